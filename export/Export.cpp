@@ -1,0 +1,144 @@
+#include "Export.hpp"
+
+#include "Modul_ZAHLEN.hpp"
+
+#include <array>
+#include <vector>
+
+namespace Export {
+namespace {
+
+constexpr std::size_t GLYPH_LAENGE = 384;
+constexpr std::size_t STUECKE_JE_GLYPH = GLYPH_LAENGE / 8;
+constexpr std::size_t FELD_GROESSE = MODUL_ALLGEMEIN::ANZAHL_CODES * STUECKE_JE_GLYPH; // 12288
+constexpr int ZEILEN = 24;
+constexpr int TABELLEN_CODES = 128;
+constexpr std::size_t TABELLEN_WERTE = 6144;
+constexpr int WERTE_JE_ZEILE = 32;
+constexpr int WERTE_JE_BLOCK = 256;
+constexpr int DRUCKZONE = 14;
+
+constexpr std::string_view ZEILENENDE = "\r\n";
+
+constexpr std::array<std::string_view, 7> ANMERKUNGEN = {
+    "; Anmerkung:",
+    "; Es sind nur 128 ASCII-Zeichen (0...127) hinterlegt, 128*16*24/8 = 6.144 Byte",
+    "; Im Display ist oben die Zeile-0.",
+    "; Beginnend von links wird jede Zeile geschrieben, zuerst das HIGH-BYTE, dann das LOW-BYTE",
+    "; In der Tabelle ist an erster Stelle das HIGH-Byte abgelegt, 128 Byte weiter das LOW-BYTE",
+    "; Bei allen Bytes wurde das obere und das untere Nibble getauscht (SWAP)",
+    "; In einem Tabellenblock ist immer eine Zeichenzeile hinterlegt, beginnend mit der Obersten Zeichenzeile",
+};
+
+// Pads with blanks to the next print zone (columns 1, 15, 29, ...).
+void zurNaechstenZone(std::string& zeile)
+{
+    const std::size_t spalte = zeile.size(); // 0-based column of the next character
+    const std::size_t zone = (spalte + DRUCKZONE - 1) / DRUCKZONE * DRUCKZONE;
+    zeile.append(zone - spalte, ' ');
+}
+
+} // namespace
+
+std::string dateiName(const MODUL_ALLGEMEIN::Dimension& d)
+{
+    return "OUT_" + MODUL_ALLGEMEIN::dimensionText(d) + ".asm";
+}
+
+Text text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum)
+{
+    // Every glyph of every code is checked before anything is converted.
+    for (const auto& s : satz.SYMBOLE) {
+        if (s.size() != GLYPH_LAENGE) {
+            return {{}, std::string(MELDUNG_ZEILENLAENGE), false};
+        }
+    }
+
+    // FELD: 48 nibble-swapped bytes per glyph, rows from the top, right half first.
+    std::vector<std::string> feld(FELD_GROESSE);
+    std::size_t k = 0;
+    for (const auto& s : satz.SYMBOLE) {
+        for (std::size_t anfang = GLYPH_LAENGE - 8; ; anfang -= 8) {
+            const auto hex = Modul_ZAHLEN::BINAER8_HEX8(std::string_view(s).substr(anfang, 8));
+            if (hex.meldung) {
+                return {{}, hex.meldung, true};
+            }
+            feld[k++] = Modul_ZAHLEN::HEX8_SWAP(hex.text).text;
+            if (anfang == 0) {
+                break;
+            }
+        }
+    }
+    for (const auto& eintrag : feld) {
+        if (eintrag.empty()) {
+            return {{}, std::string(MELDUNG_FELD), true};
+        }
+    }
+
+    // TABELLE: block r holds row r; first the left halves of codes 0..127, then the right.
+    std::vector<std::string_view> tabelle(TABELLEN_WERTE);
+    k = 0;
+    for (int c = 0; c < TABELLEN_CODES; ++c) {
+        for (int r = 0; r < ZEILEN; ++r) {
+            tabelle[static_cast<std::size_t>((2 * r + 1) * TABELLEN_CODES + c)] = feld[k];
+            tabelle[static_cast<std::size_t>(2 * r * TABELLEN_CODES + c)] = feld[k + 1];
+            k += 2;
+        }
+    }
+
+    std::string aus;
+    aus.reserve(TABELLEN_WERTE * 5 + 2048);
+    aus += "FONT:    ;";
+    zurNaechstenZone(aus);
+    aus += MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2);
+    zurNaechstenZone(aus);
+    aus += datum;
+    aus += ZEILENENDE;
+
+    int inZeile = 0;
+    int inBlock = 0;
+    for (const auto wert : tabelle) {
+        if (inZeile == 0) {
+            aus += ".db ";
+        }
+        aus += "0x";
+        aus += wert;
+        ++inZeile;
+        ++inBlock;
+        if (inZeile == WERTE_JE_ZEILE) {
+            aus += ZEILENENDE;
+            inZeile = 0;
+        } else {
+            aus += ',';
+        }
+        if (inBlock == WERTE_JE_BLOCK) {
+            aus += ZEILENENDE;
+            inBlock = 0;
+        }
+    }
+    aus += ZEILENENDE;
+    for (const auto zeile : ANMERKUNGEN) {
+        aus += zeile;
+        aus += ZEILENENDE;
+    }
+    return {std::move(aus), std::nullopt, false};
+}
+
+Ergebnis schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad, std::string_view datum)
+{
+    Text t = text(satz, datum);
+    if (t.meldung) {
+        return {std::nullopt, std::move(t.meldung), t.programmEnde};
+    }
+    if (auto fehler = Datei::schreibenAtomar(pfad, t.inhalt)) {
+        return {std::nullopt, std::move(fehler), false};
+    }
+    return {pfad, std::nullopt, false};
+}
+
+Ergebnis EXPORT_SCHREIBEN(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& ordner, std::string_view datum)
+{
+    return schreiben(satz, MODUL_ALLGEMEIN::pfadVerbinden(ordner, dateiName(satz.DIMENSION2)), datum);
+}
+
+} // namespace Export

@@ -1,0 +1,109 @@
+#include "Sft2Asm.hpp"
+
+#include "DimensionLesen.hpp"
+#include "Export.hpp"
+#include "Projektdatei.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace Sft2Asm {
+
+AufrufErgebnis argumenteLesen(const std::vector<std::string>& argumente)
+{
+    AufrufErgebnis e;
+    bool nurNoch = false; // after "--" every argument is a file name
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        if (!nurNoch && (a == "-h" || a == "--help")) {
+            e.aufruf.hilfe = true;
+        } else if (!nurNoch && a == "--version") {
+            e.aufruf.version = true;
+        } else if (!nurNoch && (a == "-o" || a == "--date")) {
+            if (i + 1 >= argumente.size()) {
+                e.fehler = "Option " + a + " braucht einen Wert";
+                return e;
+            }
+            (a == "-o" ? e.aufruf.ausgabe : e.aufruf.datum) = argumente[++i];
+        } else if (!nurNoch && a == "--") {
+            nurNoch = true;
+        } else if (!nurNoch && a.size() > 1 && a[0] == '-') {
+            e.fehler = "unbekannte Option: " + a;
+            return e;
+        } else if (e.aufruf.projekt.empty()) {
+            e.aufruf.projekt = a;
+        } else {
+            e.fehler = "nur eine Projektdatei erlaubt: " + a;
+            return e;
+        }
+    }
+    if (!e.aufruf.hilfe && !e.aufruf.version && e.aufruf.projekt.empty()) {
+        e.fehler = "keine Projektdatei angegeben";
+    }
+    return e;
+}
+
+DatumErgebnis datumWaehlen(const char* sourceDateEpoch, const std::string& heute)
+{
+    if (sourceDateEpoch == nullptr || *sourceDateEpoch == '\0') {
+        return {heute, std::nullopt};
+    }
+    errno = 0;
+    char* ende = nullptr;
+    const long long sekunden = std::strtoll(sourceDateEpoch, &ende, 10);
+    // Up to the last second of the year 9999, so the date keeps four digits.
+    constexpr long long LETZTE_SEKUNDE = 253402300799LL;
+    if (errno != 0 || ende == sourceDateEpoch || *ende != '\0' || sekunden < 0 || sekunden > LETZTE_SEKUNDE) {
+        return {{}, "SOURCE_DATE_EPOCH ist keine g\xC3\xBCltige Sekundenzahl: " + std::string(sourceDateEpoch)};
+    }
+    return {MODUL_ALLGEMEIN::kurzesDatum(MODUL_ALLGEMEIN::datumAusSekunden(sekunden)), std::nullopt};
+}
+
+Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum)
+{
+    std::string inhalt;
+    if (auto fehler = Datei::lesen(aufruf.projekt, inhalt)) {
+        return {FEHLER, {}, *fehler};
+    }
+
+    const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(Projektdatei::ersteZeile(inhalt));
+    if (antwort.fehler) {
+        return {FEHLER, {}, aufruf.projekt + ": " + *antwort.fehler};
+    }
+
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = antwort.dimension;
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+    Projektdatei::einlesen(satz, inhalt);
+
+    Export::Text t = Export::text(satz, datum);
+    if (t.meldung) {
+        return {FEHLER, {}, aufruf.projekt + ": Export abgelehnt: " + *t.meldung};
+    }
+    if (aufruf.ausgabe && *aufruf.ausgabe == "-") {
+        return {ERFOLG, std::move(t.inhalt), {}};
+    }
+    const std::string ziel = aufruf.ausgabe ? *aufruf.ausgabe : Export::dateiName(satz.DIMENSION2);
+    if (auto fehler = Datei::schreibenAtomar(ziel, t.inhalt)) {
+        return {FEHLER, {}, *fehler};
+    }
+    return {ERFOLG, {}, {}};
+}
+
+std::string hilfeText()
+{
+    return "Aufruf: sft2asm [-o DATEI] [--date TEXT] PROJEKT.sft\n"
+           "\n"
+           "Schreibt die Assembler-Tabelle (.db-Zeilen) eines Zeichensatz-Projekts,\n"
+           "wie der Zeichensatz-Editor sie exportiert, in der Dimension der ersten Zeile.\n"
+           "\n"
+           "  -o DATEI      Ausgabedatei; \"-\" f\xC3\xBCr die Standardausgabe\n"
+           "                (sonst OUT_<BREITE>x<HOEHE>.asm im aktuellen Ordner)\n"
+           "  --date TEXT   Datum in Zeile 1 (sonst aus SOURCE_DATE_EPOCH oder heute, TT.MM.JJJJ)\n"
+           "  -h, --help    diese Hilfe\n"
+           "  --version     Version\n"
+           "\n"
+           "Exit-Status: 0 Erfolg, 1 Export abgelehnt oder Datei nicht lesbar/schreibbar, 2 Aufruffehler.\n";
+}
+
+} // namespace Sft2Asm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command-line export for firmware builds: a ".sft" file to its ".asm" table,
+// the way the editor exports when set to the dimension on the file's first line.
+namespace Sft2Asm {
+
+inline constexpr int ERFOLG = 0;
+inline constexpr int FEHLER = 1;
+inline constexpr int AUFRUF_FEHLER = 2;
+
+struct Aufruf {
+    std::string projekt{};
+    std::optional<std::string> ausgabe{}; // "-" means standard output
+    std::optional<std::string> datum{};
+    bool hilfe = false;
+    bool version = false;
+};
+
+struct AufrufErgebnis {
+    Aufruf aufruf{};
+    std::optional<std::string> fehler{}; // a usage error
+};
+
+// Reads the arguments after the program name.
+[[nodiscard]] AufrufErgebnis argumenteLesen(const std::vector<std::string>& argumente);
+
+// The date for line 1: from SOURCE_DATE_EPOCH when that is set, else `heute`.
+// A value that is no number of seconds is a usage error.
+struct DatumErgebnis {
+    std::string datum{};
+    std::optional<std::string> fehler{};
+};
+[[nodiscard]] DatumErgebnis datumWaehlen(const char* sourceDateEpoch, const std::string& heute);
+
+struct Lauf {
+    int status = ERFOLG;
+    std::string ausgabe{};  // the table, when it goes to standard output
+    std::string meldung{};  // one line for standard error
+};
+
+// Does the export; writes the file unless the output is "-".
+[[nodiscard]] Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum);
+
+[[nodiscard]] std::string hilfeText();
+
+} // namespace Sft2Asm

@@ -1,0 +1,185 @@
+#include "ZahlLesen.hpp"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace Modul_ZAHLEN {
+namespace {
+
+constexpr std::int64_t GROESSTE = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t KLEINSTE = std::numeric_limits<std::int64_t>::min();
+
+// Walks the text and hands out the next character that is not skipped.
+class Leser {
+public:
+    explicit Leser(std::string_view text) : text_(text) {}
+
+    [[nodiscard]] int naechstes()
+    {
+        ueberspringen();
+        return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : -1;
+    }
+    void weiter() { ++pos_; }
+
+private:
+    void ueberspringen()
+    {
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n')) {
+            ++pos_;
+        }
+    }
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+[[nodiscard]] int ziffernWert(int zeichen, int basis)
+{
+    int wert = -1;
+    if (zeichen >= '0' && zeichen <= '9') {
+        wert = zeichen - '0';
+    } else if (zeichen >= 'a' && zeichen <= 'f') {
+        wert = zeichen - 'a' + 10;
+    } else if (zeichen >= 'A' && zeichen <= 'F') {
+        wert = zeichen - 'A' + 10;
+    }
+    return wert >= 0 && wert < basis ? wert : -1;
+}
+
+[[nodiscard]] std::int64_t ganzzahlLesen(Leser& leser, int basis)
+{
+    std::uint64_t wert = 0;
+    bool voll = false;
+    for (int z = leser.naechstes(); ziffernWert(z, basis) >= 0; z = leser.naechstes()) {
+        const auto ziffer = static_cast<std::uint64_t>(ziffernWert(z, basis));
+        if (wert > (static_cast<std::uint64_t>(GROESSTE) - ziffer) / static_cast<std::uint64_t>(basis)) {
+            voll = true;
+        } else {
+            wert = wert * static_cast<std::uint64_t>(basis) + ziffer;
+        }
+        leser.weiter();
+    }
+    return voll ? GROESSTE : static_cast<std::int64_t>(wert);
+}
+
+[[nodiscard]] std::int64_t runden(double wert)
+{
+    if (std::isnan(wert)) {
+        return 0;
+    }
+    // 2^63 is exactly representable; anything at or beyond it saturates.
+    if (wert >= 9223372036854775808.0) {
+        return GROESSTE;
+    }
+    if (wert < -9223372036854775808.0) {
+        return KLEINSTE;
+    }
+    // Round half to even regardless of the rounding mode someone else left behind.
+    const int alterModus = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double gerundet = std::nearbyint(wert);
+    std::fesetround(alterModus);
+    if (gerundet >= 9223372036854775808.0) {
+        return GROESSTE;
+    }
+    return static_cast<std::int64_t>(gerundet);
+}
+
+} // namespace
+
+std::int64_t ZAHL_LESEN(std::string_view text)
+{
+    Leser leser(text);
+
+    if (leser.naechstes() == '&') {
+        leser.weiter();
+        const int art = leser.naechstes();
+        if (art == 'H' || art == 'h') {
+            leser.weiter();
+            return ganzzahlLesen(leser, 16);
+        }
+        if (art == 'O' || art == 'o') {
+            leser.weiter();
+            return ganzzahlLesen(leser, 8);
+        }
+        return 0;
+    }
+
+    // Collect a canonical decimal form: sign, at most a bounded number of significant
+    // digits and a separately counted exponent, so a huge run of digits neither
+    // overflows nor costs more than one pass.
+    constexpr std::size_t MAX_ZIFFERN = 40;
+    std::string mantisse;
+    std::int64_t exponentKorrektur = 0;
+    bool negativ = false;
+    bool ziffernGesehen = false;
+
+    int z = leser.naechstes();
+    if (z == '+' || z == '-') {
+        negativ = z == '-';
+        leser.weiter();
+        z = leser.naechstes();
+    }
+    for (; z >= '0' && z <= '9'; z = leser.naechstes()) {
+        ziffernGesehen = true;
+        if (mantisse.empty() && z == '0') {
+            // leading zeros carry no value
+        } else if (mantisse.size() < MAX_ZIFFERN) {
+            mantisse.push_back(static_cast<char>(z));
+        } else if (exponentKorrektur < GROESSTE / 2) {
+            ++exponentKorrektur;
+        }
+        leser.weiter();
+    }
+    if (z == '.') {
+        leser.weiter();
+        for (z = leser.naechstes(); z >= '0' && z <= '9'; z = leser.naechstes()) {
+            ziffernGesehen = true;
+            if (mantisse.empty() && z == '0') {
+                if (exponentKorrektur > KLEINSTE / 2) {
+                    --exponentKorrektur;
+                }
+            } else if (mantisse.size() < MAX_ZIFFERN) {
+                mantisse.push_back(static_cast<char>(z));
+                --exponentKorrektur;
+            }
+            leser.weiter();
+        }
+    }
+    if (!ziffernGesehen) {
+        return 0;
+    }
+    if (z == 'E' || z == 'e') {
+        leser.weiter();
+        bool expNegativ = false;
+        int e = leser.naechstes();
+        if (e == '+' || e == '-') {
+            expNegativ = e == '-';
+            leser.weiter();
+        }
+        const std::int64_t exponent = ganzzahlLesen(leser, 10);
+        const std::int64_t grenze = GROESSTE / 4;
+        const std::int64_t begrenzt = exponent > grenze ? grenze : exponent;
+        exponentKorrektur += expNegativ ? -begrenzt : begrenzt;
+    }
+    if (mantisse.empty()) {
+        return 0;
+    }
+
+    // Beyond these exponents the value is 0 or saturated anyway; keeping the text short
+    // keeps strtod exact and cheap.
+    if (exponentKorrektur + static_cast<std::int64_t>(mantisse.size()) > 400) {
+        return negativ ? KLEINSTE : GROESSTE;
+    }
+    if (exponentKorrektur < -400) {
+        return 0;
+    }
+    const std::string zahl = mantisse + 'e' + std::to_string(exponentKorrektur);
+    const double wert = std::strtod(zahl.c_str(), nullptr);
+    return runden(negativ ? -wert : wert);
+}
+
+} // namespace Modul_ZAHLEN

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace Modul_ZAHLEN {
+
+// Reads the leading number of a text the lenient way the code field is read:
+// blanks, tabs and line feeds are skipped wherever they stand; an optional sign,
+// digits, a period as decimal point and an optional exponent ("6.5E1"); "&H41" and
+// "&O101" as hexadecimal and octal. Reading stops at the first character that cannot
+// continue the number; no number gives 0. The value is rounded to the nearest integer,
+// a half to the even neighbour, and saturates at the limits of 64 bits, so callers
+// decide themselves what a value beyond 16 bits means.
+[[nodiscard]] std::int64_t ZAHL_LESEN(std::string_view text);
+
+} // namespace Modul_ZAHLEN

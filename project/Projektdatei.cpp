@@ -1,0 +1,98 @@
+#include "Projektdatei.hpp"
+
+namespace Projektdatei {
+namespace {
+
+constexpr std::string_view ZEILENENDE = "\r\n";
+
+// Hands out the lines of a text one after another, without their line ends.
+class Zeilen {
+public:
+    explicit Zeilen(std::string_view inhalt) : rest_(inhalt) {}
+
+    [[nodiscard]] bool naechste(std::string_view& zeile)
+    {
+        if (rest_.empty()) {
+            return false;
+        }
+        const auto ende = rest_.find('\n');
+        if (ende == std::string_view::npos) {
+            zeile = rest_;
+            rest_ = {};
+        } else {
+            zeile = rest_.substr(0, ende);
+            rest_.remove_prefix(ende + 1);
+            if (!zeile.empty() && zeile.back() == '\r') {
+                zeile.remove_suffix(1);
+            }
+        }
+        return true;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+} // namespace
+
+std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz)
+{
+    std::size_t groesse = 16;
+    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
+        groesse += satz.SYMBOLE[code].size() + satz.BEMERKUNGEN[code].size() + 3;
+    }
+    std::string aus;
+    aus.reserve(groesse);
+    aus += MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2);
+    aus += ZEILENENDE;
+    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
+        aus += satz.SYMBOLE[code];
+        aus += ';';
+        aus += satz.BEMERKUNGEN[code];
+        aus += ZEILENENDE;
+    }
+    return aus;
+}
+
+void einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt)
+{
+    Zeilen zeilen(inhalt);
+    std::string_view zeile;
+    if (!zeilen.naechste(zeile)) {
+        return;
+    }
+    for (int k = 0; k < MODUL_ALLGEMEIN::ANZAHL_CODES && zeilen.naechste(zeile); ++k) {
+        const auto trenner = zeile.find(';');
+        if (trenner == std::string_view::npos) {
+            satz.SYMBOLE[k] = std::string(zeile);
+            satz.BEMERKUNGEN[k] = std::to_string(k);
+        } else {
+            satz.SYMBOLE[k] = std::string(zeile.substr(0, trenner));
+            satz.BEMERKUNGEN[k] = std::string(zeile.substr(trenner + 1));
+        }
+    }
+}
+
+Datei::Fehler schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
+{
+    return Datei::schreibenAtomar(pfad, text(satz));
+}
+
+Datei::Fehler lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
+{
+    std::string inhalt;
+    if (auto fehler = Datei::lesen(pfad, inhalt)) {
+        return fehler;
+    }
+    einlesen(satz, inhalt);
+    return std::nullopt;
+}
+
+std::string ersteZeile(std::string_view inhalt)
+{
+    Zeilen zeilen(inhalt);
+    std::string_view zeile;
+    return zeilen.naechste(zeile) ? std::string(zeile) : std::string{};
+}
+
+} // namespace Projektdatei
