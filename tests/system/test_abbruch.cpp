@@ -1,0 +1,212 @@
+// A writer killed with SIGKILL at random moments must leave at the target either the
+// whole old file or the whole new one, never a part and, once written, never nothing.
+#include "Export.hpp"
+#include "Projektdatei.hpp"
+#include "SchreiberInhalte.hpp"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int ANZAHL_ABBRUECHE = 250;
+
+struct Art {
+    const char* name;      // the writer's mode
+    const char* dateiName; // target file name
+};
+
+void PrintTo(const Art& art, std::ostream* aus)
+{
+    *aus << art.name;
+}
+
+[[nodiscard]] std::string dateiInhalt(const fs::path& pfad, bool& vorhanden)
+{
+    std::ifstream ein(pfad, std::ios::binary);
+    vorhanden = static_cast<bool>(ein);
+    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+// The two contents the writer alternates between, as whole files.
+[[nodiscard]] std::array<std::string, 2> erwarteteInhalte(const Art& art)
+{
+    const auto saetze = SchreiberInhalte::saetze();
+    std::array<std::string, 2> inhalte;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (std::string(art.name) == "projekt") {
+            inhalte[i] = Projektdatei::text(saetze[i]);
+        } else {
+            const auto t = Export::text(saetze[i], SchreiberInhalte::DATUM);
+            inhalte[i] = t.inhalt;
+        }
+    }
+    return inhalte;
+}
+
+// Temporary files a killed write may leave: "." name ".tmp" digits.
+[[nodiscard]] bool istTempDatei(const std::string& name, const std::string& ziel)
+{
+    const std::string anfang = "." + ziel + ".tmp";
+    if (name.size() <= anfang.size() || name.compare(0, anfang.size(), anfang) != 0) {
+        return false;
+    }
+    return name.find_first_not_of("0123456789", anfang.size()) == std::string::npos;
+}
+
+class Abbruch : public ::testing::TestWithParam<Art> {
+protected:
+    void SetUp() override
+    {
+        std::string vorlage = (fs::temp_directory_path() / "zeichensatz-abbruch-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+        ordner_ = vorlage;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(ordner_, ec);
+    }
+
+    fs::path ordner_;
+};
+
+struct Kind {
+    pid_t pid = -1;
+    int ausgabe = -1; // read end of the writer's stdout
+};
+
+[[nodiscard]] Kind starten(const std::string& art, const std::string& ziel)
+{
+    int rohr[2];
+    if (::pipe(rohr) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[1]);
+    std::string programm = ZEICHENSATZ_SCHREIBER;
+    std::string modus = art;
+    std::string pfad = ziel;
+    char* argumente[] = {programm.data(), modus.data(), pfad.data(), nullptr};
+    Kind kind;
+    if (::posix_spawn(&kind.pid, programm.c_str(), &aktionen, nullptr, argumente, environ) != 0) {
+        kind.pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&aktionen);
+    ::close(rohr[1]);
+    kind.ausgabe = rohr[0];
+    return kind;
+}
+
+// Waits until the writer reports its first completed write, at most `frist`.
+[[nodiscard]] bool warteAufBereit(int fd, std::chrono::milliseconds frist)
+{
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(frist.count())) <= 0) {
+        return false;
+    }
+    char zeichen = 0;
+    return ::read(fd, &zeichen, 1) == 1;
+}
+
+TEST_P(Abbruch, ZielIstImmerGanzAltOderGanzNeu)
+{
+    const Art art = GetParam();
+    const auto inhalte = erwarteteInhalte(art);
+    ASSERT_FALSE(inhalte[0].empty());
+    ASSERT_NE(inhalte[0], inhalte[1]);
+    const fs::path ziel = ordner_ / art.dateiName;
+
+    std::mt19937 zufall(std::random_device{}());
+    // Mostly within one write, sometimes several writes later.
+    std::uniform_int_distribution<int> wartezeitUs(0, 4000);
+    std::bernoulli_distribution aufBereitWarten(0.5);
+
+    int nichtGanz = 0;
+    int gestoppteSchreibvorgaenge = 0; // kills that left a temporary file behind
+    int tempDateien = 0;
+    for (int lauf = 0; lauf < ANZAHL_ABBRUECHE; ++lauf) {
+        Kind kind = starten(art.name, ziel.string());
+        ASSERT_GT(kind.pid, 0) << "schreiber lässt sich nicht starten: " << ZEICHENSATZ_SCHREIBER;
+        // The first run must have written once, or there would be nothing to check.
+        bool bereit = true;
+        if (lauf == 0 || aufBereitWarten(zufall)) {
+            bereit = warteAufBereit(kind.ausgabe, std::chrono::seconds(10));
+        }
+        if (bereit) {
+            std::this_thread::sleep_for(std::chrono::microseconds(wartezeitUs(zufall)));
+        }
+        ::kill(kind.pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind.pid, &status, 0), kind.pid);
+        ::close(kind.ausgabe);
+        ASSERT_TRUE(bereit) << "schreiber hat in 10 s nicht einmal geschrieben";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "schreiber endete von selbst (Status " << status << ") in Lauf " << lauf;
+
+        bool vorhanden = false;
+        const std::string jetzt = dateiInhalt(ziel, vorhanden);
+        if (!vorhanden || (jetzt != inhalte[0] && jetzt != inhalte[1])) {
+            // The first few are enough to see what went wrong.
+            if (++nichtGanz <= 5) {
+                ADD_FAILURE() << "Lauf " << lauf << ": " << (vorhanden ? "unvollständige" : "fehlende") << " Datei, "
+                              << jetzt.size() << " Bytes";
+            }
+        }
+
+        int temps = 0;
+        for (const auto& eintrag : fs::directory_iterator(ordner_)) {
+            const std::string name = eintrag.path().filename().string();
+            if (name == art.dateiName) {
+                continue;
+            }
+            ASSERT_TRUE(istTempDatei(name, art.dateiName)) << "unerwartete Datei " << name;
+            ++temps;
+        }
+        // A killed write leaves at most its own temporary file.
+        ASSERT_LE(temps - tempDateien, 1) << "Lauf " << lauf;
+        if (temps > tempDateien) {
+            ++gestoppteSchreibvorgaenge;
+        }
+        tempDateien = temps;
+    }
+
+    std::printf("%s: %d Abbrüche, %d nicht ganze Dateien, %d mitten im Schreiben, %d Temp-Dateien übrig\n", art.name,
+                ANZAHL_ABBRUECHE, nichtGanz, gestoppteSchreibvorgaenge, tempDateien);
+    RecordProperty("abbrueche", ANZAHL_ABBRUECHE);
+    RecordProperty("nicht_ganz", nichtGanz);
+    RecordProperty("temp_dateien", tempDateien);
+    EXPECT_EQ(nichtGanz, 0);
+    // Without a kill inside a write the run shows nothing about atomic writing.
+    EXPECT_GT(gestoppteSchreibvorgaenge, 0) << "kein Abbruch hat einen Schreibvorgang getroffen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Schreiber, Abbruch,
+                         ::testing::Values(Art{"projekt", "Projekt.sft"}, Art{"export", "OUT_16x24.asm"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
