@@ -6,8 +6,26 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace Sft2Asm {
+namespace {
+
+// The dimension the file names, for the default output name (only asked after the
+// conversion has accepted it).
+[[nodiscard]] MODUL_ALLGEMEIN::Dimension antwortDimension(std::string_view inhalt)
+{
+    return MODUL_ALLGEMEIN::dimensionLesen(Projektdatei::ersteZeileSicht(inhalt)).dimension;
+}
+
+[[nodiscard]] bool dieselbeDatei(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+} // namespace
 
 AufrufErgebnis argumenteLesen(const std::vector<std::string>& argumente)
 {
@@ -59,16 +77,13 @@ DatumErgebnis datumWaehlen(const char* sourceDateEpoch, const std::string& heute
     return {MODUL_ALLGEMEIN::kurzesDatum(MODUL_ALLGEMEIN::datumAusSekunden(sekunden)), std::nullopt};
 }
 
-Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum)
+Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::string& datum)
 {
-    std::string inhalt;
-    if (auto fehler = Datei::lesen(aufruf.projekt, inhalt)) {
-        return {FEHLER, {}, *fehler};
-    }
-
-    const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(Projektdatei::ersteZeile(inhalt));
+    const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(Projektdatei::ersteZeileSicht(inhalt));
     if (antwort.fehler) {
-        return {FEHLER, {}, aufruf.projekt + ": " + *antwort.fehler};
+        std::string meldung = projekt;
+        meldung.append(": ").append(*antwort.fehler);
+        return {FEHLER, {}, std::move(meldung)};
     }
 
     MODUL_ALLGEMEIN::Zeichensatz satz;
@@ -78,13 +93,31 @@ Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum)
 
     Export::Text t = Export::text(satz, datum);
     if (t.meldung) {
-        return {FEHLER, {}, aufruf.projekt + ": Export abgelehnt: " + *t.meldung};
+        std::string meldung = projekt;
+        meldung.append(": Export abgelehnt: ").append(*t.meldung);
+        return {FEHLER, {}, std::move(meldung)};
     }
-    if (aufruf.ausgabe && *aufruf.ausgabe == "-") {
-        return {ERFOLG, std::move(t.inhalt), {}};
+    return {ERFOLG, std::move(t.inhalt), {}};
+}
+
+Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum)
+{
+    std::string inhalt;
+    if (auto fehler = Datei::lesen(aufruf.projekt, inhalt)) {
+        return {FEHLER, {}, *fehler};
     }
-    const std::string ziel = aufruf.ausgabe ? *aufruf.ausgabe : Export::dateiName(satz.DIMENSION2);
-    if (auto fehler = Datei::schreibenAtomar(ziel, t.inhalt)) {
+    Lauf lauf = umwandeln(inhalt, aufruf.projekt, datum);
+    if (lauf.status != ERFOLG || (aufruf.ausgabe && *aufruf.ausgabe == "-")) {
+        return lauf;
+    }
+    const std::string ziel = aufruf.ausgabe ? *aufruf.ausgabe : Export::dateiName(antwortDimension(inhalt));
+    // Writing the table over its own source would lose the project.
+    if (dieselbeDatei(aufruf.projekt, ziel)) {
+        std::string meldung = "Ausgabe und Projektdatei sind dieselbe Datei: ";
+        meldung.append(ziel);
+        return {FEHLER, {}, std::move(meldung)};
+    }
+    if (auto fehler = Datei::schreibenAtomar(ziel, lauf.ausgabe)) {
         return {FEHLER, {}, *fehler};
     }
     return {ERFOLG, {}, {}};

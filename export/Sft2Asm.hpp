@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The command-line export for firmware builds: a ".sft" file to its ".asm" table,
@@ -38,9 +39,13 @@ struct DatumErgebnis {
 
 struct Lauf {
     int status = ERFOLG;
-    std::string ausgabe{};  // the table, when it goes to standard output
-    std::string meldung{};  // one line for standard error
+    std::string ausgabe{}; // the table, when it goes to standard output
+    std::string meldung{}; // one line for standard error
 };
+
+// The whole conversion in memory: a project file's content to the table's text
+// (in `ausgabe`), or a refusal naming `projekt`. Touches no file.
+[[nodiscard]] Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::string& datum);
 
 // Does the export; writes the file unless the output is "-".
 [[nodiscard]] Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum);

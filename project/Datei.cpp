@@ -39,6 +39,8 @@ std::optional<std::size_t> volleFestplatteNach;
         return "Name zu lang";
     case EINVAL:
         return "keine gewöhnliche Datei";
+    case ENXIO:
+        return "niemand liest aus der Pipe";
     default:
         return "Systemfehler " + std::to_string(fehlernummer);
     }
@@ -102,10 +104,36 @@ std::optional<std::size_t> volleFestplatteNach;
     return p;
 }
 
+// A device or a pipe (/dev/null, /dev/stdout) is written into, never replaced: renaming
+// over it would put a plain file where the device was. Non-blocking open, so a pipe
+// without a reader is an error rather than a wait.
+[[nodiscard]] Fehler hineinSchreiben(const std::string& pfad, std::string_view inhalt)
+{
+    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return schreibFehler(pfad, errno);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    ok = ok && allesSchreiben(fd, inhalt);
+    const int nummer = errno;
+    if (::close(fd) != 0 && ok) {
+        return schreibFehler(pfad, errno);
+    }
+    if (!ok) {
+        return schreibFehler(pfad, nummer);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Fehler schreibenAtomar(const std::string& pfad, std::string_view inhalt)
 {
+    struct stat vorhanden {};
+    if (::stat(pfad.c_str(), &vorhanden) == 0 && !S_ISREG(vorhanden.st_mode) && !S_ISDIR(vorhanden.st_mode)) {
+        return hineinSchreiben(pfad, inhalt);
+    }
     const std::filesystem::path zielPfad = ziel(pfad);
     std::error_code ec;
     if (std::filesystem::is_directory(zielPfad, ec)) {

@@ -16,6 +16,7 @@ using Fehler = std::optional<std::string>;
 // Writes `inhalt` to `pfad` so that the file there is always either the whole old one
 // or the whole new one: a temporary file in the same folder, flushed to disk, renamed
 // over the target. On failure the previous file is untouched and no temporary stays.
+// A device or pipe at `pfad` (/dev/null, /dev/stdout) is written into, not replaced.
 [[nodiscard]] Fehler schreibenAtomar(const std::string& pfad, std::string_view inhalt);
 
 // Reads the whole file; a missing file, a folder or a read error is a message.

@@ -22,9 +22,10 @@ public:
         } else {
             zeile = rest_.substr(0, ende);
             rest_.remove_prefix(ende + 1);
-            if (!zeile.empty() && zeile.back() == '\r') {
-                zeile.remove_suffix(1);
-            }
+        }
+        // Also at the very end: a file cut right after the CR of its last CR LF.
+        if (!zeile.empty() && zeile.back() == '\r') {
+            zeile.remove_suffix(1);
         }
         return true;
     }
@@ -88,11 +89,16 @@ Datei::Fehler lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
     return std::nullopt;
 }
 
-std::string ersteZeile(std::string_view inhalt)
+std::string_view ersteZeileSicht(std::string_view inhalt)
 {
     Zeilen zeilen(inhalt);
     std::string_view zeile;
-    return zeilen.naechste(zeile) ? std::string(zeile) : std::string{};
+    return zeilen.naechste(zeile) ? zeile : std::string_view{};
+}
+
+std::string ersteZeile(std::string_view inhalt)
+{
+    return std::string(ersteZeileSicht(inhalt));
 }
 
 } // namespace Projektdatei

@@ -27,5 +27,7 @@ void einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt);
 
 // The dimension named on the first line, read as the dimension box reads its answer.
 [[nodiscard]] std::string ersteZeile(std::string_view inhalt);
+// The same without a copy, for callers that only look at it.
+[[nodiscard]] std::string_view ersteZeileSicht(std::string_view inhalt);
 
 } // namespace Projektdatei
