@@ -1,0 +1,6 @@
+#include "MODUL_ALLGEMEIN.hpp"
+
+int main(int argc, char** argv)
+{
+    return MODUL_ALLGEMEIN::programmAusfuehren(argc, argv);
+}

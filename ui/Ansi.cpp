@@ -1,0 +1,75 @@
+#include "Ansi.hpp"
+
+#include <QByteArray>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace Ansi {
+namespace {
+
+constexpr const char* CODEPAGE = "windows-1252";
+
+} // namespace
+
+QString alsText(const std::string& bytes)
+{
+    QStringDecoder decoder(CODEPAGE);
+    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string alsBytes(const QString& text)
+{
+    QStringEncoder encoder(CODEPAGE);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    // Encoding character by character lets an unrepresentable one become "?" instead
+    // of the codec's substitute control byte.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype laenge = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray teil = encoder.encode(QStringView(text).mid(i, laenge));
+        if (encoder.hasError() || teil.size() != 1) {
+            encoder.resetState();
+            bytes += '?';
+        } else {
+            bytes += teil[0];
+        }
+        i += laenge - 1;
+    }
+    return bytes;
+}
+
+bool darstellbar(const QString& text)
+{
+    QStringEncoder encoder(CODEPAGE);
+    const QByteArray bytes = encoder.encode(text);
+    return !encoder.hasError();
+}
+
+QString zeichen(int code)
+{
+    return alsText(std::string(1, static_cast<char>(static_cast<unsigned char>(code))));
+}
+
+std::string zahlText(const QString& text)
+{
+    std::string aus;
+    aus.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            aus += static_cast<char>(u);
+        } else if (u == 0x2212 || u == 0xFE63 || u == 0xFF0D) {
+            aus += '-';
+        } else if (c.category() == QChar::Other_Format) {
+            // Direction marks the locale puts around numbers.
+        } else if (c.digitValue() >= 0) {
+            aus += static_cast<char>('0' + c.digitValue());
+        } else {
+            // Ends the number for the lenient reading as any non-number character does.
+            aus += '?';
+        }
+    }
+    return aus;
+}
+
+} // namespace Ansi

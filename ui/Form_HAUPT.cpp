@@ -1,0 +1,456 @@
+#include "Form_HAUPT.hpp"
+
+#include "Ansi.hpp"
+#include "AnsiPruefer.hpp"
+#include "Datei.hpp"
+#include "DimensionLesen.hpp"
+#include "Export.hpp"
+#include "Form_ASCII_ZEICHENSATZ.hpp"
+#include "Pixelzelle.hpp"
+#include "Plattform.hpp"
+#include "Programmsymbol.hpp"
+#include "Programmwahl.hpp"
+#include "Projektdatei.hpp"
+#include "ZahlLesen.hpp"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+// Window geometry is given in twips; 15 of them make one logical pixel.
+int px(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+QRect twipsRechteck(int links, int oben, int breite, int hoehe)
+{
+    return {px(links), px(oben), px(breite), px(hoehe)};
+}
+
+QFont schrift(const char* name, double punkte, bool fett)
+{
+    QFont f;
+    // Where "MS Sans Serif" is missing, Liberation Sans (Arial's widths) keeps the captions
+    // inside their buttons; the usual substitute is a wider face.
+    f.setFamilies({QString::fromLatin1(name), QStringLiteral("Liberation Sans")});
+    f.setPointSizeF(punkte);
+    f.setBold(fett);
+    return f;
+}
+
+const QFont& msSansSerif96()
+{
+    static const QFont f = schrift("MS Sans Serif", 9.6, false);
+    return f;
+}
+
+QPushButton* knopf(QWidget* innen, const char* name, const QString& text, QRect ort)
+{
+    auto* k = new QPushButton(text, innen);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setGeometry(ort);
+    k->setAutoDefault(false);
+    return k;
+}
+
+QLineEdit* feld(QWidget* innen, const char* name, const QString& text, QRect ort, bool grau)
+{
+    auto* f = new QLineEdit(text, innen);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(ort);
+    f->setAlignment(Qt::AlignCenter);
+    if (grau) {
+        QPalette farben = f->palette();
+        farben.setColor(QPalette::Base, QColor(224, 224, 224));
+        f->setPalette(farben);
+    }
+    return f;
+}
+
+std::string pfadBytes(const QString& pfad)
+{
+    return QFile::encodeName(pfad).toStdString();
+}
+
+QString pfadText(const std::string& pfad)
+{
+    return QFile::decodeName(QByteArray::fromStdString(pfad));
+}
+
+} // namespace
+
+Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform, QWidget* parent)
+    : QMainWindow(parent), satz_(satz), plattform_(plattform)
+{
+    setObjectName(QStringLiteral("Form_HAUPT"));
+    setWindowTitle(QString());
+    setWindowIcon(Programmsymbol::symbol());
+    setFont(schrift("MS Sans Serif", 8.25, false));
+
+    auto* innen = new QWidget(this);
+    innen->setObjectName(QStringLiteral("Innenflaeche"));
+    setCentralWidget(innen);
+
+    // Created in tab order, so that the chain below only has to be confirmed.
+    Command_ASCII_PLUS = knopf(innen, "Command_ASCII_PLUS", QStringLiteral(">"), twipsRechteck(8220, 4860, 552, 612));
+    Command_ASCII_MINUS = knopf(innen, "Command_ASCII_MINUS", QStringLiteral("<"), twipsRechteck(7080, 4860, 552, 612));
+    Command_ASCII_OK = knopf(innen, "Command_ASCII_OK", QStringLiteral("ok"), twipsRechteck(7080, 5520, 1692, 432));
+    Text_ASCII_ZAHL = feld(innen, "Text_ASCII_ZAHL", QStringLiteral("65"), twipsRechteck(7680, 5160, 492, 300), false);
+    Text_ASCII_ZEICHEN =
+        feld(innen, "Text_ASCII_ZEICHEN", QStringLiteral("X"), twipsRechteck(6636, 2448, 2508, 2220), true);
+    Text_ASCII_HEX = feld(innen, "Text_ASCII_HEX", QString(), twipsRechteck(7692, 4860, 492, 300), true);
+    zellenErstellen(innen);
+    Text_DIMENSION2 = feld(innen, "Text_DIMENSION2", QString(), twipsRechteck(10620, 900, 2595, 240), true);
+    Command_SYMBOL2_speichern = knopf(innen, "Command_SYMBOL2_speichern", QStringLiteral("Symbol speichern"),
+                                      twipsRechteck(14130, 4020, 1992, 870));
+    Command_DATEI_LADEN2 = knopf(innen, "Command_DATEI_LADEN2", QStringLiteral("PROJEKT-Datei laden / anlegen"),
+                                 twipsRechteck(10620, 240, 2595, 372));
+    Command_CLEAR2 = knopf(innen, "Command_CLEAR2", QStringLiteral("CLEAR"), twipsRechteck(14040, 1980, 1950, 312));
+    Command_VOLL2 = knopf(innen, "Command_VOLL2", QStringLiteral("VOLL"), twipsRechteck(14040, 2385, 1950, 312));
+    Text_DATEI2 = feld(innen, "Text_DATEI2", QStringLiteral("-"), twipsRechteck(10620, 660, 2595, 228), true);
+    Command_EXPORT = knopf(innen, "Command_EXPORT", QStringLiteral("Export..."), twipsRechteck(14160, 7740, 1956, 600));
+    Command_DIMMENSION2 =
+        knopf(innen, "Command_DIMMENSION2", QStringLiteral("..."), twipsRechteck(13260, 900, 372, 252));
+    Command_RECHTS2 = knopf(innen, "Command_RECHTS2", QStringLiteral("----->"), twipsRechteck(14040, 1440, 1950, 312));
+    Text_BEMERKUNGEN2 = feld(innen, "Text_BEMERKUNGEN2", QString(), twipsRechteck(10620, 1200, 2595, 240), false);
+    Text_BEMERKUNGEN2->setValidator(new AnsiPruefer(Text_BEMERKUNGEN2));
+
+    Command_EXPORT->setFont(schrift("MS Sans Serif", 7.8, true));
+    Text_ASCII_ZEICHEN->setFont(schrift("Arial", 100.8, true));
+    for (QWidget* w : std::initializer_list<QWidget*>{Command_ASCII_MINUS, Text_ASCII_HEX, Command_ASCII_PLUS,
+                                                      Text_ASCII_ZAHL, Command_ASCII_OK}) {
+        w->setFont(msSansSerif96());
+    }
+
+    QList<QWidget*> kette{Command_ASCII_PLUS, Command_ASCII_MINUS, Command_ASCII_OK,
+                          Text_ASCII_ZAHL,    Text_ASCII_ZEICHEN,  Text_ASCII_HEX};
+    for (Pixelzelle* z : PIX2_) {
+        kette.append(z);
+    }
+    kette.append({Text_DIMENSION2, Command_SYMBOL2_speichern, Command_DATEI_LADEN2, Command_CLEAR2, Command_VOLL2,
+                  Text_DATEI2, Command_EXPORT, Command_DIMMENSION2, Command_RECHTS2, Text_BEMERKUNGEN2});
+    for (qsizetype i = 0; i + 1 < kette.size(); ++i) {
+        setTabOrder(kette[i], kette[i + 1]);
+    }
+
+    auto* datei = menuBar()->addMenu(QStringLiteral("Datei"));
+    datei->setObjectName(QStringLiteral("MENUE_DATEI"));
+    auto* ende = datei->addAction(QStringLiteral("END"));
+    ende->setObjectName(QStringLiteral("MENUE_END"));
+    auto* extras = menuBar()->addMenu(QStringLiteral("Extras"));
+    extras->setObjectName(QStringLiteral("MENUE_EXTRAS"));
+    auto* rechner = extras->addAction(QStringLiteral("Rechner"));
+    rechner->setObjectName(QStringLiteral("MENUE_RECHNER"));
+    auto* ascii = extras->addAction(QStringLiteral("ASCII"));
+    ascii->setObjectName(QStringLiteral("MENUE_ASCII"));
+
+    connect(ende, &QAction::triggered, this, &Form_HAUPT::MENUE_END_Click);
+    connect(rechner, &QAction::triggered, this, &Form_HAUPT::MENUE_RECHNER_Click);
+    connect(ascii, &QAction::triggered, this, &Form_HAUPT::MENUE_ASCII_Click);
+    connect(Command_ASCII_OK, &QPushButton::clicked, this, &Form_HAUPT::Command_ASCII_OK_Click);
+    connect(Command_ASCII_MINUS, &QPushButton::clicked, this, &Form_HAUPT::Command_ASCII_MINUS_Click);
+    connect(Command_ASCII_PLUS, &QPushButton::clicked, this, &Form_HAUPT::Command_ASCII_PLUS_Click);
+    connect(Command_VOLL2, &QPushButton::clicked, this, &Form_HAUPT::Command_VOLL2_Click);
+    connect(Command_CLEAR2, &QPushButton::clicked, this, &Form_HAUPT::Command_CLEAR2_Click);
+    connect(Command_RECHTS2, &QPushButton::clicked, this, &Form_HAUPT::Command_RECHTS2_Click);
+    connect(Command_DATEI_LADEN2, &QPushButton::clicked, this, &Form_HAUPT::Command_DATEI_LADEN2_Click);
+    connect(Command_SYMBOL2_speichern, &QPushButton::clicked, this, &Form_HAUPT::Command_SYMBOL2_speichern_Click);
+    connect(Command_DIMMENSION2, &QPushButton::clicked, this, &Form_HAUPT::Command_DIMMENSION2_Click);
+    connect(Command_EXPORT, &QPushButton::clicked, this, &Form_HAUPT::Command_EXPORT_Click);
+
+    // The window's size is its inner area plus the menu bar; the frame stays resizable,
+    // and since no layout manages the controls, resizing moves none of them.
+    const QSize innenGroesse(px(INNEN_BREITE), px(INNEN_HOEHE));
+    resize(innenGroesse.width(), innenGroesse.height() + menuBar()->sizeHint().height());
+
+    Command_ASCII_PLUS->setFocus();
+
+    Timer_START = new QTimer(this);
+    Timer_START->setObjectName(QStringLiteral("Timer_START"));
+    Timer_START->setSingleShot(true);
+    Timer_START->setInterval(100);
+    connect(Timer_START, &QTimer::timeout, this, &Form_HAUPT::Timer_START_Timer);
+    Timer_ANZEIGE = new QTimer(this);
+    Timer_ANZEIGE->setObjectName(QStringLiteral("Timer_ANZEIGE"));
+    Timer_ANZEIGE->setInterval(500);
+    connect(Timer_ANZEIGE, &QTimer::timeout, this, &Form_HAUPT::Timer_ANZEIGE_Timer);
+    Timer_START->start();
+    Timer_ANZEIGE->start();
+}
+
+Form_HAUPT::~Form_HAUPT()
+{
+    // The cells are deleted with the window after this; the grid must not call into them.
+    raster_.beiAenderung = nullptr;
+}
+
+void Form_HAUPT::zellenErstellen(QWidget* innen)
+{
+    for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
+        auto* z = new Pixelzelle(i, innen);
+        PIX2_[static_cast<std::size_t>(i)] = z;
+        connect(z, &Pixelzelle::geklickt, this, &Form_HAUPT::PIX2_Click);
+    }
+    raster_.beiAenderung = [this](int zelle) { zelleAktualisieren(zelle); };
+    for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
+        zelleAktualisieren(i);
+    }
+}
+
+void Form_HAUPT::zelleAktualisieren(int zelle)
+{
+    const Modul_ZEICHNEN::Zelle& z = raster_.PIX2[static_cast<std::size_t>(zelle)];
+    Pixelzelle* w = PIX2_[static_cast<std::size_t>(zelle)];
+    w->setzeFarbe(QColor::fromRgb(z.farbe));
+    const QRect ort = twipsRechteck(z.links, z.oben, Modul_ZEICHNEN::ZELLE_GROESSE, Modul_ZEICHNEN::ZELLE_GROESSE);
+    if (w->geometry() != ort) {
+        w->setGeometry(ort);
+    }
+    // Hidden explicitly, shown by clearing that flag, so cells follow the window's visibility.
+    if (w->isHidden() == z.sichtbar) {
+        w->setVisible(z.sichtbar);
+    }
+}
+
+void Form_HAUPT::melden(const QString& text)
+{
+    plattform_.meldung(this, text);
+}
+
+bool Form_HAUPT::RASTER_AUFBAUEN(int breite, int hoehe)
+{
+    QPointer<Form_HAUPT> selbst(this);
+    Modul_ZEICHNEN::RASTER_AUFBAUEN(raster_, breite, hoehe, [selbst] {
+        QCoreApplication::processEvents();
+        return !selbst.isNull();
+    });
+    return !selbst.isNull();
+}
+
+void Form_HAUPT::Timer_START_Timer()
+{
+    Timer_START->stop();
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz_);
+    if (!RASTER_AUFBAUEN(satz_.DIMENSION2.BREITE, satz_.DIMENSION2.HOEHE)) {
+        return;
+    }
+    Command_ASCII_OK_Click();
+    arbeitsbereit_ = true;
+    if (beiArbeitsbereit) {
+        beiArbeitsbereit();
+    }
+}
+
+void Form_HAUPT::Timer_ANZEIGE_Timer()
+{
+    Text_DATEI2->setText(pfadText(satz_.PROJEKT_NAME));
+    Text_DIMENSION2->setText(QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(satz_.DIMENSION2)));
+}
+
+void Form_HAUPT::Command_ASCII_OK_Click()
+{
+    std::int64_t code = Modul_ZAHLEN::ZAHL_LESEN(Ansi::zahlText(Text_ASCII_ZAHL->text()));
+    // Below 0 wraps to 255, above 255 to 0, for any size of number.
+    if (code < 0) {
+        code = 255;
+    } else if (code > 255) {
+        code = 0;
+    }
+    const int c = static_cast<int>(code);
+    Text_ASCII_ZAHL->setText(QString::number(c));
+    Text_ASCII_ZEICHEN->setText(Ansi::zeichen(c));
+    Text_ASCII_HEX->setText(QStringLiteral("x") + QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper());
+    Text_BEMERKUNGEN2->setText(Ansi::alsText(satz_.BEMERKUNGEN[static_cast<std::size_t>(c)]));
+    Modul_ZEICHNEN::SYMBOL_ZEICHNEN(raster_, satz_, c);
+}
+
+void Form_HAUPT::schritt(int delta)
+{
+    // Strictly in the system's number format, as the user reads the field; a text that
+    // is no number is left for "ok", which reads it as 0.
+    QLocale gebiet;
+    bool zahl = false;
+    const double wert = gebiet.toDouble(Text_ASCII_ZAHL->text(), &zahl);
+    if (zahl) {
+        // Without group separators: "ok" would stop reading at one.
+        gebiet.setNumberOptions(gebiet.numberOptions() | QLocale::OmitGroupSeparator);
+        Text_ASCII_ZAHL->setText(gebiet.toString(wert + delta, 'f', QLocale::FloatingPointShortest));
+    }
+    Command_ASCII_OK_Click();
+}
+
+void Form_HAUPT::Command_ASCII_MINUS_Click()
+{
+    schritt(-1);
+}
+
+void Form_HAUPT::Command_ASCII_PLUS_Click()
+{
+    schritt(+1);
+}
+
+void Form_HAUPT::PIX2_Click(int zelle)
+{
+    Modul_ZEICHNEN::PIX2_Click(raster_, zelle);
+}
+
+void Form_HAUPT::Command_VOLL2_Click()
+{
+    Modul_ZEICHNEN::VOLL(raster_);
+}
+
+void Form_HAUPT::Command_CLEAR2_Click()
+{
+    Modul_ZEICHNEN::CLEAR(raster_);
+}
+
+void Form_HAUPT::Command_RECHTS2_Click()
+{
+    Modul_ZEICHNEN::RECHTS(raster_, satz_.DIMENSION2);
+}
+
+void Form_HAUPT::Command_DATEI_LADEN2_Click()
+{
+    const Plattform::DateiDialog dialog{QStringLiteral("Datei-Laden"), plattform_.programmOrdner(),
+                                        pfadText(satz_.PROJEKT_NAME)};
+    const auto wahl = plattform_.dateiWaehlen(this, dialog);
+    QPointer<Form_HAUPT> selbst(this);
+    QCoreApplication::processEvents();
+    if (!selbst || !wahl) {
+        return;
+    }
+
+    const std::string pfad = pfadBytes(wahl->pfad);
+    const auto laenge = Datei::laenge(pfad);
+    if (!laenge && QFileInfo::exists(wahl->pfad)) {
+        // A folder, device or pipe: neither to read nor to be replaced by a project.
+        melden(QStringLiteral("Die Datei kann nicht gelesen werden (keine gewöhnliche Datei): ") + wahl->pfad +
+               QStringLiteral("\nEs wurde nichts geladen."));
+        return;
+    }
+    if (laenge && *laenge > 0) {
+        if (const auto fehler = Projektdatei::lesen(satz_, pfad)) {
+            // The project stays the one it was, so no later save overwrites this file.
+            melden(QString::fromStdString(*fehler) + QStringLiteral("\nEs wurde nichts geladen."));
+            return;
+        }
+    }
+    satz_.PROJEKT_DATEI = pfad;
+    satz_.PROJEKT_NAME = pfadBytes(wahl->titel);
+    setWindowTitle(wahl->titel);
+    if (!laenge || *laenge == 0) {
+        melden(QStringLiteral("Neues Projekt wird angelegt"));
+        Command_SYMBOL2_speichern_Click();
+        return;
+    }
+    Command_ASCII_OK_Click();
+}
+
+void Form_HAUPT::Command_SYMBOL2_speichern_Click()
+{
+    const std::string symbol = Modul_ZEICHNEN::erfassen(raster_, satz_.DIMENSION2);
+    const std::int64_t code = Modul_ZAHLEN::ZAHL_LESEN(Ansi::zahlText(Text_ASCII_ZAHL->text()));
+    if (code < 0 || code > 255) {
+        // Wrapping would store the glyph over another code's.
+        melden(QStringLiteral("Der Code %1 liegt nicht zwischen 0 und 255. Das Symbol wurde nicht gespeichert.")
+                   .arg(code));
+        return;
+    }
+    satz_.SYMBOLE[static_cast<std::size_t>(code)] = symbol;
+    satz_.BEMERKUNGEN[static_cast<std::size_t>(code)] = Ansi::alsBytes(Text_BEMERKUNGEN2->text());
+
+    if (satz_.PROJEKT_DATEI.empty()) {
+        melden(QStringLiteral("Keine Projekt-Datei ausgewählt"));
+        return;
+    }
+    const auto laenge = Datei::laenge(satz_.PROJEKT_DATEI);
+    if (!laenge || *laenge == 0) {
+        melden(QStringLiteral("Neues Projekt wird angelegt"));
+    }
+    if (const auto fehler = Projektdatei::schreiben(satz_, satz_.PROJEKT_DATEI)) {
+        melden(QStringLiteral("Das Projekt wurde nicht gespeichert.\n") + QString::fromStdString(*fehler));
+    }
+}
+
+void Form_HAUPT::Command_DIMMENSION2_Click()
+{
+    const QString bisher = QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(satz_.DIMENSION2));
+    const QString antwort =
+        plattform_.eingabe(this, QStringLiteral("max 400 Pixel"), QStringLiteral("DIMENSION"), bisher);
+    if (antwort.isEmpty()) {
+        return;
+    }
+    const auto gelesen = MODUL_ALLGEMEIN::dimensionLesen(Ansi::zahlText(antwort));
+    if (gelesen.fehler) {
+        melden(QString::fromStdString(*gelesen.fehler) + QStringLiteral("\nDie Dimension bleibt ") + bisher +
+               QStringLiteral("."));
+        return;
+    }
+    satz_.DIMENSION2 = gelesen.dimension;
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz_);
+    RASTER_AUFBAUEN(satz_.DIMENSION2.BREITE, satz_.DIMENSION2.HOEHE);
+}
+
+void Form_HAUPT::Command_EXPORT_Click()
+{
+    Command_ASCII_OK_Click();
+    QPointer<Form_HAUPT> selbst(this);
+    QCoreApplication::processEvents();
+    if (!selbst) {
+        return;
+    }
+    const Export::Ergebnis ergebnis = Export::EXPORT_SCHREIBEN(satz_, pfadBytes(plattform_.programmOrdner()),
+                                                               Ansi::alsBytes(plattform_.kurzesDatum()));
+    if (ergebnis.meldung) {
+        melden(QString::fromStdString(*ergebnis.meldung));
+        if (ergebnis.programmEnde) {
+            plattform_.beenden();
+        }
+        return;
+    }
+    if (!ergebnis.pfad) {
+        return;
+    }
+    const QString pfad = pfadText(*ergebnis.pfad);
+    melden(QStringLiteral("Erfolgreich gespeichert in: ") + QDir::toNativeSeparators(pfad));
+    // Whether the viewer starts is its own affair; the export is done.
+    Programmwahl::textAnzeigen(plattform_, pfad);
+}
+
+void Form_HAUPT::MENUE_END_Click()
+{
+    close();
+}
+
+void Form_HAUPT::MENUE_RECHNER_Click()
+{
+    const QStringList kandidaten = Programmwahl::rechnerKandidaten();
+    if (!Programmwahl::rechnerStarten(plattform_, kandidaten)) {
+        melden(QStringLiteral("Es ließ sich kein Rechner starten. Gesucht wurden: ") +
+               kandidaten.join(QStringLiteral(", ")) + QStringLiteral("."));
+    }
+}
+
+void Form_HAUPT::MENUE_ASCII_Click()
+{
+    if (ascii_) {
+        ascii_->show();
+        ascii_->raise();
+        ascii_->activateWindow();
+        return;
+    }
+    // Without a parent: the table lives on when the main window closes.
+    ascii_ = new Form_ASCII_ZEICHENSATZ();
+    ascii_->show();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Modul_ZEICHNEN.hpp"
+#include "Zeichensatz.hpp"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class Form_ASCII_ZEICHENSATZ;
+class Pixelzelle;
+class Plattform;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+// The editor's main window. It shows the glyph set's state and turns clicks into the
+// handlers below; the grid's logic lives in Modul_ZEICHNEN, file work in the core.
+class Form_HAUPT : public QMainWindow {
+    Q_OBJECT
+
+public:
+    Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform, QWidget* parent = nullptr);
+    ~Form_HAUPT() override;
+
+    // Inner area in twips.
+    static constexpr int INNEN_BREITE = 16968;
+    static constexpr int INNEN_HOEHE = 8784;
+
+    void Timer_START_Timer();
+    void Timer_ANZEIGE_Timer();
+
+    void Command_ASCII_OK_Click();
+    void Command_ASCII_MINUS_Click();
+    void Command_ASCII_PLUS_Click();
+
+    void PIX2_Click(int zelle);
+    void Command_VOLL2_Click();
+    void Command_CLEAR2_Click();
+    void Command_RECHTS2_Click();
+
+    void Command_DATEI_LADEN2_Click();
+    void Command_SYMBOL2_speichern_Click();
+    void Command_DIMMENSION2_Click();
+    void Command_EXPORT_Click();
+
+    void MENUE_END_Click();
+    void MENUE_RECHNER_Click();
+    void MENUE_ASCII_Click();
+
+    // Lays the grid out, letting pending events run after each row. False when the
+    // window was closed and deleted meanwhile; the caller must then return at once.
+    bool RASTER_AUFBAUEN(int breite, int hoehe);
+
+    [[nodiscard]] const Modul_ZEICHNEN::Raster& raster() const { return raster_; }
+    // True once the start timer has preset the glyphs and shown the first code.
+    [[nodiscard]] bool arbeitsbereit() const { return arbeitsbereit_; }
+    // Told when the working state is reached, for whoever waits for it.
+    std::function<void()> beiArbeitsbereit{};
+
+private:
+    void zellenErstellen(QWidget* innen);
+    void zelleAktualisieren(int zelle);
+    void schritt(int delta);
+    void melden(const QString& text);
+
+    MODUL_ALLGEMEIN::Zeichensatz& satz_;
+    Plattform& plattform_;
+    Modul_ZEICHNEN::Raster raster_{};
+    bool arbeitsbereit_ = false;
+
+    std::array<Pixelzelle*, MODUL_ALLGEMEIN::ANZAHL_ZELLEN> PIX2_{};
+    QPushButton* Command_DATEI_LADEN2 = nullptr;
+    QLineEdit* Text_DATEI2 = nullptr;
+    QLineEdit* Text_DIMENSION2 = nullptr;
+    QPushButton* Command_DIMMENSION2 = nullptr;
+    QLineEdit* Text_BEMERKUNGEN2 = nullptr;
+    QPushButton* Command_RECHTS2 = nullptr;
+    QPushButton* Command_CLEAR2 = nullptr;
+    QPushButton* Command_VOLL2 = nullptr;
+    QPushButton* Command_SYMBOL2_speichern = nullptr;
+    QPushButton* Command_EXPORT = nullptr;
+    QLineEdit* Text_ASCII_ZEICHEN = nullptr;
+    QPushButton* Command_ASCII_MINUS = nullptr;
+    QLineEdit* Text_ASCII_HEX = nullptr;
+    QPushButton* Command_ASCII_PLUS = nullptr;
+    QLineEdit* Text_ASCII_ZAHL = nullptr;
+    QPushButton* Command_ASCII_OK = nullptr;
+    QTimer* Timer_START = nullptr;
+    QTimer* Timer_ANZEIGE = nullptr;
+
+    QPointer<Form_ASCII_ZEICHENSATZ> ascii_{};
+};

@@ -1,0 +1,49 @@
+#include "MODUL_ALLGEMEIN.hpp"
+
+#include "Form_HAUPT.hpp"
+#include "QtPlattform.hpp"
+
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QScreen>
+#include <QStyle>
+
+namespace MODUL_ALLGEMEIN {
+
+Zeichensatz& ZEICHENSATZ()
+{
+    static Zeichensatz satz;
+    return satz;
+}
+
+Plattform& PLATTFORM()
+{
+    static QtPlattform plattform;
+    return plattform;
+}
+
+Form_HAUPT* Main(Zeichensatz& satz, Plattform& plattform)
+{
+    const QDate heute = QDate::currentDate();
+    STARTWERTE_SETZEN(satz, Datum{heute.year(), heute.month(), heute.day()},
+                      QFile::encodeName(plattform.programmOrdner()).toStdString());
+
+    auto* fenster = new Form_HAUPT(satz, plattform);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        fenster->setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster->size(), bildschirm->availableGeometry()));
+    }
+    fenster->show();
+    return fenster;
+}
+
+int programmAusfuehren(int argc, char** argv)
+{
+    QApplication anwendung(argc, argv);
+    Main();
+    return QApplication::exec();
+}
+
+} // namespace MODUL_ALLGEMEIN

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Zeichensatz.hpp"
+
+class Form_HAUPT;
+class Plattform;
+
+// The running editor's one glyph set and its start.
+namespace MODUL_ALLGEMEIN {
+
+// The glyph set of the running program; tests build their own instead.
+[[nodiscard]] Zeichensatz& ZEICHENSATZ();
+// The desktop the running program talks to.
+[[nodiscard]] Plattform& PLATTFORM();
+
+// Sets the start defaults and shows the main window, whose timers then preset the
+// glyphs and show code 65. Needs a QApplication; the window deletes itself on close.
+Form_HAUPT* Main(Zeichensatz& satz = ZEICHENSATZ(), Plattform& plattform = PLATTFORM());
+
+// The whole program: application, Main, event loop until the last window is closed.
+int programmAusfuehren(int argc, char** argv);
+
+} // namespace MODUL_ALLGEMEIN

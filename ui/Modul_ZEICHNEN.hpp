@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Zeichensatz.hpp"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The pixel grid as plain data: colour, visibility and place of the 512 cells, and every
+// operation on them. The window only paints this state, so tests run it without one.
+namespace Modul_ZEICHNEN {
+
+inline constexpr std::uint32_t SCHWARZ = 0x000000;
+inline constexpr std::uint32_t WEISS = 0xFFFFFF;
+
+// Geometry in twips; 15 twips are one logical pixel.
+inline constexpr int ZELLE_GROESSE = 200;
+inline constexpr int ZELLE_ABSTAND = 225;
+inline constexpr int RECHTS_OBEN_LINKS = 13000;
+inline constexpr int RECHTS_OBEN_OBEN = 1600;
+// Where the cells lie before the first layout.
+inline constexpr int ENTWURF_LINKS = 12780;
+inline constexpr int ENTWURF_OBEN = 1860;
+
+struct Zelle {
+    std::uint32_t farbe = WEISS;
+    bool sichtbar = true;
+    int links = ENTWURF_LINKS;
+    int oben = ENTWURF_OBEN;
+};
+
+struct Raster {
+    Raster();
+
+    std::array<Zelle, MODUL_ALLGEMEIN::ANZAHL_ZELLEN> PIX2{};
+    // Told the index of every cell whose state changed, so a window can repaint it.
+    std::function<void(int)> beiAenderung{};
+
+    [[nodiscard]] bool istSchwarz(int zelle) const { return PIX2[static_cast<std::size_t>(zelle)].farbe == SCHWARZ; }
+    void setzeFarbe(int zelle, std::uint32_t farbe);
+};
+
+// Number of cells a dimension uses: BREITE x HOEHE, held within 0..512 so that a
+// dimension the grid cannot show never reaches a cell that does not exist.
+[[nodiscard]] int sichtbareZellen(int breite, int hoehe);
+
+// Makes every cell white, shows the first BREITE x HOEHE, and places them row by row
+// from the top right corner. `nachJederZeile` runs after each placed row (the window
+// lets pending events run there); when it gives false the layout stops at once, because
+// the grid may be gone by then.
+void RASTER_AUFBAUEN(Raster& raster, int breite, int hoehe, const std::function<bool()>& nachJederZeile = {});
+
+// Draws the text's pixels into the cells (the digits 1..9 black, everything else white);
+// cells beyond the text stay. A text longer than the grid draws from its last 512 characters.
+void SYMBOL_ZEICHNEN(Raster& raster, const std::string& symbol);
+void SYMBOL_ZEICHNEN(Raster& raster, const MODUL_ALLGEMEIN::Zeichensatz& satz, int code);
+
+// The bit text of the visible cells.
+[[nodiscard]] std::string erfassen(const Raster& raster, const MODUL_ALLGEMEIN::Dimension& dimension);
+
+void PIX2_Click(Raster& raster, int zelle);
+void VOLL(Raster& raster);
+void CLEAR(Raster& raster);
+// Shifts the picture one column to the right; the leftmost column turns white.
+void RECHTS(Raster& raster, const MODUL_ALLGEMEIN::Dimension& dimension);
+
+} // namespace Modul_ZEICHNEN

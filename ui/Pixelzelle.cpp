@@ -1,0 +1,48 @@
+#include "Pixelzelle.hpp"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Pixelzelle::Pixelzelle(int index, QWidget* parent) : QWidget(parent), index_(index)
+{
+    setObjectName(QStringLiteral("PIX2"));
+    setCursor(Qt::ArrowCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // In the tab chain like the other controls, but a mouse click does not take the focus.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Pixelzelle::setzeFarbe(const QColor& farbe)
+{
+    if (farbe_ != farbe) {
+        farbe_ = farbe;
+        update();
+    }
+}
+
+void Pixelzelle::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    maler.fillRect(rect(), farbe_);
+    if (hasFocus()) {
+        maler.setPen(QPen(farbe_ == Qt::black ? Qt::white : Qt::black, 1, Qt::DotLine));
+        maler.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Pixelzelle::mousePressEvent(QMouseEvent* event)
+{
+    gedrueckt_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Pixelzelle::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click is press and release on the same cell, as with a button.
+    const bool klick = gedrueckt_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    gedrueckt_ = false;
+    event->accept();
+    if (klick) {
+        emit geklickt(index_);
+    }
+}
