@@ -79,6 +79,12 @@ DatumErgebnis datumWaehlen(const char* sourceDateEpoch, const std::string& heute
 
 Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::string& datum)
 {
+    if (inhalt.empty()) {
+        // Would read as dimension 0x0 and fail on the glyph lengths; say what it is.
+        std::string meldung = projekt;
+        meldung.append(": die Projektdatei ist leer");
+        return {FEHLER, {}, std::move(meldung)};
+    }
     const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(Projektdatei::ersteZeileSicht(inhalt));
     if (antwort.fehler) {
         std::string meldung = projekt;

@@ -1,0 +1,236 @@
+#include "Projektdatei.hpp"
+
+#include "Hilfen.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace MODUL_ALLGEMEIN;
+using testhilfen::STREIFEN_16x24;
+using testhilfen::TempOrdner;
+
+namespace {
+
+const std::string DATEN = ZEICHENSATZ_TESTDATEN;
+
+[[nodiscard]] Zeichensatz vorbelegt()
+{
+    Zeichensatz satz;
+    SYMBOLE_VORBELEGEN(satz);
+    return satz;
+}
+
+// Each code gets its own text and remark, so a record landing on the wrong code shows.
+[[nodiscard]] Zeichensatz unterscheidbar()
+{
+    Zeichensatz satz;
+    for (int code = 0; code < ANZAHL_CODES; ++code) {
+        satz.SYMBOLE[code] = testhilfen::verketten({"S", std::to_string(code)});
+        satz.BEMERKUNGEN[code] = testhilfen::verketten({"B", std::to_string(code)});
+    }
+    return satz;
+}
+
+TEST(ProjektdateiSchreiben, DerVorbelegteSatzGibt257ZeilenMitCrLf)
+{
+    Zeichensatz satz = vorbelegt();
+    satz.BEMERKUNGEN[65] = "A";
+    std::string erwartet = "16x24\r\n";
+    for (int code = 0; code < ANZAHL_CODES; ++code) {
+        erwartet += testhilfen::verketten({STREIFEN_16x24, ";", code == 65 ? "A" : "", "\r\n"});
+    }
+    EXPECT_EQ(Projektdatei::text(satz), erwartet);
+}
+
+TEST(ProjektdateiSchreiben, NegativeDimensionOhneFuehrendeNullen)
+{
+    Zeichensatz satz;
+    satz.DIMENSION2 = {-3, 7};
+    EXPECT_EQ(testhilfen::crlfZeilen(Projektdatei::text(satz)).at(0), "-3x7");
+}
+
+TEST(ProjektdateiRundreise, JederEintragKommtUnveraendertZurueck)
+{
+    TempOrdner ordner;
+    Zeichensatz satz = vorbelegt();
+    satz.SYMBOLE[0] = "";
+    satz.SYMBOLE[1] = std::string(500, '1');
+    satz.SYMBOLE[2] = "012x9";
+    satz.BEMERKUNGEN[3] = "mit;Semikolon;;";
+    satz.BEMERKUNGEN[4] = ";";
+    satz.BEMERKUNGEN[5] = "\xC4rger \xD6l \xDC\x62\x65l \xDF \x80"; // Windows-1252, not UTF-8
+    std::string alleBytes;
+    for (int b = 1; b < 256; ++b) {
+        if (b != '\r' && b != '\n') {
+            alleBytes.push_back(static_cast<char>(b));
+        }
+    }
+    satz.BEMERKUNGEN[6] = alleBytes;
+    for (int code = 100; code < ANZAHL_CODES; ++code) {
+        satz.BEMERKUNGEN[code] = testhilfen::verketten({"Code ", std::to_string(code)});
+    }
+
+    const std::string pfad = ordner.datei("rund.sft");
+    ASSERT_FALSE(Projektdatei::schreiben(satz, pfad));
+    const std::string roh = testhilfen::dateiLesen(pfad);
+    EXPECT_NE(roh.find("1;\xC4rger \xD6l"), std::string::npos) << "byte C4 must stay one byte";
+
+    Zeichensatz gelesen = unterscheidbar();
+    ASSERT_FALSE(Projektdatei::lesen(gelesen, pfad));
+    for (int code = 0; code < ANZAHL_CODES; ++code) {
+        EXPECT_EQ(gelesen.SYMBOLE[code], satz.SYMBOLE[code]) << "Code " << code;
+        EXPECT_EQ(gelesen.BEMERKUNGEN[code], satz.BEMERKUNGEN[code]) << "Code " << code;
+    }
+}
+
+TEST(ProjektdateiRundreise, LeereBemerkungEndetMitSemikolonUndBleibtLeer)
+{
+    Zeichensatz satz = vorbelegt();
+    const std::string text = Projektdatei::text(satz);
+    const auto zeilen = testhilfen::crlfZeilen(text);
+    ASSERT_EQ(zeilen.size(), 257u);
+    EXPECT_EQ(zeilen[1].back(), ';');
+
+    Zeichensatz gelesen = unterscheidbar();
+    Projektdatei::einlesen(gelesen, text);
+    EXPECT_EQ(gelesen.BEMERKUNGEN[0], "");
+    EXPECT_EQ(gelesen.SYMBOLE[0], STREIFEN_16x24);
+}
+
+// In-memory file contents and what the reader must make of them. Codes not listed
+// keep the "S<code>"/"B<code>" they had before.
+struct Lesefall {
+    const char* name;
+    std::string inhalt;
+    std::vector<std::pair<std::string, std::string>> erwartet; // codes 0.. in order
+};
+
+void PrintTo(const Lesefall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class ProjektdateiLesen : public ::testing::TestWithParam<Lesefall> {};
+
+TEST_P(ProjektdateiLesen, DatensaetzeNachPosition)
+{
+    const auto& fall = GetParam();
+    Zeichensatz satz = unterscheidbar();
+    satz.DIMENSION2 = {16, 24};
+    Projektdatei::einlesen(satz, fall.inhalt);
+    EXPECT_EQ(satz.DIMENSION2.BREITE, 16);
+    EXPECT_EQ(satz.DIMENSION2.HOEHE, 24);
+    for (int code = 0; code < ANZAHL_CODES; ++code) {
+        const auto c = static_cast<std::size_t>(code);
+        const std::string symbol =
+            c < fall.erwartet.size() ? fall.erwartet[c].first : testhilfen::verketten({"S", std::to_string(code)});
+        const std::string bemerkung =
+            c < fall.erwartet.size() ? fall.erwartet[c].second : testhilfen::verketten({"B", std::to_string(code)});
+        EXPECT_EQ(satz.SYMBOLE[code], symbol) << "Code " << code;
+        EXPECT_EQ(satz.BEMERKUNGEN[code], bemerkung) << "Code " << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ProjektdateiLesen,
+    ::testing::Values(
+        Lesefall{"NullBytes", "", {}}, Lesefall{"NurErsteZeile", "16x24\r\n", {}},
+        Lesefall{"NurErsteZeileOhneZeilenende", "16x24", {}},
+        Lesefall{"RemarkNachErstemSemikolon", "16x24\r\n101;a;b;\r\n", {{"101", "a;b;"}}},
+        // A line without ";" gets its record number: the third record gets "2".
+        Lesefall{"OhneSemikolon", "16x24\r\n1;a\r\n2;b\r\n111\r\n", {{"1", "a"}, {"2", "b"}, {"111", "2"}}},
+        Lesefall{"LeereZeileIstEinDatensatz", "16x24\r\n1;a\r\n\r\n3;c\r\n", {{"1", "a"}, {"", "1"}, {"3", "c"}}},
+        Lesefall{"LeereLetzteZeile", "16x24\r\n1;a\r\n\r\n", {{"1", "a"}, {"", "1"}}},
+        Lesefall{"LetzteZeileOhneZeilenende", "16x24\r\n1;a\r\n2;b", {{"1", "a"}, {"2", "b"}}},
+        Lesefall{"NacktesLf", "16x24\n1;a\n2;b\n", {{"1", "a"}, {"2", "b"}}},
+        Lesefall{"GemischteZeilenenden", "16x24\n1;a\r\n2;b\n", {{"1", "a"}, {"2", "b"}}},
+        // A file cut right after the CR of its last line end.
+        Lesefall{"CrAmDateiende", "16x24\r\n1;a\r", {{"1", "a"}}},
+        Lesefall{"EinzelnesCrIstKeinZeilenende", "16x24\r\n1;a\rb\r\n", {{"1", "a\rb"}}},
+        Lesefall{"NulBytesBleibenErhalten",
+                 std::string("16x24\r\n1\0;\0x\r\n", 13),
+                 {{std::string("1\0", 2), std::string("\0x", 2)}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProjektdateiLesenGross, HundertDatensaetzeErsetzenNurDieCodes0Bis99)
+{
+    std::string inhalt = "16x24\r\n";
+    for (int k = 0; k < 100; ++k) {
+        inhalt += testhilfen::verketten({"N", std::to_string(k), ";n", std::to_string(k), "\r\n"});
+    }
+    Zeichensatz satz = unterscheidbar();
+    Projektdatei::einlesen(satz, inhalt);
+    EXPECT_EQ(satz.SYMBOLE[0], "N0");
+    EXPECT_EQ(satz.BEMERKUNGEN[99], "n99");
+    EXPECT_EQ(satz.SYMBOLE[100], "S100");
+    EXPECT_EQ(satz.BEMERKUNGEN[255], "B255");
+}
+
+TEST(ProjektdateiLesenGross, DreihundertDatensaetzeAbCode256Ignoriert)
+{
+    Zeichensatz satz = unterscheidbar();
+    ASSERT_FALSE(Projektdatei::lesen(satz, DATEN + "/300_datensaetze.sft"));
+    for (int code = 0; code < ANZAHL_CODES; ++code) {
+        ASSERT_EQ(satz.SYMBOLE[code], std::to_string(code % 2));
+        ASSERT_EQ(satz.BEMERKUNGEN[code], testhilfen::verketten({"r", std::to_string(code)}));
+    }
+}
+
+// Fixture files as other programs and systems leave them.
+TEST(ProjektdateiLesenDateien, NacktesLfUndOhneLetztesZeilenende)
+{
+    Zeichensatz satz = unterscheidbar();
+    ASSERT_FALSE(Projektdatei::lesen(satz, DATEN + "/bare_lf.sft"));
+    EXPECT_EQ(satz.SYMBOLE[0], "111");
+    EXPECT_EQ(satz.BEMERKUNGEN[0], "eins");
+    EXPECT_EQ(satz.SYMBOLE[1], "0");
+    EXPECT_EQ(satz.BEMERKUNGEN[1], "");
+    EXPECT_EQ(satz.BEMERKUNGEN[2], "x;y");
+    EXPECT_EQ(satz.SYMBOLE[3], "S3");
+
+    Zeichensatz zweiter = unterscheidbar();
+    ASSERT_FALSE(Projektdatei::lesen(zweiter, DATEN + "/ohne_letztes_zeilenende.sft"));
+    EXPECT_EQ(zweiter.SYMBOLE[1], "2");
+    EXPECT_EQ(zweiter.BEMERKUNGEN[1], "b");
+    EXPECT_EQ(zweiter.SYMBOLE[2], "S2");
+}
+
+TEST(ProjektdateiLesenDateien, AndereDimensionAendertDieDimensionNicht)
+{
+    Zeichensatz satz = vorbelegt();
+    ASSERT_FALSE(Projektdatei::lesen(satz, DATEN + "/nur_bitmuster_8x12.sft"));
+    EXPECT_EQ(satz.DIMENSION2.BREITE, 16);
+    EXPECT_EQ(satz.DIMENSION2.HOEHE, 24);
+    EXPECT_EQ(satz.SYMBOLE[0], std::string(96, '1'));
+    EXPECT_EQ(satz.SYMBOLE[1], testhilfen::wiederholt("01010101", 12));
+    EXPECT_EQ(satz.BEMERKUNGEN[2], "2");
+    EXPECT_EQ(satz.SYMBOLE[3], STREIFEN_16x24);
+}
+
+TEST(ProjektdateiLesenDateien, Windows1252BytesBleibenBytes)
+{
+    Zeichensatz satz;
+    ASSERT_FALSE(Projektdatei::lesen(satz, DATEN + "/windows1252.sft"));
+    EXPECT_EQ(satz.BEMERKUNGEN[0], "\xC4rger mit \xFC und \x80");
+}
+
+TEST(ProjektdateiLesenFehler, FehlendeDateiUndOrdnerLassenDenSatzStehen)
+{
+    TempOrdner ordner;
+    for (const std::string& pfad : {ordner.datei("fehlt.sft"), ordner.pfad().string()}) {
+        Zeichensatz satz = unterscheidbar();
+        const auto fehler = Projektdatei::lesen(satz, pfad);
+        ASSERT_TRUE(fehler) << pfad;
+        EXPECT_NE(fehler->find(pfad), std::string::npos) << *fehler;
+        EXPECT_EQ(satz.SYMBOLE[0], "S0");
+        EXPECT_EQ(satz.BEMERKUNGEN[255], "B255");
+    }
+}
+
+TEST(ProjektdateiErsteZeile, OhneZeilenende)
+{
+    EXPECT_EQ(Projektdatei::ersteZeile("24x16\r\nrest"), "24x16");
+    EXPECT_EQ(Projektdatei::ersteZeile("8x12\n"), "8x12");
+    EXPECT_EQ(Projektdatei::ersteZeile(""), "");
+}
+
+} // namespace

@@ -1,0 +1,297 @@
+// The sft2asm program as a build system runs it: a real process, its exit status,
+// its output streams and the files it leaves behind.
+#include "Export.hpp"
+#include "Projektdatei.hpp"
+
+#include "Hilfen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+using testhilfen::crlfZeilen;
+using testhilfen::dateiLesen;
+using testhilfen::dateiSchreiben;
+using testhilfen::TempOrdner;
+
+namespace {
+
+const std::string PROGRAMM = SFT2ASM_PROGRAMM;
+const std::string DATEN = ZEICHENSATZ_TESTDATEN;
+
+struct Ergebnis {
+    int status = -1; // exit status; -1 when it did not end by itself
+    std::string aus;
+    std::string fehler;
+};
+
+// Starts the program in `ordner` with `argumente`; SOURCE_DATE_EPOCH is removed from
+// the environment unless `epoche` gives it. A run that does not end within 30 s is
+// killed and reported as status -1, so a hang fails the test instead of stalling it.
+[[nodiscard]] Ergebnis starten(const TempOrdner& ordner, const std::vector<std::string>& argumente,
+                               const char* epoche = nullptr)
+{
+    const std::string ausDatei = ordner.pfad().parent_path() / (ordner.pfad().filename().string() + ".out");
+    const std::string fehlerDatei = ordner.pfad().parent_path() / (ordner.pfad().filename().string() + ".err");
+
+    std::vector<std::string> umgebung;
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (std::string_view(*e).rfind("SOURCE_DATE_EPOCH=", 0) != 0) {
+            umgebung.emplace_back(*e);
+        }
+    }
+    if (epoche != nullptr) {
+        umgebung.push_back(std::string("SOURCE_DATE_EPOCH=") + epoche);
+    }
+    std::vector<char*> envp;
+    for (auto& e : umgebung) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<std::string> args{PROGRAMM};
+    args.insert(args.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argv;
+    for (auto& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const int aus = ::open(ausDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fehler = ::open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (aus < 0 || fehler < 0 || ::dup2(aus, 1) < 0 || ::dup2(fehler, 2) < 0 ||
+            ::chdir(ordner.pfad().c_str()) != 0) {
+            ::_exit(127);
+        }
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    Ergebnis e;
+    if (kind < 0) {
+        return e;
+    }
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int status = 0;
+    pid_t fertig = 0;
+    while ((fertig = ::waitpid(kind, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < ende) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (fertig == 0) {
+        ::kill(kind, SIGKILL);
+        ::waitpid(kind, &status, 0);
+    } else if (WIFEXITED(status)) {
+        e.status = WEXITSTATUS(status);
+    }
+    e.aus = dateiLesen(ausDatei);
+    e.fehler = dateiLesen(fehlerDatei);
+    std::filesystem::remove(ausDatei);
+    std::filesystem::remove(fehlerDatei);
+    return e;
+}
+
+[[nodiscard]] MODUL_ALLGEMEIN::Zeichensatz beispielSatz()
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+    satz.SYMBOLE[65] = std::string(368, '0') + "1000000000000001";
+    satz.BEMERKUNGEN[65] = "A; mit \xC4";
+    return satz;
+}
+
+void projektAnlegen(const TempOrdner& ordner, const std::string& name = "p.sft")
+{
+    ASSERT_FALSE(Projektdatei::schreiben(beispielSatz(), ordner.datei(name)));
+}
+
+TEST(Sft2AsmProzess, SchreibtOut16x24InDenAktuellenOrdner)
+{
+    TempOrdner ordner;
+    projektAnlegen(ordner);
+    const auto e = starten(ordner, {"p.sft"}, "0");
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_EQ(dateiLesen(ordner.datei("OUT_16x24.asm")), Export::text(beispielSatz(), "01.01.1970").inhalt);
+}
+
+TEST(Sft2AsmProzess, AusgabeAufDieStandardausgabe)
+{
+    TempOrdner ordner;
+    projektAnlegen(ordner);
+    const auto e = starten(ordner, {"-o", "-", "--date", "24.12.2026", "p.sft"});
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.aus, Export::text(beispielSatz(), "24.12.2026").inhalt);
+    EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{"p.sft"});
+}
+
+TEST(Sft2AsmProzess, DatumAusSourceDateEpochUndDateOption)
+{
+    TempOrdner ordner;
+    projektAnlegen(ordner);
+    const auto epoche = starten(ordner, {"-o", "a.asm", "p.sft"}, "0");
+    ASSERT_EQ(epoche.status, 0) << epoche.fehler;
+    EXPECT_EQ(crlfZeilen(dateiLesen(ordner.datei("a.asm"))).at(0), "FONT:    ;    16x24         01.01.1970");
+
+    // --date wins over the environment.
+    const auto datum = starten(ordner, {"--date", "24.12.2026", "-o", "b.asm", "p.sft"}, "0");
+    ASSERT_EQ(datum.status, 0) << datum.fehler;
+    EXPECT_EQ(crlfZeilen(dateiLesen(ordner.datei("b.asm"))).at(0), "FONT:    ;    16x24         24.12.2026");
+
+    // Without either: today, as dd.mm.yyyy.
+    const auto heute = starten(ordner, {"-o", "c.asm", "p.sft"});
+    ASSERT_EQ(heute.status, 0) << heute.fehler;
+    const std::string kopf = crlfZeilen(dateiLesen(ordner.datei("c.asm"))).at(0);
+    ASSERT_EQ(kopf.size(), 38u);
+    EXPECT_EQ(kopf[30], '.');
+    EXPECT_EQ(kopf[33], '.');
+}
+
+TEST(Sft2AsmProzess, AbgelehnterExportMitMeldungUndOhneDatei)
+{
+    TempOrdner ordner;
+    MODUL_ALLGEMEIN::Zeichensatz satz = beispielSatz();
+    satz.SYMBOLE[200].pop_back();
+    ASSERT_FALSE(Projektdatei::schreiben(satz, ordner.datei("kurz.sft")));
+    for (const std::vector<std::string>& argumente :
+         {std::vector<std::string>{"kurz.sft"}, std::vector<std::string>{"-o", "x.asm", "kurz.sft"},
+          std::vector<std::string>{"-o", "-", "kurz.sft"}}) {
+        const auto e = starten(ordner, argumente, "0");
+        EXPECT_EQ(e.status, 1);
+        EXPECT_EQ(e.aus, "");
+        EXPECT_EQ(e.fehler, "sft2asm: kurz.sft: Export abgelehnt: Fehler in Zeilenl\xC3\xA4nge ---> EXIT\n");
+        EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{"kurz.sft"});
+    }
+}
+
+TEST(Sft2AsmProzess, AusgabeNichtSchreibbar)
+{
+    TempOrdner ordner;
+    projektAnlegen(ordner);
+    dateiSchreiben(ordner.datei("datei"), "x");
+    const auto e = starten(ordner, {"-o", "datei/out.asm", "p.sft"}, "0");
+    EXPECT_EQ(e.status, 1);
+    EXPECT_NE(e.fehler.find("datei/out.asm"), std::string::npos) << e.fehler;
+    EXPECT_EQ(dateiLesen(ordner.datei("datei")), "x");
+}
+
+struct Eingabefall {
+    const char* name;
+    // Puts the input into the folder and gives its name.
+    std::string (*anlegen)(const TempOrdner&);
+};
+
+void PrintTo(const Eingabefall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Sft2AsmUnlesbar : public ::testing::TestWithParam<Eingabefall> {};
+
+TEST_P(Sft2AsmUnlesbar, KlaresErgebnisOhneAbsturzOderHaengen)
+{
+    TempOrdner ordner;
+    const std::string eingabe = GetParam().anlegen(ordner);
+    const auto vorher = ordner.eintraege();
+    const auto e = starten(ordner, {eingabe}, "0");
+    EXPECT_EQ(e.status, 1) << "stderr: " << e.fehler;
+    EXPECT_EQ(e.aus, "");
+    // One line, naming the input.
+    EXPECT_EQ(e.fehler.rfind("sft2asm: ", 0), 0u) << e.fehler;
+    EXPECT_EQ(std::count(e.fehler.begin(), e.fehler.end(), '\n'), 1) << e.fehler;
+    EXPECT_NE(e.fehler.find(eingabe), std::string::npos) << e.fehler;
+    EXPECT_EQ(ordner.eintraege(), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Sft2AsmUnlesbar,
+    ::testing::Values(Eingabefall{"Binaerdatei",
+                                  [](const TempOrdner& o) {
+                                      std::filesystem::copy_file(DATEN + "/binaer.bin", o.datei("binaer.sft"));
+                                      return std::string("binaer.sft");
+                                  }},
+                      Eingabefall{"ZehnMegabyteEineZeile",
+                                  [](const TempOrdner& o) {
+                                      dateiSchreiben(o.datei("lang.sft"), std::string(10 * 1024 * 1024, '1'));
+                                      return std::string("lang.sft");
+                                  }},
+                      Eingabefall{"ZehnMegabyteEinGlyph",
+                                  [](const TempOrdner& o) {
+                                      dateiSchreiben(o.datei("glyph.sft"),
+                                                     "16x24\r\n" + std::string(10 * 1024 * 1024, '1'));
+                                      return std::string("glyph.sft");
+                                  }},
+                      Eingabefall{"NullBytes",
+                                  [](const TempOrdner& o) {
+                                      dateiSchreiben(o.datei("leer.sft"), "");
+                                      return std::string("leer.sft");
+                                  }},
+                      Eingabefall{"FehlendeDatei", [](const TempOrdner&) { return std::string("fehlt.sft"); }},
+                      Eingabefall{"Ordner",
+                                  [](const TempOrdner& o) {
+                                      std::filesystem::create_directory(o.pfad() / "ordner.sft");
+                                      return std::string("ordner.sft");
+                                  }},
+                      Eingabefall{"Pipe",
+                                  [](const TempOrdner& o) {
+                                      if (::mkfifo(o.datei("pipe.sft").c_str(), 0600) != 0) {
+                                          throw std::runtime_error("mkfifo");
+                                      }
+                                      return std::string("pipe.sft");
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Aufruffehlerfall {
+    const char* name;
+    std::vector<std::string> argumente;
+    const char* epoche;
+};
+
+void PrintTo(const Aufruffehlerfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class Sft2AsmAufruffehler : public ::testing::TestWithParam<Aufruffehlerfall> {};
+
+TEST_P(Sft2AsmAufruffehler, StatusZweiUndNichtsGeschrieben)
+{
+    TempOrdner ordner;
+    projektAnlegen(ordner);
+    const auto e = starten(ordner, GetParam().argumente, GetParam().epoche);
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler.rfind("sft2asm: ", 0), 0u) << e.fehler;
+    EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{"p.sft"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Sft2AsmAufruffehler,
+                         ::testing::Values(Aufruffehlerfall{"OhneArgumente", {}, nullptr},
+                                           Aufruffehlerfall{"UnbekannteOption", {"--bogus", "p.sft"}, nullptr},
+                                           Aufruffehlerfall{"OhneWert", {"p.sft", "-o"}, nullptr},
+                                           Aufruffehlerfall{"ZweiProjekte", {"p.sft", "p.sft"}, nullptr},
+                                           Aufruffehlerfall{"KaputteEpoche", {"p.sft"}, "gestern"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Sft2AsmProzess, HilfeUndVersion)
+{
+    TempOrdner ordner;
+    const auto hilfe = starten(ordner, {"--help"});
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_EQ(hilfe.aus.rfind("Aufruf: sft2asm [-o DATEI] [--date TEXT] PROJEKT.sft\n", 0), 0u) << hilfe.aus;
+    EXPECT_EQ(hilfe.fehler, "");
+
+    const auto version = starten(ordner, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.aus, std::string("sft2asm ") + ZEICHENSATZ_VERSION + "\n");
+    EXPECT_TRUE(ordner.eintraege().empty());
+}
+
+} // namespace
