@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, or packs it as a .deb, and checks what a
+# user gets: the installed sft2asm exports a project, the desktop entry validates, the
+# file type is known, the man page documents every option of --help.
+#   test_installation.sh installation|deb BUILD_DIR WITH_UI(0|1)
+set -euo pipefail
+
+modus=$1
+build=$2
+mit_ui=$3
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+fehler=0
+fail() {
+    echo "FEHLER: $*" >&2
+    fehler=1
+}
+
+# A 16x24 project whose glyphs are all white except code 65, whose top row (the text's
+# last 16 characters) starts with four black pixels: the table must hold exactly one byte
+# that is not 0x00, the high byte of row 0 of code 65 (11110000 nibble-swapped is 0x0F),
+# at entry 65 of block 0. A bit text runs from the bottom row up.
+projekt_schreiben() {
+    local datei=$1 laenge=${2:-384}
+    local weiss
+    weiss=$(printf '%0*d' "$laenge" 0)
+    {
+        printf '16x24\r\n'
+        for code in $(seq 0 255); do
+            if [ "$code" -eq 65 ]; then
+                printf '%s1111%s;A\r\n' "${weiss:16}" "${weiss:0:12}"
+            else
+                printf '%s;Code %d\r\n' "$weiss" "$code"
+            fi
+        done
+    } >"$datei"
+}
+
+installation_pruefen() {
+    local prefix=$tmp/prefix
+    cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || {
+        cat "$tmp/install.log" >&2
+        fail "cmake --install schlug fehl"
+        return
+    }
+
+    local erwartet=(bin/sft2asm share/man/man1/sft2asm.1.gz)
+    if [ "$mit_ui" = 1 ]; then
+        erwartet+=(bin/zeichensatz share/applications/zeichensatz.desktop
+            share/icons/hicolor/scalable/apps/zeichensatz.svg share/mime/packages/zeichensatz.xml)
+    fi
+    for f in "${erwartet[@]}"; do
+        [ -e "$prefix/$f" ] || fail "nicht installiert: $f"
+    done
+    for f in bin/sft2asm bin/zeichensatz; do
+        if [ -e "$prefix/$f" ] && [ ! -x "$prefix/$f" ]; then
+            fail "nicht ausführbar: $f"
+        fi
+    done
+
+    # The installed sft2asm on a project, run from a folder of its own so the default name lands there.
+    mkdir "$tmp/arbeit"
+    projekt_schreiben "$tmp/arbeit/mein projekt.sft"
+    (cd "$tmp/arbeit" && "$prefix/bin/sft2asm" --date 24.12.2026 "mein projekt.sft") || fail "sft2asm endete mit $?"
+    local asm=$tmp/arbeit/OUT_16x24.asm
+    if [ -f "$asm" ]; then
+        local zeilen
+        zeilen=$(wc -l <"$asm")
+        [ "$zeilen" -eq 225 ] || fail "OUT_16x24.asm hat $zeilen Zeilen statt 225"
+        [ "$(head -n 1 "$asm" | tr -d '\r')" = "FONT:    ;    16x24         24.12.2026" ] ||
+            fail "Zeile 1 ist: $(head -n 1 "$asm")"
+        local bytes
+        bytes=$(grep -c "^\.db " "$asm" || true)
+        [ "$bytes" -eq 192 ] || fail "$bytes .db-Zeilen statt 192"
+        bytes=$(grep '^\.db ' "$asm" | sed 's/^\.db //' | tr -d '\r' | tr ',' '\n')
+        [ "$(wc -l <<<"$bytes")" -eq 6144 ] || fail "Tabelle hat nicht 6144 Bytes"
+        [ "$(grep -vc "^0x00$" <<<"$bytes" || true)" -eq 1 ] || fail "mehr oder weniger als ein gesetztes Byte"
+        [ "$(sed -n 66p <<<"$bytes")" = "0x0F" ] || fail "Byte 65 ist $(sed -n 66p <<<"$bytes") statt 0x0F"
+    else
+        fail "sft2asm schrieb kein OUT_16x24.asm"
+    fi
+
+    # A glyph of the wrong length is refused: status 1, a message, no file.
+    mkdir "$tmp/kurz"
+    projekt_schreiben "$tmp/kurz/kurz.sft" 383
+    local status=0
+    (cd "$tmp/kurz" && "$prefix/bin/sft2asm" --date 24.12.2026 kurz.sft 2>"$tmp/kurz.err") || status=$?
+    [ "$status" -eq 1 ] || fail "zu kurzes Zeichen: Status $status statt 1"
+    grep -q 'Export abgelehnt' "$tmp/kurz.err" || fail "zu kurzes Zeichen: Meldung fehlt: $(cat "$tmp/kurz.err")"
+    [ ! -e "$tmp/kurz/OUT_16x24.asm" ] || fail "zu kurzes Zeichen: trotzdem eine Datei geschrieben"
+
+    # Every option that --help names is in the man page.
+    local optionen
+    optionen=$("$prefix/bin/sft2asm" --help | grep -oE '(^|[ ,])--?[a-z]+' | tr -d ' ,' | sort -u)
+    [ -n "$optionen" ] || fail "--help nennt keine Optionen"
+    local man
+    man=$(gzip -dc "$prefix/share/man/man1/sft2asm.1.gz" | sed 's/\\-/-/g')
+    for o in $optionen; do
+        grep -qe "$o" <<<"$man" || fail "Handbuchseite nennt $o nicht"
+    done
+    if command -v groff >/dev/null; then
+        local warnungen
+        warnungen=$(gzip -dc "$prefix/share/man/man1/sft2asm.1.gz" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1)
+        [ -z "$warnungen" ] || fail "groff warnt: $warnungen"
+    fi
+
+    if [ "$mit_ui" = 1 ]; then
+        desktop-file-validate "$prefix/share/applications/zeichensatz.desktop" || fail "desktop-file-validate"
+        grep -qx 'Exec=zeichensatz' "$prefix/share/applications/zeichensatz.desktop" || fail "Exec-Zeile"
+        # The installed file type makes *.sft a project file.
+        update-mime-database "$prefix/share/mime" || fail "update-mime-database"
+        grep -q '^[0-9]*:application/x-zeichensatz-projekt:\*\.sft$' "$prefix/share/mime/globs2" ||
+            fail "*.sft ist nicht application/x-zeichensatz-projekt"
+        grep -q 'MimeType=application/x-zeichensatz-projekt;' "$prefix/share/applications/zeichensatz.desktop" ||
+            fail "Desktop-Eintrag nennt den Dateityp nicht"
+    fi
+}
+
+deb_pruefen() {
+    (cd "$build" && cpack -G DEB -B "$tmp/paket" >"$tmp/cpack.log" 2>&1) || {
+        cat "$tmp/cpack.log" >&2
+        fail "cpack schlug fehl"
+        return
+    }
+    local deb
+    deb=$(find "$tmp/paket" -maxdepth 1 -name 'zeichensatz-editor_*.deb' | head -n 1)
+    [ -n "$deb" ] || {
+        fail "kein zeichensatz-editor_*.deb gebaut"
+        return
+    }
+    local depends
+    depends=$(dpkg-deb -f "$deb" Depends)
+    local noetig=(libc6 libstdc++6 fonts-liberation fonts-symbola)
+    if [ "$mit_ui" = 1 ]; then
+        noetig+=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins)
+    fi
+    for p in "${noetig[@]}"; do
+        # One entry per line, the name before any version or alternative.
+        tr ',|' '\n\n' <<<"$depends" | awk '{print $1}' | grep -qxF -- "$p" || fail "Depends nennt $p nicht: $depends"
+    done
+    [ "$(dpkg-deb -f "$deb" Package)" = zeichensatz-editor ] || fail "Paketname"
+    [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "kein Maintainer"
+    [ -n "$(dpkg-deb -f "$deb" Section)" ] || fail "keine Section"
+    local inhalt
+    inhalt=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+    local dateien=(./usr/bin/sft2asm ./usr/share/man/man1/sft2asm.1.gz)
+    if [ "$mit_ui" = 1 ]; then
+        dateien+=(./usr/bin/zeichensatz ./usr/share/applications/zeichensatz.desktop
+            ./usr/share/icons/hicolor/scalable/apps/zeichensatz.svg ./usr/share/mime/packages/zeichensatz.xml)
+    fi
+    for f in "${dateien[@]}"; do
+        grep -qx -- "$f" <<<"$inhalt" || fail "nicht im Paket: $f"
+    done
+    # Nothing of the build or the tests slips into the package.
+    local fremd
+    fremd=$(grep -vE '^\./(usr/?|usr/(bin|share)(/.*)?)$' <<<"$inhalt" || true)
+    [ -z "$fremd" ] || fail "unerwartet im Paket: $fremd"
+}
+
+case $modus in
+installation) installation_pruefen ;;
+deb) deb_pruefen ;;
+*)
+    echo "Aufruf: $0 installation|deb BUILD_DIR WITH_UI" >&2
+    exit 2
+    ;;
+esac
+
+if [ "$fehler" -ne 0 ]; then
+    exit 1
+fi
+echo "ok: $modus"
