@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Form_HAUPT.hpp"
+#include "Modul_ZEICHNEN.hpp"
+#include "Pixelzelle.hpp"
+#include "TestPlattform.hpp"
+#include "Zeichensatz.hpp"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+// A main window in its working state (glyphs preset, grid laid out, code 65 shown) on
+// its own glyph set, with a test platform and a fresh program folder.
+class FensterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        plattform.ordner = ordner.path();
+        MODUL_ALLGEMEIN::STARTWERTE_SETZEN(satz, {2026, 12, 21}, bytes(ordner.path()));
+        fenster = std::make_unique<Form_HAUPT>(satz, plattform);
+        fenster->Timer_START_Timer();
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        const auto alle = fenster->findChildren<Pixelzelle*>(QStringLiteral("PIX2"));
+        ASSERT_EQ(alle.size(), 512);
+        for (Pixelzelle* z : alle) {
+            zellen[static_cast<std::size_t>(z->property("Index").toInt())] = z;
+        }
+    }
+
+    void TearDown() override
+    {
+        fenster.reset();
+        plattform.allesGefragt();
+    }
+
+    static std::string bytes(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
+
+    template <class T> T* kind(const char* name)
+    {
+        T* w = fenster->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* feld(const char* name) { return kind<QLineEdit>(name); }
+    QPushButton* knopf(const char* name) { return kind<QPushButton>(name); }
+
+    void klick(const char* name) { QTest::mouseClick(knopf(name), Qt::LeftButton); }
+    void klickZelle(int i) { QTest::mouseClick(zellen[static_cast<std::size_t>(i)], Qt::LeftButton); }
+    void tippen(const char* name, const QString& text)
+    {
+        QLineEdit* f = feld(name);
+        f->selectAll();
+        QTest::keyClick(f, Qt::Key_Delete);
+        // One key event per character, also for characters no key of the test's keymap has.
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Click, f, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    void zeigeCode(const QString& code)
+    {
+        tippen("Text_ASCII_ZAHL", code);
+        klick("Command_ASCII_OK");
+    }
+
+    [[nodiscard]] std::string bild() const { return Modul_ZEICHNEN::erfassen(fenster->raster(), satz.DIMENSION2); }
+    [[nodiscard]] QString pfad(const QString& name) const { return ordner.filePath(name); }
+
+    QTemporaryDir ordner;
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    TestPlattform plattform;
+    std::unique_ptr<Form_HAUPT> fenster;
+    std::array<Pixelzelle*, 512> zellen{};
+};

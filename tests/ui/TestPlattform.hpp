@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Plattform.hpp"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <vector>
+
+// The desktop as a test plays it: each dialog takes the next queued answer, and a dialog
+// nobody queued an answer for fails the test, as does an answer left over at the end.
+class TestPlattform : public Plattform {
+public:
+    struct Eingabe {
+        QString aufforderung, titel, vorgabe;
+    };
+    struct Start {
+        QString programm;
+        QStringList argumente;
+    };
+
+    // Set by the test.
+    QString ordner{};
+    QString datum = QStringLiteral("21.12.2026");
+    std::deque<QString> erwarteteMeldungen{};
+    std::deque<QString> eingabeAntworten{};
+    std::deque<std::optional<DateiWahl>> dateiAntworten{};
+    std::map<QString, QString> programme{}; // what programmSuchen finds
+    bool startGelingt = true;
+
+    // Seen by the test.
+    QStringList meldungen{};
+    std::vector<Eingabe> eingaben{};
+    std::vector<DateiDialog> dateiDialoge{};
+    std::vector<Start> starts{};
+    QStringList geoeffnet{};
+    int beendet = 0;
+
+    void meldung(QWidget*, const QString& text) override
+    {
+        meldungen << text;
+        if (erwarteteMeldungen.empty()) {
+            ADD_FAILURE() << "unerwartete Meldung: " << text.toStdString();
+            return;
+        }
+        EXPECT_EQ(text.toStdString(), erwarteteMeldungen.front().toStdString());
+        erwarteteMeldungen.pop_front();
+    }
+
+    QString eingabe(QWidget*, const QString& aufforderung, const QString& titel, const QString& vorgabe) override
+    {
+        eingaben.push_back({aufforderung, titel, vorgabe});
+        if (eingabeAntworten.empty()) {
+            ADD_FAILURE() << "unerwartete Eingabe: " << aufforderung.toStdString();
+            return {};
+        }
+        QString antwort = eingabeAntworten.front();
+        eingabeAntworten.pop_front();
+        return antwort;
+    }
+
+    std::optional<DateiWahl> dateiWaehlen(QWidget*, const DateiDialog& dialog) override
+    {
+        dateiDialoge.push_back(dialog);
+        if (dateiAntworten.empty()) {
+            ADD_FAILURE() << "unerwarteter Dateidialog: " << dialog.titel.toStdString();
+            return std::nullopt;
+        }
+        auto antwort = dateiAntworten.front();
+        dateiAntworten.pop_front();
+        return antwort;
+    }
+
+    bool starten(const QString& programm, const QStringList& argumente) override
+    {
+        starts.push_back({programm, argumente});
+        return startGelingt;
+    }
+
+    bool mitStandardprogrammOeffnen(const QString& pfad) override
+    {
+        geoeffnet << pfad;
+        return true;
+    }
+
+    QString programmSuchen(const QString& name) override
+    {
+        const auto it = programme.find(name);
+        return it == programme.end() ? QString() : it->second;
+    }
+
+    QString kurzesDatum() override { return datum; }
+    QString programmOrdner() override { return ordner; }
+    void beenden() override { ++beendet; }
+
+    // Every queued answer and expected message was used.
+    void allesGefragt() const
+    {
+        EXPECT_TRUE(erwarteteMeldungen.empty()) << "nicht gezeigt: " << erwarteteMeldungen.front().toStdString();
+        EXPECT_TRUE(eingabeAntworten.empty()) << "Eingabe nicht gefragt";
+        EXPECT_TRUE(dateiAntworten.empty()) << "Dateidialog nicht gezeigt";
+    }
+};
