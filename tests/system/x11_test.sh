@@ -1,0 +1,305 @@
+#!/usr/bin/env bash
+# The editor under a real X server: its window appears, the preset stripes are drawn in
+# the grid at their twips places, a click toggles a cell, and "Datei" -> "END" ends the
+# process by itself.
+#
+#   x11_test.sh PATH_TO_ZEICHENSATZ
+#
+# Every wait is for a condition with a deadline. The X server and the editor are ended
+# on every way out; on failure the screenshots stay in the work folder, which is named.
+set -uo pipefail
+
+editor=${1:?Aufruf: x11_test.sh PFAD_ZUM_EDITOR}
+
+for werkzeug in Xvfb xdotool import convert od awk; do
+  if ! command -v "$werkzeug" >/dev/null; then
+    echo "übersprungen: $werkzeug fehlt (scripts/install-deps installiert es)"
+    exit 77
+  fi
+done
+if [ ! -x "$editor" ]; then
+  echo "FEHLER: kein ausführbarer Editor: $editor"
+  exit 1
+fi
+
+arbeit=$(mktemp -d "${TMPDIR:-/tmp}/zeichensatz-x11-XXXXXX")
+xvfb_pid=
+editor_pid=
+bestanden=0
+
+aufraeumen() {
+  if [ -n "$editor_pid" ] && kill -0 "$editor_pid" 2>/dev/null; then
+    kill -KILL "$editor_pid" 2>/dev/null
+    wait "$editor_pid" 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    kill -TERM "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  if [ "$bestanden" = 1 ]; then
+    rm -rf "$arbeit"
+  else
+    echo "Bildschirmfotos und Protokolle: $arbeit"
+  fi
+}
+trap aufraeumen EXIT
+trap 'exit 130' INT TERM HUP
+
+fehler() {
+  echo "FEHLER: $*"
+  local bild
+  for bild in "$arbeit"/*.ppm; do
+    [ -e "$bild" ] && convert "$bild" "${bild%.ppm}.png" && rm -f "$bild"
+  done
+  if [ -s "$arbeit/editor.log" ]; then
+    echo "--- Ausgabe des Editors ---"
+    tail -n 30 "$arbeit/editor.log"
+  fi
+  exit 1
+}
+
+# Deadlines in seconds since the start of this script.
+jetzt() { echo "$SECONDS"; }
+
+# ---------------------------------------------------------------------------
+# X server on a free display; it writes the number to fd 3 once it accepts clients.
+: >"$arbeit/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1600x1200x24 -dpi 96 -noreset \
+  3>"$arbeit/display" >"$arbeit/xvfb.log" 2>&1 &
+xvfb_pid=$!
+frist=$(($(jetzt) + 15))
+until grep -q '^[0-9][0-9]*$' "$arbeit/display" 2>/dev/null; do
+  kill -0 "$xvfb_pid" 2>/dev/null || fehler "Xvfb ist beendet: $(tail -n 5 "$arbeit/xvfb.log")"
+  [ "$(jetzt)" -lt "$frist" ] || fehler "Xvfb meldet in 15 s keine Anzeige"
+  sleep 0.05
+done
+export DISPLAY=":$(head -n 1 "$arbeit/display")"
+echo "Xvfb auf $DISPLAY"
+
+# ---------------------------------------------------------------------------
+# The editor on that display, through the X platform plugin, with its own home so that
+# nothing of the user's desktop settings takes part.
+mkdir -p "$arbeit/home" "$arbeit/laufzeit"
+chmod 700 "$arbeit/laufzeit"
+(
+  cd "$arbeit" || exit 1
+  exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+    -u QT_ENABLE_HIGHDPI_SCALING -u QT_STYLE_OVERRIDE -u DBUS_SESSION_BUS_ADDRESS \
+    HOME="$arbeit/home" XDG_RUNTIME_DIR="$arbeit/laufzeit" XDG_CONFIG_HOME="$arbeit/home/.config" \
+    QT_QPA_PLATFORM=xcb "$editor"
+) >"$arbeit/editor.log" 2>&1 &
+editor_pid=$!
+
+frist=$(($(jetzt) + 20))
+fenster=
+while [ -z "$fenster" ]; do
+  kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist vor seinem Fenster beendet"
+  [ "$(jetzt)" -lt "$frist" ] || fehler "kein Fenster des Editors nach 20 s"
+  fenster=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | head -n 1)
+  [ -n "$fenster" ] || sleep 0.05
+done
+
+# Position and size of the window on the screen (there is no window manager, so no frame).
+fenster_geometrie() {
+  eval "$(xdotool getwindowgeometry --shell "$fenster")"
+  FX=$X FY=$Y FB=$WIDTH FH=$HEIGHT
+}
+fenster_geometrie
+echo "Fenster $fenster bei ${FX},${FY}, ${FB}x${FH} px"
+
+# ---------------------------------------------------------------------------
+# Screenshots and the grid check.
+#
+# Cell (r, c) of the 16 x 24 grid: left edge 13000 - 225 c, top 1600 + 225 r twips inside
+# the inner area, 200 x 200 twips; 15 twips make a pixel. Whatever way the twips are
+# rounded to pixels, these stay true relative to the inner area's top left corner:
+#   interior  x 868-15c .. 878-15c,  y 108+15r .. 118+15r   (all of it the cell's colour)
+#   gap       x 865-15c between columns c and c+1, y 120+15r between rows r and r+1
+#   outside   x 880 right of the grid, x 640 left of it, y 105 above it, y 466 below it
+# The menu bar's height is not known in advance; it is the one offset where all of
+# this holds.
+ausschnitt_x=630   # first column of the cut-out, relative to the window
+ausschnitt_b=260   # covers x 630 .. 889
+
+# Uncompressed, so that polling stays quick; turned into PNG when a failure keeps them.
+bildschirmfoto() { # name
+  import -window root "$arbeit/$1.ppm" 2>>"$arbeit/import.log"
+}
+
+# Prints "OK m" or "NEIN reason" for the screenshot $1; $2 lists cells expected
+# inverted ("r,c r,c").
+raster_pruefen() {
+  local bild=$1 umgekehrt=${2:-}
+  local hoehe=$FH
+  convert "$bild" -crop "${ausschnitt_b}x${hoehe}+$((FX + ausschnitt_x))+${FY}" +repage \
+    -depth 8 rgb:- 2>>"$arbeit/import.log" |
+    od -An -v -tu1 -w$((ausschnitt_b * 3)) |
+    awk -v b="$ausschnitt_b" -v x0="$ausschnitt_x" -v umgekehrt="$umgekehrt" '
+      {
+        # one line per pixel row; a pixel is black 0, white 1, else 2
+        for (i = 0; i < b; i++) {
+          r = $(3 * i + 1); g = $(3 * i + 2); bl = $(3 * i + 3)
+          if (r == 0 && g == 0 && bl == 0) f = 0
+          else if (r == 255 && g == 255 && bl == 255) f = 1
+          else f = 2
+          px[NR - 1, i] = f
+        }
+        zeilen = NR
+      }
+      function farbe(x, y) { x -= x0; if (y < 0 || y >= zeilen || x < 0 || x >= b) return 3; return px[y, x] }
+      function soll(r, c) { return ((r "," c) in inv) ? 1 - (c % 2) : c % 2 }
+      # why the grid is not at offset m, or "" when it is; counts the wrong cells in falsch.
+      # schritt 1 looks at every pixel inside a cell, 5 at its corners and centre only.
+      function pruefe(m, schritt,    r, c, x, y, s, grund, zelle) {
+        falsch = 0; grund = ""
+        for (r = 0; r < 24; r++)
+          for (c = 0; c < 16; c++) {
+            s = soll(r, c); zelle = ""
+            for (y = m + 108 + 15 * r; y <= m + 118 + 15 * r && zelle == ""; y += schritt)
+              for (x = 868 - 15 * c; x <= 878 - 15 * c && zelle == ""; x += schritt)
+                if (farbe(x, y) != s)
+                  zelle = sprintf("Zeile %d Spalte %d (Pixel %d,%d %s statt %s)", r, c, x, y, name[farbe(x, y)], name[s])
+            if (zelle != "") {
+              falsch++
+              if (falsch <= 3) grund = grund (falsch > 1 ? ", " : "") zelle
+            }
+          }
+        if (falsch > 0) return falsch " von 384 Zellen falsch, etwa " grund
+        for (r = 0; r < 24; r++)
+          for (c = 0; c < 15; c++)
+            for (y = m + 108 + 15 * r; y <= m + 118 + 15 * r; y++)
+              if (farbe(865 - 15 * c, y) == 0) return sprintf("Lücke rechts von Spalte %d, Zeile %d schwarz", c + 1, r)
+        for (r = 0; r < 23; r++)
+          for (x = 868; x <= 878; x++)
+            if (farbe(x, m + 120 + 15 * r) == 0) return sprintf("Lücke unter Zeile %d schwarz", r)
+        for (y = m + 108; y <= m + 463; y++) {
+          if (farbe(880, y) == 0) return "schwarz rechts neben dem Raster (x 880)"
+          if (farbe(640, y) == 0) return "schwarz links neben dem Raster (x 640)"
+        }
+        for (x = 868; x <= 878; x++) {
+          if (farbe(x, m + 105) == 0) return "schwarz über dem Raster"
+          if (farbe(x, m + 466) == 0) return "schwarz unter dem Raster"
+        }
+        return ""
+      }
+      END {
+        name[0] = "schwarz"; name[1] = "weiß"; name[2] = "andersfarbig"; name[3] = "außerhalb"
+        n = split(umgekehrt, liste, " ")
+        for (i = 1; i <= n; i++) inv[liste[i]] = 1
+        # First by the centre of each cell only, which is quick; the whole check then runs
+        # for the offsets where every centre fits.
+        treffer = ""; anzahl = 0; beste = 0; wenigste = 385
+        for (m = 0; m <= 120; m++) {
+          daneben = 0
+          for (r = 0; r < 24; r++)
+            for (c = 0; c < 16; c++)
+              if (farbe(873 - 15 * c, m + 113 + 15 * r) != soll(r, c)) daneben++
+          if (daneben == 0 && pruefe(m, 5) == "" && pruefe(m, 1) == "") { treffer = treffer " " m; anzahl++ }
+          else if (daneben < 20 && pruefe(m, 5) != "" && falsch < wenigste) { wenigste = falsch; beste = m }
+        }
+        if (anzahl == 0) {
+          # the offset at which the fewest cells are wrong says most about what is wrong
+          print "NEIN bei Menüleiste " beste " px: " pruefe(beste, 1)
+        } else {
+          # Rounding twips to pixels leaves one pixel of play: two neighbouring offsets
+          # may both fit, and the menu bar height is one of them.
+          split(substr(treffer, 2), t, " ")
+          if (anzahl > 2 || (anzahl == 2 && t[2] != t[1] + 1)) print "NEIN mehrdeutig, passt bei" treffer
+          else print "OK " t[1] " " t[anzahl]
+        }
+      }
+    '
+}
+
+# Waits until the grid (with the cells in $1 inverted) is on screen; sets MENUE and
+# MENUE_BIS to the range of menu bar heights at which it fits.
+warte_auf_raster() { # inverted cells, name, deadline
+  local umgekehrt=$1 name=$2 frist=$(($(jetzt) + $3)) ergebnis=""
+  while :; do
+    kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist beendet ($name)"
+    bildschirmfoto "$name" || fehler "kein Bildschirmfoto möglich: $(tail -n 3 "$arbeit/import.log")"
+    ergebnis=$(raster_pruefen "$arbeit/$name.ppm" "$umgekehrt")
+    case $ergebnis in
+      OK\ *)
+        read -r _ MENUE MENUE_BIS <<<"$ergebnis"
+        return 0
+        ;;
+    esac
+    [ "$(jetzt)" -lt "$frist" ] || fehler "$name: Raster nicht wie erwartet nach $3 s: ${ergebnis#NEIN }"
+    sleep 0.1
+  done
+}
+
+warte_auf_raster "" start 20
+echo "Streifen an ihren Plätzen; Menüleiste $MENUE..$MENUE_BIS px hoch"
+# The inner area is 16968 twips wide.
+if [ "$FB" -lt 1130 ] || [ "$FB" -gt 1132 ]; then
+  fehler "Fenster $FB px breit statt 1131 (16968 twips)"
+fi
+if [ "$MENUE" -lt 10 ] || [ "$MENUE" -gt 60 ]; then
+  fehler "Menüleiste $MENUE px hoch: das Raster liegt nicht an seinem Platz"
+fi
+# The inner area below the menu bar is 8784 twips high (585.6 px).
+innen_hoehe=$((FH - MENUE))
+if [ "$innen_hoehe" -lt 585 ] || [ "$innen_hoehe" -gt 588 ]; then
+  fehler "Innenfläche unter der Menüleiste $innen_hoehe px hoch statt 586 (8784 twips)"
+fi
+
+# Moves the pointer, waits until it is there, and clicks the left button. (xdotool's own
+# --sync waits for a motion, which never comes when the pointer is already in place.)
+klicken() { # x y
+  local frist=$(($(jetzt) + 5))
+  xdotool mousemove "$1" "$2"
+  until [ "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$1 Y=$2 " ]; do
+    [ "$(jetzt)" -lt "$frist" ] || fehler "der Mauszeiger erreicht $1,$2 nicht"
+    sleep 0.02
+  done
+  xdotool click 1
+}
+
+# ---------------------------------------------------------------------------
+# A click on a white cell turns it black, a second click white again.
+klick_zeile=3 klick_spalte=5
+klick_x=$((FX + 873 - 15 * klick_spalte))
+klick_y=$((FY + MENUE + 113 + 15 * klick_zeile))
+klicken "$klick_x" "$klick_y"
+warte_auf_raster "$klick_zeile,$klick_spalte" klick1 10
+echo "Zelle Zeile $klick_zeile Spalte $klick_spalte nach dem Klick schwarz"
+klicken "$klick_x" "$klick_y"
+warte_auf_raster "" klick2 10
+echo "nach dem zweiten Klick wieder weiß"
+
+# ---------------------------------------------------------------------------
+# "Datei" -> "END": the menu title is the first in the menu bar; its popup is a window of
+# its own, and "END" its only entry.
+fenster_vorher=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort)
+klicken $((FX + 20)) $((FY + MENUE / 2))
+frist=$(($(jetzt) + 10))
+popup=
+while [ -z "$popup" ]; do
+  kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist beim Öffnen des Menüs beendet"
+  [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto menue; fehler "das Menü \"Datei\" öffnet sich nicht"; }
+  popup=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort | comm -13 <(echo "$fenster_vorher") - | head -n 1)
+  [ -n "$popup" ] || sleep 0.05
+done
+bildschirmfoto menue
+eval "$(xdotool getwindowgeometry --shell "$popup")"
+echo "Menü \"Datei\" offen bei ${X},${Y}, ${WIDTH}x${HEIGHT} px"
+klicken $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+
+frist=$(($(jetzt) + 10))
+while kill -0 "$editor_pid" 2>/dev/null; do
+  if [ "$(jetzt)" -ge "$frist" ]; then
+    bildschirmfoto ende
+    fehler "der Editor läuft 10 s nach \"END\" noch"
+  fi
+  sleep 0.05
+done
+wait "$editor_pid"
+status=$?
+editor_pid=
+[ "$status" -eq 0 ] || fehler "der Editor endete mit Status $status"
+echo "nach \"Datei\" -> \"END\" von selbst beendet (Status 0)"
+
+bestanden=1
+echo "bestanden in $SECONDS s"
