@@ -55,33 +55,34 @@ Text text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum)
     }
 
     // FELD: 48 nibble-swapped bytes per glyph, rows from the top, right half first.
-    std::vector<std::string> feld(FELD_GROESSE);
+    // Each entry is what HEX8_SWAP(BINAER8_HEX8(piece)) gives, built without the two
+    // temporary texts per piece: the export must take well under a millisecond.
+    using Eintrag = std::array<char, 2>;
+    std::vector<Eintrag> feld(FELD_GROESSE, Eintrag{'\0', '\0'});
     std::size_t k = 0;
     for (const auto& s : satz.SYMBOLE) {
-        for (std::size_t anfang = GLYPH_LAENGE - 8; ; anfang -= 8) {
-            const auto hex = Modul_ZAHLEN::BINAER8_HEX8(std::string_view(s).substr(anfang, 8));
-            if (hex.meldung) {
-                return {{}, hex.meldung, true};
-            }
-            feld[k++] = Modul_ZAHLEN::HEX8_SWAP(hex.text).text;
+        const std::string_view text(s);
+        for (std::size_t anfang = GLYPH_LAENGE - 8;; anfang -= 8) {
+            const unsigned wert = Modul_ZAHLEN::binaer8Wert(text.substr(anfang, 8));
+            feld[k++] = {Modul_ZAHLEN::HEX_ZIFFERN[wert & 15U], Modul_ZAHLEN::HEX_ZIFFERN[wert >> 4U]};
             if (anfang == 0) {
                 break;
             }
         }
     }
     for (const auto& eintrag : feld) {
-        if (eintrag.empty()) {
+        if (eintrag[0] == '\0') {
             return {{}, std::string(MELDUNG_FELD), true};
         }
     }
 
     // TABELLE: block r holds row r; first the left halves of codes 0..127, then the right.
-    std::vector<std::string_view> tabelle(TABELLEN_WERTE);
+    std::vector<const Eintrag*> tabelle(TABELLEN_WERTE, nullptr);
     k = 0;
     for (int c = 0; c < TABELLEN_CODES; ++c) {
         for (int r = 0; r < ZEILEN; ++r) {
-            tabelle[static_cast<std::size_t>((2 * r + 1) * TABELLEN_CODES + c)] = feld[k];
-            tabelle[static_cast<std::size_t>(2 * r * TABELLEN_CODES + c)] = feld[k + 1];
+            tabelle[static_cast<std::size_t>((2 * r + 1) * TABELLEN_CODES + c)] = &feld[k];
+            tabelle[static_cast<std::size_t>(2 * r * TABELLEN_CODES + c)] = &feld[k + 1];
             k += 2;
         }
     }
@@ -102,7 +103,7 @@ Text text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum)
             aus += ".db ";
         }
         aus += "0x";
-        aus += wert;
+        aus.append(wert->data(), wert->size());
         ++inZeile;
         ++inBlock;
         if (inZeile == WERTE_JE_ZEILE) {

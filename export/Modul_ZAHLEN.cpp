@@ -7,12 +7,8 @@ Umwandlung BINAER8_HEX8(std::string_view bits)
     if (bits.size() != 8) {
         return {{}, std::string(MELDUNG_BINAER8_HEX8)};
     }
-    unsigned wert = 0;
-    for (char bit : bits) {
-        wert = (wert << 1U) | (bit == '1' ? 1U : 0U);
-    }
-    static constexpr char ZIFFERN[] = "0123456789ABCDEF";
-    return {std::string{ZIFFERN[wert >> 4U], ZIFFERN[wert & 15U]}, std::nullopt};
+    const unsigned wert = binaer8Wert(bits);
+    return {std::string{HEX_ZIFFERN[wert >> 4U], HEX_ZIFFERN[wert & 15U]}, std::nullopt};
 }
 
 Umwandlung HEX8_SWAP(std::string_view ziffern)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace Modul_ZAHLEN;
 
 namespace {
@@ -55,5 +57,29 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Hex8Swap,
                          ::testing::Values(Umwandlungsfall{"A0", "0A"}, Umwandlungsfall{"01", "10"},
                                            Umwandlungsfall{"55", "55"}, Umwandlungsfall{"5", ""},
                                            Umwandlungsfall{"ABC", ""}, Umwandlungsfall{"", ""}));
+
+} // namespace
+
+namespace {
+
+// Every byte value, with several stand-ins for a clear bit: only "1" may count.
+TEST(Binaer8Hex8Alle, JederWertMitBeliebigenNichtEinsZeichen)
+{
+    const std::string nullZeichen = std::string("0 2q\xB1\xFF", 6) + '\0';
+    for (unsigned wert = 0; wert < 256; ++wert) {
+        for (const char klar : nullZeichen) {
+            std::string bits(8, klar);
+            for (unsigned i = 0; i < 8; ++i) {
+                if ((wert >> (7 - i)) & 1U) {
+                    bits[i] = '1';
+                }
+            }
+            const auto u = BINAER8_HEX8(bits);
+            char erwartet[3];
+            std::snprintf(erwartet, sizeof erwartet, "%02X", wert);
+            ASSERT_EQ(u.text, erwartet) << "Wert " << wert << ", Zeichen " << int(static_cast<unsigned char>(klar));
+        }
+    }
+}
 
 } // namespace
