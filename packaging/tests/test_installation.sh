@@ -10,7 +10,15 @@ build=$2
 mit_ui=$3
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+editor=""
+aufraeumen() {
+    if [ -n "$editor" ]; then
+        kill "$editor" 2>/dev/null || true
+        wait "$editor" 2>/dev/null || true
+    fi
+    rm -rf "$tmp"
+}
+trap aufraeumen EXIT
 
 fehler=0
 fail() {
@@ -115,7 +123,40 @@ installation_pruefen() {
             fail "*.sft ist nicht application/x-zeichensatz-projekt"
         grep -q 'MimeType=application/x-zeichensatz-projekt;' "$prefix/share/applications/zeichensatz.desktop" ||
             fail "Desktop-Eintrag nennt den Dateityp nicht"
+        ohne_schreibrecht_pruefen "$prefix"
     fi
+}
+
+# An installed editor whose bin/ the user cannot write keeps its files in the documents
+# folder. Needs another user than the owner of the prefix, so it runs where we are root.
+ohne_schreibrecht_pruefen() {
+    local prefix=$1
+    if [ "$(id -u)" -ne 0 ] || ! id nobody >/dev/null 2>&1 || ! command -v setpriv >/dev/null; then
+        echo "Hinweis: ohne root kein Start als anderer Benutzer; Dokumente-Ordner nicht geprüft"
+        return
+    fi
+    chmod 755 "$tmp"
+    local heim=$tmp/heim
+    mkdir -m 700 "$heim"
+    chown nobody "$heim"
+    setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups \
+        env -i HOME="$heim" XDG_RUNTIME_DIR="$heim" QT_QPA_PLATFORM=offscreen PATH=/usr/bin:/bin \
+        "$prefix/bin/zeichensatz" >"$tmp/editor.log" 2>&1 &
+    editor=$!
+    local ordner=$heim/Documents/Zeichensatz
+    for _ in $(seq 200); do
+        [ -d "$ordner" ] && break
+        kill -0 "$editor" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -d "$ordner" ] || fail "das installierte Programm legte $ordner nicht an: $(cat "$tmp/editor.log")"
+    kill -0 "$editor" 2>/dev/null || fail "das installierte Programm endete beim Start: $(cat "$tmp/editor.log")"
+    kill "$editor"
+    wait "$editor" 2>/dev/null || true
+    editor=""
+    local fremd
+    fremd=$(ls -A "$prefix/bin" | grep -vx -e sft2asm -e zeichensatz || true)
+    [ -z "$fremd" ] || fail "im bin-Ordner angelegt: $fremd"
 }
 
 deb_pruefen() {
