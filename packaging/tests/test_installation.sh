@@ -118,7 +118,7 @@ installation_pruefen() {
         desktop-file-validate "$prefix/share/applications/zeichensatz.desktop" || fail "desktop-file-validate"
         grep -qx 'Exec=zeichensatz' "$prefix/share/applications/zeichensatz.desktop" || fail "Exec-Zeile"
         # The installed file type makes *.sft a project file.
-        update-mime-database "$prefix/share/mime" || fail "update-mime-database"
+        update-mime-database "$prefix/share/mime" >"$tmp/mime.log" 2>&1 || fail "update-mime-database: $(cat "$tmp/mime.log")"
         grep -q '^[0-9]*:application/x-zeichensatz-projekt:\*\.sft$' "$prefix/share/mime/globs2" ||
             fail "*.sft ist nicht application/x-zeichensatz-projekt"
         grep -q 'MimeType=application/x-zeichensatz-projekt;' "$prefix/share/applications/zeichensatz.desktop" ||

@@ -1,4 +1,6 @@
 #include "Form_ASCII_ZEICHENSATZ.hpp"
+#include "Form_HAUPT.hpp"
+#include "TestPlattform.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -6,6 +8,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -202,6 +205,56 @@ TEST_F(AsciiFenster, ZurueckSchliesstUndLoeschtDasFenster)
     EXPECT_FALSE(fenster->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(fenster.isNull());
+}
+
+[[nodiscard]] QList<Form_ASCII_ZEICHENSATZ*> offeneTabellen()
+{
+    QList<Form_ASCII_ZEICHENSATZ*> offen;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<Form_ASCII_ZEICHENSATZ*>(w); t != nullptr && t->isVisible()) {
+            offen << t;
+        }
+    }
+    return offen;
+}
+
+TEST(AsciiAusDemHauptfenster, EinFensterWieOftAuchImmerUndUnabhaengigVomHauptfenster)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    TestPlattform plattform;
+    plattform.ordner = tmp.path();
+    QPointer<Form_HAUPT> haupt = new Form_HAUPT(satz, plattform);
+    haupt->show();
+    auto* ascii = haupt->findChild<QAction*>(QStringLiteral("MENUE_ASCII"));
+    ASSERT_NE(ascii, nullptr);
+
+    ascii->trigger();
+    ascii->trigger();
+    QCoreApplication::processEvents();
+    QList<Form_ASCII_ZEICHENSATZ*> offen = offeneTabellen();
+    ASSERT_EQ(offen.size(), 1);
+    QPointer<Form_ASCII_ZEICHENSATZ> erstes = offen.front();
+    EXPECT_EQ(erstes->findChild<QListWidget*>(QStringLiteral("List1"))->count(), 256);
+
+    // "zurück" discards the window; the next "ASCII" builds a new one with a fresh list.
+    erstes->findChild<QAction*>(QStringLiteral("MENUE_ZURUECK"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(erstes.isNull());
+    ascii->trigger();
+    offen = offeneTabellen();
+    ASSERT_EQ(offen.size(), 1);
+    QPointer<Form_ASCII_ZEICHENSATZ> zweites = offen.front();
+    EXPECT_EQ(zweites->findChild<QListWidget*>(QStringLiteral("List1"))->count(), 256);
+
+    // Closing the main window leaves the table open.
+    haupt->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(zweites.isNull());
+    EXPECT_TRUE(zweites->isVisible());
+    delete zweites.data();
+    delete haupt.data();
 }
 
 } // namespace
