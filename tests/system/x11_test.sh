@@ -73,7 +73,8 @@ until grep -q '^[0-9][0-9]*$' "$arbeit/display" 2>/dev/null; do
   [ "$(jetzt)" -lt "$frist" ] || fehler "Xvfb meldet in 15 s keine Anzeige"
   sleep 0.05
 done
-export DISPLAY=":$(head -n 1 "$arbeit/display")"
+anzeige=$(head -n 1 "$arbeit/display")
+export DISPLAY=":$anzeige"
 echo "Xvfb auf $DISPLAY"
 
 # ---------------------------------------------------------------------------
@@ -116,8 +117,8 @@ echo "Fenster $fenster bei ${FX},${FY}, ${FB}x${FH} px"
 #   interior  x 868-15c .. 878-15c,  y 108+15r .. 118+15r   (all of it the cell's colour)
 #   gap       x 865-15c between columns c and c+1, y 120+15r between rows r and r+1
 #   outside   x 880 right of the grid, x 640 left of it, y 105 above it, y 466 below it
-# The menu bar's height is not known in advance; it is the one offset where all of
-# this holds.
+# The menu bar's height is not known in advance: it is where all of this holds, which
+# with the one pixel of play in rounding can be two neighbouring offsets, never more.
 ausschnitt_x=630   # first column of the cut-out, relative to the window
 ausschnitt_b=260   # covers x 630 .. 889
 
@@ -126,8 +127,8 @@ bildschirmfoto() { # name
   import -window root "$arbeit/$1.ppm" 2>>"$arbeit/import.log"
 }
 
-# Prints "OK m" or "NEIN reason" for the screenshot $1; $2 lists cells expected
-# inverted ("r,c r,c").
+# Prints "OK m1 m2" (the range of menu bar heights that fit) or "NEIN reason" for the
+# screenshot $1; $2 lists the cells expected inverted ("r,c r,c").
 raster_pruefen() {
   local bild=$1 umgekehrt=${2:-}
   local hoehe=$FH
@@ -238,6 +239,11 @@ if [ "$FB" -lt 1130 ] || [ "$FB" -gt 1132 ]; then
 fi
 if [ "$MENUE" -lt 10 ] || [ "$MENUE" -gt 60 ]; then
   fehler "Menüleiste $MENUE px hoch: das Raster liegt nicht an seinem Platz"
+fi
+# Shown centred on the 1600 x 1200 screen.
+if [ $((2 * FX + FB - 1600)) -lt -2 ] || [ $((2 * FX + FB - 1600)) -gt 2 ] ||
+  [ $((2 * FY + FH - 1200)) -lt -2 ] || [ $((2 * FY + FH - 1200)) -gt 2 ]; then
+  fehler "Fenster nicht in der Mitte des Bildschirms: ${FX},${FY}, ${FB}x${FH} px"
 fi
 # The inner area below the menu bar is 8784 twips high (585.6 px).
 innen_hoehe=$((FH - MENUE))
