@@ -36,7 +36,7 @@ struct Ergebnis {
 // the environment unless `epoche` gives it. A run that does not end within 30 s is
 // killed and reported as status -1, so a hang fails the test instead of stalling it.
 [[nodiscard]] Ergebnis starten(const TempOrdner& ordner, const std::vector<std::string>& argumente,
-                               const char* epoche = nullptr)
+                               const char* epoche = nullptr, const char* standardausgabe = nullptr)
 {
     const std::string ausDatei = ordner.pfad().parent_path() / (ordner.pfad().filename().string() + ".out");
     const std::string fehlerDatei = ordner.pfad().parent_path() / (ordner.pfad().filename().string() + ".err");
@@ -65,7 +65,8 @@ struct Ergebnis {
 
     const pid_t kind = ::fork();
     if (kind == 0) {
-        const int aus = ::open(ausDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int aus = standardausgabe != nullptr ? ::open(standardausgabe, O_WRONLY)
+                                                   : ::open(ausDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int fehler = ::open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (aus < 0 || fehler < 0 || ::dup2(aus, 1) < 0 || ::dup2(fehler, 2) < 0 ||
             ::chdir(ordner.pfad().c_str()) != 0) {
@@ -90,7 +91,7 @@ struct Ergebnis {
     } else if (WIFEXITED(status)) {
         e.status = WEXITSTATUS(status);
     }
-    e.aus = dateiLesen(ausDatei);
+    e.aus = standardausgabe != nullptr ? std::string{} : dateiLesen(ausDatei);
     e.fehler = dateiLesen(fehlerDatei);
     std::filesystem::remove(ausDatei);
     std::filesystem::remove(fehlerDatei);
@@ -180,6 +181,18 @@ TEST(Sft2AsmProzess, AusgabeNichtSchreibbar)
     EXPECT_EQ(e.status, 1);
     EXPECT_NE(e.fehler.find("datei/out.asm"), std::string::npos) << e.fehler;
     EXPECT_EQ(dateiLesen(ordner.datei("datei")), "x");
+}
+
+TEST(Sft2AsmProzess, VolleStandardausgabeIstEinFehler)
+{
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "kein /dev/full";
+    }
+    TempOrdner ordner;
+    projektAnlegen(ordner);
+    const auto e = starten(ordner, {"-o", "-", "p.sft"}, "0", "/dev/full");
+    EXPECT_EQ(e.status, 1);
+    EXPECT_NE(e.fehler.find("Standardausgabe"), std::string::npos) << e.fehler;
 }
 
 struct Eingabefall {
