@@ -4,12 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QRawFont>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,33 @@ TEST_F(AsciiFenster, SteuerelementeAnIhrenPlaetzenAuchNachGroessenaenderung)
     for (QLineEdit* feld : felder) {
         EXPECT_EQ(feld->alignment(), Qt::AlignCenter);
         EXPECT_FALSE(feld->isReadOnly());
+    }
+}
+
+// The control pictures and U+FFFD come from a fallback font (Symbola in the installed
+// dependencies); without one they would show as empty boxes.
+TEST_F(AsciiFenster, JedesZeichenHatInJederSchriftEineGlyphe)
+{
+    for (const QString name : {"List1", "Text1", "Text2", "Text3", "Text4"}) {
+        const QFont schrift = fenster->findChild<QWidget*>(name)->font();
+        for (int code = 0; code <= 255; ++code) {
+            const QString z = Zeichentabelle::zeichen(code);
+            if (z == QStringLiteral(" ") || z == QStringLiteral("\u00A0")) {
+                continue; // blanks have nothing to draw
+            }
+            QTextLayout layout(z, schrift);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> laeufe = layout.glyphRuns();
+            ASSERT_FALSE(laeufe.isEmpty()) << name.toStdString() << " " << code;
+            for (const QGlyphRun& lauf : laeufe) {
+                for (const quint32 glyphe : lauf.glyphIndexes()) {
+                    EXPECT_NE(glyphe, 0u) << name.toStdString() << ": keine Glyphe für Code " << code << " in "
+                                          << lauf.rawFont().familyName().toStdString();
+                }
+            }
+        }
     }
 }
 
