@@ -20,19 +20,18 @@ QString alsText(const std::string& bytes)
 std::string alsBytes(const QString& text)
 {
     QStringEncoder encoder(CODEPAGE);
+    const QByteArray ganz = encoder.encode(text);
+    if (!encoder.hasError()) {
+        return ganz.toStdString();
+    }
+    // Character by character, so that one that cannot be held becomes "?" instead of the
+    // codec's substitute control byte.
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    // Encoding character by character lets an unrepresentable one become "?" instead
-    // of the codec's substitute control byte.
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype laenge = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray teil = encoder.encode(QStringView(text).mid(i, laenge));
-        if (encoder.hasError() || teil.size() != 1) {
-            encoder.resetState();
-            bytes += '?';
-        } else {
-            bytes += teil[0];
-        }
+        QStringEncoder einzeln(CODEPAGE);
+        const QByteArray teil = einzeln.encode(QStringView(text).mid(i, laenge));
+        bytes += einzeln.hasError() || teil.size() != 1 ? '?' : teil[0];
         i += laenge - 1;
     }
     return bytes;

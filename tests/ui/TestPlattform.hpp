@@ -23,11 +23,23 @@ public:
         QString programm;
         QStringList argumente;
     };
+    // A message as it must read, or only a part of it (for texts of the core that name a file).
+    struct Erwartung {
+        Erwartung(const QString& t) : text(t) {}
+        static Erwartung mit(const QString& teil)
+        {
+            Erwartung e(teil);
+            e.teil = true;
+            return e;
+        }
+        QString text;
+        bool teil = false;
+    };
 
     // Set by the test.
     QString ordner{};
     QString datum = QStringLiteral("21.12.2026");
-    std::deque<QString> erwarteteMeldungen{};
+    std::deque<Erwartung> erwarteteMeldungen{};
     std::deque<QString> eingabeAntworten{};
     std::deque<std::optional<DateiWahl>> dateiAntworten{};
     std::map<QString, QString> programme{}; // what programmSuchen finds
@@ -48,7 +60,12 @@ public:
             ADD_FAILURE() << "unerwartete Meldung: " << text.toStdString();
             return;
         }
-        EXPECT_EQ(text.toStdString(), erwarteteMeldungen.front().toStdString());
+        const Erwartung& e = erwarteteMeldungen.front();
+        if (e.teil) {
+            EXPECT_TRUE(text.contains(e.text)) << text.toStdString() << " enthält nicht " << e.text.toStdString();
+        } else {
+            EXPECT_EQ(text.toStdString(), e.text.toStdString());
+        }
         erwarteteMeldungen.pop_front();
     }
 
@@ -101,7 +118,7 @@ public:
     // Every queued answer and expected message was used.
     void allesGefragt() const
     {
-        EXPECT_TRUE(erwarteteMeldungen.empty()) << "nicht gezeigt: " << erwarteteMeldungen.front().toStdString();
+        EXPECT_TRUE(erwarteteMeldungen.empty()) << "nicht gezeigt: " << erwarteteMeldungen.front().text.toStdString();
         EXPECT_TRUE(eingabeAntworten.empty()) << "Eingabe nicht gefragt";
         EXPECT_TRUE(dateiAntworten.empty()) << "Dateidialog nicht gezeigt";
     }
