@@ -15,9 +15,9 @@ inline constexpr std::string_view MELDUNG_ZEILENLAENGE = "Fehler in Zeilenlänge
 inline constexpr std::string_view MELDUNG_FELD = "Fehler im FELD";
 
 struct Text {
-    std::string inhalt{};                // the file's 225 lines, when it could be built
+    std::string inhalt{};                 // the file's 225 lines, when it could be built
     std::optional<std::string> meldung{}; // otherwise why not
-    bool programmEnde = false;           // the message is one after which the program ends
+    bool programmEnde = false;            // the message is one after which the program ends
 };
 
 struct Ergebnis {
