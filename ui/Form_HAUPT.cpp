@@ -212,15 +212,31 @@ void Form_HAUPT::zelleAktualisieren(int zelle)
 {
     const Modul_ZEICHNEN::Zelle& z = raster_.PIX2[static_cast<std::size_t>(zelle)];
     Pixelzelle* w = PIX2_[static_cast<std::size_t>(zelle)];
-    w->setzeFarbe(QColor::fromRgb(z.farbe));
+    if (w->setzeFarbe(QColor::fromRgb(z.farbe)) && !w->isHidden()) {
+        if (neuZuMalen_.isNull()) {
+            // Painted once, when the handler that changed the cells has returned or lets
+            // events run.
+            QMetaObject::invokeMethod(this, &Form_HAUPT::rasterMalen, Qt::QueuedConnection);
+        }
+        neuZuMalen_ |= w->geometry();
+    }
     const QRect ort = twipsRechteck(z.links, z.oben, Modul_ZEICHNEN::ZELLE_GROESSE, Modul_ZEICHNEN::ZELLE_GROESSE);
     if (w->geometry() != ort) {
         w->setGeometry(ort);
+        // Only the cells still stacked at their design place need to hide the ones
+        // beneath them; once placed, no cell overlaps another.
+        w->setAttribute(Qt::WA_OpaquePaintEvent, false);
     }
     // Hidden explicitly, shown by clearing that flag, so cells follow the window's visibility.
     if (w->isHidden() == z.sichtbar) {
         w->setVisible(z.sichtbar);
     }
+}
+
+void Form_HAUPT::rasterMalen()
+{
+    centralWidget()->update(neuZuMalen_);
+    neuZuMalen_ = QRect();
 }
 
 void Form_HAUPT::melden(const QString& text)

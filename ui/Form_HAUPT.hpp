@@ -63,6 +63,7 @@ public:
 private:
     void zellenErstellen(QWidget* innen);
     void zelleAktualisieren(int zelle);
+    void rasterMalen();
     void schritt(int delta);
     void melden(const QString& text);
 
@@ -70,6 +71,8 @@ private:
     Plattform& plattform_;
     Modul_ZEICHNEN::Raster raster_{};
     bool arbeitsbereit_ = false;
+    // Area of the cells whose colour changed and is not yet painted.
+    QRect neuZuMalen_{};
 
     std::array<Pixelzelle*, MODUL_ALLGEMEIN::ANZAHL_ZELLEN> PIX2_{};
     QPushButton* Command_DATEI_LADEN2 = nullptr;

@@ -7,17 +7,20 @@ Pixelzelle::Pixelzelle(int index, QWidget* parent) : QWidget(parent), index_(ind
 {
     setObjectName(QStringLiteral("PIX2"));
     setCursor(Qt::ArrowCursor);
+    // Until the first layout the cells lie on top of each other; as opaque widgets the
+    // ones beneath are not painted at all.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // In the tab chain like the other controls, but a mouse click does not take the focus.
     setFocusPolicy(Qt::TabFocus);
 }
 
-void Pixelzelle::setzeFarbe(const QColor& farbe)
+bool Pixelzelle::setzeFarbe(const QColor& farbe)
 {
-    if (farbe_ != farbe) {
-        farbe_ = farbe;
-        update();
+    if (farbe_ == farbe) {
+        return false;
     }
+    farbe_ = farbe;
+    return true;
 }
 
 void Pixelzelle::paintEvent(QPaintEvent*)

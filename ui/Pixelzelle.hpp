@@ -14,7 +14,9 @@ public:
 
     [[nodiscard]] int index() const { return index_; }
     [[nodiscard]] QColor farbe() const { return farbe_; }
-    void setzeFarbe(const QColor& farbe);
+    // Repainting is left to the window: hundreds of cells changing at once are painted
+    // as one area, which is far cheaper than one update per cell. True when it changed.
+    bool setzeFarbe(const QColor& farbe);
 
 signals:
     void geklickt(int index);

@@ -1,0 +1,163 @@
+// The editor window: laying the grid out, showing a code, and the start to the working
+// state next to a bare window shown the same way.
+#include "Form_HAUPT.hpp"
+#include "MODUL_ALLGEMEIN.hpp"
+#include "QtPlattform.hpp"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+void warten(const bool& fertig)
+{
+    while (!fertig) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+struct Arbeitsfenster {
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    QtPlattform plattform;
+    std::unique_ptr<Form_HAUPT> fenster;
+
+    Arbeitsfenster()
+    {
+        fenster = std::make_unique<Form_HAUPT>(satz, plattform);
+        fenster->show();
+        fenster->Timer_START_Timer();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_Aufbau16x24(benchmark::State& state)
+{
+    Arbeitsfenster a;
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.fenster->Command_VOLL2_Click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(a.fenster->RASTER_AUFBAUEN(16, 24));
+    }
+}
+BENCHMARK(BM_Aufbau16x24)->Unit(benchmark::kMillisecond);
+
+// The first layout after the start: every cell leaves its design place.
+void BM_Aufbau16x24VomEntwurfsplatz(benchmark::State& state)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    QtPlattform plattform;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fenster = std::make_unique<Form_HAUPT>(satz, plattform);
+        fenster->show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(fenster->RASTER_AUFBAUEN(16, 24));
+        state.PauseTiming();
+        fenster.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Aufbau16x24VomEntwurfsplatz)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// "ok" until the grid is painted, alternating two codes whose glyphs differ in every pixel.
+void BM_CodeZeigen(benchmark::State& state)
+{
+    Arbeitsfenster a;
+    std::string umgekehrt = a.satz.SYMBOLE[66];
+    for (char& c : umgekehrt) {
+        c = c == '1' ? '0' : '1';
+    }
+    a.satz.SYMBOLE[66] = umgekehrt;
+    auto* zahl = a.fenster->findChild<QLineEdit*>(QStringLiteral("Text_ASCII_ZAHL"));
+    bool gerade = false;
+    for (auto _ : state) {
+        zahl->setText(gerade ? QStringLiteral("65") : QStringLiteral("66"));
+        gerade = !gerade;
+        a.fenster->Command_ASCII_OK_Click();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_CodeZeigen)->Unit(benchmark::kMicrosecond);
+
+double editorStarten()
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    QtPlattform plattform;
+    QElapsedTimer uhr;
+    uhr.start();
+    QPointer<Form_HAUPT> fenster = MODUL_ALLGEMEIN::Main(satz, plattform);
+    bool fertig = false;
+    fenster->beiArbeitsbereit = [&] { fertig = true; };
+    warten(fertig);
+    QCoreApplication::processEvents(); // paints code 65
+    const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    delete fenster.data();
+    return ms;
+}
+
+double leeresFensterStarten(QSize groesse)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    auto fenster = std::make_unique<QMainWindow>();
+    fenster->resize(groesse);
+    fenster->show();
+    bool fertig = false;
+    QTimer::singleShot(100, fenster.get(), [&] { fertig = true; });
+    warten(fertig);
+    QCoreApplication::processEvents();
+    return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+}
+
+// From Main to code 65 drawn, against a bare main window of the same size with a 100 ms
+// single-shot timer. The time reported is the editor's; the counters hold both and the ratio.
+void BM_StartBisArbeitszustand(benchmark::State& state)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    QtPlattform plattform;
+    const QSize groesse = Form_HAUPT(satz, plattform).size();
+    double editor = 0;
+    double leer = 0;
+    for (auto _ : state) {
+        const double e = editorStarten();
+        const double l = leeresFensterStarten(groesse);
+        editor += e;
+        leer += l;
+        state.SetIterationTime(e / 1000.0);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["editor_ms"] = editor / n;
+    state.counters["leer_ms"] = leer / n;
+    state.counters["ueber_zeitgeber_ms"] = editor / n - 100.0;
+    state.counters["verhaeltnis"] = editor / leer;
+}
+BENCHMARK(BM_StartBisArbeitszustand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication anwendung(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
