@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QStyle>
+#include <QTranslator>
 
 namespace MODUL_ALLGEMEIN {
 
@@ -39,9 +41,23 @@ Form_HAUPT* Main(Zeichensatz& satz, Plattform& plattform)
     return fenster;
 }
 
+QTranslator* qtAufDeutsch(QCoreApplication& anwendung)
+{
+    // The editor speaks German, so Qt's own dialogs (file dialog, input box) do so too,
+    // whatever the system's language; without the translation they stay English.
+    auto* uebersetzung = new QTranslator(&anwendung);
+    if (!uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete uebersetzung;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(uebersetzung);
+    return uebersetzung;
+}
+
 int programmAusfuehren(int argc, char** argv)
 {
     QApplication anwendung(argc, argv);
+    qtAufDeutsch(anwendung);
     Main();
     return QApplication::exec();
 }

@@ -3,6 +3,8 @@
 #include "Zeichensatz.hpp"
 
 class Form_HAUPT;
+class QCoreApplication;
+class QTranslator;
 class Plattform;
 
 // The running editor's one glyph set and its start.
@@ -16,6 +18,10 @@ namespace MODUL_ALLGEMEIN {
 // Sets the start defaults and shows the main window, whose timers then preset the
 // glyphs and show code 65. Needs a QApplication; the window deletes itself on close.
 Form_HAUPT* Main(Zeichensatz& satz = ZEICHENSATZ(), Plattform& plattform = PLATTFORM());
+
+// Loads Qt's German texts for its own dialogs, where the system has them; the installed
+// translator, or nullptr.
+QTranslator* qtAufDeutsch(QCoreApplication& anwendung);
 
 // The whole program: application, Main, event loop until the last window is closed.
 int programmAusfuehren(int argc, char** argv);

@@ -1,6 +1,7 @@
 // The desktop side: conversions at the text fields, the programs started, the date of an
 // export, and the file dialog as the load command sets it up.
 #include "Ansi.hpp"
+#include "MODUL_ALLGEMEIN.hpp"
 #include "Programmwahl.hpp"
 #include "QtPlattform.hpp"
 #include "TestPlattform.hpp"
@@ -11,6 +12,7 @@
 #include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -167,9 +169,8 @@ TEST(QtPlattform, LadedialogWieDasLadenIhnBraucht)
     ASSERT_NE(modell, nullptr);
     const QModelIndex ohnePunkt = modell->index(tmp.filePath(QStringLiteral("ohnepunkt")));
     QTRY_VERIFY(ohnePunkt.isValid());
-    // *.sft leaves the name without a dot out (shown disabled or hidden) ...
-    EXPECT_FALSE(modell->flags(ohnePunkt).testFlag(Qt::ItemIsEnabled) && modell->nameFilters().contains("*"));
-    // ... "alle (*.*)" lists it.
+    // *.sft leaves the name without a dot out; "alle (*.*)" lists it.
+    EXPECT_EQ(modell->nameFilters(), QStringList{QStringLiteral("*.sft")});
     typen->setCurrentIndex(1);
     emit typen->activated(1);
     EXPECT_EQ(modell->nameFilters(), QStringList{QStringLiteral("*")});
@@ -182,6 +183,16 @@ TEST(QtPlattform, LadedialogWieDasLadenIhnBraucht)
     ASSERT_EQ(d->selectedFiles().size(), 1);
     EXPECT_EQ(d->selectedFiles()[0], QDir(tmp.path()).absoluteFilePath(QStringLiteral("NEW_PROJEKT_2026_12_21")));
     EXPECT_EQ(d->result(), QDialog::Accepted);
+}
+
+TEST(QtPlattform, QtsEigeneDialogeSprechenDeutsch)
+{
+    QTranslator* uebersetzung = MODUL_ALLGEMEIN::qtAufDeutsch(*QCoreApplication::instance());
+    ASSERT_NE(uebersetzung, nullptr) << "Qt's German translation (qt6-translations-l10n) is missing";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
+    QCoreApplication::removeTranslator(uebersetzung);
+    delete uebersetzung;
 }
 
 } // namespace
