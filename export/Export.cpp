@@ -3,6 +3,7 @@
 #include "Modul_ZAHLEN.hpp"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace Export {
@@ -77,12 +78,12 @@ Text text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum)
     }
 
     // TABELLE: block r holds row r; first the left halves of codes 0..127, then the right.
-    std::vector<const Eintrag*> tabelle(TABELLEN_WERTE, nullptr);
+    std::vector<Eintrag> tabelle(TABELLEN_WERTE);
     k = 0;
     for (int c = 0; c < TABELLEN_CODES; ++c) {
         for (int r = 0; r < ZEILEN; ++r) {
-            tabelle[static_cast<std::size_t>((2 * r + 1) * TABELLEN_CODES + c)] = &feld[k];
-            tabelle[static_cast<std::size_t>(2 * r * TABELLEN_CODES + c)] = &feld[k + 1];
+            tabelle[static_cast<std::size_t>((2 * r + 1) * TABELLEN_CODES + c)] = feld[k];
+            tabelle[static_cast<std::size_t>(2 * r * TABELLEN_CODES + c)] = feld[k + 1];
             k += 2;
         }
     }
@@ -96,26 +97,35 @@ Text text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum)
     aus += datum;
     aus += ZEILENENDE;
 
-    int inZeile = 0;
-    int inBlock = 0;
-    for (const auto wert : tabelle) {
-        if (inZeile == 0) {
-            aus += ".db ";
+    // The table part has a fixed shape, so it is written into place rather than appended
+    // piece by piece: ".db " + 32 x "0xHH" joined by "," + CR LF, and after every eighth
+    // line an empty one.
+    constexpr std::size_t ZEILEN_LAENGE = 4 + WERTE_JE_ZEILE * 5 - 1 + 2;
+    constexpr std::size_t ZEILEN_JE_BLOCK = WERTE_JE_BLOCK / WERTE_JE_ZEILE;
+    constexpr std::size_t BLOECKE = TABELLEN_WERTE / WERTE_JE_BLOCK;
+    const std::size_t anfang = aus.size();
+    aus.resize(anfang + BLOECKE * (ZEILEN_JE_BLOCK * ZEILEN_LAENGE + 2));
+    char* z = aus.data() + anfang;
+    std::size_t i = 0;
+    for (std::size_t block = 0; block < BLOECKE; ++block) {
+        for (std::size_t zeile = 0; zeile < ZEILEN_JE_BLOCK; ++zeile) {
+            std::memcpy(z, ".db ", 4);
+            z += 4;
+            for (int w = 0; w < WERTE_JE_ZEILE; ++w, ++i) {
+                z[0] = '0';
+                z[1] = 'x';
+                z[2] = tabelle[i][0];
+                z[3] = tabelle[i][1];
+                z[4] = ',';
+                z += 5;
+            }
+            z[-1] = '\r';
+            z[0] = '\n';
+            z += 1;
         }
-        aus += "0x";
-        aus.append(wert->data(), wert->size());
-        ++inZeile;
-        ++inBlock;
-        if (inZeile == WERTE_JE_ZEILE) {
-            aus += ZEILENENDE;
-            inZeile = 0;
-        } else {
-            aus += ',';
-        }
-        if (inBlock == WERTE_JE_BLOCK) {
-            aus += ZEILENENDE;
-            inBlock = 0;
-        }
+        z[0] = '\r';
+        z[1] = '\n';
+        z += 2;
     }
     aus += ZEILENENDE;
     for (const auto zeile : ANMERKUNGEN) {

@@ -30,9 +30,9 @@ std::optional<std::size_t> volleFestplatteNach;
     case EROFS:
         return "Datenträger ist schreibgeschützt";
     case ENOENT:
-        return "nicht vorhanden";
+        return "Datei oder Ordner nicht vorhanden";
     case ENOTDIR:
-        return "Ordner nicht vorhanden";
+        return "ein Teil des Pfads ist kein Ordner";
     case EISDIR:
         return "ist ein Ordner";
     case ENAMETOOLONG:
