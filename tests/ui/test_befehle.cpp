@@ -429,7 +429,7 @@ TEST_P(Pfadnamen, AnlegenLadenUndExportierenUnterGenauDiesemNamen)
 
 INSTANTIATE_TEST_SUITE_P(Befehle, Pfadnamen,
                          ::testing::Values("mit Leer zeichen", "An\"f\xC3\xBChrung's", "semi;kolon", "$(touch angriff)",
-                                           "Gr\xC3\xBC\xC3\x9F"
+                                           "Zeilen\numbruch", "Gr\xC3\xBC\xC3\x9F"
                                            "e \xC3\x84\xC3\x96\xC3\x9C"),
                          [](const auto& info) { return "Name" + std::to_string(info.index); });
 
