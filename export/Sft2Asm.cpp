@@ -12,13 +12,6 @@
 namespace Sft2Asm {
 namespace {
 
-// The dimension the file names, for the default output name (only asked after the
-// conversion has accepted it).
-[[nodiscard]] MODUL_ALLGEMEIN::Dimension antwortDimension(std::string_view inhalt)
-{
-    return MODUL_ALLGEMEIN::dimensionLesen(Projektdatei::ersteZeileSicht(inhalt)).dimension;
-}
-
 [[nodiscard]] bool dieselbeDatei(const std::string& a, const std::string& b)
 {
     std::error_code ec;
@@ -85,7 +78,7 @@ Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::s
         meldung.append(": die Projektdatei ist leer");
         return {FEHLER, {}, std::move(meldung)};
     }
-    const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(Projektdatei::ersteZeileSicht(inhalt));
+    const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(Projektdatei::ersteZeile(inhalt));
     if (antwort.fehler) {
         std::string meldung = projekt;
         meldung.append(": ").append(*antwort.fehler);
@@ -103,7 +96,7 @@ Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::s
         meldung.append(": Export abgelehnt: ").append(*t.meldung);
         return {FEHLER, {}, std::move(meldung)};
     }
-    return {ERFOLG, std::move(t.inhalt), {}};
+    return {ERFOLG, std::move(t.inhalt), {}, Export::dateiName(satz.DIMENSION2)};
 }
 
 Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum)
@@ -116,7 +109,7 @@ Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum)
     if (lauf.status != ERFOLG || (aufruf.ausgabe && *aufruf.ausgabe == "-")) {
         return lauf;
     }
-    const std::string ziel = aufruf.ausgabe ? *aufruf.ausgabe : Export::dateiName(antwortDimension(inhalt));
+    const std::string ziel = aufruf.ausgabe ? *aufruf.ausgabe : lauf.dateiName;
     // Writing the table over its own source would lose the project.
     if (dieselbeDatei(aufruf.projekt, ziel)) {
         std::string meldung = "Ausgabe und Projektdatei sind dieselbe Datei: ";

@@ -39,8 +39,9 @@ struct DatumErgebnis {
 
 struct Lauf {
     int status = ERFOLG;
-    std::string ausgabe{}; // the table, when it goes to standard output
-    std::string meldung{}; // one line for standard error
+    std::string ausgabe{};   // the table, when it goes to standard output
+    std::string meldung{};   // one line for standard error
+    std::string dateiName{}; // OUT_<BREITE>x<HOEHE>.asm of the converted project
 };
 
 // The whole conversion in memory: a project file's content to the table's text

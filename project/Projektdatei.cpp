@@ -89,16 +89,11 @@ Datei::Fehler lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
     return std::nullopt;
 }
 
-std::string_view ersteZeileSicht(std::string_view inhalt)
+std::string_view ersteZeile(std::string_view inhalt)
 {
     Zeilen zeilen(inhalt);
     std::string_view zeile;
     return zeilen.naechste(zeile) ? zeile : std::string_view{};
-}
-
-std::string ersteZeile(std::string_view inhalt)
-{
-    return std::string(ersteZeileSicht(inhalt));
 }
 
 } // namespace Projektdatei

@@ -26,8 +26,7 @@ void einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt);
 [[nodiscard]] Datei::Fehler lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
 
 // The dimension named on the first line, read as the dimension box reads its answer.
-[[nodiscard]] std::string ersteZeile(std::string_view inhalt);
-// The same without a copy, for callers that only look at it.
-[[nodiscard]] std::string_view ersteZeileSicht(std::string_view inhalt);
+// A view into `inhalt`, valid as long as it is.
+[[nodiscard]] std::string_view ersteZeile(std::string_view inhalt);
 
 } // namespace Projektdatei
