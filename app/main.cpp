@@ -1,4 +1,4 @@
-#include "MODUL_ALLGEMEIN.hpp"
+#include "ui/MODUL_ALLGEMEIN.hpp"
 
 int main(int argc, char** argv)
 {

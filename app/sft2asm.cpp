@@ -1,5 +1,5 @@
-#include "Sft2Asm.hpp"
-#include "Zeichensatz.hpp"
+#include "export/Sft2Asm.hpp"
+#include "glyphs/Zeichensatz.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,9 +5,9 @@
 // Files are written to the system's temporary folder (a real disk, so every atomic
 // write includes its fsync) and, where it exists, to /dev/shm (memory, so the figure
 // shows the work without the disk).
-#include "Export.hpp"
-#include "Projektdatei.hpp"
-#include "Sft2Asm.hpp"
+#include "export/Export.hpp"
+#include "project/Projektdatei.hpp"
+#include "export/Sft2Asm.hpp"
 
 #include <benchmark/benchmark.h>
 

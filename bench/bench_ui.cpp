@@ -1,8 +1,8 @@
 // The editor window: laying the grid out, showing a code, and the start to the working
 // state next to a bare window shown the same way.
-#include "Form_HAUPT.hpp"
-#include "MODUL_ALLGEMEIN.hpp"
-#include "QtPlattform.hpp"
+#include "ui/Form_HAUPT.hpp"
+#include "ui/MODUL_ALLGEMEIN.hpp"
+#include "ui/QtPlattform.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>

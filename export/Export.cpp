@@ -1,6 +1,6 @@
-#include "Export.hpp"
+#include "export/Export.hpp"
 
-#include "Modul_ZAHLEN.hpp"
+#include "export/Modul_ZAHLEN.hpp"
 
 #include <array>
 #include <cstring>

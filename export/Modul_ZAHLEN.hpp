@@ -1,5 +1,8 @@
 #pragma once
 
+// Modul_ZAHLEN spans two folders: the byte conversions live here with the export, the
+// lenient number reading in glyphs/ZahlLesen.hpp.
+
 #include <bit>
 #include <cstdint>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "Sft2Asm.hpp"
+#include "export/Sft2Asm.hpp"
 
-#include "DimensionLesen.hpp"
-#include "Export.hpp"
-#include "Projektdatei.hpp"
+#include "glyphs/DimensionLesen.hpp"
+#include "export/Export.hpp"
+#include "project/Projektdatei.hpp"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The project reader on arbitrary bytes: it must never crash, and whatever it took in
 // must survive a write and a second read unchanged.
-#include "Projektdatei.hpp"
-#include "Zeichensatz.hpp"
+#include "project/Projektdatei.hpp"
+#include "glyphs/Zeichensatz.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The lenient number reading on arbitrary text. Beyond not crashing: blanks, tabs and
 // line feeds never change the value, and a short plain decimal text reads as the
 // C library reads it, rounded half to even.
-#include "DimensionLesen.hpp"
-#include "ZahlLesen.hpp"
+#include "glyphs/DimensionLesen.hpp"
+#include "glyphs/ZahlLesen.hpp"
 
 #include <cfenv>
 #include <cmath>

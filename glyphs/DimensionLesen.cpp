@@ -1,6 +1,6 @@
-#include "DimensionLesen.hpp"
+#include "glyphs/DimensionLesen.hpp"
 
-#include "ZahlLesen.hpp"
+#include "glyphs/ZahlLesen.hpp"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "ZahlLesen.hpp"
+#include "glyphs/ZahlLesen.hpp"
 
 #include <cfenv>
 #include <cmath>

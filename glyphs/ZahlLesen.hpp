@@ -1,5 +1,8 @@
 #pragma once
 
+// Modul_ZAHLEN spans two folders: the number reading lives here beside the data it
+// reads, the byte conversions of the export in export/Modul_ZAHLEN.hpp.
+
 #include <cstdint>
 #include <string_view>
 

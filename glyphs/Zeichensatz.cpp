@@ -1,4 +1,4 @@
-#include "Zeichensatz.hpp"
+#include "glyphs/Zeichensatz.hpp"
 
 #include <chrono>
 #include <cstdio>

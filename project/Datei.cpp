@@ -1,4 +1,4 @@
-#include "Datei.hpp"
+#include "project/Datei.hpp"
 
 // The one place the core talks to the operating system directly: the standard library
 // has no way to flush a file to disk or to create a file exclusively.

@@ -1,4 +1,4 @@
-#include "Projektdatei.hpp"
+#include "project/Projektdatei.hpp"
 
 namespace Projektdatei {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Datei.hpp"
-#include "Zeichensatz.hpp"
+#include "project/Datei.hpp"
+#include "glyphs/Zeichensatz.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "Ansi.hpp"
+#include "ui/Ansi.hpp"
 
 #include <QByteArray>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "AnsiPruefer.hpp"
+#include "ui/AnsiPruefer.hpp"
 
-#include "Ansi.hpp"
+#include "ui/Ansi.hpp"
 
 QValidator::State AnsiPruefer::validate(QString& text, int&) const
 {

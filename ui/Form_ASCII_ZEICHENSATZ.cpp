@@ -1,6 +1,6 @@
-#include "Form_ASCII_ZEICHENSATZ.hpp"
+#include "ui/Form_ASCII_ZEICHENSATZ.hpp"
 
-#include "ZahlLesen.hpp"
+#include "glyphs/ZahlLesen.hpp"
 
 #include <QAction>
 #include <QFont>

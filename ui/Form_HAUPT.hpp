@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Modul_ZEICHNEN.hpp"
-#include "Zeichensatz.hpp"
+#include "ui/Modul_ZEICHNEN.hpp"
+#include "glyphs/Zeichensatz.hpp"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "MODUL_ALLGEMEIN.hpp"
+#include "ui/MODUL_ALLGEMEIN.hpp"
 
-#include "Form_HAUPT.hpp"
-#include "QtPlattform.hpp"
+#include "ui/Form_HAUPT.hpp"
+#include "ui/QtPlattform.hpp"
 
 #include <QApplication>
 #include <QDate>

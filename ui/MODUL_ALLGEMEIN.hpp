@@ -1,6 +1,9 @@
 #pragma once
 
-#include "Zeichensatz.hpp"
+// MODUL_ALLGEMEIN spans two folders: this is the running program's part; the glyph set
+// and its rules are core, in glyphs/Zeichensatz.hpp.
+
+#include "glyphs/Zeichensatz.hpp"
 
 class Form_HAUPT;
 class QCoreApplication;

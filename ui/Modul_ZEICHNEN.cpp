@@ -1,4 +1,4 @@
-#include "Modul_ZEICHNEN.hpp"
+#include "ui/Modul_ZEICHNEN.hpp"
 
 #include <algorithm>
 

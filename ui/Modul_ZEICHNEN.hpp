@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Zeichensatz.hpp"
+#include "glyphs/Zeichensatz.hpp"
 
 #include <array>
 #include <cstdint>

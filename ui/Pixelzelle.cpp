@@ -1,4 +1,4 @@
-#include "Pixelzelle.hpp"
+#include "ui/Pixelzelle.hpp"
 
 #include <QMouseEvent>
 #include <QPainter>

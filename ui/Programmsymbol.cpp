@@ -1,4 +1,4 @@
-#include "Programmsymbol.hpp"
+#include "ui/Programmsymbol.hpp"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "Programmwahl.hpp"
+#include "ui/Programmwahl.hpp"
 
-#include "Ansi.hpp"
-#include "Plattform.hpp"
+#include "ui/Ansi.hpp"
+#include "ui/Plattform.hpp"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "QtPlattform.hpp"
+#include "ui/QtPlattform.hpp"
 
-#include "Programmordner.hpp"
-#include "Programmwahl.hpp"
+#include "ui/Programmordner.hpp"
+#include "ui/Programmwahl.hpp"
 
 #include <QApplication>
 #include <QComboBox>

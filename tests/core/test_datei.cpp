@@ -1,7 +1,7 @@
-#include "Datei.hpp"
-#include "Projektdatei.hpp"
+#include "project/Datei.hpp"
+#include "project/Projektdatei.hpp"
 
-#include "Hilfen.hpp"
+#include "tests/support/Hilfen.hpp"
 
 #include <gtest/gtest.h>
 

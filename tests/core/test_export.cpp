@@ -1,6 +1,6 @@
-#include "Export.hpp"
+#include "export/Export.hpp"
 
-#include "Hilfen.hpp"
+#include "tests/support/Hilfen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Modul_ZAHLEN.hpp"
+#include "export/Modul_ZAHLEN.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Projektdatei.hpp"
+#include "project/Projektdatei.hpp"
 
-#include "Hilfen.hpp"
+#include "tests/support/Hilfen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Export.hpp"
-#include "Projektdatei.hpp"
-#include "Sft2Asm.hpp"
+#include "export/Export.hpp"
+#include "project/Projektdatei.hpp"
+#include "export/Sft2Asm.hpp"
 
-#include "Hilfen.hpp"
+#include "tests/support/Hilfen.hpp"
 
 #include <gtest/gtest.h>
 

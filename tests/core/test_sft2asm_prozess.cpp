@@ -1,9 +1,9 @@
 // The sft2asm program as a build system runs it: a real process, its exit status,
 // its output streams and the files it leaves behind.
-#include "Export.hpp"
-#include "Projektdatei.hpp"
+#include "export/Export.hpp"
+#include "project/Projektdatei.hpp"
 
-#include "Hilfen.hpp"
+#include "tests/support/Hilfen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "DimensionLesen.hpp"
-#include "ZahlLesen.hpp"
+#include "glyphs/DimensionLesen.hpp"
+#include "glyphs/ZahlLesen.hpp"
 
-#include "Hilfen.hpp"
+#include "tests/support/Hilfen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Zeichensatz.hpp"
+#include "glyphs/Zeichensatz.hpp"
 
-#include "Hilfen.hpp"
+#include "tests/support/Hilfen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 //
 // After the first write has completed it prints one line to stdout, so the test knows
 // the target exists before it kills for the first time.
-#include "Export.hpp"
-#include "Projektdatei.hpp"
-#include "SchreiberInhalte.hpp"
+#include "export/Export.hpp"
+#include "project/Projektdatei.hpp"
+#include "tests/system/SchreiberInhalte.hpp"
 
 #include <cstdio>
 #include <cstring>

@@ -1,8 +1,8 @@
 // A writer killed with SIGKILL at random moments must leave at the target either the
 // whole old file or the whole new one, never a part and, once written, never nothing.
-#include "Export.hpp"
-#include "Projektdatei.hpp"
-#include "SchreiberInhalte.hpp"
+#include "export/Export.hpp"
+#include "project/Projektdatei.hpp"
+#include "tests/system/SchreiberInhalte.hpp"
 
 #include <gtest/gtest.h>
 

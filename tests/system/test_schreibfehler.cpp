@@ -1,9 +1,9 @@
 // Writes that fail: the message names the path, the previous file survives whole, no
 // temporary file stays behind, and the glyph set in memory is what it was.
-#include "Datei.hpp"
-#include "Export.hpp"
-#include "Projektdatei.hpp"
-#include "SchreiberInhalte.hpp"
+#include "project/Datei.hpp"
+#include "export/Export.hpp"
+#include "project/Projektdatei.hpp"
+#include "tests/system/SchreiberInhalte.hpp"
 
 #include <gtest/gtest.h>
 

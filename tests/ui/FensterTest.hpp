@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Form_HAUPT.hpp"
-#include "Modul_ZEICHNEN.hpp"
-#include "Pixelzelle.hpp"
-#include "TestPlattform.hpp"
-#include "Zeichensatz.hpp"
+#include "ui/Form_HAUPT.hpp"
+#include "ui/Modul_ZEICHNEN.hpp"
+#include "ui/Pixelzelle.hpp"
+#include "tests/ui/TestPlattform.hpp"
+#include "glyphs/Zeichensatz.hpp"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Plattform.hpp"
+#include "ui/Plattform.hpp"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "Form_ASCII_ZEICHENSATZ.hpp"
-#include "Form_HAUPT.hpp"
-#include "TestPlattform.hpp"
+#include "ui/Form_ASCII_ZEICHENSATZ.hpp"
+#include "ui/Form_HAUPT.hpp"
+#include "tests/ui/TestPlattform.hpp"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Load or create a project, save, dimension and export, as the user does them.
-#include "FensterTest.hpp"
+#include "tests/ui/FensterTest.hpp"
 
-#include "Export.hpp"
-#include "Projektdatei.hpp"
+#include "export/Export.hpp"
+#include "project/Projektdatei.hpp"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // The main window: its controls, the start, the grid's widgets and code navigation.
-#include "FensterTest.hpp"
+#include "tests/ui/FensterTest.hpp"
 
-#include "Form_ASCII_ZEICHENSATZ.hpp"
-#include "MODUL_ALLGEMEIN.hpp"
-#include "Programmwahl.hpp"
+#include "ui/Form_ASCII_ZEICHENSATZ.hpp"
+#include "ui/MODUL_ALLGEMEIN.hpp"
+#include "ui/Programmwahl.hpp"
 
 #include <QAction>
 #include <QApplication>

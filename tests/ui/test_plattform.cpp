@@ -1,10 +1,10 @@
 // The desktop side: conversions at the text fields, the programs started, the date of an
 // export, and the file dialog as the load command sets it up.
-#include "Ansi.hpp"
-#include "MODUL_ALLGEMEIN.hpp"
-#include "Programmwahl.hpp"
-#include "QtPlattform.hpp"
-#include "TestPlattform.hpp"
+#include "ui/Ansi.hpp"
+#include "ui/MODUL_ALLGEMEIN.hpp"
+#include "ui/Programmwahl.hpp"
+#include "ui/QtPlattform.hpp"
+#include "tests/ui/TestPlattform.hpp"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Programmordner.hpp"
+#include "ui/Programmordner.hpp"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The grid as plain code: no window, no event loop.
-#include "Modul_ZEICHNEN.hpp"
+#include "ui/Modul_ZEICHNEN.hpp"
 
 #include <gtest/gtest.h>
 
