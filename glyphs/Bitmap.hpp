@@ -1,0 +1,69 @@
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// One glyph picture: BREITE x HOEHE pixels, at most 512, the picture the grid shows, the
+// overview paints, the clipboard carries and an import produces. The bit text stays the
+// file format; this is what code works with.
+namespace Glyphen {
+
+inline constexpr int MAX_PIXEL = 512;
+
+// Which characters of a bit text count as a set pixel. The two rules differ on purpose:
+// the grid draws the digits "1".."9" black, the export sets a bit only for "1".
+enum class Regel { Zeichnen, Export };
+
+[[nodiscard]] constexpr bool gesetzt(char zeichen, Regel regel)
+{
+    return regel == Regel::Export ? zeichen == '1' : (zeichen >= '1' && zeichen <= '9');
+}
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    // All pixels clear. A side below 0 counts as 0; a product above 512 keeps the sides
+    // but only the first 512 pixels (row by row from the top) exist.
+    Bitmap(int breite, int hoehe);
+
+    [[nodiscard]] int breite() const { return breite_; }
+    [[nodiscard]] int hoehe() const { return hoehe_; }
+    // Number of pixels that exist: BREITE x HOEHE held within 0..512.
+    [[nodiscard]] int anzahl() const { return anzahl_; }
+
+    // Pixel by row from the top and column from the left; outside the picture it is clear
+    // and setting it does nothing.
+    [[nodiscard]] bool pixel(int zeile, int spalte) const;
+    void setzen(int zeile, int spalte, bool an);
+
+    // Pixel by the grid's cell index: row by row from the top, each row from the right,
+    // as the bit text convention counts pixels. Outside 0..anzahl()-1: clear / ignored.
+    [[nodiscard]] bool zelle(int index) const;
+    void setzeZelle(int index, bool an);
+
+    void alleSetzen(bool an);
+    [[nodiscard]] bool leer() const { return bits_.none(); }
+    [[nodiscard]] int gesetztAnzahl() const { return static_cast<int>(bits_.count()); }
+
+    // The picture of a bit text under a rule. Pixel i is the character at position
+    // n - 1 - i of a text of length n; pixels beyond the text stay clear, and of a text
+    // longer than the picture only its last anzahl() characters count.
+    [[nodiscard]] static Bitmap ausBittext(std::string_view text, int breite, int hoehe, Regel regel);
+    // The bit text of the picture: "1" set, "0" clear, anzahl() characters.
+    [[nodiscard]] std::string alsBittext() const;
+
+    friend bool operator==(const Bitmap& a, const Bitmap& b)
+    {
+        return a.breite_ == b.breite_ && a.hoehe_ == b.hoehe_ && a.bits_ == b.bits_;
+    }
+
+private:
+    int breite_ = 0;
+    int hoehe_ = 0;
+    int anzahl_ = 0;
+    std::bitset<MAX_PIXEL> bits_{}; // by cell index
+};
+
+} // namespace Glyphen
