@@ -8,8 +8,7 @@
 // A value, or the German message that says why there is none. Core functions return it
 // instead of showing anything; the editor shows the message in its one place for
 // messages, the command-line tools print it to standard error.
-template <typename T>
-class [[nodiscard]] Ergebnis {
+template <typename T> class [[nodiscard]] Ergebnis {
 public:
     Ergebnis(T wert) : inhalt_(std::move(wert)) {} // NOLINT: a value converts implicitly
     [[nodiscard]] static Ergebnis fehler(std::string meldung) { return Ergebnis(Meldung{std::move(meldung)}); }

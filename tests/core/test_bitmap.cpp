@@ -1,0 +1,139 @@
+#include "glyphs/Bitmap.hpp"
+#include "glyphs/Transformationen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using Glyphen::Bitmap;
+using Glyphen::Regel;
+
+namespace {
+
+// A bit text of n characters, "0" and "1" at random.
+std::string zufallsText(std::size_t n, unsigned saat)
+{
+    std::mt19937 zufall(saat);
+    std::string s(n, '0');
+    for (auto& c : s) {
+        c = (zufall() & 1U) != 0 ? '1' : '0';
+    }
+    return s;
+}
+
+// Rows written top to bottom, each left to right, "#" set: easy to read in a table.
+Bitmap bild(int breite, std::initializer_list<const char*> zeilen)
+{
+    Bitmap b(breite, static_cast<int>(zeilen.size()));
+    int z = 0;
+    for (const char* zeile : zeilen) {
+        for (int s = 0; s < breite; ++s) {
+            b.setzen(z, s, zeile[s] == '#');
+        }
+        ++z;
+    }
+    return b;
+}
+
+struct Groesse {
+    int breite;
+    int hoehe;
+};
+
+class BitmapRundweg : public ::testing::TestWithParam<Groesse> {};
+
+TEST_P(BitmapRundweg, BittextHinUndZurueck)
+{
+    const auto [breite, hoehe] = GetParam();
+    const std::string text = zufallsText(static_cast<std::size_t>(breite * hoehe), 7);
+    const Bitmap b = Bitmap::ausBittext(text, breite, hoehe, Regel::Export);
+    EXPECT_EQ(b.anzahl(), breite * hoehe);
+    EXPECT_EQ(b.alsBittext(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groessen, BitmapRundweg, ::testing::Values(Groesse{16, 24}, Groesse{8, 12}, Groesse{0, 0}));
+
+TEST(Bitmap, BittextFolgtDerKonvention)
+{
+    // The last character is pixel 0: top row, rightmost column; the first is the bottom
+    // row's leftmost pixel.
+    const Bitmap b = Bitmap::ausBittext("100"
+                                        "000"
+                                        "001",
+                                        3, 3, Regel::Export);
+    EXPECT_TRUE(b.pixel(0, 2));
+    EXPECT_TRUE(b.pixel(2, 0));
+    EXPECT_EQ(b.gesetztAnzahl(), 2);
+    EXPECT_TRUE(b.zelle(0));
+    EXPECT_TRUE(b.zelle(8));
+}
+
+TEST(Bitmap, ZweiRegelnWasGesetztIst)
+{
+    const std::string text = "0123456789xA ";
+    const Bitmap zeichnen = Bitmap::ausBittext(text, 13, 1, Regel::Zeichnen);
+    const Bitmap exportiert = Bitmap::ausBittext(text, 13, 1, Regel::Export);
+    for (int s = 0; s < 13; ++s) {
+        const char c = text[static_cast<std::size_t>(s)];
+        EXPECT_EQ(zeichnen.pixel(0, s), c >= '1' && c <= '9') << c;
+        EXPECT_EQ(exportiert.pixel(0, s), c == '1') << c;
+    }
+}
+
+TEST(Bitmap, KurzerUndLangerText)
+{
+    // A short text leaves the pixels beyond it clear; of a long one the last characters count.
+    const Bitmap kurz = Bitmap::ausBittext("11", 4, 1, Regel::Export);
+    EXPECT_EQ(kurz.alsBittext(), "0011");
+    const Bitmap lang = Bitmap::ausBittext("000001", 2, 1, Regel::Export);
+    EXPECT_EQ(lang.alsBittext(), "01");
+}
+
+TEST(Bitmap, AusserhalbNichtsGesetzt)
+{
+    Bitmap b(2, 2);
+    b.setzen(-1, 0, true);
+    b.setzen(0, 2, true);
+    b.setzen(2, 0, true);
+    b.setzeZelle(4, true);
+    EXPECT_TRUE(b.leer());
+    EXPECT_FALSE(b.pixel(5, 5));
+    EXPECT_EQ(Bitmap(30, 30).anzahl(), 512);
+    EXPECT_EQ(Bitmap(-3, 4).anzahl(), 0);
+}
+
+struct Umformung {
+    const char* name;
+    Bitmap (*funktion)(const Bitmap&);
+    Bitmap erwartet;
+};
+
+const Bitmap VORLAGE = bild(3, {"##.", "#..", "..#"});
+
+class Transformationen : public ::testing::TestWithParam<Umformung> {};
+
+TEST_P(Transformationen, Ergebnis)
+{
+    EXPECT_EQ(GetParam().funktion(VORLAGE).alsBittext(), GetParam().erwartet.alsBittext());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alle, Transformationen,
+    ::testing::Values(Umformung{"rechts", Glyphen::nachRechts, bild(3, {".##", ".#.", "..."})},
+                      Umformung{"links", Glyphen::nachLinks, bild(3, {"#..", "...", ".#."})},
+                      Umformung{"oben", Glyphen::nachOben, bild(3, {"#..", "..#", "..."})},
+                      Umformung{"unten", Glyphen::nachUnten, bild(3, {"...", "##.", "#.."})},
+                      Umformung{"waagerecht", Glyphen::waagerechtSpiegeln, bild(3, {".##", "..#", "#.."})},
+                      Umformung{"senkrecht", Glyphen::senkrechtSpiegeln, bild(3, {"..#", "#..", "##."})},
+                      Umformung{"invertieren", Glyphen::invertieren, bild(3, {"..#", ".##", "##."})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Transformationen, SpiegelnZweimalIstDasBild)
+{
+    const Bitmap b = Bitmap::ausBittext(zufallsText(384, 3), 16, 24, Regel::Export);
+    EXPECT_EQ(Glyphen::waagerechtSpiegeln(Glyphen::waagerechtSpiegeln(b)), b);
+    EXPECT_EQ(Glyphen::senkrechtSpiegeln(Glyphen::senkrechtSpiegeln(b)), b);
+    EXPECT_EQ(Glyphen::invertieren(Glyphen::invertieren(b)), b);
+}
+
+} // namespace

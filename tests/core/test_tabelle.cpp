@@ -1,0 +1,103 @@
+#include "export/Export.hpp"
+#include "export/Tabelle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace MODUL_ALLGEMEIN;
+
+namespace {
+
+Zeichensatz zufallsSatz(unsigned saat)
+{
+    std::mt19937 zufall(saat);
+    Zeichensatz satz;
+    for (auto& s : satz.SYMBOLE) {
+        s.assign(384, '0');
+        for (auto& c : s) {
+            // Digits other than 1 count as clear in the table.
+            const unsigned r = zufall() % 4U;
+            c = r == 0 ? '1' : (r == 1 ? '7' : '0');
+        }
+    }
+    return satz;
+}
+
+TEST(Tabelle, JederCodeKommtAusDemExportZurueck)
+{
+    const Zeichensatz satz = zufallsSatz(11);
+    const auto text = Export::text(satz, "01.01.2027");
+    ASSERT_FALSE(text.meldung);
+    const auto glyphen = Export::tabelleDecodieren(text.inhalt);
+    ASSERT_TRUE(glyphen) << glyphen.meldung();
+    for (int code = 0; code < Export::TABELLEN_CODES; ++code) {
+        const auto erwartet =
+            Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], 16, 24, Glyphen::Regel::Export);
+        EXPECT_EQ(glyphen->at(static_cast<std::size_t>(code)), erwartet) << "Code " << code;
+    }
+}
+
+TEST(Tabelle, EinPixelAnSeinemByte)
+{
+    // Code 65, row 2, column 3 (from the left): the left byte of that row, bit 7 - 3,
+    // written with its nibbles swapped: 0x10 becomes "0x01".
+    Zeichensatz satz;
+    satz.SYMBOLE.fill(std::string(384, '0'));
+    auto b = Glyphen::Bitmap(16, 24);
+    b.setzen(2, 3, true);
+    satz.SYMBOLE[65] = b.alsBittext();
+    const auto bytes = Export::tabelleLesen(Export::text(satz, "x").inhalt);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->at(static_cast<std::size_t>(Export::linkesByte(65, 2))), 0x01);
+    int gesetzt = 0;
+    for (auto wert : *bytes) {
+        gesetzt += wert != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(gesetzt, 1);
+    // File order: row 2's left halves are block 4, 128 values after row 2's ... right halves block 5.
+    EXPECT_EQ(Export::linkesByte(65, 2), 4 * 128 + 65);
+    EXPECT_EQ(Export::rechtesByte(65, 2), 5 * 128 + 65);
+}
+
+struct Kaputt {
+    const char* name;
+    std::string text;
+    const char* meldungEnthaelt;
+};
+
+class TabelleKaputt : public ::testing::TestWithParam<Kaputt> {};
+
+TEST_P(TabelleKaputt, MeldungNenntDieZeile)
+{
+    const auto glyphen = Export::tabelleDecodieren(GetParam().text);
+    ASSERT_FALSE(glyphen);
+    EXPECT_NE(glyphen.meldung().find(GetParam().meldungEnthaelt), std::string::npos) << glyphen.meldung();
+}
+
+std::string gueltig()
+{
+    Zeichensatz satz;
+    satz.SYMBOLE.fill(std::string(384, '1'));
+    return Export::text(satz, "01.01.2027").inhalt;
+}
+
+std::string ersetzt(std::string text, const std::string& alt, const std::string& neu)
+{
+    text.replace(text.find(alt), alt.size(), neu);
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, TabelleKaputt,
+    ::testing::Values(Kaputt{"Leer", "", "Zeile 0: nur 0 von 192"},
+                      Kaputt{"Fremdtext", "FONT: x\r\nhallo\r\n", "Zeile 2: keine .db-Zeile"},
+                      Kaputt{"KeinHex", ersetzt(gueltig(), "0xFF", "0xFG"), "Zeile 2: Wert 1"},
+                      Kaputt{"ZuWenigWerte", ersetzt(gueltig(), ",0xFF\r\n", "\r\n"), "Zeile 2: keine 32"},
+                      Kaputt{"ZuVieleZeilen",
+                             ersetzt(gueltig(), "\r\n; Anmerkung:",
+                                     "\r\n" + gueltig().substr(gueltig().find(".db "), 165) + "; Anmerkung:"),
+                             "Zeile 219: mehr als 192"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
