@@ -27,33 +27,33 @@ int melden(int status, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    const Sft2Asm::AufrufErgebnis aufruf = Sft2Asm::argumenteLesen(std::vector<std::string>(argv + 1, argv + argc));
-    if (aufruf.fehler) {
-        melden(Sft2Asm::AUFRUF_FEHLER, *aufruf.fehler);
+    const auto aufruf = Sft2Asm::argumenteLesen(std::vector<std::string>(argv + 1, argv + argc));
+    if (!aufruf) {
+        melden(Sft2Asm::AUFRUF_FEHLER, aufruf.meldung());
         std::fputs("Hilfe: sft2asm --help\n", stderr);
         return Sft2Asm::AUFRUF_FEHLER;
     }
-    if (aufruf.aufruf.hilfe) {
+    if (aufruf->hilfe) {
         std::fputs(Sft2Asm::hilfeText().c_str(), stdout);
         return Sft2Asm::ERFOLG;
     }
-    if (aufruf.aufruf.version) {
+    if (aufruf->version) {
         std::puts("sft2asm " ZEICHENSATZ_VERSION);
         return Sft2Asm::ERFOLG;
     }
 
     std::string datum;
-    if (aufruf.aufruf.datum) {
-        datum = *aufruf.aufruf.datum;
+    if (aufruf->datum) {
+        datum = *aufruf->datum;
     } else {
         const auto gewaehlt = Sft2Asm::datumWaehlen(std::getenv("SOURCE_DATE_EPOCH"), heute());
-        if (gewaehlt.fehler) {
-            return melden(Sft2Asm::AUFRUF_FEHLER, *gewaehlt.fehler);
+        if (!gewaehlt) {
+            return melden(Sft2Asm::AUFRUF_FEHLER, gewaehlt.meldung());
         }
-        datum = gewaehlt.datum;
+        datum = *gewaehlt;
     }
 
-    const Sft2Asm::Lauf lauf = Sft2Asm::ausfuehren(aufruf.aufruf, datum);
+    const Sft2Asm::Lauf lauf = Sft2Asm::ausfuehren(*aufruf, datum);
     if (lauf.status != Sft2Asm::ERFOLG) {
         return melden(lauf.status, lauf.meldung);
     }

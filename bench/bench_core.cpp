@@ -6,8 +6,8 @@
 // write includes its fsync) and, where it exists, to /dev/shm (memory, so the figure
 // shows the work without the disk).
 #include "export/Export.hpp"
-#include "project/Projektdatei.hpp"
 #include "export/Sft2Asm.hpp"
+#include "project/Projektdatei.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +55,7 @@ void BM_ExportText(benchmark::State& state)
     const auto satz = vorbelegt();
     for (auto _ : state) {
         auto t = Export::text(satz, DATUM);
-        benchmark::DoNotOptimize(t.inhalt.data());
+        benchmark::DoNotOptimize(t->data());
     }
 }
 BENCHMARK(BM_ExportText)->Unit(benchmark::kMicrosecond);
@@ -67,7 +67,7 @@ void BM_ExportSchreiben(benchmark::State& state)
     const std::string pfad = (ordner(state.range(0)) / "OUT_16x24.asm").string();
     for (auto _ : state) {
         auto e = Export::schreiben(satz, pfad, DATUM);
-        if (!e.pfad) {
+        if (!e) {
             state.SkipWithError("Export fehlgeschlagen");
             break;
         }
@@ -91,7 +91,7 @@ void BM_ProjektSchreiben(benchmark::State& state)
     const auto satz = vorbelegt();
     const std::string pfad = (ordner(state.range(0)) / "projekt.sft").string();
     for (auto _ : state) {
-        if (Projektdatei::schreiben(satz, pfad)) {
+        if (!Projektdatei::schreiben(satz, pfad)) {
             state.SkipWithError("Schreiben fehlgeschlagen");
             break;
         }
@@ -103,13 +103,13 @@ void BM_ProjektLesen(benchmark::State& state)
 {
     ordnerBezeichnen(state);
     const std::string pfad = (ordner(state.range(0)) / "lesen.sft").string();
-    if (Projektdatei::schreiben(vorbelegt(), pfad)) {
+    if (!Projektdatei::schreiben(vorbelegt(), pfad)) {
         state.SkipWithError("Vorbereitung fehlgeschlagen");
         return;
     }
     MODUL_ALLGEMEIN::Zeichensatz satz;
     for (auto _ : state) {
-        if (Projektdatei::lesen(satz, pfad)) {
+        if (!Projektdatei::lesen(satz, pfad)) {
             state.SkipWithError("Lesen fehlgeschlagen");
             break;
         }
@@ -153,7 +153,7 @@ void BM_GrosseDateiLesen(benchmark::State& state)
     state.SetLabel(eineZeile ? "eine Zeile" : "viele Zeilen");
     MODUL_ALLGEMEIN::Zeichensatz satz;
     for (auto _ : state) {
-        if (Projektdatei::lesen(satz, pfad)) {
+        if (!Projektdatei::lesen(satz, pfad)) {
             state.SkipWithError("Lesen fehlgeschlagen");
             break;
         }

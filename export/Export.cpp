@@ -1,6 +1,7 @@
 #include "export/Export.hpp"
 
 #include "export/Modul_ZAHLEN.hpp"
+#include "project/Datei.hpp"
 
 #include <array>
 #include <cstring>
@@ -46,12 +47,12 @@ std::string dateiName(const MODUL_ALLGEMEIN::Dimension& d)
     return "OUT_" + MODUL_ALLGEMEIN::dimensionText(d) + ".asm";
 }
 
-Text text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum)
+Ergebnis<std::string> text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum)
 {
     // Every glyph of every code is checked before anything is converted.
     for (const auto& s : satz.SYMBOLE) {
         if (s.size() != GLYPH_LAENGE) {
-            return {{}, std::string(MELDUNG_ZEILENLAENGE), false};
+            return Ergebnis<std::string>::fehler(std::string(MELDUNG_ZEILENLAENGE));
         }
     }
 
@@ -71,9 +72,10 @@ Text text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum)
             }
         }
     }
+    // Cannot happen after the length check (every glyph fills its 48 entries); a guard.
     for (const auto& eintrag : feld) {
         if (eintrag[0] == '\0') {
-            return {{}, std::string(MELDUNG_FELD), true};
+            return Ergebnis<std::string>::fehler(std::string(MELDUNG_FELD));
         }
     }
 
@@ -132,22 +134,24 @@ Text text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum)
         aus += zeile;
         aus += ZEILENENDE;
     }
-    return {std::move(aus), std::nullopt, false};
+    return aus;
 }
 
-Ergebnis schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad, std::string_view datum)
+Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad,
+                                std::string_view datum)
 {
-    Text t = text(satz, datum);
-    if (t.meldung) {
-        return {std::nullopt, std::move(t.meldung), t.programmEnde};
+    const auto t = text(satz, datum);
+    if (!t) {
+        return t;
     }
-    if (auto fehler = Datei::schreibenAtomar(pfad, t.inhalt)) {
-        return {std::nullopt, std::move(fehler), false};
+    if (const auto geschrieben = Datei::schreibenAtomar(pfad, *t); !geschrieben) {
+        return Ergebnis<std::string>::fehler(geschrieben.meldung());
     }
-    return {pfad, std::nullopt, false};
+    return pfad;
 }
 
-Ergebnis EXPORT_SCHREIBEN(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& ordner, std::string_view datum)
+Ergebnis<std::string> EXPORT_SCHREIBEN(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& ordner,
+                                       std::string_view datum)
 {
     return schreiben(satz, MODUL_ALLGEMEIN::pfadVerbinden(ordner, dateiName(satz.DIMENSION2)), datum);
 }

@@ -1,7 +1,8 @@
 #include "export/Sft2Asm.hpp"
 
-#include "glyphs/DimensionLesen.hpp"
 #include "export/Export.hpp"
+#include "glyphs/DimensionLesen.hpp"
+#include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
 #include <cerrno>
@@ -20,44 +21,41 @@ namespace {
 
 } // namespace
 
-AufrufErgebnis argumenteLesen(const std::vector<std::string>& argumente)
+Ergebnis<Aufruf> argumenteLesen(const std::vector<std::string>& argumente)
 {
-    AufrufErgebnis e;
+    Aufruf aufruf;
     bool nurNoch = false; // after "--" every argument is a file name
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (!nurNoch && (a == "-h" || a == "--help")) {
-            e.aufruf.hilfe = true;
+            aufruf.hilfe = true;
         } else if (!nurNoch && a == "--version") {
-            e.aufruf.version = true;
+            aufruf.version = true;
         } else if (!nurNoch && (a == "-o" || a == "--date")) {
             if (i + 1 >= argumente.size()) {
-                e.fehler = "Option " + a + " braucht einen Wert";
-                return e;
+                return Ergebnis<Aufruf>::fehler("Option " + a + " braucht einen Wert");
             }
-            (a == "-o" ? e.aufruf.ausgabe : e.aufruf.datum) = argumente[++i];
+            (a == "-o" ? aufruf.ausgabe : aufruf.datum) = argumente[++i];
         } else if (!nurNoch && a == "--") {
             nurNoch = true;
         } else if (!nurNoch && a.size() > 1 && a[0] == '-') {
-            e.fehler = "unbekannte Option: " + a;
-            return e;
-        } else if (e.aufruf.projekt.empty()) {
-            e.aufruf.projekt = a;
+            return Ergebnis<Aufruf>::fehler("unbekannte Option: " + a);
+        } else if (aufruf.projekt.empty()) {
+            aufruf.projekt = a;
         } else {
-            e.fehler = "nur eine Projektdatei erlaubt: " + a;
-            return e;
+            return Ergebnis<Aufruf>::fehler("nur eine Projektdatei erlaubt: " + a);
         }
     }
-    if (!e.aufruf.hilfe && !e.aufruf.version && e.aufruf.projekt.empty()) {
-        e.fehler = "keine Projektdatei angegeben";
+    if (!aufruf.hilfe && !aufruf.version && aufruf.projekt.empty()) {
+        return Ergebnis<Aufruf>::fehler("keine Projektdatei angegeben");
     }
-    return e;
+    return aufruf;
 }
 
-DatumErgebnis datumWaehlen(const char* sourceDateEpoch, const std::string& heute)
+Ergebnis<std::string> datumWaehlen(const char* sourceDateEpoch, const std::string& heute)
 {
     if (sourceDateEpoch == nullptr || *sourceDateEpoch == '\0') {
-        return {heute, std::nullopt};
+        return heute;
     }
     errno = 0;
     char* ende = nullptr;
@@ -65,9 +63,10 @@ DatumErgebnis datumWaehlen(const char* sourceDateEpoch, const std::string& heute
     // Up to the last second of the year 9999, so the date keeps four digits.
     constexpr long long LETZTE_SEKUNDE = 253402300799LL;
     if (errno != 0 || ende == sourceDateEpoch || *ende != '\0' || sekunden < 0 || sekunden > LETZTE_SEKUNDE) {
-        return {{}, "SOURCE_DATE_EPOCH ist keine g\xC3\xBCltige Sekundenzahl: " + std::string(sourceDateEpoch)};
+        return Ergebnis<std::string>::fehler("SOURCE_DATE_EPOCH ist keine g\xC3\xBCltige Sekundenzahl: " +
+                                             std::string(sourceDateEpoch));
     }
-    return {MODUL_ALLGEMEIN::kurzesDatum(MODUL_ALLGEMEIN::datumAusSekunden(sekunden)), std::nullopt};
+    return MODUL_ALLGEMEIN::kurzesDatum(MODUL_ALLGEMEIN::datumAusSekunden(sekunden));
 }
 
 Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::string& datum)
@@ -90,22 +89,22 @@ Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::s
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
     Projektdatei::einlesen(satz, inhalt);
 
-    Export::Text t = Export::text(satz, datum);
-    if (t.meldung) {
+    auto t = Export::text(satz, datum);
+    if (!t) {
         std::string meldung = projekt;
-        meldung.append(": Export abgelehnt: ").append(*t.meldung);
+        meldung.append(": Export abgelehnt: ").append(t.meldung());
         return {FEHLER, {}, std::move(meldung)};
     }
-    return {ERFOLG, std::move(t.inhalt), {}, Export::dateiName(satz.DIMENSION2)};
+    return {ERFOLG, std::move(*t), {}, Export::dateiName(satz.DIMENSION2)};
 }
 
 Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum)
 {
-    std::string inhalt;
-    if (auto fehler = Datei::lesen(aufruf.projekt, inhalt)) {
-        return {FEHLER, {}, *fehler};
+    const auto inhalt = Datei::lesen(aufruf.projekt);
+    if (!inhalt) {
+        return {FEHLER, {}, inhalt.meldung()};
     }
-    Lauf lauf = umwandeln(inhalt, aufruf.projekt, datum);
+    Lauf lauf = umwandeln(*inhalt, aufruf.projekt, datum);
     if (lauf.status != ERFOLG || (aufruf.ausgabe && *aufruf.ausgabe == "-")) {
         return lauf;
     }
@@ -116,8 +115,8 @@ Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum)
         meldung.append(ziel);
         return {FEHLER, {}, std::move(meldung)};
     }
-    if (auto fehler = Datei::schreibenAtomar(ziel, lauf.ausgabe)) {
-        return {FEHLER, {}, *fehler};
+    if (const auto geschrieben = Datei::schreibenAtomar(ziel, lauf.ausgabe); !geschrieben) {
+        return {FEHLER, {}, geschrieben.meldung()};
     }
     return {ERFOLG, {}, {}};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "glyphs/Ergebnis.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,21 +23,12 @@ struct Aufruf {
     bool version = false;
 };
 
-struct AufrufErgebnis {
-    Aufruf aufruf{};
-    std::optional<std::string> fehler{}; // a usage error
-};
-
-// Reads the arguments after the program name.
-[[nodiscard]] AufrufErgebnis argumenteLesen(const std::vector<std::string>& argumente);
+// Reads the arguments after the program name; a failure is a usage error.
+[[nodiscard]] Ergebnis<Aufruf> argumenteLesen(const std::vector<std::string>& argumente);
 
 // The date for line 1: from SOURCE_DATE_EPOCH when that is set, else `heute`.
 // A value that is no number of seconds is a usage error.
-struct DatumErgebnis {
-    std::string datum{};
-    std::optional<std::string> fehler{};
-};
-[[nodiscard]] DatumErgebnis datumWaehlen(const char* sourceDateEpoch, const std::string& heute);
+[[nodiscard]] Ergebnis<std::string> datumWaehlen(const char* sourceDateEpoch, const std::string& heute);
 
 struct Lauf {
     int status = ERFOLG;

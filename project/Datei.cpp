@@ -107,28 +107,28 @@ std::optional<std::size_t> volleFestplatteNach;
 // A device or a pipe (/dev/null, /dev/stdout) is written into, never replaced: renaming
 // over it would put a plain file where the device was. Non-blocking open, so a pipe
 // without a reader is an error rather than a wait.
-[[nodiscard]] Fehler hineinSchreiben(const std::string& pfad, std::string_view inhalt)
+[[nodiscard]] Status hineinSchreiben(const std::string& pfad, std::string_view inhalt)
 {
     const int fd = ::open(pfad.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        return schreibFehler(pfad, errno);
+        return Status::fehler(schreibFehler(pfad, errno));
     }
     const int flags = ::fcntl(fd, F_GETFL);
     bool ok = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
     ok = ok && allesSchreiben(fd, inhalt);
     const int nummer = errno;
     if (::close(fd) != 0 && ok) {
-        return schreibFehler(pfad, errno);
+        return Status::fehler(schreibFehler(pfad, errno));
     }
     if (!ok) {
-        return schreibFehler(pfad, nummer);
+        return Status::fehler(schreibFehler(pfad, nummer));
     }
-    return std::nullopt;
+    return erledigt();
 }
 
 } // namespace
 
-Fehler schreibenAtomar(const std::string& pfad, std::string_view inhalt)
+Status schreibenAtomar(const std::string& pfad, std::string_view inhalt)
 {
     struct stat vorhanden {};
     if (::stat(pfad.c_str(), &vorhanden) == 0 && !S_ISREG(vorhanden.st_mode) && !S_ISDIR(vorhanden.st_mode)) {
@@ -137,7 +137,7 @@ Fehler schreibenAtomar(const std::string& pfad, std::string_view inhalt)
     const std::filesystem::path zielPfad = ziel(pfad);
     std::error_code ec;
     if (std::filesystem::is_directory(zielPfad, ec)) {
-        return schreibFehler(pfad, EISDIR);
+        return Status::fehler(schreibFehler(pfad, EISDIR));
     }
     const std::filesystem::path ordner = zielPfad.has_parent_path() ? zielPfad.parent_path() : ".";
 
@@ -158,7 +158,7 @@ Fehler schreibenAtomar(const std::string& pfad, std::string_view inhalt)
         }
     }
     if (fd < 0) {
-        return schreibFehler(pfad, errno);
+        return Status::fehler(schreibFehler(pfad, errno));
     }
 
     bool ok = allesSchreiben(fd, inhalt);
@@ -173,12 +173,12 @@ Fehler schreibenAtomar(const std::string& pfad, std::string_view inhalt)
     if (!ok || !geschlossen) {
         const int nummer = ok ? errno : fehlerNachSchreiben;
         ::unlink(temp.c_str());
-        return schreibFehler(pfad, nummer);
+        return Status::fehler(schreibFehler(pfad, nummer));
     }
     if (::rename(temp.c_str(), zielPfad.c_str()) != 0) {
         const int nummer = errno;
         ::unlink(temp.c_str());
-        return schreibFehler(pfad, nummer);
+        return Status::fehler(schreibFehler(pfad, nummer));
     }
     // Makes the rename itself survive a power cut; failing here changes nothing written.
     const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -186,22 +186,22 @@ Fehler schreibenAtomar(const std::string& pfad, std::string_view inhalt)
         (void)::fsync(ordnerFd);
         ::close(ordnerFd);
     }
-    return std::nullopt;
+    return erledigt();
 }
 
-Fehler lesen(const std::string& pfad, std::string& inhalt)
+Ergebnis<std::string> lesen(const std::string& pfad)
 {
     // Non-blocking open, so a named pipe cannot stall the editor; only regular files
     // are read, which also keeps devices without an end from being read forever.
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        return leseFehler(pfad, errno);
+        return Ergebnis<std::string>::fehler(leseFehler(pfad, errno));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int nummer = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
-        return leseFehler(pfad, nummer);
+        return Ergebnis<std::string>::fehler(leseFehler(pfad, nummer));
     }
     std::string gelesen;
     if (info.st_size > 0) {
@@ -219,13 +219,12 @@ Fehler lesen(const std::string& pfad, std::string& inhalt)
             }
             const int nummer = errno;
             ::close(fd);
-            return leseFehler(pfad, nummer);
+            return Ergebnis<std::string>::fehler(leseFehler(pfad, nummer));
         }
         gelesen.append(puffer.data(), static_cast<std::size_t>(n));
     }
     ::close(fd);
-    inhalt = std::move(gelesen);
-    return std::nullopt;
+    return gelesen;
 }
 
 std::optional<std::uintmax_t> laenge(const std::string& pfad)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "glyphs/Ergebnis.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -7,20 +9,18 @@
 #include <string_view>
 
 // Whole-file reading and writing for project files and exports.
-// A result of std::nullopt means success; otherwise it is the German message to show
-// (UTF-8, like every message of the core; file contents stay Windows-1252 bytes).
+// Failures carry the German message to show (UTF-8, like every message of the core;
+// file contents stay Windows-1252 bytes).
 namespace Datei {
-
-using Fehler = std::optional<std::string>;
 
 // Writes `inhalt` to `pfad` so that the file there is always either the whole old one
 // or the whole new one: a temporary file in the same folder, flushed to disk, renamed
 // over the target. On failure the previous file is untouched and no temporary stays.
 // A device or pipe at `pfad` (/dev/null, /dev/stdout) is written into, not replaced.
-[[nodiscard]] Fehler schreibenAtomar(const std::string& pfad, std::string_view inhalt);
+[[nodiscard]] Status schreibenAtomar(const std::string& pfad, std::string_view inhalt);
 
 // Reads the whole file; a missing file, a folder or a read error is a message.
-[[nodiscard]] Fehler lesen(const std::string& pfad, std::string& inhalt);
+[[nodiscard]] Ergebnis<std::string> lesen(const std::string& pfad);
 
 // Length of a regular file, or nothing when there is none at `pfad`.
 [[nodiscard]] std::optional<std::uintmax_t> laenge(const std::string& pfad);

@@ -74,19 +74,19 @@ void einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt)
     }
 }
 
-Datei::Fehler schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
+Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
 {
     return Datei::schreibenAtomar(pfad, text(satz));
 }
 
-Datei::Fehler lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
+Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
 {
-    std::string inhalt;
-    if (auto fehler = Datei::lesen(pfad, inhalt)) {
-        return fehler;
+    const auto inhalt = Datei::lesen(pfad);
+    if (!inhalt) {
+        return Status::fehler(inhalt.meldung());
     }
-    einlesen(satz, inhalt);
-    return std::nullopt;
+    einlesen(satz, *inhalt);
+    return erledigt();
 }
 
 std::string_view ersteZeile(std::string_view inhalt)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/Datei.hpp"
 #include "glyphs/Zeichensatz.hpp"
+#include "project/Datei.hpp"
 
 #include <string>
 #include <string_view>
@@ -20,10 +20,10 @@ namespace Projektdatei {
 void einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt);
 
 // Writes the project file atomically.
-[[nodiscard]] Datei::Fehler schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
+[[nodiscard]] Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
 
 // Reads a project file; when it cannot be read the glyph set stays as it was.
-[[nodiscard]] Datei::Fehler lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
+[[nodiscard]] Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
 
 // The dimension named on the first line, read as the dimension box reads its answer.
 // A view into `inhalt`, valid as long as it is.

@@ -356,9 +356,9 @@ void Form_HAUPT::Command_DATEI_LADEN2_Click()
         return;
     }
     if (laenge && *laenge > 0) {
-        if (const auto fehler = Projektdatei::lesen(satz_, pfad)) {
+        if (const auto gelesen = Projektdatei::lesen(satz_, pfad); !gelesen) {
             // The project stays the one it was, so no later save overwrites this file.
-            melden(QString::fromStdString(*fehler) + QStringLiteral("\nEs wurde nichts geladen."));
+            melden(QString::fromStdString(gelesen.meldung()) + QStringLiteral("\nEs wurde nichts geladen."));
             return;
         }
     }
@@ -394,8 +394,9 @@ void Form_HAUPT::Command_SYMBOL2_speichern_Click()
     if (!laenge || *laenge == 0) {
         melden(QStringLiteral("Neues Projekt wird angelegt"));
     }
-    if (const auto fehler = Projektdatei::schreiben(satz_, satz_.PROJEKT_DATEI)) {
-        melden(QStringLiteral("Das Projekt wurde nicht gespeichert.\n") + QString::fromStdString(*fehler));
+    if (const auto gespeichert = Projektdatei::schreiben(satz_, satz_.PROJEKT_DATEI); !gespeichert) {
+        melden(QStringLiteral("Das Projekt wurde nicht gespeichert.\n") +
+               QString::fromStdString(gespeichert.meldung()));
     }
 }
 
@@ -426,19 +427,16 @@ void Form_HAUPT::Command_EXPORT_Click()
     if (!selbst) {
         return;
     }
-    const Export::Ergebnis ergebnis = Export::EXPORT_SCHREIBEN(satz_, pfadBytes(plattform_.programmOrdner()),
-                                                               Ansi::alsBytes(plattform_.kurzesDatum()));
-    if (ergebnis.meldung) {
-        melden(QString::fromStdString(*ergebnis.meldung));
-        if (ergebnis.programmEnde) {
+    const auto ergebnis = Export::EXPORT_SCHREIBEN(satz_, pfadBytes(plattform_.programmOrdner()),
+                                                   Ansi::alsBytes(plattform_.kurzesDatum()));
+    if (!ergebnis) {
+        melden(QString::fromStdString(ergebnis.meldung()));
+        if (ergebnis.meldung() == Export::MELDUNG_FELD) {
             plattform_.beenden();
         }
         return;
     }
-    if (!ergebnis.pfad) {
-        return;
-    }
-    const QString pfad = pfadText(*ergebnis.pfad);
+    const QString pfad = pfadText(*ergebnis);
     melden(QStringLiteral("Erfolgreich gespeichert in: ") + QDir::toNativeSeparators(pfad));
     // Whether the viewer starts is its own affair; the export is done.
     Programmwahl::textAnzeigen(plattform_, pfad);

@@ -28,7 +28,7 @@ TEST(DateiSchreiben, ErsetztDenInhaltUndLaesstNurDieZieldatei)
     TempOrdner ordner;
     const std::string ziel = ordner.datei("p.sft");
     dateiSchreiben(ziel, "alt, und l\xE4nger als das Neue");
-    ASSERT_FALSE(Datei::schreibenAtomar(ziel, "neu"));
+    ASSERT_TRUE(Datei::schreibenAtomar(ziel, "neu"));
     EXPECT_EQ(dateiLesen(ziel), "neu");
     EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{"p.sft"});
 }
@@ -40,8 +40,8 @@ TEST(DateiSchreiben, OrdnerIstEineGewoehnlicheDatei)
     dateiSchreiben(keinOrdner, "bleibt");
     const std::string ziel = keinOrdner + "/p.sft";
     const auto fehler = Datei::schreibenAtomar(ziel, "inhalt");
-    ASSERT_TRUE(fehler);
-    EXPECT_NE(fehler->find(ziel), std::string::npos) << *fehler;
+    ASSERT_FALSE(fehler);
+    EXPECT_NE(fehler.meldung().find(ziel), std::string::npos) << fehler.meldung();
     EXPECT_EQ(dateiLesen(keinOrdner), "bleibt");
 }
 
@@ -49,8 +49,8 @@ TEST(DateiSchreiben, ZielIstEinOrdner)
 {
     TempOrdner ordner;
     const auto fehler = Datei::schreibenAtomar(ordner.pfad().string(), "inhalt");
-    ASSERT_TRUE(fehler);
-    EXPECT_NE(fehler->find(ordner.pfad().string()), std::string::npos);
+    ASSERT_FALSE(fehler);
+    EXPECT_NE(fehler.meldung().find(ordner.pfad().string()), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(ordner.pfad()));
 }
 
@@ -62,24 +62,24 @@ TEST_P(DateiVolleFestplatte, VorherigeDateiBleibtGanzUndKeinRestBleibtLiegen)
     const std::string ziel = ordner.datei("p.sft");
     MODUL_ALLGEMEIN::Zeichensatz alt;
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(alt);
-    ASSERT_FALSE(Projektdatei::schreiben(alt, ziel));
+    ASSERT_TRUE(Projektdatei::schreiben(alt, ziel));
     const std::string vorher = dateiLesen(ziel);
 
     MODUL_ALLGEMEIN::Zeichensatz neu = alt;
     neu.BEMERKUNGEN[0] = "neu";
-    Datei::Fehler fehler;
+    std::string fehler;
     {
         VolleFestplatte voll(GetParam());
-        fehler = Projektdatei::schreiben(neu, ziel);
+        fehler = Projektdatei::schreiben(neu, ziel).meldung();
     }
-    ASSERT_TRUE(fehler);
-    EXPECT_NE(fehler->find(ziel), std::string::npos) << *fehler;
-    EXPECT_NE(fehler->find("kein Platz"), std::string::npos) << *fehler;
+    ASSERT_FALSE(fehler.empty());
+    EXPECT_NE(fehler.find(ziel), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find("kein Platz"), std::string::npos) << fehler;
     EXPECT_EQ(dateiLesen(ziel), vorher);
     EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{"p.sft"});
 
     // The seam is gone again: the next save goes through.
-    ASSERT_FALSE(Projektdatei::schreiben(neu, ziel));
+    ASSERT_TRUE(Projektdatei::schreiben(neu, ziel));
     EXPECT_NE(dateiLesen(ziel), vorher);
 }
 
@@ -89,7 +89,7 @@ TEST(DateiSchreiben, VolleFestplatteBeiNeuerDateiHinterlaesstNichts)
 {
     TempOrdner ordner;
     VolleFestplatte voll(10);
-    EXPECT_TRUE(Datei::schreibenAtomar(ordner.datei("neu.asm"), std::string(100, 'x')));
+    EXPECT_FALSE(Datei::schreibenAtomar(ordner.datei("neu.asm"), std::string(100, 'x')));
     EXPECT_TRUE(ordner.eintraege().empty());
 }
 
@@ -102,7 +102,7 @@ TEST(DateiSchreiben, SymbolischerVerweisBleibtErhalten)
     const std::string verweis = ordner.datei("verweis.sft");
     std::filesystem::create_symlink("echt/p.sft", verweis);
 
-    ASSERT_FALSE(Datei::schreibenAtomar(verweis, "neu"));
+    ASSERT_TRUE(Datei::schreibenAtomar(verweis, "neu"));
     EXPECT_TRUE(std::filesystem::is_symlink(verweis));
     EXPECT_EQ(dateiLesen(echt), "neu");
     EXPECT_EQ(std::filesystem::read_symlink(verweis), "echt/p.sft");
@@ -114,7 +114,7 @@ TEST(DateiSchreiben, ErsetzteDateiBehaeltIhreRechte)
     const std::string ziel = ordner.datei("p.sft");
     dateiSchreiben(ziel, "alt");
     ASSERT_EQ(::chmod(ziel.c_str(), 0640), 0);
-    ASSERT_FALSE(Datei::schreibenAtomar(ziel, "neu"));
+    ASSERT_TRUE(Datei::schreibenAtomar(ziel, "neu"));
     struct stat info {};
     ASSERT_EQ(::stat(ziel.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -130,8 +130,8 @@ TEST(DateiSchreiben, PipeWirdBeschriebenNichtErsetzt)
     const int leser = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(leser, 0);
 
-    const auto fehler = Datei::schreibenAtomar(pipe, "durch die Pipe");
-    EXPECT_FALSE(fehler) << *fehler;
+    const auto geschrieben = Datei::schreibenAtomar(pipe, "durch die Pipe");
+    EXPECT_TRUE(geschrieben) << geschrieben.meldung();
     char puffer[64] = {};
     const ssize_t n = ::read(leser, puffer, sizeof puffer);
     ::close(leser);
@@ -147,8 +147,8 @@ TEST(DateiSchreiben, PipeOhneLeserIstEinFehlerStattZuWarten)
     const std::string pipe = ordner.datei("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const auto fehler = Datei::schreibenAtomar(pipe, "niemand liest");
-    ASSERT_TRUE(fehler);
-    EXPECT_NE(fehler->find(pipe), std::string::npos);
+    ASSERT_FALSE(fehler);
+    EXPECT_NE(fehler.meldung().find(pipe), std::string::npos);
     struct stat info {};
     ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
@@ -160,11 +160,9 @@ TEST(DateiLesen, FehlendeDateiOrdnerUndPipeSindFehler)
     const std::string pipe = ordner.datei("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const std::string& pfad : {ordner.datei("fehlt"), ordner.pfad().string(), pipe}) {
-        std::string inhalt = "unberuehrt";
-        const auto fehler = Datei::lesen(pfad, inhalt);
-        ASSERT_TRUE(fehler) << pfad;
-        EXPECT_NE(fehler->find(pfad), std::string::npos) << *fehler;
-        EXPECT_EQ(inhalt, "unberuehrt");
+        const auto gelesen = Datei::lesen(pfad);
+        ASSERT_FALSE(gelesen) << pfad;
+        EXPECT_NE(gelesen.meldung().find(pfad), std::string::npos) << gelesen.meldung();
     }
 }
 
@@ -179,9 +177,9 @@ TEST(DateiLesen, GanzeDateiMitAllenBytes)
     }
     const std::string pfad = ordner.datei("bytes");
     dateiSchreiben(pfad, alle);
-    std::string inhalt;
-    ASSERT_FALSE(Datei::lesen(pfad, inhalt));
-    EXPECT_EQ(inhalt, alle);
+    const auto inhalt = Datei::lesen(pfad);
+    ASSERT_TRUE(inhalt) << inhalt.meldung();
+    EXPECT_EQ(*inhalt, alle);
     EXPECT_EQ(Datei::laenge(pfad), alle.size());
     EXPECT_FALSE(Datei::laenge(ordner.datei("fehlt")));
 }

@@ -58,9 +58,9 @@ const std::vector<std::string> ANMERKUNGEN = {
 
 [[nodiscard]] std::string exportText(const Zeichensatz& satz)
 {
-    Export::Text t = Export::text(satz, DATUM);
-    EXPECT_FALSE(t.meldung) << *t.meldung;
-    return t.inhalt;
+    const auto t = Export::text(satz, DATUM);
+    EXPECT_TRUE(t) << t.meldung();
+    return t ? *t : std::string();
 }
 
 TEST(Export, VorbelegterSatzGibtGenauDieDatei)
@@ -174,10 +174,9 @@ TEST_P(ExportDimension, Produkt384ExportiertWie16x24)
     satz.DIMENSION2 = GetParam().dimension;
     SYMBOLE_VORBELEGEN(satz);
     const auto ergebnis = Export::EXPORT_SCHREIBEN(satz, ordner.pfad().string(), DATUM);
-    ASSERT_FALSE(ergebnis.meldung) << *ergebnis.meldung;
-    ASSERT_TRUE(ergebnis.pfad);
-    EXPECT_EQ(*ergebnis.pfad, ordner.datei(GetParam().name));
-    const std::string text = testhilfen::dateiLesen(*ergebnis.pfad);
+    ASSERT_TRUE(ergebnis) << ergebnis.meldung();
+    EXPECT_EQ(*ergebnis, ordner.datei(GetParam().name));
+    const std::string text = testhilfen::dateiLesen(*ergebnis);
     EXPECT_EQ(werte(text), std::vector<std::string>(6144, "0x55"));
     EXPECT_NE(crlfZeilen(text).at(0).find(dimensionText(GetParam().dimension)), std::string::npos);
     EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{GetParam().name});
@@ -215,10 +214,9 @@ TEST_P(ExportZeilenlaenge, FalscheLaengeSchreibtKeineDatei)
     SYMBOLE_VORBELEGEN(satz);
     satz.SYMBOLE[GetParam().code] = std::string(GetParam().laenge, '1');
     const auto ergebnis = Export::EXPORT_SCHREIBEN(satz, ordner.pfad().string(), DATUM);
-    EXPECT_FALSE(ergebnis.pfad);
-    ASSERT_TRUE(ergebnis.meldung);
-    EXPECT_EQ(*ergebnis.meldung, "Fehler in Zeilenl\xC3\xA4nge ---> EXIT");
-    EXPECT_FALSE(ergebnis.programmEnde);
+    ASSERT_FALSE(ergebnis);
+    EXPECT_EQ(ergebnis.meldung(), "Fehler in Zeilenl\xC3\xA4nge ---> EXIT");
+    EXPECT_NE(ergebnis.meldung(), Export::MELDUNG_FELD); // not one that ends the program
     EXPECT_TRUE(ordner.eintraege().empty());
 }
 
@@ -232,9 +230,8 @@ TEST(Export, VorbelegungEinerAnderenDimensionWirdAbgelehnt)
     satz.DIMENSION2 = {8, 12};
     SYMBOLE_VORBELEGEN(satz); // 96 characters per glyph
     const auto t = Export::text(satz, DATUM);
-    ASSERT_TRUE(t.meldung);
-    EXPECT_EQ(*t.meldung, Export::MELDUNG_ZEILENLAENGE);
-    EXPECT_TRUE(t.inhalt.empty());
+    ASSERT_FALSE(t);
+    EXPECT_EQ(t.meldung(), Export::MELDUNG_ZEILENLAENGE);
 }
 
 TEST(Export, NichtSchreibbarIstEinFehlerMitPfad)
@@ -245,9 +242,8 @@ TEST(Export, NichtSchreibbarIstEinFehlerMitPfad)
     Zeichensatz satz;
     SYMBOLE_VORBELEGEN(satz);
     const auto ergebnis = Export::EXPORT_SCHREIBEN(satz, keinOrdner, DATUM);
-    EXPECT_FALSE(ergebnis.pfad);
-    ASSERT_TRUE(ergebnis.meldung);
-    EXPECT_NE(ergebnis.meldung->find(keinOrdner + "/OUT_16x24.asm"), std::string::npos) << *ergebnis.meldung;
+    ASSERT_FALSE(ergebnis);
+    EXPECT_NE(ergebnis.meldung().find(keinOrdner + "/OUT_16x24.asm"), std::string::npos) << ergebnis.meldung();
 }
 
 TEST(Export, AendertDenSatzNicht)

@@ -70,12 +70,12 @@ TEST(ProjektdateiRundreise, JederEintragKommtUnveraendertZurueck)
     }
 
     const std::string pfad = ordner.datei("rund.sft");
-    ASSERT_FALSE(Projektdatei::schreiben(satz, pfad));
+    ASSERT_TRUE(Projektdatei::schreiben(satz, pfad));
     const std::string roh = testhilfen::dateiLesen(pfad);
     EXPECT_NE(roh.find("1;\xC4rger \xD6l"), std::string::npos) << "byte C4 must stay one byte";
 
     Zeichensatz gelesen = unterscheidbar();
-    ASSERT_FALSE(Projektdatei::lesen(gelesen, pfad));
+    ASSERT_TRUE(Projektdatei::lesen(gelesen, pfad));
     for (int code = 0; code < ANZAHL_CODES; ++code) {
         EXPECT_EQ(gelesen.SYMBOLE[code], satz.SYMBOLE[code]) << "Code " << code;
         EXPECT_EQ(gelesen.BEMERKUNGEN[code], satz.BEMERKUNGEN[code]) << "Code " << code;
@@ -168,7 +168,7 @@ TEST(ProjektdateiLesenGross, HundertDatensaetzeErsetzenNurDieCodes0Bis99)
 TEST(ProjektdateiLesenGross, DreihundertDatensaetzeAbCode256Ignoriert)
 {
     Zeichensatz satz = unterscheidbar();
-    ASSERT_FALSE(Projektdatei::lesen(satz, DATEN + "/300_datensaetze.sft"));
+    ASSERT_TRUE(Projektdatei::lesen(satz, DATEN + "/300_datensaetze.sft"));
     for (int code = 0; code < ANZAHL_CODES; ++code) {
         ASSERT_EQ(satz.SYMBOLE[code], std::to_string(code % 2));
         ASSERT_EQ(satz.BEMERKUNGEN[code], testhilfen::verketten({"r", std::to_string(code)}));
@@ -179,7 +179,7 @@ TEST(ProjektdateiLesenGross, DreihundertDatensaetzeAbCode256Ignoriert)
 TEST(ProjektdateiLesenDateien, NacktesLfUndOhneLetztesZeilenende)
 {
     Zeichensatz satz = unterscheidbar();
-    ASSERT_FALSE(Projektdatei::lesen(satz, DATEN + "/bare_lf.sft"));
+    ASSERT_TRUE(Projektdatei::lesen(satz, DATEN + "/bare_lf.sft"));
     EXPECT_EQ(satz.SYMBOLE[0], "111");
     EXPECT_EQ(satz.BEMERKUNGEN[0], "eins");
     EXPECT_EQ(satz.SYMBOLE[1], "0");
@@ -188,7 +188,7 @@ TEST(ProjektdateiLesenDateien, NacktesLfUndOhneLetztesZeilenende)
     EXPECT_EQ(satz.SYMBOLE[3], "S3");
 
     Zeichensatz zweiter = unterscheidbar();
-    ASSERT_FALSE(Projektdatei::lesen(zweiter, DATEN + "/ohne_letztes_zeilenende.sft"));
+    ASSERT_TRUE(Projektdatei::lesen(zweiter, DATEN + "/ohne_letztes_zeilenende.sft"));
     EXPECT_EQ(zweiter.SYMBOLE[1], "2");
     EXPECT_EQ(zweiter.BEMERKUNGEN[1], "b");
     EXPECT_EQ(zweiter.SYMBOLE[2], "S2");
@@ -197,7 +197,7 @@ TEST(ProjektdateiLesenDateien, NacktesLfUndOhneLetztesZeilenende)
 TEST(ProjektdateiLesenDateien, AndereDimensionAendertDieDimensionNicht)
 {
     Zeichensatz satz = vorbelegt();
-    ASSERT_FALSE(Projektdatei::lesen(satz, DATEN + "/nur_bitmuster_8x12.sft"));
+    ASSERT_TRUE(Projektdatei::lesen(satz, DATEN + "/nur_bitmuster_8x12.sft"));
     EXPECT_EQ(satz.DIMENSION2.BREITE, 16);
     EXPECT_EQ(satz.DIMENSION2.HOEHE, 24);
     EXPECT_EQ(satz.SYMBOLE[0], std::string(96, '1'));
@@ -209,7 +209,7 @@ TEST(ProjektdateiLesenDateien, AndereDimensionAendertDieDimensionNicht)
 TEST(ProjektdateiLesenDateien, Windows1252BytesBleibenBytes)
 {
     Zeichensatz satz;
-    ASSERT_FALSE(Projektdatei::lesen(satz, DATEN + "/windows1252.sft"));
+    ASSERT_TRUE(Projektdatei::lesen(satz, DATEN + "/windows1252.sft"));
     EXPECT_EQ(satz.BEMERKUNGEN[0], "\xC4rger mit \xFC und \x80");
 }
 
@@ -219,8 +219,8 @@ TEST(ProjektdateiLesenFehler, FehlendeDateiUndOrdnerLassenDenSatzStehen)
     for (const std::string& pfad : {ordner.datei("fehlt.sft"), ordner.pfad().string()}) {
         Zeichensatz satz = unterscheidbar();
         const auto fehler = Projektdatei::lesen(satz, pfad);
-        ASSERT_TRUE(fehler) << pfad;
-        EXPECT_NE(fehler->find(pfad), std::string::npos) << *fehler;
+        ASSERT_FALSE(fehler) << pfad;
+        EXPECT_NE(fehler.meldung().find(pfad), std::string::npos) << fehler.meldung();
         EXPECT_EQ(satz.SYMBOLE[0], "S0");
         EXPECT_EQ(satz.BEMERKUNGEN[255], "B255");
     }

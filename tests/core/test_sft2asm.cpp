@@ -1,6 +1,6 @@
 #include "export/Export.hpp"
-#include "project/Projektdatei.hpp"
 #include "export/Sft2Asm.hpp"
+#include "project/Projektdatei.hpp"
 
 #include "tests/support/Hilfen.hpp"
 
@@ -34,16 +34,16 @@ TEST_P(ArgumenteLesen, Fall)
 {
     const auto& f = GetParam();
     const auto e = argumenteLesen(f.argumente);
-    ASSERT_EQ(e.fehler.has_value(), f.fehler) << (e.fehler ? *e.fehler : "");
+    ASSERT_EQ(!e.ok(), f.fehler) << e.meldung();
     if (f.fehler) {
-        EXPECT_FALSE(e.fehler->empty());
+        EXPECT_FALSE(e.meldung().empty());
         return;
     }
-    EXPECT_EQ(e.aufruf.projekt, f.projekt);
-    EXPECT_EQ(e.aufruf.ausgabe, f.ausgabe);
-    EXPECT_EQ(e.aufruf.datum, f.datum);
-    EXPECT_EQ(e.aufruf.hilfe, f.hilfe);
-    EXPECT_EQ(e.aufruf.version, f.version);
+    EXPECT_EQ(e->projekt, f.projekt);
+    EXPECT_EQ(e->ausgabe, f.ausgabe);
+    EXPECT_EQ(e->datum, f.datum);
+    EXPECT_EQ(e->hilfe, f.hilfe);
+    EXPECT_EQ(e->version, f.version);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,11 +73,11 @@ TEST_P(DatumWaehlen, AusSourceDateEpoch)
 {
     const auto e = datumWaehlen(GetParam().wert, "21.12.2026");
     if (GetParam().datum.empty()) {
-        ASSERT_TRUE(e.fehler);
-        EXPECT_NE(e.fehler->find("SOURCE_DATE_EPOCH"), std::string::npos);
+        ASSERT_FALSE(e);
+        EXPECT_NE(e.meldung().find("SOURCE_DATE_EPOCH"), std::string::npos);
     } else {
-        ASSERT_FALSE(e.fehler) << *e.fehler;
-        EXPECT_EQ(e.datum, GetParam().datum);
+        ASSERT_TRUE(e) << e.meldung();
+        EXPECT_EQ(*e, GetParam().datum);
     }
 }
 
@@ -104,7 +104,7 @@ TEST(Umwandeln, GleichtDemExportDesEditors)
     satz.SYMBOLE[65] = std::string(368, '0') + "1000000000000001";
     const auto lauf = umwandeln(Projektdatei::text(satz), "p.sft", "03.01.2027");
     ASSERT_EQ(lauf.status, ERFOLG) << lauf.meldung;
-    EXPECT_EQ(lauf.ausgabe, Export::text(satz, "03.01.2027").inhalt);
+    EXPECT_EQ(lauf.ausgabe, *Export::text(satz, "03.01.2027"));
 }
 
 TEST(Umwandeln, VorbelegtFuerDieDimensionDerErstenZeile)

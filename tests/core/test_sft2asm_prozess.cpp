@@ -109,7 +109,7 @@ struct Ergebnis {
 
 void projektAnlegen(const TempOrdner& ordner, const std::string& name = "p.sft")
 {
-    ASSERT_FALSE(Projektdatei::schreiben(beispielSatz(), ordner.datei(name)));
+    ASSERT_TRUE(Projektdatei::schreiben(beispielSatz(), ordner.datei(name)));
 }
 
 TEST(Sft2AsmProzess, SchreibtOut16x24InDenAktuellenOrdner)
@@ -120,7 +120,7 @@ TEST(Sft2AsmProzess, SchreibtOut16x24InDenAktuellenOrdner)
     ASSERT_EQ(e.status, 0) << e.fehler;
     EXPECT_EQ(e.aus, "");
     EXPECT_EQ(e.fehler, "");
-    EXPECT_EQ(dateiLesen(ordner.datei("OUT_16x24.asm")), Export::text(beispielSatz(), "01.01.1970").inhalt);
+    EXPECT_EQ(dateiLesen(ordner.datei("OUT_16x24.asm")), *Export::text(beispielSatz(), "01.01.1970"));
 }
 
 TEST(Sft2AsmProzess, AusgabeAufDieStandardausgabe)
@@ -129,7 +129,7 @@ TEST(Sft2AsmProzess, AusgabeAufDieStandardausgabe)
     projektAnlegen(ordner);
     const auto e = starten(ordner, {"-o", "-", "--date", "24.12.2026", "p.sft"});
     ASSERT_EQ(e.status, 0) << e.fehler;
-    EXPECT_EQ(e.aus, Export::text(beispielSatz(), "24.12.2026").inhalt);
+    EXPECT_EQ(e.aus, *Export::text(beispielSatz(), "24.12.2026"));
     EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{"p.sft"});
 }
 
@@ -160,7 +160,7 @@ TEST(Sft2AsmProzess, AbgelehnterExportMitMeldungUndOhneDatei)
     TempOrdner ordner;
     MODUL_ALLGEMEIN::Zeichensatz satz = beispielSatz();
     satz.SYMBOLE[200].pop_back();
-    ASSERT_FALSE(Projektdatei::schreiben(satz, ordner.datei("kurz.sft")));
+    ASSERT_TRUE(Projektdatei::schreiben(satz, ordner.datei("kurz.sft")));
     for (const std::vector<std::string>& argumente :
          {std::vector<std::string>{"kurz.sft"}, std::vector<std::string>{"-o", "x.asm", "kurz.sft"},
           std::vector<std::string>{"-o", "-", "kurz.sft"}}) {

@@ -25,14 +25,10 @@ int main(int argc, char** argv)
 
     for (unsigned long runde = 0;; ++runde) {
         const auto& satz = saetze[runde % 2];
-        std::optional<std::string> fehler;
-        if (projekt) {
-            fehler = Projektdatei::schreiben(satz, pfad);
-        } else {
-            fehler = Export::schreiben(satz, pfad, SchreiberInhalte::DATUM).meldung;
-        }
-        if (fehler) {
-            std::fprintf(stderr, "%s\n", fehler->c_str());
+        const std::string fehler = projekt ? Projektdatei::schreiben(satz, pfad).meldung()
+                                           : Export::schreiben(satz, pfad, SchreiberInhalte::DATUM).meldung();
+        if (!fehler.empty()) {
+            std::fprintf(stderr, "%s\n", fehler.c_str());
             return 1;
         }
         if (runde == 0) {

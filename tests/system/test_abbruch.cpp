@@ -58,8 +58,7 @@ void PrintTo(const Art& art, std::ostream* aus)
         if (std::string(art.name) == "projekt") {
             inhalte[i] = Projektdatei::text(saetze[i]);
         } else {
-            const auto t = Export::text(saetze[i], SchreiberInhalte::DATUM);
-            inhalte[i] = t.inhalt;
+            inhalte[i] = *Export::text(saetze[i], SchreiberInhalte::DATUM);
         }
     }
     return inhalte;

@@ -1,7 +1,7 @@
 // Writes that fail: the message names the path, the previous file survives whole, no
 // temporary file stays behind, and the glyph set in memory is what it was.
-#include "project/Datei.hpp"
 #include "export/Export.hpp"
+#include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 #include "tests/system/SchreiberInhalte.hpp"
 
@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -39,12 +40,15 @@ void PrintTo(Art art, std::ostream* aus)
     *aus << artName(art);
 }
 
-[[nodiscard]] Datei::Fehler schreiben(Art art, const Zeichensatz& satz, const std::string& pfad)
+// The message of a failed write; nothing when it went through.
+[[nodiscard]] std::optional<std::string> schreiben(Art art, const Zeichensatz& satz, const std::string& pfad)
 {
-    if (art == Art::Projekt) {
-        return Projektdatei::schreiben(satz, pfad);
+    const std::string meldung = art == Art::Projekt ? Projektdatei::schreiben(satz, pfad).meldung()
+                                                    : Export::schreiben(satz, pfad, SchreiberInhalte::DATUM).meldung();
+    if (meldung.empty()) {
+        return std::nullopt;
     }
-    return Export::schreiben(satz, pfad, SchreiberInhalte::DATUM).meldung;
+    return meldung;
 }
 
 [[nodiscard]] std::string inhalt(Art art, const Zeichensatz& satz)
@@ -52,7 +56,7 @@ void PrintTo(Art art, std::ostream* aus)
     if (art == Art::Projekt) {
         return Projektdatei::text(satz);
     }
-    return Export::text(satz, SchreiberInhalte::DATUM).inhalt;
+    return *Export::text(satz, SchreiberInhalte::DATUM);
 }
 
 [[nodiscard]] std::string lesen(const fs::path& pfad)

@@ -350,7 +350,7 @@ TEST_F(Befehle, ExportNimmtDasGespeicherteSymbolNichtDasBild)
     plattform.erwarteteMeldungen = {QStringLiteral("Erfolgreich gespeichert in: ") + datei};
     klick("Command_EXPORT");
 
-    EXPECT_EQ(dateiInhalt(datei), Export::text(satz, "21.12.2026").inhalt);
+    EXPECT_EQ(dateiInhalt(datei), *Export::text(satz, "21.12.2026"));
     EXPECT_EQ(bild(), satz.SYMBOLE[65]);
     EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QString());
     // No viewer program on this system: the desktop's handler gets the file.
@@ -429,7 +429,8 @@ TEST_P(Pfadnamen, AnlegenLadenUndExportierenUnterGenauDiesemNamen)
 
 INSTANTIATE_TEST_SUITE_P(Befehle, Pfadnamen,
                          ::testing::Values("mit Leer zeichen", "An\"f\xC3\xBChrung's", "semi;kolon", "$(touch angriff)",
-                                           "Zeilen\numbruch", "Gr\xC3\xBC\xC3\x9F"
+                                           "Zeilen\numbruch",
+                                           "Gr\xC3\xBC\xC3\x9F"
                                            "e \xC3\x84\xC3\x96\xC3\x9C"),
                          [](const auto& info) { return "Name" + std::to_string(info.index); });
 
