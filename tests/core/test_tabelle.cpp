@@ -28,8 +28,8 @@ TEST(Tabelle, JederCodeKommtAusDemExportZurueck)
 {
     const Zeichensatz satz = zufallsSatz(11);
     const auto text = Export::text(satz, "01.01.2027");
-    ASSERT_FALSE(text.meldung);
-    const auto glyphen = Export::tabelleDecodieren(text.inhalt);
+    ASSERT_TRUE(text) << text.meldung();
+    const auto glyphen = Export::tabelleDecodieren(*text);
     ASSERT_TRUE(glyphen) << glyphen.meldung();
     for (int code = 0; code < Export::TABELLEN_CODES; ++code) {
         const auto erwartet =
@@ -47,7 +47,7 @@ TEST(Tabelle, EinPixelAnSeinemByte)
     auto b = Glyphen::Bitmap(16, 24);
     b.setzen(2, 3, true);
     satz.SYMBOLE[65] = b.alsBittext();
-    const auto bytes = Export::tabelleLesen(Export::text(satz, "x").inhalt);
+    const auto bytes = Export::tabelleLesen(*Export::text(satz, "x"));
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->at(static_cast<std::size_t>(Export::linkesByte(65, 2))), 0x01);
     int gesetzt = 0;
@@ -79,7 +79,7 @@ std::string gueltig()
 {
     Zeichensatz satz;
     satz.SYMBOLE.fill(std::string(384, '1'));
-    return Export::text(satz, "01.01.2027").inhalt;
+    return *Export::text(satz, "01.01.2027");
 }
 
 std::string ersetzt(std::string text, const std::string& alt, const std::string& neu)
