@@ -1,7 +1,6 @@
 #include "export/Sft2Asm.hpp"
 
 #include "export/Export.hpp"
-#include "glyphs/DimensionLesen.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
@@ -71,23 +70,13 @@ Ergebnis<std::string> datumWaehlen(const char* sourceDateEpoch, const std::strin
 
 Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::string& datum)
 {
-    if (inhalt.empty()) {
-        // Would read as dimension 0x0 and fail on the glyph lengths; say what it is.
+    auto gelesen = Projektdatei::mitEigenerDimension(inhalt);
+    if (!gelesen) {
         std::string meldung = projekt;
-        meldung.append(": die Projektdatei ist leer");
+        meldung.append(": ").append(gelesen.meldung());
         return {FEHLER, {}, std::move(meldung)};
     }
-    const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(Projektdatei::ersteZeile(inhalt));
-    if (antwort.fehler) {
-        std::string meldung = projekt;
-        meldung.append(": ").append(*antwort.fehler);
-        return {FEHLER, {}, std::move(meldung)};
-    }
-
-    MODUL_ALLGEMEIN::Zeichensatz satz;
-    satz.DIMENSION2 = antwort.dimension;
-    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
-    Projektdatei::einlesen(satz, inhalt);
+    const MODUL_ALLGEMEIN::Zeichensatz& satz = *gelesen;
 
     auto t = Export::text(satz, datum);
     if (!t) {

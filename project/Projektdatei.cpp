@@ -1,5 +1,7 @@
 #include "project/Projektdatei.hpp"
 
+#include "glyphs/DimensionLesen.hpp"
+
 namespace Projektdatei {
 namespace {
 
@@ -94,6 +96,23 @@ std::string_view ersteZeile(std::string_view inhalt)
     Zeilen zeilen(inhalt);
     std::string_view zeile;
     return zeilen.naechste(zeile) ? zeile : std::string_view{};
+}
+
+Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt)
+{
+    if (inhalt.empty()) {
+        // Would read as dimension 0x0 and fail on the glyph lengths; say what it is.
+        return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler("die Projektdatei ist leer");
+    }
+    const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(ersteZeile(inhalt));
+    if (antwort.fehler) {
+        return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(*antwort.fehler);
+    }
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = antwort.dimension;
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+    einlesen(satz, inhalt);
+    return satz;
 }
 
 } // namespace Projektdatei

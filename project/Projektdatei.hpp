@@ -29,4 +29,9 @@ void einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt);
 // A view into `inhalt`, valid as long as it is.
 [[nodiscard]] std::string_view ersteZeile(std::string_view inhalt);
 
+// A project file's content as the command-line tools read it, with no editor around:
+// the dimension from the first line, every glyph preset for it, then the records. An
+// empty file or a first line the grid cannot show is a message.
+[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt);
+
 } // namespace Projektdatei

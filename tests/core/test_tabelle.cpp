@@ -1,28 +1,14 @@
 #include "export/Export.hpp"
 #include "export/Tabelle.hpp"
+#include "tests/support/Zufallssatz.hpp"
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 using namespace MODUL_ALLGEMEIN;
 
 namespace {
 
-Zeichensatz zufallsSatz(unsigned saat)
-{
-    std::mt19937 zufall(saat);
-    Zeichensatz satz;
-    for (auto& s : satz.SYMBOLE) {
-        s.assign(384, '0');
-        for (auto& c : s) {
-            // Digits other than 1 count as clear in the table.
-            const unsigned r = zufall() % 4U;
-            c = r == 0 ? '1' : (r == 1 ? '7' : '0');
-        }
-    }
-    return satz;
-}
+using testhilfen::zufallsSatz;
 
 TEST(Tabelle, JederCodeKommtAusDemExportZurueck)
 {

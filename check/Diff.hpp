@@ -1,0 +1,38 @@
+#pragma once
+
+#include "glyphs/Zeichensatz.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What differs between two glyph sets, for reviews: which codes changed their glyph
+// or remark, shown as text art side by side.
+namespace Diff {
+
+struct Unterschied {
+    int code = 0;
+    bool glyph = false;
+    bool bemerkung = false;
+};
+
+struct Vergleich {
+    bool dimensionAnders = false;
+    std::vector<Unterschied> codes{}; // rising
+
+    [[nodiscard]] bool gleich() const { return !dimensionAnders && codes.empty(); }
+};
+
+[[nodiscard]] Vergleich vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeichensatz& b);
+
+// A bit text drawn in rows of `breite`, top row first, each as it looks: "#" for "1",
+// "." for "0", any other printable character as itself, anything else "?". A text that
+// does not fill its bottom row is padded with blanks on the left.
+[[nodiscard]] std::vector<std::string> textArt(std::string_view symbol, int breite);
+
+// The whole report: a line per difference and the glyphs under it. Remarks are copied
+// as the files hold them.
+[[nodiscard]] std::string bericht(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeichensatz& b,
+                                  const Vergleich& vergleich);
+
+} // namespace Diff

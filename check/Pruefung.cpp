@@ -1,0 +1,153 @@
+#include "check/Pruefung.hpp"
+
+#include "glyphs/Bitmap.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <unordered_map>
+
+namespace Pruefung {
+namespace {
+
+using MODUL_ALLGEMEIN::Zeichensatz;
+
+[[nodiscard]] const std::string& symbol(const Zeichensatz& satz, int code)
+{
+    return satz.SYMBOLE[static_cast<std::size_t>(code)];
+}
+
+[[nodiscard]] std::string zeichenName(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7F) {
+        return std::string("'") + c + "'";
+    }
+    char puffer[8];
+    std::snprintf(puffer, sizeof puffer, "0x%02X", b);
+    return puffer;
+}
+
+[[nodiscard]] bool hatGesetzte(std::string_view s, Glyphen::Regel regel)
+{
+    return std::any_of(s.begin(), s.end(), [regel](char c) { return Glyphen::gesetzt(c, regel); });
+}
+
+// The text as the export sees it: every character but "1" is a clear pixel.
+[[nodiscard]] std::string exportSicht(std::string_view s)
+{
+    std::string aus(s);
+    for (auto& c : aus) {
+        if (c != '1') {
+            c = '0';
+        }
+    }
+    return aus;
+}
+
+void melden(std::vector<Befund>& befunde, Schwere schwere, Art art, std::vector<int> codes, std::string text)
+{
+    befunde.push_back({schwere, art, std::move(codes), std::move(text)});
+}
+
+} // namespace
+
+std::string codeName(int code)
+{
+    std::string s = std::to_string(code);
+    if (code >= ERSTER_DRUCKBARER && code <= LETZTER_DRUCKBARER) {
+        s.append(" ('").append(1, static_cast<char>(code)).append("')");
+    }
+    return s;
+}
+
+bool istVorbelegung(const Zeichensatz& satz, int code)
+{
+    return symbol(satz, code) == MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+}
+
+bool passtZurDimension(const Zeichensatz& satz, int code)
+{
+    const long long soll = static_cast<long long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE;
+    return static_cast<long long>(symbol(satz, code).size()) == soll;
+}
+
+bool exportierbar(const Zeichensatz& satz, int code)
+{
+    return symbol(satz, code).size() == EXPORT_LAENGE;
+}
+
+std::vector<Befund> pruefen(const Zeichensatz& satz)
+{
+    std::vector<Befund> befunde;
+    const std::string vorbelegung = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+
+    // Duplicates by what the device draws; empty and preset glyphs are already reported
+    // on their own and would only make one big group.
+    std::unordered_map<std::string, std::vector<int>> gleiche;
+    for (int code = ERSTER_VERGLICHENER; code <= LETZTER_DRUCKBARER; ++code) {
+        const std::string& s = symbol(satz, code);
+        if (s != vorbelegung && hatGesetzte(s, Glyphen::Regel::Export)) {
+            gleiche[exportSicht(s)].push_back(code);
+        }
+    }
+    std::vector<std::vector<int>> gruppen;
+    for (auto& [_, codes] : gleiche) {
+        if (codes.size() > 1) {
+            gruppen.push_back(std::move(codes));
+        }
+    }
+    std::sort(gruppen.begin(), gruppen.end());
+    auto naechsteGruppe = gruppen.begin();
+
+    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
+        const std::string& s = symbol(satz, code);
+        const std::string name = "Code " + codeName(code);
+        if (s.size() != EXPORT_LAENGE) {
+            melden(befunde, Schwere::Fehler, Art::FalscheLaenge, {code},
+                   name + ": " + std::to_string(s.size()) + " statt 384 Zeichen, der Export lehnt den Zeichensatz ab");
+        }
+        const bool vorbelegt = s == vorbelegung;
+        if (code >= TABELLEN_CODES && !vorbelegt && hatGesetzte(s, Glyphen::Regel::Zeichnen)) {
+            melden(befunde, Schwere::Warnung, Art::NichtInTabelle, {code},
+                   name + ": hat gesetzte Pixel, die Tabelle enthält aber nur die Codes 0..127");
+        }
+        if (code >= ERSTER_DRUCKBARER && code <= LETZTER_DRUCKBARER) {
+            if (vorbelegt) {
+                melden(befunde, Schwere::Warnung, Art::Vorbelegt, {code}, name + ": noch die Vorbelegung");
+            } else if (!hatGesetzte(s, Glyphen::Regel::Export)) {
+                melden(befunde, Schwere::Warnung, Art::Leer, {code}, name + ": leer, das Zeichen bleibt unsichtbar");
+            }
+        }
+        if (naechsteGruppe != gruppen.end() && naechsteGruppe->front() == code) {
+            std::string text = "Codes ";
+            for (std::size_t i = 0; i < naechsteGruppe->size(); ++i) {
+                text.append(i == 0 ? "" : ", ").append(codeName((*naechsteGruppe)[i]));
+            }
+            text.append(": gleiche Glyphen");
+            melden(befunde, Schwere::Warnung, Art::Doppelt, std::move(*naechsteGruppe), std::move(text));
+            ++naechsteGruppe;
+        }
+        const auto fremd = std::find_if(s.begin(), s.end(), [](char c) { return c != '0' && c != '1'; });
+        if (fremd != s.end()) {
+            const auto anzahl = std::count_if(fremd, s.end(), [](char c) { return c != '0' && c != '1'; });
+            melden(befunde, Schwere::Warnung, Art::FremdeZeichen, {code},
+                   name + ": " + std::to_string(anzahl) + " Zeichen außer 0 und 1 (zuerst " + zeichenName(*fremd) +
+                       " an Stelle " + std::to_string(fremd - s.begin() + 1) +
+                       "); der Editor zeichnet 1..9 schwarz, der Export setzt nur 1");
+        }
+    }
+    return befunde;
+}
+
+bool hatFehler(const std::vector<Befund>& befunde)
+{
+    return std::any_of(befunde.begin(), befunde.end(), [](const Befund& b) { return b.schwere == Schwere::Fehler; });
+}
+
+std::string zeile(const Befund& befund)
+{
+    return (befund.schwere == Schwere::Fehler ? "Fehler: " : "Warnung: ") + befund.text;
+}
+
+} // namespace Pruefung

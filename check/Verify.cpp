@@ -1,0 +1,104 @@
+#include "check/Verify.hpp"
+
+#include "check/Pruefung.hpp"
+#include "export/Tabelle.hpp"
+
+#include <cstdio>
+
+namespace Verify {
+namespace {
+
+// The two pixel bytes of a row, as the table file writes them.
+struct Zeile {
+    std::uint8_t links = 0;
+    std::uint8_t rechts = 0;
+};
+
+[[nodiscard]] Zeile geschrieben(const Glyphen::Bitmap& b, int zeile)
+{
+    unsigned links = 0;
+    unsigned rechts = 0;
+    for (int s = 0; s < 8; ++s) {
+        const unsigned maske = 0x80U >> static_cast<unsigned>(s);
+        links |= b.pixel(zeile, s) ? maske : 0U;
+        rechts |= b.pixel(zeile, 8 + s) ? maske : 0U;
+    }
+    return {Export::pixelByte(static_cast<std::uint8_t>(links)), Export::pixelByte(static_cast<std::uint8_t>(rechts))};
+}
+
+[[nodiscard]] std::string hex(std::uint8_t wert)
+{
+    char puffer[8];
+    std::snprintf(puffer, sizeof puffer, "0x%02X", wert);
+    return puffer;
+}
+
+} // namespace
+
+Ergebnis<std::vector<Abweichung>> vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view tabelle)
+{
+    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
+        if (!Pruefung::exportierbar(satz, code)) {
+            return Ergebnis<std::vector<Abweichung>>::fehler(
+                "das Projekt lässt sich nicht exportieren: Code " + std::to_string(code) + " hat " +
+                std::to_string(satz.SYMBOLE[static_cast<std::size_t>(code)].size()) + " statt 384 Zeichen");
+        }
+    }
+    auto bytes = Export::tabelleLesen(tabelle);
+    if (!bytes) {
+        return Ergebnis<std::vector<Abweichung>>::fehler("keine Export-Tabelle: " + bytes.meldung());
+    }
+    const Export::TabellenGlyphen gefunden = Export::tabelleDecodieren(*bytes);
+
+    std::vector<Abweichung> abweichungen;
+    for (int code = 0; code < Export::TABELLEN_CODES; ++code) {
+        const auto c = static_cast<std::size_t>(code);
+        const auto erwartet = Glyphen::Bitmap::ausBittext(satz.SYMBOLE[c], Export::TABELLEN_BREITE,
+                                                          Export::TABELLEN_HOEHE, Glyphen::Regel::Export);
+        if (erwartet == gefunden[c]) {
+            continue;
+        }
+        Abweichung a;
+        a.code = code;
+        a.zeile = -1;
+        for (int z = 0; z < Export::TABELLEN_HOEHE; ++z) {
+            const Zeile soll = geschrieben(erwartet, z);
+            const Zeile ist = geschrieben(gefunden[c], z);
+            if (soll.links == ist.links && soll.rechts == ist.rechts) {
+                continue;
+            }
+            ++a.zeilenAnders;
+            if (a.zeile < 0) {
+                a.zeile = z;
+                a.erwartetLinks = soll.links;
+                a.erwartetRechts = soll.rechts;
+                a.gefundenLinks = ist.links;
+                a.gefundenRechts = ist.rechts;
+            }
+        }
+        abweichungen.push_back(a);
+    }
+    return abweichungen;
+}
+
+std::vector<std::string> zeilen(const std::vector<Abweichung>& abweichungen)
+{
+    std::vector<std::string> aus;
+    for (const auto& a : abweichungen) {
+        if (aus.size() == MAX_ZEILEN) {
+            const std::size_t mehr = abweichungen.size() - MAX_ZEILEN;
+            aus.push_back("... und " + std::to_string(mehr) + (mehr == 1 ? " weiterer Code" : " weitere Codes"));
+            break;
+        }
+        std::string z = "Code " + Pruefung::codeName(a.code) + ": Zeile " + std::to_string(a.zeile) + " erwartet " +
+                        hex(a.erwartetLinks) + " " + hex(a.erwartetRechts) + ", gefunden " + hex(a.gefundenLinks) +
+                        " " + hex(a.gefundenRechts);
+        if (a.zeilenAnders > 1) {
+            z.append(" (" + std::to_string(a.zeilenAnders) + " Zeilen anders)");
+        }
+        aus.push_back(std::move(z));
+    }
+    return aus;
+}
+
+} // namespace Verify

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "glyphs/Ergebnis.hpp"
+#include "glyphs/Zeichensatz.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Does a written table draw the glyphs of its project? The table is decoded back into
+// pixels and compared, code by code, with the project's glyphs as the export reads them.
+namespace Verify {
+
+inline constexpr std::size_t MAX_ZEILEN = 20;
+
+// One code whose pixels differ; the bytes are those of its first differing row, as the
+// table file writes them (nibbles swapped), left half first.
+struct Abweichung {
+    int code = 0;
+    int zeile = 0;
+    std::uint8_t erwartetLinks = 0;
+    std::uint8_t erwartetRechts = 0;
+    std::uint8_t gefundenLinks = 0;
+    std::uint8_t gefundenRechts = 0;
+    int zeilenAnders = 0; // how many of the 24 rows differ
+};
+
+// Codes 0..127, rising. A text that is no table, or a project the export would refuse,
+// is a message.
+[[nodiscard]] Ergebnis<std::vector<Abweichung>> vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                            std::string_view tabelle);
+
+// One line per code, at most MAX_ZEILEN, then one saying how many more.
+[[nodiscard]] std::vector<std::string> zeilen(const std::vector<Abweichung>& abweichungen);
+
+} // namespace Verify

@@ -1,0 +1,172 @@
+#include "check/Pruefung.hpp"
+
+#include "glyphs/Bitmap.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace MODUL_ALLGEMEIN;
+using Pruefung::Art;
+using Pruefung::Schwere;
+
+namespace {
+
+// A set without findings: every printable code has its own picture, the blank is empty,
+// the rest still holds the preset as a fresh project does.
+Zeichensatz sauber()
+{
+    Zeichensatz satz;
+    SYMBOLE_VORBELEGEN(satz);
+    satz.SYMBOLE[32] = std::string(384, '0');
+    for (int code = 33; code <= 126; ++code) {
+        Glyphen::Bitmap b(16, 24);
+        b.setzen(code / 16, code % 16, true);
+        b.setzen(23, 0, true);
+        satz.SYMBOLE[static_cast<std::size_t>(code)] = b.alsBittext();
+    }
+    return satz;
+}
+
+struct Fall {
+    const char* name;
+    std::function<void(Zeichensatz&)> aendern;
+    Schwere schwere;
+    Art art;
+    std::vector<int> codes;
+    const char* textEnthaelt;
+};
+
+class EinBefund : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(EinBefund, GenauDieserBefund)
+{
+    Zeichensatz satz = sauber();
+    GetParam().aendern(satz);
+    const auto befunde = Pruefung::pruefen(satz);
+    ASSERT_EQ(befunde.size(), 1U);
+    const auto& b = befunde.front();
+    EXPECT_EQ(b.schwere, GetParam().schwere);
+    EXPECT_EQ(b.art, GetParam().art);
+    EXPECT_EQ(b.codes, GetParam().codes);
+    EXPECT_NE(b.text.find(GetParam().textEnthaelt), std::string::npos) << b.text;
+    EXPECT_EQ(Pruefung::hatFehler(befunde), GetParam().schwere == Schwere::Fehler);
+}
+
+std::string mitZeichen(std::string s, std::size_t stelle, char c)
+{
+    s[stelle] = c;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pruefung, EinBefund,
+    ::testing::Values(Fall{"FalscheLaenge",
+                           [](Zeichensatz& s) { s.SYMBOLE[5] = std::string(96, '0'); },
+                           Schwere::Fehler,
+                           Art::FalscheLaenge,
+                           {5},
+                           "Code 5: 96 statt 384 Zeichen"},
+                      Fall{"LeerIstAuchFalscheLaenge",
+                           [](Zeichensatz& s) { s.SYMBOLE[0].clear(); },
+                           Schwere::Fehler,
+                           Art::FalscheLaenge,
+                           {0},
+                           "Code 0: 0 statt 384"},
+                      Fall{"NichtInTabelle",
+                           [](Zeichensatz& s) { s.SYMBOLE[200] = mitZeichen(std::string(384, '0'), 7, '1'); },
+                           Schwere::Warnung,
+                           Art::NichtInTabelle,
+                           {200},
+                           "Code 200: hat gesetzte Pixel"},
+                      Fall{"Leer",
+                           [](Zeichensatz& s) { s.SYMBOLE[66] = std::string(384, '0'); },
+                           Schwere::Warnung,
+                           Art::Leer,
+                           {66},
+                           "Code 66 ('B'): leer"},
+                      Fall{"Vorbelegt",
+                           [](Zeichensatz& s) { s.SYMBOLE[126] = vorbelegungsSymbol(s.DIMENSION2); },
+                           Schwere::Warnung,
+                           Art::Vorbelegt,
+                           {126},
+                           "Code 126 ('~'): noch die Vorbelegung"},
+                      Fall{"Doppelt",
+                           [](Zeichensatz& s) { s.SYMBOLE[108] = s.SYMBOLE[73]; },
+                           Schwere::Warnung,
+                           Art::Doppelt,
+                           {73, 108},
+                           "Codes 73 ('I'), 108 ('l'): gleiche Glyphen"},
+                      Fall{"DreierGruppeMitLeerzeichen",
+                           [](Zeichensatz& s) {
+                               s.SYMBOLE[32] = s.SYMBOLE[45];
+                               s.SYMBOLE[95] = s.SYMBOLE[45];
+                           },
+                           Schwere::Warnung,
+                           Art::Doppelt,
+                           {32, 45, 95},
+                           "Codes 32, 45 ('-'), 95 ('_')"},
+                      Fall{"FremdeZeichen",
+                           [](Zeichensatz& s) { s.SYMBOLE[3] = mitZeichen(s.SYMBOLE[3], 16, '2'); },
+                           Schwere::Warnung,
+                           Art::FremdeZeichen,
+                           {3},
+                           "Code 3: 1 Zeichen außer 0 und 1 (zuerst '2' an Stelle 17)"},
+                      Fall{"FremdesByte",
+                           [](Zeichensatz& s) { s.SYMBOLE[4] = mitZeichen(s.SYMBOLE[4], 0, '\xE4'); },
+                           Schwere::Warnung,
+                           Art::FremdeZeichen,
+                           {4},
+                           "zuerst 0xE4 an Stelle 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Pruefung, SauberesSetOhneBefund)
+{
+    EXPECT_TRUE(Pruefung::pruefen(sauber()).empty());
+}
+
+TEST(Pruefung, FrischesProjektMeldetNurDieDruckbarenCodes)
+{
+    // Every glyph preset: codes 33..126 each once, nothing about 128..255 or duplicates.
+    Zeichensatz satz;
+    SYMBOLE_VORBELEGEN(satz);
+    const auto befunde = Pruefung::pruefen(satz);
+    ASSERT_EQ(befunde.size(), 94U);
+    for (const auto& b : befunde) {
+        EXPECT_EQ(b.art, Art::Vorbelegt) << b.text;
+    }
+    EXPECT_EQ(befunde.front().code(), 33);
+    EXPECT_EQ(befunde.back().code(), 126);
+}
+
+TEST(Pruefung, NachCodeGeordnetFehlerZuerst)
+{
+    Zeichensatz satz = sauber();
+    satz.SYMBOLE[70] = std::string(10, '2'); // wrong length and foreign characters and empty for the device
+    satz.SYMBOLE[10] = std::string(383, '0');
+    const auto befunde = Pruefung::pruefen(satz);
+    ASSERT_EQ(befunde.size(), 4U);
+    EXPECT_EQ(befunde[0].code(), 10);
+    EXPECT_EQ(befunde[1].code(), 70);
+    EXPECT_EQ(befunde[1].schwere, Schwere::Fehler);
+    EXPECT_EQ(befunde[2].art, Art::Leer);
+    EXPECT_EQ(befunde[3].art, Art::FremdeZeichen);
+    EXPECT_EQ(Pruefung::zeile(befunde[0]).rfind("Fehler: Code 10: 383 statt 384", 0), 0U);
+    EXPECT_EQ(Pruefung::zeile(befunde[2]).rfind("Warnung: Code 70 ('F'): leer", 0), 0U);
+}
+
+TEST(Pruefung, MarkenDerUebersicht)
+{
+    Zeichensatz satz;
+    satz.DIMENSION2 = {8, 12};
+    SYMBOLE_VORBELEGEN(satz);
+    satz.SYMBOLE[1] = std::string(384, '1');
+    EXPECT_TRUE(Pruefung::istVorbelegung(satz, 0));
+    EXPECT_TRUE(Pruefung::passtZurDimension(satz, 0));
+    EXPECT_FALSE(Pruefung::exportierbar(satz, 0));
+    EXPECT_FALSE(Pruefung::istVorbelegung(satz, 1));
+    EXPECT_FALSE(Pruefung::passtZurDimension(satz, 1));
+    EXPECT_TRUE(Pruefung::exportierbar(satz, 1));
+}
+
+} // namespace
