@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -16,6 +17,14 @@ namespace {
 {
     std::error_code ec;
     return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+[[nodiscard]] std::string heute()
+{
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm lokal{};
+    localtime_r(&jetzt, &lokal);
+    return MODUL_ALLGEMEIN::kurzesDatum({lokal.tm_year + 1900, lokal.tm_mon + 1, lokal.tm_mday});
 }
 
 } // namespace
@@ -110,20 +119,69 @@ Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum)
     return {ERFOLG, {}, {}};
 }
 
-std::string hilfeText()
+std::string hilfeText(const std::string& name)
 {
-    return "Aufruf: sft2asm [-o DATEI] [--date TEXT] PROJEKT.sft\n"
-           "\n"
-           "Schreibt die Assembler-Tabelle (.db-Zeilen) eines Zeichensatz-Projekts,\n"
-           "wie der Zeichensatz-Editor sie exportiert, in der Dimension der ersten Zeile.\n"
-           "\n"
-           "  -o DATEI      Ausgabedatei; \"-\" f\xC3\xBCr die Standardausgabe\n"
-           "                (sonst OUT_<BREITE>x<HOEHE>.asm im aktuellen Ordner)\n"
-           "  --date TEXT   Datum in Zeile 1 (sonst aus SOURCE_DATE_EPOCH oder heute, TT.MM.JJJJ)\n"
-           "  -h, --help    diese Hilfe\n"
-           "  --version     Version\n"
-           "\n"
-           "Exit-Status: 0 Erfolg, 1 Export abgelehnt oder Datei nicht lesbar/schreibbar, 2 Aufruffehler.\n";
+    std::string text = "Aufruf: ";
+    return text.append(name).append(
+        " [-o DATEI] [--date TEXT] PROJEKT.sft\n"
+        "\n"
+        "Schreibt die Assembler-Tabelle (.db-Zeilen) eines Zeichensatz-Projekts,\n"
+        "wie der Zeichensatz-Editor sie exportiert, in der Dimension der ersten Zeile.\n"
+        "\n"
+        "  -o DATEI      Ausgabedatei; \"-\" f\xC3\xBCr die Standardausgabe\n"
+        "                (sonst OUT_<BREITE>x<HOEHE>.asm im aktuellen Ordner)\n"
+        "  --date TEXT   Datum in Zeile 1 (sonst aus SOURCE_DATE_EPOCH oder heute, TT.MM.JJJJ)\n"
+        "  -h, --help    diese Hilfe\n"
+        "  --version     Version\n"
+        "\n"
+        "Exit-Status: 0 Erfolg, 1 Export abgelehnt oder Datei nicht lesbar/schreibbar, 2 Aufruffehler.\n");
+}
+
+int programm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+             const std::string& name, const std::string& version)
+{
+    const auto melden = [&](int status, const std::string& text) {
+        fehler << name << ": " << text << '\n' << std::flush;
+        return status;
+    };
+    const auto aufruf = argumenteLesen(argumente);
+    if (!aufruf) {
+        melden(AUFRUF_FEHLER, aufruf.meldung());
+        fehler << "Hilfe: " << name << " --help\n" << std::flush;
+        return AUFRUF_FEHLER;
+    }
+    if (aufruf->hilfe) {
+        aus << hilfeText(name) << std::flush;
+        return ERFOLG;
+    }
+    if (aufruf->version) {
+        aus << name << ' ' << version << '\n' << std::flush;
+        return ERFOLG;
+    }
+
+    std::string datum;
+    if (aufruf->datum) {
+        datum = *aufruf->datum;
+    } else {
+        auto gewaehlt = datumWaehlen(std::getenv("SOURCE_DATE_EPOCH"), heute());
+        if (!gewaehlt) {
+            return melden(AUFRUF_FEHLER, gewaehlt.meldung());
+        }
+        datum = std::move(*gewaehlt);
+    }
+
+    const Lauf lauf = ausfuehren(*aufruf, datum);
+    if (lauf.status != ERFOLG) {
+        return melden(lauf.status, lauf.meldung);
+    }
+    if (!lauf.ausgabe.empty()) {
+        aus.write(lauf.ausgabe.data(), static_cast<std::streamsize>(lauf.ausgabe.size()));
+        aus.flush();
+        if (!aus) {
+            return melden(FEHLER, "die Standardausgabe kann nicht geschrieben werden");
+        }
+    }
+    return ERFOLG;
 }
 
 } // namespace Sft2Asm

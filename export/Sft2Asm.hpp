@@ -3,6 +3,7 @@
 #include "glyphs/Ergebnis.hpp"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,14 @@ struct Lauf {
 // Does the export; writes the file unless the output is "-".
 [[nodiscard]] Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum);
 
-[[nodiscard]] std::string hilfeText();
+// The help for a program called `name` ("sft2asm", "sft export").
+[[nodiscard]] std::string hilfeText(const std::string& name = "sft2asm");
+
+// The whole program: the arguments after its name to an exit status, the table (with
+// "-o -") on `aus`, each message as one line "<name>: ..." on `fehler`. `name` is what the
+// user typed to run it, so help and messages name the same command; sft2asm and
+// "sft export" both run this.
+[[nodiscard]] int programm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+                           const std::string& name, const std::string& version);
 
 } // namespace Sft2Asm

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, or packs it as a .deb, and checks what a
-# user gets: the installed sft2asm exports a project, the desktop entry validates, the
-# file type is known, the man page documents every option of --help.
+# user gets: the installed sft2asm and "sft export" export a project alike, the desktop
+# entry validates, the file type is known, each man page documents every option of --help.
 #   test_installation.sh installation|deb BUILD_DIR WITH_UI(0|1)
 set -euo pipefail
 
@@ -54,7 +54,7 @@ installation_pruefen() {
         return
     }
 
-    local erwartet=(bin/sft2asm share/man/man1/sft2asm.1.gz)
+    local erwartet=(bin/sft2asm share/man/man1/sft2asm.1.gz bin/sft share/man/man1/sft.1.gz)
     if [ "$mit_ui" = 1 ]; then
         erwartet+=(bin/zeichensatz share/applications/zeichensatz.desktop
             share/icons/hicolor/scalable/apps/zeichensatz.svg share/mime/packages/zeichensatz.xml)
@@ -62,7 +62,7 @@ installation_pruefen() {
     for f in "${erwartet[@]}"; do
         [ -e "$prefix/$f" ] || fail "nicht installiert: $f"
     done
-    for f in bin/sft2asm bin/zeichensatz; do
+    for f in bin/sft2asm bin/sft bin/zeichensatz; do
         if [ -e "$prefix/$f" ] && [ ! -x "$prefix/$f" ]; then
             fail "nicht ausführbar: $f"
         fi
@@ -99,20 +99,17 @@ installation_pruefen() {
     grep -q 'Export abgelehnt' "$tmp/kurz.err" || fail "zu kurzes Zeichen: Meldung fehlt: $(cat "$tmp/kurz.err")"
     [ ! -e "$tmp/kurz/OUT_16x24.asm" ] || fail "zu kurzes Zeichen: trotzdem eine Datei geschrieben"
 
-    # Every option that --help names is in the man page.
-    local optionen
-    optionen=$("$prefix/bin/sft2asm" --help | grep -oE '(^|[ ,])--?[a-z]+' | tr -d ' ,' | sort -u)
-    [ -n "$optionen" ] || fail "--help nennt keine Optionen"
-    local man
-    man=$(gzip -dc "$prefix/share/man/man1/sft2asm.1.gz" | sed 's/\\-/-/g')
-    for o in $optionen; do
-        grep -qe "$o" <<<"$man" || fail "Handbuchseite nennt $o nicht"
-    done
-    if command -v groff >/dev/null; then
-        local warnungen
-        warnungen=$(gzip -dc "$prefix/share/man/man1/sft2asm.1.gz" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1)
-        [ -z "$warnungen" ] || fail "groff warnt: $warnungen"
-    fi
+    # The installed sft writes the same table.
+    mkdir "$tmp/sft"
+    (cd "$tmp/sft" && "$prefix/bin/sft" export --date 24.12.2026 "$tmp/arbeit/mein projekt.sft") ||
+        fail "sft export endete mit $?"
+    cmp -s "$tmp/sft/OUT_16x24.asm" "$asm" || fail "sft export schrieb eine andere Tabelle als sft2asm"
+
+    man_pruefen sft2asm "$("$prefix/bin/sft2asm" --help)"
+    man_pruefen sft "$("$prefix/bin/sft" --help)
+$(for befehl in $("$prefix/bin/sft" --help | sed -n '/^Befehle:/,/^$/p' | awk 'NR > 1 && NF {print $1}'); do
+        "$prefix/bin/sft" "$befehl" --help
+    done)"
 
     if [ "$mit_ui" = 1 ]; then
         desktop-file-validate "$prefix/share/applications/zeichensatz.desktop" || fail "desktop-file-validate"
@@ -124,6 +121,26 @@ installation_pruefen() {
         grep -q 'MimeType=application/x-zeichensatz-projekt;' "$prefix/share/applications/zeichensatz.desktop" ||
             fail "Desktop-Eintrag nennt den Dateityp nicht"
         ohne_schreibrecht_pruefen "$prefix"
+    fi
+}
+
+# Every option that a help text names is in the program's man page, which groff reads
+# without a warning.
+man_pruefen() {
+    local programm=$1 hilfe=$2
+    local seite=$prefix/share/man/man1/$programm.1.gz
+    local optionen
+    optionen=$(grep -oE '(^|[ ,])--?[a-z]+' <<<"$hilfe" | tr -d ' ,' | sort -u)
+    [ -n "$optionen" ] || fail "$programm --help nennt keine Optionen"
+    local man
+    man=$(gzip -dc "$seite" | sed 's/\\-/-/g')
+    for o in $optionen; do
+        grep -qe "$o" <<<"$man" || fail "Handbuchseite von $programm nennt $o nicht"
+    done
+    if command -v groff >/dev/null; then
+        local warnungen
+        warnungen=$(gzip -dc "$seite" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1)
+        [ -z "$warnungen" ] || fail "groff warnt zu $programm: $warnungen"
     fi
 }
 
@@ -155,7 +172,7 @@ ohne_schreibrecht_pruefen() {
     wait "$editor" 2>/dev/null || true
     editor=""
     local fremd
-    fremd=$(ls -A "$prefix/bin" | grep -vx -e sft2asm -e zeichensatz || true)
+    fremd=$(ls -A "$prefix/bin" | grep -vx -e sft2asm -e sft -e zeichensatz || true)
     [ -z "$fremd" ] || fail "im bin-Ordner angelegt: $fremd"
 }
 
@@ -186,7 +203,7 @@ deb_pruefen() {
     [ -n "$(dpkg-deb -f "$deb" Section)" ] || fail "keine Section"
     local inhalt
     inhalt=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-    local dateien=(./usr/bin/sft2asm ./usr/share/man/man1/sft2asm.1.gz)
+    local dateien=(./usr/bin/sft2asm ./usr/share/man/man1/sft2asm.1.gz ./usr/bin/sft ./usr/share/man/man1/sft.1.gz)
     if [ "$mit_ui" = 1 ]; then
         dateien+=(./usr/bin/zeichensatz ./usr/share/applications/zeichensatz.desktop
             ./usr/share/icons/hicolor/scalable/apps/zeichensatz.svg ./usr/share/mime/packages/zeichensatz.xml)

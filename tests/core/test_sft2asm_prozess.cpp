@@ -4,17 +4,11 @@
 #include "project/Projektdatei.hpp"
 
 #include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-
-extern char** environ;
+#include <sys/stat.h>
 
 using testhilfen::crlfZeilen;
 using testhilfen::dateiLesen;
@@ -26,76 +20,19 @@ namespace {
 const std::string PROGRAMM = SFT2ASM_PROGRAMM;
 const std::string DATEN = ZEICHENSATZ_TESTDATEN;
 
-struct Ergebnis {
-    int status = -1; // exit status; -1 when it did not end by itself
-    std::string aus;
-    std::string fehler;
-};
-
-// Starts the program in `ordner` with `argumente`; SOURCE_DATE_EPOCH is removed from
-// the environment unless `epoche` gives it. A run that does not end within 30 s is
-// killed and reported as status -1, so a hang fails the test instead of stalling it.
-[[nodiscard]] Ergebnis starten(const TempOrdner& ordner, const std::vector<std::string>& argumente,
-                               const char* epoche = nullptr, const char* standardausgabe = nullptr)
+// Runs the program in `ordner`; SOURCE_DATE_EPOCH is removed from the environment unless
+// `epoche` gives it.
+[[nodiscard]] testhilfen::ProzessLauf starten(const TempOrdner& ordner, const std::vector<std::string>& argumente,
+                                              const char* epoche = nullptr, const char* standardausgabe = nullptr)
 {
-    const std::string ausDatei = ordner.pfad().parent_path() / (ordner.pfad().filename().string() + ".out");
-    const std::string fehlerDatei = ordner.pfad().parent_path() / (ordner.pfad().filename().string() + ".err");
-
-    std::vector<std::string> umgebung;
-    for (char** e = environ; *e != nullptr; ++e) {
-        if (std::string_view(*e).rfind("SOURCE_DATE_EPOCH=", 0) != 0) {
-            umgebung.emplace_back(*e);
-        }
-    }
+    testhilfen::ProzessOptionen optionen{ordner.pfad(), {"SOURCE_DATE_EPOCH"}};
     if (epoche != nullptr) {
-        umgebung.push_back(std::string("SOURCE_DATE_EPOCH=") + epoche);
+        optionen.dazu.push_back(std::string("SOURCE_DATE_EPOCH=") + epoche);
     }
-    std::vector<char*> envp;
-    for (auto& e : umgebung) {
-        envp.push_back(e.data());
+    if (standardausgabe != nullptr) {
+        optionen.ausgabeDatei = standardausgabe;
     }
-    envp.push_back(nullptr);
-    std::vector<std::string> args{PROGRAMM};
-    args.insert(args.end(), argumente.begin(), argumente.end());
-    std::vector<char*> argv;
-    for (auto& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        const int aus = standardausgabe != nullptr ? ::open(standardausgabe, O_WRONLY)
-                                                   : ::open(ausDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int fehler = ::open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (aus < 0 || fehler < 0 || ::dup2(aus, 1) < 0 || ::dup2(fehler, 2) < 0 ||
-            ::chdir(ordner.pfad().c_str()) != 0) {
-            ::_exit(127);
-        }
-        ::execve(argv[0], argv.data(), envp.data());
-        ::_exit(127);
-    }
-    Ergebnis e;
-    if (kind < 0) {
-        return e;
-    }
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    int status = 0;
-    pid_t fertig = 0;
-    while ((fertig = ::waitpid(kind, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < ende) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (fertig == 0) {
-        ::kill(kind, SIGKILL);
-        ::waitpid(kind, &status, 0);
-    } else if (WIFEXITED(status)) {
-        e.status = WEXITSTATUS(status);
-    }
-    e.aus = standardausgabe != nullptr ? std::string{} : dateiLesen(ausDatei);
-    e.fehler = dateiLesen(fehlerDatei);
-    std::filesystem::remove(ausDatei);
-    std::filesystem::remove(fehlerDatei);
-    return e;
+    return testhilfen::prozessStarten(PROGRAMM, argumente, optionen);
 }
 
 [[nodiscard]] MODUL_ALLGEMEIN::Zeichensatz beispielSatz()

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// What a subcommand of `sft` gets: the streams to write to and a place for its exit status.
+namespace Sft {
+
+struct Kontext {
+    std::ostream& aus;
+    std::ostream& fehler;
+    std::string version;
+    // For a subcommand marked prefix_command(): every argument after its name, untouched,
+    // for a subcommand that reads its arguments itself (export hands them to sft2asm's reader).
+    std::vector<std::string> eigeneArgumente{};
+    int status = 0;
+};
+
+// Adds one subcommand with its options to `sft`; its callback runs the subcommand and sets
+// `kontext.status`. Each is defined in its own file cli/Befehl<Name>.cpp.
+using Anmeldung = void(CLI::App& sft, Kontext& kontext);
+
+} // namespace Sft

@@ -1,0 +1,136 @@
+// Adding a subcommand: write cli/Befehl<Name>.cpp (it is built by its name) defining
+// `void Sft::befehl<Name>(CLI::App&, Kontext&)` that wires CLI11 options to a function of the
+// layer it drives, and add one line X(<Name>) to SFT_BEFEHLE below.
+#include "cli/Sft.hpp"
+
+#include "cli/Befehl.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#define SFT_BEFEHLE(X) X(Export)
+
+namespace Sft {
+
+#define SFT_DEKLARATION(NAME) Anmeldung befehl##NAME;
+SFT_BEFEHLE(SFT_DEKLARATION)
+#undef SFT_DEKLARATION
+
+namespace {
+
+// The part of a CLI11 message after its last ": ", which names what was given.
+[[nodiscard]] std::string nachDoppelpunkt(const std::string& text)
+{
+    const auto p = text.rfind(": ");
+    return p == std::string::npos ? text : text.substr(p + 2);
+}
+
+// CLI11 speaks English; the user gets German.
+[[nodiscard]] std::string deutsch(const CLI::ParseError& e)
+{
+    const std::string name = e.get_name();
+    const std::string text = e.what();
+    if (name == "ExtrasError") {
+        return (text.find("arguments were") != std::string::npos ? "unerwartete Argumente: "
+                                                                 : "unerwartetes Argument: ") +
+               nachDoppelpunkt(text);
+    }
+    if (name == "RequiredError") {
+        if (text.rfind("A subcommand", 0) == 0) {
+            return "kein Befehl angegeben";
+        }
+        const auto p = text.find(" is required");
+        return p == std::string::npos ? "Pflichtangabe fehlt: " + text : "Pflichtangabe fehlt: " + text.substr(0, p);
+    }
+    if (name == "ArgumentMismatch") {
+        const auto p = text.find(':');
+        return p == std::string::npos ? "falsche Anzahl Werte: " + text
+                                      : "Option " + text.substr(0, p) + " braucht einen Wert";
+    }
+    if (name == "ConversionError" || name == "ValidationError") {
+        return "ung\xC3\xBCltiger Wert: " + text;
+    }
+    return "ung\xC3\xBCltiger Aufruf: " + text;
+}
+
+// German headings for CLI11's help; the subcommands copy the formatter when added.
+void deutscheHilfe(CLI::App& sft)
+{
+    auto formatierer = std::make_shared<CLI::Formatter>();
+    formatierer->label("Usage", "Aufruf");
+    formatierer->label("OPTIONS", "OPTIONEN");
+    formatierer->label("Positionals", "Argumente");
+    formatierer->label("SUBCOMMAND", "BEFEHL");
+    formatierer->label("SUBCOMMANDS", "BEFEHLE");
+    formatierer->label("REQUIRED", "(Pflicht)");
+    formatierer->column_width(24);
+    sft.formatter(formatierer);
+    sft.option_defaults()->group("Optionen");
+    sft.set_help_flag("-h,--help", "diese Hilfe");
+}
+
+} // namespace
+
+int ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler)
+{
+    Kontext kontext{aus, fehler, ZEICHENSATZ_VERSION};
+    CLI::App sft("Zeichensatz-Projekte (.sft) auf der Kommandozeile.", "sft");
+    deutscheHilfe(sft);
+    sft.set_version_flag("--version", "sft " + kontext.version, "Version");
+    sft.require_subcommand(1);
+    sft.footer("Hilfe zu einem Befehl: sft BEFEHL --help\n"
+               "Exit-Status: 0 Erfolg, 1 Fehler, 2 Aufruffehler.");
+#define SFT_ANMELDEN(NAME) befehl##NAME(sft, kontext);
+    SFT_BEFEHLE(SFT_ANMELDEN)
+#undef SFT_ANMELDEN
+    for (CLI::App* befehl : sft.get_subcommands([](const CLI::App*) { return true; })) {
+        befehl->group("Befehle");
+    }
+
+    std::vector<std::string> fuerCli11 = argumente;
+    if (!argumente.empty() && argumente[0].rfind('-', 0) != 0) {
+        const auto passend =
+            sft.get_subcommands([&](const CLI::App* befehl) { return befehl->check_name(argumente[0]); });
+        if (passend.empty()) {
+            fehler << "sft: unbekannter Befehl: " << argumente[0] << "\nHilfe: sft --help\n" << std::flush;
+            return AUFRUF_FEHLER;
+        }
+        // A subcommand that reads its own arguments gets them as they are: CLI11 would
+        // take "--" or a file named like a subcommand for its own.
+        if (passend[0]->get_prefix_command()) {
+            kontext.eigeneArgumente.assign(argumente.begin() + 1, argumente.end());
+            fuerCli11.resize(1);
+        }
+    }
+    std::reverse(fuerCli11.begin(), fuerCli11.end()); // CLI11 takes the last argument first
+
+    try {
+        sft.parse(fuerCli11);
+    } catch (const CLI::CallForHelp&) {
+        aus << sft.help() << std::flush;
+        return ERFOLG;
+    } catch (const CLI::CallForAllHelp&) {
+        aus << sft.help("", CLI::AppFormatMode::All) << std::flush;
+        return ERFOLG;
+    } catch (const CLI::CallForVersion& e) {
+        aus << e.what() << '\n' << std::flush;
+        return ERFOLG;
+    } catch (const CLI::ParseError& e) {
+        if (e.get_name() == "RequiredError" && !sft.remaining().empty() && sft.get_subcommands().empty()) {
+            // CLI11 misses the subcommand before it gets to what it did not understand.
+            fehler << "sft: unbekannte Option: " << sft.remaining()[0] << "\nHilfe: sft --help\n" << std::flush;
+            return AUFRUF_FEHLER;
+        }
+        const auto gewaehlt = sft.get_subcommands();
+        const std::string hilfe = gewaehlt.empty() ? "sft --help" : "sft " + gewaehlt[0]->get_name() + " --help";
+        fehler << "sft: " << deutsch(e) << "\nHilfe: " << hilfe << '\n' << std::flush;
+        return AUFRUF_FEHLER;
+    } catch (const std::exception& e) {
+        // Whatever a subcommand did not expect ends the program with a message, not a crash.
+        fehler << "sft: " << e.what() << '\n' << std::flush;
+        return FEHLER;
+    }
+    return kontext.status;
+}
+
+} // namespace Sft

@@ -1,0 +1,81 @@
+// The `sft` command line itself: help, version and usage errors, run in-process.
+#include "cli/Sft.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Lauf {
+    int status = -1;
+    std::string aus;
+    std::string fehler;
+};
+
+[[nodiscard]] Lauf sft(const std::vector<std::string>& argumente)
+{
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    const int status = Sft::ausfuehren(argumente, aus, fehler);
+    return {status, aus.str(), fehler.str()};
+}
+
+const std::vector<std::string> BEFEHLE{"export"};
+
+TEST(Sft, HilfeNenntJedenBefehl)
+{
+    const Lauf l = sft({"--help"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.fehler, "");
+    EXPECT_NE(l.aus.find("Aufruf: sft"), std::string::npos) << l.aus;
+    for (const auto& befehl : BEFEHLE) {
+        EXPECT_NE(l.aus.find("\n  " + befehl + " "), std::string::npos) << befehl << "\n" << l.aus;
+    }
+}
+
+TEST(Sft, HilfeJedesBefehls)
+{
+    for (const auto& befehl : BEFEHLE) {
+        for (const char* option : {"--help", "-h"}) {
+            const Lauf l = sft({befehl, option});
+            EXPECT_EQ(l.status, 0) << befehl;
+            EXPECT_EQ(l.fehler, "") << befehl;
+            EXPECT_EQ(l.aus.rfind("Aufruf: sft " + befehl + " ", 0), 0u) << befehl << "\n" << l.aus;
+        }
+    }
+}
+
+TEST(Sft, Version)
+{
+    const Lauf l = sft({"--version"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, std::string("sft ") + ZEICHENSATZ_VERSION + "\n");
+    EXPECT_EQ(l.fehler, "");
+}
+
+struct Aufruffehler {
+    std::vector<std::string> argumente;
+    std::string meldung; // the first line on standard error
+};
+
+TEST(Sft, AufruffehlerMitStatusZweiUndDeutscherMeldung)
+{
+    const std::vector<Aufruffehler> faelle{
+        {{}, "sft: kein Befehl angegeben"},
+        {{"bogus"}, "sft: unbekannter Befehl: bogus"},
+        {{"--bogus"}, "sft: unbekannte Option: --bogus"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = sft(f.argumente);
+        const std::string aufruf = ::testing::PrintToString(f.argumente);
+        EXPECT_EQ(l.status, 2) << aufruf;
+        EXPECT_EQ(l.aus, "") << aufruf;
+        EXPECT_EQ(l.fehler.substr(0, l.fehler.find('\n')), f.meldung) << aufruf;
+        EXPECT_NE(l.fehler.find("\nHilfe: sft "), std::string::npos) << aufruf << l.fehler;
+    }
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// "sft export" is sft2asm under another name: the same output, messages and exit codes.
+#include "cli/Sft.hpp"
+
+#include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string DATEN = ZEICHENSATZ_TESTDATEN;
+const std::string PROJEKT = DATEN + "/16x24_export.sft";
+
+// sft2asm's text as "sft export" says it: the program's name is the only difference.
+[[nodiscard]] std::string alsSftExport(std::string text)
+{
+    const std::string alt = "sft2asm";
+    for (auto p = text.find(alt); p != std::string::npos; p = text.find(alt, p)) {
+        text.replace(p, alt.size(), "sft export");
+    }
+    return text;
+}
+
+TEST(SftExport, WieSft2Asm)
+{
+    testhilfen::TempOrdner ordner;
+    const std::vector<std::vector<std::string>> faelle{
+        {"-o", "-", "--date", "24.12.2026", PROJEKT},
+        {"--date", "24.12.2026", "-o", "-", "--", PROJEKT},
+        {"-o", "-", "--date", "1", DATEN + "/windows1252.sft"}, // refused: short glyphs
+        {"-o", "-", ordner.datei("fehlt.sft")},
+        {"-o", ordner.datei("ordner/fehlt/x.asm"), "--date", "1", PROJEKT},
+        {"-o", PROJEKT, PROJEKT}, // would overwrite the project
+        {},
+        {"--bogus", PROJEKT},
+        {PROJEKT, "-o"},
+        {PROJEKT, PROJEKT},
+        {"--help"},
+        {"--version"},
+    };
+    for (const auto& argumente : faelle) {
+        const auto erwartet = testhilfen::prozessStarten(SFT2ASM_PROGRAMM, argumente);
+        std::vector<std::string> sftArgumente{"export"};
+        sftArgumente.insert(sftArgumente.end(), argumente.begin(), argumente.end());
+        std::ostringstream aus;
+        std::ostringstream fehler;
+        const int status = Sft::ausfuehren(sftArgumente, aus, fehler);
+
+        const std::string aufruf = ::testing::PrintToString(argumente);
+        EXPECT_EQ(status, erwartet.status) << aufruf;
+        EXPECT_EQ(aus.str(), alsSftExport(erwartet.aus)) << aufruf;
+        EXPECT_EQ(fehler.str(), alsSftExport(erwartet.fehler)) << aufruf;
+    }
+}
+
+TEST(SftExport, DateiGleichDerVonSft2Asm)
+{
+    testhilfen::TempOrdner ordner;
+    const auto erwartet =
+        testhilfen::prozessStarten(SFT2ASM_PROGRAMM, {"--date", "24.12.2026", "-o", ordner.datei("a.asm"), PROJEKT});
+    ASSERT_EQ(erwartet.status, 0) << erwartet.fehler;
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    ASSERT_EQ(Sft::ausfuehren({"export", "--date", "24.12.2026", "-o", ordner.datei("b.asm"), PROJEKT}, aus, fehler), 0)
+        << fehler.str();
+    EXPECT_EQ(aus.str(), "");
+    EXPECT_EQ(fehler.str(), "");
+    const std::string tabelle = testhilfen::dateiLesen(ordner.datei("a.asm"));
+    EXPECT_EQ(testhilfen::crlfZeilen(tabelle).at(0), "FONT:    ;    16x24         24.12.2026");
+    EXPECT_EQ(testhilfen::dateiLesen(ordner.datei("b.asm")), tabelle);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#pragma once
+
+// Runs a program as a build system or a terminal does: a real process with an argument
+// list (no shell), its exit status, its output streams.
+#include "tests/support/Hilfen.hpp"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace testhilfen {
+
+struct ProzessLauf {
+    int status = -1; // exit status; -1 when it did not end by itself
+    std::string aus;
+    std::string fehler;
+};
+
+struct ProzessOptionen {
+    std::filesystem::path ordner{};            // working folder; empty: this one
+    std::vector<std::string> ohne{};           // environment variables removed
+    std::vector<std::string> dazu{};           // "NAME=wert" added
+    std::optional<std::string> ausgabeDatei{}; // stdout goes there (e.g. /dev/full), not captured
+};
+
+// Starts `programm` with `argumente`. A run that does not end within 30 s is killed and
+// reported as status -1, so a hang fails the test instead of stalling it.
+[[nodiscard]] inline ProzessLauf prozessStarten(const std::string& programm, const std::vector<std::string>& argumente,
+                                                const ProzessOptionen& optionen = {})
+{
+    TempOrdner ablage; // the captured streams, outside the program's folder
+    const std::string ausDatei = ablage.datei("aus");
+    const std::string fehlerDatei = ablage.datei("fehler");
+
+    std::vector<std::string> umgebung;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view eintrag(*e);
+        bool entfernen = false;
+        for (const auto& name : optionen.ohne) {
+            entfernen = entfernen || eintrag.rfind(name + "=", 0) == 0;
+        }
+        if (!entfernen) {
+            umgebung.emplace_back(eintrag);
+        }
+    }
+    umgebung.insert(umgebung.end(), optionen.dazu.begin(), optionen.dazu.end());
+    std::vector<char*> envp;
+    for (auto& e : umgebung) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<std::string> args{programm};
+    args.insert(args.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argv;
+    for (auto& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    const std::string ausZiel = optionen.ausgabeDatei.value_or(ausDatei);
+    const int ausFlags = optionen.ausgabeDatei ? O_WRONLY : O_WRONLY | O_CREAT | O_TRUNC;
+
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        const int aus = ::open(ausZiel.c_str(), ausFlags, 0600);
+        const int fehler = ::open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (aus < 0 || fehler < 0 || ::dup2(aus, 1) < 0 || ::dup2(fehler, 2) < 0 ||
+            (!optionen.ordner.empty() && ::chdir(optionen.ordner.c_str()) != 0)) {
+            ::_exit(127);
+        }
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ProzessLauf lauf;
+    if (kind < 0) {
+        return lauf;
+    }
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int status = 0;
+    pid_t fertig = 0;
+    while ((fertig = ::waitpid(kind, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < ende) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (fertig == 0) {
+        ::kill(kind, SIGKILL);
+        ::waitpid(kind, &status, 0);
+    } else if (WIFEXITED(status)) {
+        lauf.status = WEXITSTATUS(status);
+    }
+    lauf.aus = optionen.ausgabeDatei ? std::string{} : dateiLesen(ausDatei);
+    lauf.fehler = dateiLesen(fehlerDatei);
+    return lauf;
+}
+
+} // namespace testhilfen
