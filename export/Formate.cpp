@@ -1,0 +1,450 @@
+#include "export/Formate.hpp"
+
+#include "export/Modul_ZAHLEN.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+namespace Export {
+namespace {
+
+constexpr int ASM_WERTE_JE_ZEILE = 16;
+
+// Keywords of C (up to C23) and C++ (up to C++20) and the types of <stdint.h>: an array of
+// such a name would not compile.
+// clang-format off
+constexpr std::string_view SCHLUESSELWOERTER[] = {
+    "alignas", "alignof", "and", "and_eq", "asm", "atomic_cancel", "atomic_commit",
+    "atomic_noexcept", "auto", "bitand", "bitor", "bool", "break", "case", "catch", "char",
+    "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval",
+    "constexpr", "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield",
+    "decltype", "default", "delete", "do", "double", "dynamic_cast", "else", "enum", "explicit",
+    "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline", "int", "long",
+    "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or",
+    "or_eq", "private", "protected", "public", "reflexpr", "register", "reinterpret_cast",
+    "requires", "restrict", "return", "short", "signed", "sizeof", "static", "static_assert",
+    "static_cast", "struct", "switch", "synchronized", "template", "this", "thread_local", "throw",
+    "true", "try", "typedef", "typeid", "typename", "typeof", "typeof_unqual", "union", "unsigned",
+    "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq", "_Bool",
+    "_Complex", "_Generic", "_Noreturn",
+    // what the header's own <stdint.h> defines
+    "int8_t", "int16_t", "int32_t", "int64_t", "uint8_t", "uint16_t", "uint32_t", "uint64_t",
+    "intptr_t", "uintptr_t", "intmax_t", "uintmax_t",
+};
+// clang-format on
+
+// Windows-1252's letters in 0x80..0x9F as Unicode; 0 where the code page has none.
+constexpr std::array<char32_t, 32> CP1252_80 = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void utf8Anhaengen(std::string& s, char32_t c)
+{
+    if (c < 0x80) {
+        s.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// "65 'A'": the code, and the character where it is a visible one of Windows-1252.
+[[nodiscard]] std::string zeichenKommentar(int code)
+{
+    std::string s = std::to_string(code);
+    char32_t zeichen = 0;
+    if (code > 32 && code < 127) {
+        zeichen = static_cast<char32_t>(code);
+    } else if (code >= 0x80 && code < 0xA0) {
+        zeichen = CP1252_80[static_cast<std::size_t>(code - 0x80)];
+    } else if (code > 0xA0 && code != 0xAD && code <= 0xFF) {
+        zeichen = static_cast<char32_t>(code); // Latin-1 and Unicode agree here
+    }
+    if (code == 32) {
+        s += " ' '";
+    } else if (zeichen != 0) {
+        s += " '";
+        utf8Anhaengen(s, zeichen);
+        s += "'";
+    }
+    return s;
+}
+
+// A file name in a comment: no line break, no end of a C comment.
+[[nodiscard]] std::string kommentarSicher(std::string_view text)
+{
+    std::string s;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        s.push_back(u < 0x20 || u == 0x7F ? '?' : c);
+        if (c == '/' && s.size() >= 2 && s[s.size() - 2] == '*') {
+            s.insert(s.size() - 1, 1, ' ');
+        }
+    }
+    return s;
+}
+
+[[nodiscard]] std::string grossbuchstaben(std::string_view text)
+{
+    std::string s(text);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+void hexAnhaengen(std::string& s, std::uint8_t wert)
+{
+    s += "0x";
+    s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[wert >> 4U]);
+    s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[wert & 0x0FU]);
+}
+
+[[nodiscard]] std::string zeilenFehler(std::size_t nummer, std::string_view grund)
+{
+    return "Zeile " + std::to_string(nummer) + ": " + std::string(grund);
+}
+
+[[nodiscard]] std::string_view ohneRand(std::string_view s)
+{
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())) != 0) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())) != 0) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// One byte value as C or an assembler writes it: 0x1F, 0X1f, $1F, 31, with an optional
+// "u"/"U" suffix in C.
+[[nodiscard]] std::optional<std::uint8_t> byteWert(std::string_view text)
+{
+    while (!text.empty() && (text.back() == 'u' || text.back() == 'U')) {
+        text.remove_suffix(1);
+    }
+    int basis = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.remove_prefix(2);
+        basis = 16;
+    } else if (text.size() > 1 && text[0] == '$') {
+        text.remove_prefix(1);
+        basis = 16;
+    }
+    unsigned wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert, basis);
+    if (text.empty() || fehler != std::errc{} || ende != text.data() + text.size() || wert > 0xFF) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(wert);
+}
+
+[[nodiscard]] bool istLabel(std::string_view zeile)
+{
+    if (zeile.size() < 2 || zeile.back() != ':') {
+        return false;
+    }
+    return istCName(zeile.substr(0, zeile.size() - 1)) ||
+           std::all_of(zeile.begin(), zeile.end() - 1, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+[[nodiscard]] Ergebnis<std::vector<std::uint8_t>> asmLesen(std::string_view text)
+{
+    using E = Ergebnis<std::vector<std::uint8_t>>;
+    std::vector<std::uint8_t> bytes;
+    std::size_t nummer = 0;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        std::size_t ende = text.find('\n', anfang);
+        ende = ende == std::string_view::npos ? text.size() : ende;
+        std::string_view zeile = text.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        ++nummer;
+        zeile = ohneRand(zeile.substr(0, zeile.find(';')));
+        if (zeile.empty() || istLabel(zeile)) {
+            continue;
+        }
+        if (zeile.size() < 4 || (!zeile.starts_with(".db") && !zeile.starts_with(".DB")) ||
+            std::isspace(static_cast<unsigned char>(zeile[3])) == 0) {
+            return E::fehler(zeilenFehler(nummer, "keine .db-Zeile"));
+        }
+        std::string_view rest = zeile.substr(4);
+        for (int w = 1;; ++w) {
+            const std::size_t komma = rest.find(',');
+            const auto wert = byteWert(ohneRand(rest.substr(0, komma)));
+            if (!wert) {
+                return E::fehler(zeilenFehler(nummer, "Wert " + std::to_string(w) + " ist kein Byte"));
+            }
+            bytes.push_back(*wert);
+            if (komma == std::string_view::npos) {
+                break;
+            }
+            rest.remove_prefix(komma + 1);
+        }
+    }
+    return bytes;
+}
+
+// C without its comments and preprocessor lines, line breaks kept so messages can name
+// the line.
+[[nodiscard]] std::string cOhneKommentare(std::string_view text)
+{
+    std::string s;
+    s.reserve(text.size());
+    bool zeilenAnfang = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const std::size_t ende = text.find("*/", i + 2);
+            const std::size_t bis = ende == std::string_view::npos ? text.size() : ende + 2;
+            s.append(static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(i),
+                                                         text.begin() + static_cast<std::ptrdiff_t>(bis), '\n')),
+                     '\n');
+            s.push_back(' ');
+            i = bis - 1;
+        } else if ((c == '/' && i + 1 < text.size() && text[i + 1] == '/') || (c == '#' && zeilenAnfang)) {
+            const std::size_t ende = text.find('\n', i);
+            i = (ende == std::string_view::npos ? text.size() : ende) - 1;
+        } else {
+            s.push_back(c);
+            if (c == '\n') {
+                zeilenAnfang = true;
+            } else if (std::isspace(static_cast<unsigned char>(c)) == 0) {
+                zeilenAnfang = false;
+            }
+        }
+    }
+    return s;
+}
+
+[[nodiscard]] Ergebnis<std::vector<std::uint8_t>> cLesen(std::string_view original)
+{
+    using E = Ergebnis<std::vector<std::uint8_t>>;
+    const std::string text = cOhneKommentare(original);
+    const auto zeileBei = [&text](std::size_t pos) {
+        return 1 + static_cast<std::size_t>(
+                       std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+    };
+    const std::size_t auf = text.find('{');
+    if (auf == std::string::npos) {
+        return E::fehler("keine Tabelle in geschweiften Klammern gefunden");
+    }
+    const std::size_t zu = text.find('}', auf);
+    if (zu == std::string::npos) {
+        return E::fehler(zeilenFehler(zeileBei(auf), "die Tabelle endet nicht mit }"));
+    }
+    std::vector<std::uint8_t> bytes;
+    std::size_t pos = auf + 1;
+    while (pos < zu) {
+        std::size_t komma = text.find(',', pos);
+        komma = komma == std::string::npos || komma > zu ? zu : komma;
+        const std::string_view stueck = ohneRand(std::string_view(text).substr(pos, komma - pos));
+        if (stueck.empty() && komma == zu && !bytes.empty()) {
+            break; // the comma after the last value
+        }
+        const auto wert = byteWert(stueck);
+        if (!wert) {
+            const std::size_t erstes = text.find_first_not_of(" \t\r\n", pos);
+            return E::fehler(zeilenFehler(zeileBei(std::min(erstes, komma)),
+                                          "Wert " + std::to_string(bytes.size() + 1) + " ist kein Byte"));
+        }
+        bytes.push_back(*wert);
+        pos = komma + 1;
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::string_view name(Format f)
+{
+    switch (f) {
+    case Format::Asm:
+        return "asm";
+    case Format::C:
+        return "c";
+    case Format::Bin:
+        return "bin";
+    }
+    return {};
+}
+
+Ergebnis<Format> formatLesen(std::string_view text)
+{
+    for (const Format f : {Format::Asm, Format::C, Format::Bin}) {
+        if (text == name(f)) {
+            return f;
+        }
+    }
+    return Ergebnis<Format>::fehler("unbekanntes Format \"" + std::string(text) + "\" (m\xC3\xB6glich: asm, c, bin)");
+}
+
+bool istCName(std::string_view name)
+{
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) != 0) {
+        return false;
+    }
+    const bool zeichenOk = std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    // "__x" and "_X" belong to the compiler and its library.
+    const bool reserviert = name.size() > 1 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
+    return zeichenOk && !reserviert &&
+           std::find(std::begin(SCHLUESSELWOERTER), std::end(SCHLUESSELWOERTER), name) == std::end(SCHLUESSELWOERTER);
+}
+
+std::string dateiName(const Ausgabe& ausgabe)
+{
+    const std::string_view endung =
+        ausgabe.format == Format::C ? ".h" : (ausgabe.format == Format::Bin ? ".bin" : ".asm");
+    return ausgabe.name + std::string(endung);
+}
+
+std::vector<std::string> beschreibung(const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    const Layout l = ausgabe.layout;
+    const int je = bytesJeZeichen(l, breite, hoehe);
+    const bool msb = l.bitfolge == Bitfolge::Msb;
+    const auto anzahl = [](int n, std::string_view eins, std::string_view mehr) {
+        return std::to_string(n) + " " + std::string(n == 1 ? eins : mehr);
+    };
+    std::vector<std::string> zeilen;
+    zeilen.push_back("Zeichensatz " + kommentarSicher(ausgabe.quelle) + ": " + std::to_string(breite) + " x " +
+                     std::to_string(hoehe) + " Pixel, Codes " + std::to_string(ausgabe.codes.erster) + ".." +
+                     std::to_string(ausgabe.codes.letzter) + ", " + kommentarSicher(ausgabe.datum));
+    zeilen.push_back("Layout " + std::string(name(l.anordnung)) + ", Bitfolge " + std::string(name(l.bitfolge)) +
+                     ": die Zeichen nach steigendem Code, " + anzahl(ausgabe.codes.anzahl(), "Zeichen", "Zeichen") +
+                     " zu " + anzahl(je, "Byte", "Bytes") + ", " +
+                     anzahl(je * ausgabe.codes.anzahl(), "Byte", "Bytes") + " insgesamt.");
+    std::string rest;
+    switch (l.anordnung) {
+    case Anordnung::Zeilen:
+        zeilen.push_back("Je Zeichen " + anzahl(hoehe, "Zeile", "Zeilen") + " von oben, je Zeile " +
+                         anzahl((breite + 7) / 8, "Byte", "Bytes") + " von links;");
+        zeilen.push_back(std::string("in jedem Byte ist das linke Pixel Bit ") + (msb ? "7 (MSB)" : "0 (LSB)") +
+                         ", das rechte Bit " + (msb ? "0." : "7."));
+        if (breite % 8 != 0) {
+            rest = "Die ungenutzten Bits des letzten Bytes einer Zeile sind 0.";
+        }
+        break;
+    case Anordnung::Spalten:
+        zeilen.push_back("Je Zeichen " + anzahl(breite, "Spalte", "Spalten") + " von links, je Spalte " +
+                         anzahl((hoehe + 7) / 8, "Byte", "Bytes") + " von oben;");
+        zeilen.push_back(std::string("in jedem Byte ist das obere Pixel Bit ") + (msb ? "7 (MSB)" : "0 (LSB)") +
+                         ", das untere Bit " + (msb ? "0." : "7."));
+        if (hoehe % 8 != 0) {
+            rest = "Die ungenutzten Bits des letzten Bytes einer Spalte sind 0.";
+        }
+        break;
+    case Anordnung::Seiten:
+        zeilen.push_back("Je Zeichen " + anzahl((hoehe + 7) / 8, "Seite", "Seiten") +
+                         " zu 8 Zeilen von oben, je Seite ein Byte je Spalte von links (" +
+                         anzahl(breite, "Byte", "Bytes") + ");");
+        zeilen.push_back(std::string("in jedem Byte ist das obere Pixel der Seite Bit ") +
+                         (msb ? "7 (MSB)" : "0 (LSB)") + ", das untere Bit " + (msb ? "0." : "7."));
+        if (hoehe % 8 != 0) {
+            rest = "Die ungenutzten Bits der letzten Seite sind 0.";
+        }
+        break;
+    }
+    if (!rest.empty()) {
+        zeilen.push_back(rest);
+    }
+    zeilen.emplace_back("Ein gesetztes Pixel ist ein 1-Bit.");
+    return zeilen;
+}
+
+Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    using E = Ergebnis<std::string>;
+    if (!istCName(ausgabe.name)) {
+        return E::fehler("\"" + ausgabe.name + "\" ist kein C-Bezeichner (Buchstaben, Ziffern, _; keine Ziffer vorn)");
+    }
+    const auto bytes = satzCodieren(satz, ausgabe.layout, ausgabe.codes);
+    if (!bytes) {
+        return E::fehler(bytes.meldung());
+    }
+    if (ausgabe.format == Format::Bin) {
+        return std::string(bytes->begin(), bytes->end());
+    }
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
+    const auto je = static_cast<std::size_t>(bytesJeZeichen(ausgabe.layout, breite, hoehe));
+    const auto zeilen = beschreibung(ausgabe, breite, hoehe);
+
+    std::string s;
+    s.reserve(bytes->size() * 6 + 4096);
+    if (ausgabe.format == Format::Asm) {
+        for (const auto& z : zeilen) {
+            s.append("; ").append(z).append("\n");
+        }
+        s.append("\n").append(ausgabe.name).append(":\n");
+        for (std::size_t g = 0; g * je < bytes->size(); ++g) {
+            s.append("; ").append(zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g))).append("\n");
+            for (std::size_t i = 0; i < je; ++i) {
+                s.append(i % ASM_WERTE_JE_ZEILE == 0 ? ".db " : ",");
+                hexAnhaengen(s, (*bytes)[g * je + i]);
+                if (i % ASM_WERTE_JE_ZEILE == ASM_WERTE_JE_ZEILE - 1 || i + 1 == je) {
+                    s.append("\n");
+                }
+            }
+        }
+        return s;
+    }
+
+    const std::string gross = grossbuchstaben(ausgabe.name);
+    s.append("/*\n");
+    for (const auto& z : zeilen) {
+        s.append(" * ").append(z).append("\n");
+    }
+    s.append(" */\n\n#ifndef ").append(gross).append("_H\n#define ").append(gross).append("_H\n\n");
+    s.append("#include <stdint.h>\n\n");
+    const auto define = [&](std::string_view was, int wert) {
+        s.append("#define ")
+            .append(gross)
+            .append("_")
+            .append(was)
+            .append(" ")
+            .append(std::to_string(wert))
+            .append("\n");
+    };
+    define("WIDTH", breite);
+    define("HEIGHT", hoehe);
+    define("FIRST_CODE", ausgabe.codes.erster);
+    define("COUNT", ausgabe.codes.anzahl());
+    define("BYTES_PER_GLYPH", static_cast<int>(je));
+    s.append("\nconst uint8_t ").append(ausgabe.name).append("[").append(gross).append("_COUNT * ");
+    s.append(gross).append("_BYTES_PER_GLYPH] = {\n");
+    for (std::size_t g = 0; g * je < bytes->size(); ++g) {
+        s.append("   ");
+        for (std::size_t i = 0; i < je; ++i) {
+            s.append(" ");
+            hexAnhaengen(s, (*bytes)[g * je + i]);
+            s.append(",");
+        }
+        s.append(" /* ").append(zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g))).append(" */\n");
+    }
+    s.append("};\n\n#endif\n");
+    return s;
+}
+
+Ergebnis<std::vector<std::uint8_t>> bytesLesen(Format format, std::string_view inhalt)
+{
+    switch (format) {
+    case Format::Bin:
+        return std::vector<std::uint8_t>(inhalt.begin(), inhalt.end());
+    case Format::Asm:
+        return asmLesen(inhalt);
+    case Format::C:
+        return cLesen(inhalt);
+    }
+    return Ergebnis<std::vector<std::uint8_t>>::fehler("unbekanntes Format");
+}
+
+} // namespace Export

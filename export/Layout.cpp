@@ -1,0 +1,383 @@
+#include "export/Layout.hpp"
+
+#include "export/Modul_ZAHLEN.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <string>
+
+namespace Export {
+namespace {
+
+// A glyph as rows of bytes from the left, the leftmost pixel of a byte in bit 7, unused
+// bits 0, and the rows filled up with clear ones to whole bands of eight. Every layout is
+// a copy, a bit reversal or an 8 x 8 transposition of this, so the work is per byte, not
+// per pixel. For any dimension of at most 512 pixels it needs at most 512 bytes.
+struct Zeilen {
+    int breite = 0;
+    int hoehe = 0;
+    int jeZeile = 0; // bytes per row
+    int baender = 0; // bands of eight rows
+    std::array<std::uint8_t, Glyphen::MAX_PIXEL> bytes{};
+
+    Zeilen(int b, int h) : breite(b), hoehe(h), jeZeile((b + 7) / 8), baender((h + 7) / 8) {}
+    [[nodiscard]] std::uint8_t* zeile(int z) { return bytes.data() + static_cast<std::ptrdiff_t>(z) * jeZeile; }
+    [[nodiscard]] const std::uint8_t* zeile(int z) const
+    {
+        return bytes.data() + static_cast<std::ptrdiff_t>(z) * jeZeile;
+    }
+    // The bits of the last byte of a row that stand for pixels.
+    [[nodiscard]] std::uint8_t randMaske() const
+    {
+        const int rest = breite % 8;
+        return static_cast<std::uint8_t>(rest == 0 ? 0xFFU : 0xFFU << static_cast<unsigned>(8 - rest));
+    }
+};
+
+constexpr std::array<std::uint8_t, 256> UMGEKEHRT = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (unsigned i = 0; i < 256; ++i) {
+        unsigned r = 0;
+        for (unsigned k = 0; k < 8; ++k) {
+            r |= ((i >> k) & 1U) << (7U - k);
+        }
+        t[i] = static_cast<std::uint8_t>(r);
+    }
+    return t;
+}();
+
+[[nodiscard]] std::uint8_t inFolge(std::uint8_t wert, Bitfolge folge)
+{
+    return folge == Bitfolge::Msb ? wert : UMGEKEHRT[wert];
+}
+
+// An 8 x 8 bit block, row k in byte k from the top (most significant byte first), column
+// 0 in bit 7, turned so that rows become columns.
+[[nodiscard]] constexpr std::uint64_t transponiert(std::uint64_t x)
+{
+    std::uint64_t t = (x ^ (x >> 7U)) & 0x00AA00AA00AA00AAULL;
+    x = x ^ t ^ (t << 7U);
+    t = (x ^ (x >> 14U)) & 0x0000CCCC0000CCCCULL;
+    x = x ^ t ^ (t << 14U);
+    t = (x ^ (x >> 28U)) & 0x00000000F0F0F0F0ULL;
+    return x ^ t ^ (t << 28U);
+}
+
+[[nodiscard]] std::uint64_t block(const Zeilen& z, int band, int spaltenByte)
+{
+    std::uint64_t x = 0;
+    for (int k = 0; k < 8; ++k) {
+        x = (x << 8U) | z.zeile(band * 8 + k)[spaltenByte];
+    }
+    return x;
+}
+
+// Where the byte of column `spalte` in band `band` stands.
+[[nodiscard]] int spaltenIndex(Anordnung a, const Zeilen& z, int band, int spalte)
+{
+    return a == Anordnung::Spalten ? spalte * z.baender + band : band * z.breite + spalte;
+}
+
+void schreiben(const Zeilen& z, Layout layout, std::span<std::uint8_t> ziel)
+{
+    const auto setzen = [&ziel](int index, std::uint8_t wert) {
+        if (static_cast<std::size_t>(index) < ziel.size()) {
+            ziel[static_cast<std::size_t>(index)] = wert;
+        }
+    };
+    if (layout.anordnung == Anordnung::Zeilen) {
+        for (int i = 0; i < z.hoehe * z.jeZeile; ++i) {
+            setzen(i, inFolge(z.bytes[static_cast<std::size_t>(i)], layout.bitfolge));
+        }
+        return;
+    }
+    for (int band = 0; band < z.baender; ++band) {
+        for (int j = 0; j < z.jeZeile; ++j) {
+            const std::uint64_t x = transponiert(block(z, band, j));
+            for (int k = 0; k < 8 && j * 8 + k < z.breite; ++k) {
+                const auto wert = static_cast<std::uint8_t>(x >> static_cast<unsigned>(56 - 8 * k));
+                setzen(spaltenIndex(layout.anordnung, z, band, j * 8 + k), inFolge(wert, layout.bitfolge));
+            }
+        }
+    }
+}
+
+void lesen(std::span<const std::uint8_t> quelle, Layout layout, Zeilen& z)
+{
+    const auto wert = [&quelle, &layout](int index) -> std::uint8_t {
+        return static_cast<std::size_t>(index) < quelle.size()
+                   ? inFolge(quelle[static_cast<std::size_t>(index)], layout.bitfolge)
+                   : std::uint8_t{0};
+    };
+    if (layout.anordnung == Anordnung::Zeilen) {
+        for (int i = 0; i < z.hoehe * z.jeZeile; ++i) {
+            z.bytes[static_cast<std::size_t>(i)] = wert(i);
+        }
+    } else {
+        for (int band = 0; band < z.baender; ++band) {
+            for (int j = 0; j < z.jeZeile; ++j) {
+                std::uint64_t x = 0;
+                for (int k = 0; k < 8; ++k) {
+                    const int spalte = j * 8 + k;
+                    x = (x << 8U) | (spalte < z.breite ? wert(spaltenIndex(layout.anordnung, z, band, spalte)) : 0U);
+                }
+                x = transponiert(x);
+                for (int k = 0; k < 8; ++k) {
+                    z.zeile(band * 8 + k)[j] = static_cast<std::uint8_t>(x >> static_cast<unsigned>(56 - 8 * k));
+                }
+            }
+        }
+    }
+    // Bits beyond the picture are no pixels.
+    for (int r = 0; r < z.baender * 8; ++r) {
+        if (r >= z.hoehe) {
+            std::fill_n(z.zeile(r), z.jeZeile, std::uint8_t{0});
+        } else {
+            z.zeile(r)[z.jeZeile - 1] &= z.randMaske();
+        }
+    }
+}
+
+// A bit text of exactly breite x hoehe characters; row r from the top is the text's
+// (hoehe - 1 - r)-th run of `breite` characters, left to right. Only "1" is set.
+void ausText(std::string_view text, Zeilen& z)
+{
+    for (int r = 0; r < z.hoehe; ++r) {
+        const std::string_view zeile =
+            text.substr(static_cast<std::size_t>((z.hoehe - 1 - r) * z.breite), static_cast<std::size_t>(z.breite));
+        std::uint8_t* ziel = z.zeile(r);
+        int s = 0;
+        for (; s + 8 <= z.breite; s += 8) {
+            ziel[s / 8] =
+                static_cast<std::uint8_t>(Modul_ZAHLEN::binaer8Wert(zeile.substr(static_cast<std::size_t>(s))));
+        }
+        if (s < z.breite) {
+            unsigned rest = 0;
+            for (int k = 0; s + k < z.breite; ++k) {
+                rest |= (zeile[static_cast<std::size_t>(s + k)] == '1' ? 0x80U : 0U) >> static_cast<unsigned>(k);
+            }
+            ziel[s / 8] = static_cast<std::uint8_t>(rest);
+        }
+    }
+}
+
+void ausBitmap(const Glyphen::Bitmap& b, Zeilen& z)
+{
+    for (int r = 0; r < z.hoehe; ++r) {
+        for (int s = 0; s < z.breite; ++s) {
+            if (b.pixel(r, s)) {
+                z.zeile(r)[s / 8] |= static_cast<std::uint8_t>(0x80U >> static_cast<unsigned>(s % 8));
+            }
+        }
+    }
+}
+
+[[nodiscard]] Glyphen::Bitmap alsBitmap(const Zeilen& z)
+{
+    Glyphen::Bitmap b(z.breite, z.hoehe);
+    for (int r = 0; r < z.hoehe; ++r) {
+        for (int j = 0; j < z.jeZeile; ++j) {
+            const unsigned wert = z.zeile(r)[j];
+            for (int k = 0; wert != 0 && k < 8; ++k) {
+                if ((wert & (0x80U >> static_cast<unsigned>(k))) != 0) {
+                    b.setzen(r, j * 8 + k, true);
+                }
+            }
+        }
+    }
+    return b;
+}
+
+[[nodiscard]] Status laengePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code)
+{
+    const std::size_t pixel =
+        static_cast<std::size_t>(satz.DIMENSION2.BREITE) * static_cast<std::size_t>(satz.DIMENSION2.HOEHE);
+    const std::string& text = satz.SYMBOLE[static_cast<std::size_t>(code)];
+    if (text.size() != pixel) {
+        return Status::fehler("Zeichen " + std::to_string(code) + " hat " + std::to_string(text.size()) +
+                              " Pixel statt " + std::to_string(pixel) + " (" +
+                              MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2) + ")");
+    }
+    return erledigt();
+}
+
+[[nodiscard]] std::optional<int> zahl(std::string_view text)
+{
+    int wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (text.empty() || fehler != std::errc{} || ende != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
+} // namespace
+
+std::string_view name(Anordnung a)
+{
+    switch (a) {
+    case Anordnung::Zeilen:
+        return "rows";
+    case Anordnung::Spalten:
+        return "columns";
+    case Anordnung::Seiten:
+        return "pages";
+    }
+    return {};
+}
+
+std::string_view name(Bitfolge b)
+{
+    return b == Bitfolge::Msb ? "msb" : "lsb";
+}
+
+Ergebnis<Anordnung> anordnungLesen(std::string_view text)
+{
+    for (const Anordnung a : {Anordnung::Zeilen, Anordnung::Spalten, Anordnung::Seiten}) {
+        if (text == name(a)) {
+            return a;
+        }
+    }
+    return Ergebnis<Anordnung>::fehler("unbekannte Anordnung \"" + std::string(text) +
+                                       "\" (m\xC3\xB6glich: rows, columns, pages)");
+}
+
+Ergebnis<Bitfolge> bitfolgeLesen(std::string_view text)
+{
+    for (const Bitfolge b : {Bitfolge::Msb, Bitfolge::Lsb}) {
+        if (text == name(b)) {
+            return b;
+        }
+    }
+    return Ergebnis<Bitfolge>::fehler("unbekannte Bitfolge \"" + std::string(text) + "\" (m\xC3\xB6glich: msb, lsb)");
+}
+
+Bitfolge ueblicheBitfolge(Anordnung a)
+{
+    return a == Anordnung::Seiten ? Bitfolge::Lsb : Bitfolge::Msb;
+}
+
+Ergebnis<Codes> codesLesen(std::string_view text)
+{
+    const std::size_t strich = text.find('-');
+    const auto erster = zahl(text.substr(0, strich));
+    const auto letzter = strich == std::string_view::npos ? erster : zahl(text.substr(strich + 1));
+    const int hoechster = MODUL_ALLGEMEIN::ANZAHL_CODES - 1;
+    if (!erster || !letzter || *erster < 0 || *letzter > hoechster || *erster > *letzter) {
+        return Ergebnis<Codes>::fehler("Codebereich \"" + std::string(text) +
+                                       "\" ist nicht A-B mit 0 <= A <= B <= 255");
+    }
+    return Codes{*erster, *letzter};
+}
+
+Status dimensionPruefen(int breite, int hoehe)
+{
+    if (breite < 1 || hoehe < 1 || breite * hoehe > Glyphen::MAX_PIXEL) {
+        return Status::fehler("Dimension " + std::to_string(breite) + "x" + std::to_string(hoehe) +
+                              " kann nicht ausgegeben werden (jede Seite mindestens 1, h\xC3\xB6"
+                              "chstens 512 Pixel)");
+    }
+    return erledigt();
+}
+
+int bytesJeZeichen(Layout layout, int breite, int hoehe)
+{
+    if (breite < 1 || hoehe < 1) {
+        return 0;
+    }
+    return layout.anordnung == Anordnung::Zeilen ? hoehe * ((breite + 7) / 8) : breite * ((hoehe + 7) / 8);
+}
+
+void codieren(const Glyphen::Bitmap& glyphe, Layout layout, std::span<std::uint8_t> ziel)
+{
+    std::fill(ziel.begin(), ziel.end(), std::uint8_t{0});
+    if (!dimensionPruefen(glyphe.breite(), glyphe.hoehe())) {
+        return;
+    }
+    Zeilen z(glyphe.breite(), glyphe.hoehe());
+    ausBitmap(glyphe, z);
+    schreiben(z, layout, ziel);
+}
+
+std::vector<std::uint8_t> codieren(const Glyphen::Bitmap& glyphe, Layout layout)
+{
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(bytesJeZeichen(layout, glyphe.breite(), glyphe.hoehe())));
+    codieren(glyphe, layout, bytes);
+    return bytes;
+}
+
+Glyphen::Bitmap decodieren(std::span<const std::uint8_t> bytes, Layout layout, int breite, int hoehe)
+{
+    if (!dimensionPruefen(breite, hoehe)) {
+        return Glyphen::Bitmap(breite, hoehe);
+    }
+    Zeilen z(breite, hoehe);
+    lesen(bytes, layout, z);
+    return alsBitmap(z);
+}
+
+Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes)
+{
+    using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
+    if (auto ok = dimensionPruefen(breite, hoehe); !ok) {
+        return E::fehler(ok.meldung());
+    }
+    std::vector<Glyphen::Bitmap> glyphen;
+    glyphen.reserve(static_cast<std::size_t>(codes.anzahl()));
+    for (int code = codes.erster; code <= codes.letzter; ++code) {
+        if (auto ok = laengePruefen(satz, code); !ok) {
+            return E::fehler(ok.meldung());
+        }
+        glyphen.push_back(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], breite, hoehe,
+                                                      Glyphen::Regel::Export));
+    }
+    return glyphen;
+}
+
+Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichensatz& satz, Layout layout, Codes codes)
+{
+    using E = Ergebnis<std::vector<std::uint8_t>>;
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
+    if (auto ok = dimensionPruefen(breite, hoehe); !ok) {
+        return E::fehler(ok.meldung());
+    }
+    const auto je = static_cast<std::size_t>(bytesJeZeichen(layout, breite, hoehe));
+    std::vector<std::uint8_t> bytes(je * static_cast<std::size_t>(codes.anzahl()));
+    for (int code = codes.erster; code <= codes.letzter; ++code) {
+        if (auto ok = laengePruefen(satz, code); !ok) {
+            return E::fehler(ok.meldung());
+        }
+        Zeilen z(breite, hoehe);
+        ausText(satz.SYMBOLE[static_cast<std::size_t>(code)], z);
+        schreiben(z, layout, std::span(bytes).subspan(static_cast<std::size_t>(code - codes.erster) * je, je));
+    }
+    return bytes;
+}
+
+Ergebnis<std::vector<Glyphen::Bitmap>> satzDecodieren(std::span<const std::uint8_t> bytes, Layout layout, int breite,
+                                                      int hoehe, Codes codes)
+{
+    using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
+    if (auto ok = dimensionPruefen(breite, hoehe); !ok) {
+        return E::fehler(ok.meldung());
+    }
+    const auto je = static_cast<std::size_t>(bytesJeZeichen(layout, breite, hoehe));
+    const std::size_t erwartet = je * static_cast<std::size_t>(codes.anzahl());
+    if (bytes.size() != erwartet) {
+        return E::fehler(std::to_string(bytes.size()) + " Bytes statt " + std::to_string(erwartet) + " (" +
+                         std::to_string(codes.anzahl()) + " Zeichen zu " + std::to_string(je) + " Bytes)");
+    }
+    std::vector<Glyphen::Bitmap> glyphen;
+    glyphen.reserve(static_cast<std::size_t>(codes.anzahl()));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(codes.anzahl()); ++i) {
+        glyphen.push_back(decodieren(bytes.subspan(i * je, je), layout, breite, hoehe));
+    }
+    return glyphen;
+}
+
+} // namespace Export

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "glyphs/Bitmap.hpp"
+#include "glyphs/Ergebnis.hpp"
+#include "glyphs/Zeichensatz.hpp"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// The byte layouts display drivers expect, besides the seed's table: a glyph's pixels
+// as rows, as columns, or as pages of eight rows (SSD1306-type controllers), with the
+// first pixel of a byte in its most or its least significant bit. Each layout is one
+// walk over the pixels that the encoder and the decoder share, so the two cannot drift
+// apart.
+namespace Export {
+
+enum class Anordnung { Zeilen, Spalten, Seiten };
+enum class Bitfolge { Msb, Lsb };
+
+struct Layout {
+    Anordnung anordnung = Anordnung::Zeilen;
+    Bitfolge bitfolge = Bitfolge::Msb;
+    friend bool operator==(const Layout&, const Layout&) = default;
+};
+
+// The names the command line and the dialog use: rows, columns, pages; msb, lsb.
+[[nodiscard]] std::string_view name(Anordnung a);
+[[nodiscard]] std::string_view name(Bitfolge b);
+[[nodiscard]] Ergebnis<Anordnung> anordnungLesen(std::string_view text);
+[[nodiscard]] Ergebnis<Bitfolge> bitfolgeLesen(std::string_view text);
+// The order a driver of that layout usually wants: pages lsb, rows and columns msb.
+[[nodiscard]] Bitfolge ueblicheBitfolge(Anordnung a);
+
+// A range of codes, both ends included.
+struct Codes {
+    int erster = 0;
+    int letzter = MODUL_ALLGEMEIN::ANZAHL_CODES - 1;
+    [[nodiscard]] int anzahl() const { return letzter - erster + 1; }
+    friend bool operator==(const Codes&, const Codes&) = default;
+};
+
+// "A-B" or a single "A", decimal, within 0..255, A <= B.
+[[nodiscard]] Ergebnis<Codes> codesLesen(std::string_view text);
+
+// A dimension a layout can hold: both sides at least 1, at most 512 pixels.
+[[nodiscard]] Status dimensionPruefen(int breite, int hoehe);
+
+// Bytes of one glyph: rows H * ceil(W / 8), columns and pages W * ceil(H / 8).
+[[nodiscard]] int bytesJeZeichen(Layout layout, int breite, int hoehe);
+
+// Writes bytesJeZeichen() bytes for the glyph to `ziel`; bits of pixels outside the
+// picture (the rest of a last byte) are 0.
+void codieren(const Glyphen::Bitmap& glyphe, Layout layout, std::span<std::uint8_t> ziel);
+[[nodiscard]] std::vector<std::uint8_t> codieren(const Glyphen::Bitmap& glyphe, Layout layout);
+
+// The picture the bytes draw; bits beyond the picture are ignored. Fewer bytes than
+// bytesJeZeichen() leave the missing pixels clear.
+[[nodiscard]] Glyphen::Bitmap decodieren(std::span<const std::uint8_t> bytes, Layout layout, int breite, int hoehe);
+
+// The glyphs of the codes as the export sees them (only "1" is set). A glyph whose text
+// does not have BREITE x HOEHE characters is a message naming its code, as the export
+// refuses a wrong length instead of guessing.
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                                  Codes codes);
+
+// All codes of the range, glyph after glyph in rising code order.
+[[nodiscard]] Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichensatz& satz, Layout layout,
+                                                               Codes codes);
+
+// The glyphs of `codes.anzahl()` glyphs of bytes; any other number of bytes is a message.
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> satzDecodieren(std::span<const std::uint8_t> bytes, Layout layout,
+                                                                    int breite, int hoehe, Codes codes);
+
+} // namespace Export

@@ -1,0 +1,220 @@
+#include "export/Formate.hpp"
+
+#include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using Export::Anordnung;
+using Export::Ausgabe;
+using Export::Bitfolge;
+using Export::Format;
+using Export::Layout;
+using testhilfen::TempOrdner;
+
+namespace {
+
+const Layout ALLE_LAYOUTS[] = {
+    {Anordnung::Zeilen, Bitfolge::Msb},  {Anordnung::Zeilen, Bitfolge::Lsb}, {Anordnung::Spalten, Bitfolge::Msb},
+    {Anordnung::Spalten, Bitfolge::Lsb}, {Anordnung::Seiten, Bitfolge::Msb}, {Anordnung::Seiten, Bitfolge::Lsb},
+};
+
+MODUL_ALLGEMEIN::Zeichensatz zufallsSatz(int breite, int hoehe, unsigned saat)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {static_cast<std::int16_t>(breite), static_cast<std::int16_t>(hoehe)};
+    std::mt19937 zufall(saat);
+    for (auto& s : satz.SYMBOLE) {
+        s.assign(static_cast<std::size_t>(breite * hoehe), '0');
+        for (auto& c : s) {
+            c = (zufall() & 1U) != 0 ? '1' : '0';
+        }
+    }
+    return satz;
+}
+
+Ausgabe ausgabe(Format f, Layout l, Export::Codes codes = {}, std::string name = "zeichensatz")
+{
+    return {f, l, codes, std::move(name), "projekt.sft", "24.12.2026"};
+}
+
+std::string binaer(const MODUL_ALLGEMEIN::Zeichensatz& satz, Layout l, Export::Codes codes = {})
+{
+    return *Export::ausgabeText(satz, ausgabe(Format::Bin, l, codes));
+}
+
+// One program that includes the header of every layout and writes each array's bytes to
+// standard output, after its defines; built by the compiler the build itself uses.
+TEST(Formate, CHeaderUebersetztUndGibtDieBinBytes)
+{
+    const auto satz = zufallsSatz(12, 10, 7);
+    const Export::Codes codes{32, 127};
+    TempOrdner ordner;
+    std::string programm = "#include <stdio.h>\n";
+    std::string rumpf;
+    std::string erwartet;
+    for (std::size_t i = 0; i < std::size(ALLE_LAYOUTS); ++i) {
+        const std::string name = "schrift" + std::to_string(i);
+        const auto text = Export::ausgabeText(satz, ausgabe(Format::C, ALLE_LAYOUTS[i], codes, name));
+        ASSERT_TRUE(text) << text.meldung();
+        testhilfen::dateiSchreiben(ordner.datei(name + ".h"), *text);
+        programm += "#include \"" + name + ".h\"\n";
+        const std::string gross = "SCHRIFT" + std::to_string(i);
+        rumpf += "    printf(\"%d %d %d %d %d|\", " + gross + "_WIDTH, " + gross + "_HEIGHT, " + gross +
+                 "_FIRST_CODE, " + gross + "_COUNT, " + gross + "_BYTES_PER_GLYPH);\n";
+        rumpf += "    fwrite(" + name + ", 1, sizeof " + name + ", stdout);\n";
+        const int je = Export::bytesJeZeichen(ALLE_LAYOUTS[i], 12, 10);
+        erwartet += "12 10 32 96 " + std::to_string(je) + "|" + binaer(satz, ALLE_LAYOUTS[i], codes);
+    }
+    programm += "int main(void)\n{\n" + rumpf + "    return 0;\n}\n";
+    testhilfen::dateiSchreiben(ordner.datei("haupt.c"), programm);
+
+    struct Uebersetzer {
+        std::vector<std::string> aufruf;
+    };
+    const Uebersetzer uebersetzer[] = {
+        {{C_UEBERSETZER, "-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "c.prog", "haupt.c"}},
+        {{CXX_UEBERSETZER, "-x", "c++", "-std=c++17", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "cxx.prog",
+          "haupt.c"}},
+    };
+    for (const auto& u : uebersetzer) {
+        const std::vector<std::string> argumente(u.aufruf.begin() + 1, u.aufruf.end());
+        const auto bauen = testhilfen::prozessStarten(u.aufruf.front(), argumente, {ordner.pfad()});
+        ASSERT_EQ(bauen.status, 0) << bauen.fehler;
+        const auto lauf = testhilfen::prozessStarten(ordner.datei(u.aufruf[u.aufruf.size() - 2]), {});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(lauf.aus, erwartet) << u.aufruf.front();
+    }
+}
+
+TEST(Formate, JedesFormatLiestSichZuDenBinBytesZurueck)
+{
+    const auto satz = zufallsSatz(16, 24, 3);
+    for (const Layout l : ALLE_LAYOUTS) {
+        const std::string bin = binaer(satz, l, {65, 90});
+        ASSERT_EQ(bin.size(), 26U * 48U);
+        const std::vector<std::uint8_t> bytes(bin.begin(), bin.end());
+        for (const Format f : {Format::C, Format::Asm, Format::Bin}) {
+            const auto text = Export::ausgabeText(satz, ausgabe(f, l, {65, 90}));
+            ASSERT_TRUE(text);
+            const auto gelesen = Export::bytesLesen(f, *text);
+            ASSERT_TRUE(gelesen) << gelesen.meldung();
+            EXPECT_EQ(*gelesen, bytes) << Export::name(f) << " " << Export::name(l.anordnung);
+        }
+    }
+}
+
+TEST(Formate, AsmHatJeZeichenEineKommentarzeileUnd16WerteJeZeile)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {8, 12};
+    satz.SYMBOLE.fill(std::string(96, '0'));
+    satz.SYMBOLE[65] = std::string(88, '0') + "10000001"; // top row: leftmost and rightmost
+    const auto text = Export::ausgabeText(satz, ausgabe(Format::Asm, {Anordnung::Spalten, Bitfolge::Msb}, {65, 66}));
+    ASSERT_TRUE(text);
+    const std::string daten = text->substr(text->find("\nzeichensatz:\n"));
+    // Columns of 2 bytes, 8 columns: 16 bytes, one line; column 0 and column 7 hold the top pixel.
+    EXPECT_EQ(daten, "\nzeichensatz:\n"
+                     "; 65 'A'\n"
+                     ".db 0x80,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x80,0x00\n"
+                     "; 66 'B'\n"
+                     ".db 0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00,0x00\n");
+}
+
+TEST(Formate, KopfSagtDasLayoutInWorten)
+{
+    const auto satz = zufallsSatz(12, 10, 1);
+    const auto zeilen = Export::beschreibung(ausgabe(Format::C, {Anordnung::Seiten, Bitfolge::Lsb}, {32, 127}), 12, 10);
+    const std::vector<std::string> erwartet = {
+        "Zeichensatz projekt.sft: 12 x 10 Pixel, Codes 32..127, 24.12.2026",
+        "Layout pages, Bitfolge lsb: die Zeichen nach steigendem Code, 96 Zeichen zu 24 Bytes, 2304 Bytes insgesamt.",
+        "Je Zeichen 2 Seiten zu 8 Zeilen von oben, je Seite ein Byte je Spalte von links (12 Bytes);",
+        "in jedem Byte ist das obere Pixel der Seite Bit 0 (LSB), das untere Bit 7.",
+        "Die ungenutzten Bits der letzten Seite sind 0.",
+        "Ein gesetztes Pixel ist ein 1-Bit.",
+    };
+    EXPECT_EQ(zeilen, erwartet);
+    const auto c = *Export::ausgabeText(satz, ausgabe(Format::C, {Anordnung::Seiten, Bitfolge::Lsb}, {32, 127}));
+    EXPECT_TRUE(c.starts_with("/*\n * Zeichensatz projekt.sft: 12 x 10 Pixel"));
+    const auto a = *Export::ausgabeText(satz, ausgabe(Format::Asm, {Anordnung::Zeilen, Bitfolge::Msb}));
+    EXPECT_TRUE(a.starts_with("; Zeichensatz projekt.sft: 12 x 10 Pixel, Codes 0..255, 24.12.2026\n"
+                              "; Layout rows, Bitfolge msb:"));
+    EXPECT_NE(a.find("; in jedem Byte ist das linke Pixel Bit 7 (MSB), das rechte Bit 0.\n"), std::string::npos);
+}
+
+TEST(Formate, KommentareBleibenKommentare)
+{
+    // A file name with "*/" and a line break must not end the comment early; the characters
+    // of codes 42 ("*") and 47 ("/") stand inside their comments.
+    auto a = ausgabe(Format::C, {}, {40, 50});
+    a.quelle = "x*/y\nz.sft";
+    const auto text = Export::ausgabeText(zufallsSatz(8, 8, 2), a);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("Zeichensatz x* /y?z.sft:"), std::string::npos);
+    EXPECT_NE(text->find(" /* 42 '*' */\n"), std::string::npos);
+    EXPECT_NE(text->find(" /* 47 '/' */\n"), std::string::npos);
+    const auto gelesen = Export::bytesLesen(Format::C, *text);
+    ASSERT_TRUE(gelesen) << gelesen.meldung();
+    EXPECT_EQ(gelesen->size(), 11U * 8U);
+}
+
+TEST(Formate, ZeichenImKommentarNachWindows1252)
+{
+    const auto text = *Export::ausgabeText(zufallsSatz(8, 8, 2), ausgabe(Format::Asm, {}));
+    for (const char* zeile : {"\n; 0\n", "\n; 32 ' '\n", "\n; 65 'A'\n", "\n; 127\n", "\n; 128 '\xE2\x82\xAC'\n",
+                              "\n; 129\n", "\n; 160\n", "\n; 196 '\xC3\x84'\n", "\n; 255 '\xC3\xBF'\n"}) {
+        EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
+    }
+}
+
+TEST(Formate, CBezeichner)
+{
+    for (const char* gut : {"zeichensatz", "font_16x24", "_intern", "F", "x9"}) {
+        EXPECT_TRUE(Export::istCName(gut)) << gut;
+    }
+    for (const char* schlecht :
+         {"", "9font", "font-16", "font 16", "int", "static", "uint8_t", "__x", "_Font", "schrift\xC3\xA4", "class"}) {
+        EXPECT_FALSE(Export::istCName(schlecht)) << schlecht;
+    }
+    const auto text = Export::ausgabeText(zufallsSatz(8, 8, 2), ausgabe(Format::Bin, {}, {}, "9font"));
+    ASSERT_FALSE(text);
+    EXPECT_NE(text.meldung().find("kein C-Bezeichner"), std::string::npos);
+}
+
+TEST(Formate, DateiNamen)
+{
+    EXPECT_EQ(Export::dateiName(ausgabe(Format::C, {}, {}, "font")), "font.h");
+    EXPECT_EQ(Export::dateiName(ausgabe(Format::Bin, {})), "zeichensatz.bin");
+    EXPECT_EQ(Export::dateiName(ausgabe(Format::Asm, {})), "zeichensatz.asm");
+}
+
+TEST(Formate, LesenNenntDieZeile)
+{
+    struct F {
+        Format format;
+        const char* text;
+        const char* meldung;
+    };
+    const F faelle[] = {
+        {Format::Asm, "; x\nfont:\n.db 0x01,0x02\n.db 0x03,0x100\n", "Zeile 4: Wert 2 ist kein Byte"},
+        {Format::Asm, ".db 0x01\nmov r0, r1\n", "Zeile 2: keine .db-Zeile"},
+        {Format::Asm, ".db 0x01,\n", "Zeile 1: Wert 2 ist kein Byte"},
+        {Format::C, "/* a\nb */\nconst uint8_t x[] = {\n 0x01, 0x02,\n 0xZZ };\n", "Zeile 5: Wert 3 ist kein Byte"},
+        {Format::C, "const uint8_t x[] = { 1, 2,\n", "Zeile 1: die Tabelle endet nicht mit }"},
+        {Format::C, "#define X 1\n", "keine Tabelle in geschweiften Klammern gefunden"},
+    };
+    for (const auto& f : faelle) {
+        const auto b = Export::bytesLesen(f.format, f.text);
+        ASSERT_FALSE(b) << f.text;
+        EXPECT_EQ(b.meldung(), f.meldung) << f.text;
+    }
+    // What other tools write is read too: decimal, "$" hex, "u" suffixes, the seed's header line.
+    EXPECT_EQ(*Export::bytesLesen(Format::C, "// x { 9 }\nconst unsigned char t[3] = {1, 0x1Fu, 255};"),
+              (std::vector<std::uint8_t>{1, 0x1F, 255}));
+    EXPECT_EQ(*Export::bytesLesen(Format::Asm, "FONT:    ;     16x24\n.db $0A, 10 ,0X0a ; zehn\n"),
+              (std::vector<std::uint8_t>{10, 10, 10}));
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+#include "export/Layout.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+using Export::Anordnung;
+using Export::Bitfolge;
+using Export::Layout;
+using Glyphen::Bitmap;
+
+namespace {
+
+// The fixture glyph: top left, top right, second column of the bottom row, and row 9
+// column 3. Its bytes below are worked out by hand for each layout.
+Bitmap fixture(int breite, int hoehe)
+{
+    Bitmap b(breite, hoehe);
+    b.setzen(0, 0, true);
+    b.setzen(0, breite - 1, true);
+    b.setzen(hoehe - 1, 1, true);
+    b.setzen(9, 3, true);
+    return b;
+}
+
+struct Fall {
+    Layout layout;
+    int breite;
+    int hoehe;
+    int bytes;                             // per glyph
+    std::map<int, std::uint8_t> nichtNull; // every other byte is 0
+};
+
+void PrintTo(const Fall& f, std::ostream* os)
+{
+    *os << Export::name(f.layout.anordnung) << "/" << Export::name(f.layout.bitfolge) << " " << f.breite << "x"
+        << f.hoehe;
+}
+
+constexpr Layout ROWS_MSB{Anordnung::Zeilen, Bitfolge::Msb};
+constexpr Layout ROWS_LSB{Anordnung::Zeilen, Bitfolge::Lsb};
+constexpr Layout COLS_MSB{Anordnung::Spalten, Bitfolge::Msb};
+constexpr Layout COLS_LSB{Anordnung::Spalten, Bitfolge::Lsb};
+constexpr Layout PAGES_MSB{Anordnung::Seiten, Bitfolge::Msb};
+constexpr Layout PAGES_LSB{Anordnung::Seiten, Bitfolge::Lsb};
+
+const Fall FAELLE[] = {
+    // 16 x 24: rows of 2 bytes; 16 columns of 3 bytes; 3 pages of 16 bytes.
+    {ROWS_MSB, 16, 24, 48, {{0, 0x80}, {1, 0x01}, {18, 0x10}, {46, 0x40}}},
+    {ROWS_LSB, 16, 24, 48, {{0, 0x01}, {1, 0x80}, {18, 0x08}, {46, 0x02}}},
+    {COLS_MSB, 16, 24, 48, {{0, 0x80}, {5, 0x01}, {10, 0x40}, {45, 0x80}}},
+    {COLS_LSB, 16, 24, 48, {{0, 0x01}, {5, 0x80}, {10, 0x02}, {45, 0x01}}},
+    {PAGES_LSB, 16, 24, 48, {{0, 0x01}, {15, 0x01}, {19, 0x02}, {33, 0x80}}},
+    {PAGES_MSB, 16, 24, 48, {{0, 0x80}, {15, 0x80}, {19, 0x40}, {33, 0x01}}},
+    // 8 x 12: rows of 1 byte; 8 columns of 2 bytes; 2 pages of 8 bytes.
+    {ROWS_MSB, 8, 12, 12, {{0, 0x81}, {9, 0x10}, {11, 0x40}}},
+    {ROWS_LSB, 8, 12, 12, {{0, 0x81}, {9, 0x08}, {11, 0x02}}},
+    {COLS_MSB, 8, 12, 16, {{0, 0x80}, {3, 0x10}, {7, 0x40}, {14, 0x80}}},
+    {COLS_LSB, 8, 12, 16, {{0, 0x01}, {3, 0x08}, {7, 0x02}, {14, 0x01}}},
+    {PAGES_LSB, 8, 12, 16, {{0, 0x01}, {7, 0x01}, {9, 0x08}, {11, 0x02}}},
+    {PAGES_MSB, 8, 12, 16, {{0, 0x80}, {7, 0x80}, {9, 0x10}, {11, 0x40}}},
+    // 12 x 10: rows of 2 bytes, the second holding 4 pixels; 12 columns of 2 bytes; 2 pages.
+    {ROWS_MSB, 12, 10, 20, {{0, 0x80}, {1, 0x10}, {18, 0x50}}},
+    {ROWS_LSB, 12, 10, 20, {{0, 0x01}, {1, 0x08}, {18, 0x0A}}},
+    {COLS_MSB, 12, 10, 24, {{0, 0x80}, {3, 0x40}, {7, 0x40}, {22, 0x80}}},
+    {COLS_LSB, 12, 10, 24, {{0, 0x01}, {3, 0x02}, {7, 0x02}, {22, 0x01}}},
+    {PAGES_LSB, 12, 10, 24, {{0, 0x01}, {11, 0x01}, {13, 0x02}, {15, 0x02}}},
+    {PAGES_MSB, 12, 10, 24, {{0, 0x80}, {11, 0x80}, {13, 0x40}, {15, 0x40}}},
+};
+
+class LayoutFall : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(LayoutFall, FixtureGibtDieVonHandGerechnetenBytes)
+{
+    const Fall& f = GetParam();
+    ASSERT_EQ(Export::bytesJeZeichen(f.layout, f.breite, f.hoehe), f.bytes);
+    std::vector<std::uint8_t> erwartet(static_cast<std::size_t>(f.bytes), 0);
+    for (const auto& [index, wert] : f.nichtNull) {
+        erwartet[static_cast<std::size_t>(index)] = wert;
+    }
+    const auto bytes = Export::codieren(fixture(f.breite, f.hoehe), f.layout);
+    EXPECT_EQ(bytes, erwartet);
+    EXPECT_EQ(Export::decodieren(erwartet, f.layout, f.breite, f.hoehe), fixture(f.breite, f.hoehe));
+}
+
+TEST_P(LayoutFall, ZufallssatzKommtUnveraendertZurueck)
+{
+    const Fall& f = GetParam();
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {static_cast<std::int16_t>(f.breite), static_cast<std::int16_t>(f.hoehe)};
+    std::mt19937 zufall(static_cast<unsigned>(f.breite * 100 + f.hoehe));
+    for (auto& s : satz.SYMBOLE) {
+        s.assign(static_cast<std::size_t>(f.breite * f.hoehe), '0');
+        for (auto& c : s) {
+            const unsigned r = zufall() % 3U;
+            c = r == 0 ? '1' : (r == 1 ? '5' : '0'); // "5" draws black but is no set bit
+        }
+    }
+    for (const Export::Codes codes : {Export::Codes{}, Export::Codes{32, 127}, Export::Codes{255, 255}}) {
+        const auto bytes = Export::satzCodieren(satz, f.layout, codes);
+        ASSERT_TRUE(bytes) << bytes.meldung();
+        ASSERT_EQ(bytes->size(), static_cast<std::size_t>(f.bytes * codes.anzahl()));
+        const auto zurueck = Export::satzDecodieren(*bytes, f.layout, f.breite, f.hoehe, codes);
+        ASSERT_TRUE(zurueck) << zurueck.meldung();
+        for (int code = codes.erster; code <= codes.letzter; ++code) {
+            const auto& text = satz.SYMBOLE[static_cast<std::size_t>(code)];
+            EXPECT_EQ(zurueck->at(static_cast<std::size_t>(code - codes.erster)),
+                      Bitmap::ausBittext(text, f.breite, f.hoehe, Glyphen::Regel::Export))
+                << "Code " << code;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutFall, ::testing::ValuesIn(FAELLE));
+
+struct Voll {
+    Layout layout;
+    std::vector<std::uint8_t> anfang; // the first bytes of an all-set 12 x 10 glyph
+    std::uint8_t letztes;
+};
+
+TEST(Layout, UngenutzteBitsBleibenNull)
+{
+    // 12 x 10 with every pixel set: only the bits of existing pixels are 1.
+    const Voll faelle[] = {
+        {ROWS_MSB, {0xFF, 0xF0, 0xFF, 0xF0}, 0xF0},  {ROWS_LSB, {0xFF, 0x0F, 0xFF, 0x0F}, 0x0F},
+        {COLS_MSB, {0xFF, 0xC0, 0xFF, 0xC0}, 0xC0},  {COLS_LSB, {0xFF, 0x03, 0xFF, 0x03}, 0x03},
+        {PAGES_MSB, {0xFF, 0xFF, 0xFF, 0xFF}, 0xC0}, {PAGES_LSB, {0xFF, 0xFF, 0xFF, 0xFF}, 0x03},
+    };
+    Bitmap voll(12, 10);
+    voll.alleSetzen(true);
+    for (const auto& f : faelle) {
+        const auto bytes = Export::codieren(voll, f.layout);
+        EXPECT_TRUE(std::equal(f.anfang.begin(), f.anfang.end(), bytes.begin()))
+            << Export::name(f.layout.anordnung) << "/" << Export::name(f.layout.bitfolge);
+        EXPECT_EQ(bytes.back(), f.letztes) << Export::name(f.layout.anordnung);
+        // Set padding bits are no pixels: all 0xFF still decodes to the full picture.
+        EXPECT_EQ(Export::decodieren(std::vector<std::uint8_t>(bytes.size(), 0xFF), f.layout, 12, 10), voll);
+    }
+}
+
+TEST(Layout, GlypheFalscherLaengeNenntIhrenCode)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+    satz.SYMBOLE[200].pop_back();
+    const auto bytes = Export::satzCodieren(satz, ROWS_MSB, {});
+    ASSERT_FALSE(bytes);
+    EXPECT_EQ(bytes.meldung(), "Zeichen 200 hat 383 Pixel statt 384 (16x24)");
+    // Outside the range it does not matter.
+    EXPECT_TRUE(Export::satzCodieren(satz, ROWS_MSB, {0, 199}));
+}
+
+TEST(Layout, DimensionOhnePixelOderZuGrossWirdAbgelehnt)
+{
+    for (const auto& [b, h] : {std::pair{0, 24}, std::pair{16, 0}, std::pair{-8, 12}, std::pair{32, 17}}) {
+        MODUL_ALLGEMEIN::Zeichensatz satz;
+        satz.DIMENSION2 = {static_cast<std::int16_t>(b), static_cast<std::int16_t>(h)};
+        EXPECT_FALSE(Export::satzCodieren(satz, ROWS_MSB, {})) << b << "x" << h;
+    }
+    EXPECT_TRUE(Export::dimensionPruefen(1, 512));
+}
+
+TEST(Layout, FalscheByteAnzahlBeimDecodieren)
+{
+    const std::vector<std::uint8_t> bytes(47);
+    const auto g = Export::satzDecodieren(bytes, ROWS_MSB, 16, 24, {65, 65});
+    ASSERT_FALSE(g);
+    EXPECT_EQ(g.meldung(), "47 Bytes statt 48 (1 Zeichen zu 48 Bytes)");
+}
+
+TEST(Layout, CodebereichLesen)
+{
+    struct C {
+        const char* text;
+        int erster; // -1: refused
+        int letzter;
+    };
+    const C faelle[] = {{"32-127", 32, 127}, {"0-255", 0, 255}, {"65", 65, 65},    {"7-7", 7, 7},
+                        {"127-32", -1, 0},   {"0-256", -1, 0},  {"-1-5", -1, 0},   {"a-b", -1, 0},
+                        {"", -1, 0},         {"32-", -1, 0},    {"32 -40", -1, 0}, {"1-2-3", -1, 0}};
+    for (const auto& f : faelle) {
+        const auto c = Export::codesLesen(f.text);
+        if (f.erster < 0) {
+            EXPECT_FALSE(c) << f.text;
+        } else {
+            ASSERT_TRUE(c) << f.text << ": " << c.meldung();
+            EXPECT_EQ(*c, (Export::Codes{f.erster, f.letzter})) << f.text;
+        }
+    }
+}
+
+TEST(Layout, NamenHinUndZurueck)
+{
+    for (const auto a : {Anordnung::Zeilen, Anordnung::Spalten, Anordnung::Seiten}) {
+        EXPECT_EQ(*Export::anordnungLesen(Export::name(a)), a);
+    }
+    for (const auto b : {Bitfolge::Msb, Bitfolge::Lsb}) {
+        EXPECT_EQ(*Export::bitfolgeLesen(Export::name(b)), b);
+    }
+    EXPECT_FALSE(Export::anordnungLesen("Rows"));
+    EXPECT_FALSE(Export::bitfolgeLesen("MSB "));
+    EXPECT_EQ(Export::ueblicheBitfolge(Anordnung::Seiten), Bitfolge::Lsb);
+    EXPECT_EQ(Export::ueblicheBitfolge(Anordnung::Zeilen), Bitfolge::Msb);
+}
+
+} // namespace
