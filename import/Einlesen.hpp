@@ -1,0 +1,30 @@
+#pragma once
+
+#include "glyphs/Ergebnis.hpp"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// A font file's bytes, read and unpacked with a bound, so no file (however large it is,
+// or claims to become once unpacked) makes the import allocate without limit.
+namespace Import {
+
+// Larger than any font a glyph set of 256 codes is taken from (CJK collections stay below).
+inline constexpr std::size_t MAX_DATEI_BYTES = std::size_t{64} << 20U;
+
+[[nodiscard]] bool istGzip(std::string_view daten);
+
+// The content of a gzip stream, at most `grenze` bytes; more, a broken or cut stream is
+// a message naming `name`.
+[[nodiscard]] Ergebnis<std::string> entpacken(std::string_view daten, const std::string& name,
+                                              std::size_t grenze = MAX_DATEI_BYTES);
+
+// The file's bytes, unpacked when it is gzip. A folder, a device, an empty or an
+// oversized file is a message naming the file.
+[[nodiscard]] Ergebnis<std::string> schriftdateiLesen(const std::string& pfad);
+
+// "Die Schrift <name> kann nicht gelesen werden: <grund>".
+[[nodiscard]] std::string schriftFehler(const std::string& name, std::string_view grund);
+
+} // namespace Import

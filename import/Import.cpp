@@ -1,0 +1,196 @@
+#include "import/Import.hpp"
+
+#include "export/Tabelle.hpp"
+
+#include <array>
+#include <cstdlib>
+
+namespace Import {
+namespace {
+
+using MODUL_ALLGEMEIN::Zeichensatz;
+
+struct Durchlauf {
+    std::array<std::optional<Platziert>, MODUL_ALLGEMEIN::ANZAHL_CODES> glyphen{};
+    std::optional<int> ersterBeschnitt{}; // set when the run stopped at a cut glyph
+};
+
+// Places the glyph of every code in the range. With `anhalten` it stops at the first
+// glyph that is cut, trying `zuerst` before the others: in a size search the glyph
+// that was too large at the last size is the likeliest to be too large again.
+[[nodiscard]] Durchlauf durchlaufen(Schrift& schrift, const Optionen& o, int breite, int hoehe, bool anhalten,
+                                    std::optional<int> zuerst)
+{
+    Durchlauf d;
+    const auto einer = [&](int code) {
+        const auto bild = schrift.glyph(code);
+        if (!bild) {
+            return true;
+        }
+        Platziert p = platzieren(*bild, breite, hoehe, o.versatz);
+        const bool cut = p.beschnitten > 0;
+        d.glyphen[static_cast<std::size_t>(code)] = std::move(p);
+        if (cut && anhalten) {
+            d.ersterBeschnitt = code;
+            return false;
+        }
+        return true;
+    };
+    if (zuerst && !einer(*zuerst)) {
+        return d;
+    }
+    for (int code = o.von; code <= o.bis; ++code) {
+        if (code != zuerst && !einer(code)) {
+            return d;
+        }
+    }
+    return d;
+}
+
+[[nodiscard]] std::string dimensionsText(int breite, int hoehe)
+{
+    return std::to_string(breite) + " × " + std::to_string(hoehe);
+}
+
+} // namespace
+
+int naechsterSchnitt(const std::vector<int>& hoehen, int hoehe)
+{
+    int beste = 0;
+    for (std::size_t i = 1; i < hoehen.size(); ++i) {
+        const int abstand = std::abs(hoehen[i] - hoehe);
+        const int besterAbstand = std::abs(hoehen[static_cast<std::size_t>(beste)] - hoehe);
+        if (abstand < besterAbstand ||
+            (abstand == besterAbstand && hoehen[i] < hoehen[static_cast<std::size_t>(beste)])) {
+            beste = static_cast<int>(i);
+        }
+    }
+    return beste;
+}
+
+Ergebnis<Importiert> importieren(Schrift& schrift, const Zeichensatz& ziel, const Optionen& o)
+{
+    using E = Ergebnis<Importiert>;
+    const int breite = ziel.DIMENSION2.BREITE;
+    const int hoehe = ziel.DIMENSION2.HOEHE;
+    if (breite <= 0 || hoehe <= 0 || breite * hoehe > MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+        return E::fehler("In die Dimension " + dimensionsText(breite, hoehe) +
+                         " kann nichts importiert werden: das Raster braucht 1 bis 512 Pixel.");
+    }
+    if (o.von < 0 || o.bis > 255 || o.von > o.bis) {
+        return E::fehler("Der Codebereich " + std::to_string(o.von) + "–" + std::to_string(o.bis) +
+                         " liegt nicht in 0–255.");
+    }
+    if (schrift.istTabelle() && (breite != Export::TABELLEN_BREITE || hoehe != Export::TABELLEN_HOEHE)) {
+        return E::fehler("Die Export-Tabelle " + schrift.name() +
+                         " hat Glyphen von 16 × 24 Pixeln; die Dimension ist " + dimensionsText(breite, hoehe) + ".");
+    }
+
+    Importiert ergebnis;
+    ergebnis.bericht.schrift = schrift.beschreibung();
+    Durchlauf lauf;
+    if (schrift.art() == Schrift::Art::Bitmap) {
+        if (o.pixelGroesse) {
+            return E::fehler("Die Schrift " + schrift.name() +
+                             " ist eine Bitmap-Schrift: statt einer Pixelgröße wird ein Schnitt gewählt.");
+        }
+        const std::vector<int> hoehen = schrift.schnitte();
+        ergebnis.schnitt = naechsterSchnitt(hoehen, o.schnittHoehe.value_or(hoehe));
+        if (auto s = schrift.schnittWaehlen(ergebnis.schnitt); !s) {
+            return E::fehler(s.meldung());
+        }
+        ergebnis.bericht.groesse =
+            "Schnitt " + std::to_string(hoehen[static_cast<std::size_t>(ergebnis.schnitt)]) + " Pixel hoch";
+        lauf = durchlaufen(schrift, o, breite, hoehe, false, std::nullopt);
+    } else if (o.schnittHoehe) {
+        return E::fehler("Die Schrift " + schrift.name() +
+                         " ist eine Umrissschrift: statt eines Schnitts wird eine Pixelgröße gewählt.");
+    } else if (o.pixelGroesse) {
+        if (auto s = schrift.pixelGroesseSetzen(*o.pixelGroesse); !s) {
+            return E::fehler(s.meldung());
+        }
+        ergebnis.pixelGroesse = *o.pixelGroesse;
+        ergebnis.bericht.groesse = "Pixelgröße " + std::to_string(ergebnis.pixelGroesse);
+        lauf = durchlaufen(schrift, o, breite, hoehe, false, std::nullopt);
+    } else {
+        std::optional<int> zuerst;
+        for (int n = hoehe; n >= 1; --n) {
+            if (auto s = schrift.pixelGroesseSetzen(n); !s) {
+                return E::fehler(s.meldung());
+            }
+            lauf = durchlaufen(schrift, o, breite, hoehe, true, zuerst);
+            if (!lauf.ersterBeschnitt) {
+                ergebnis.pixelGroesse = n;
+                break;
+            }
+            zuerst = lauf.ersterBeschnitt;
+        }
+        if (ergebnis.pixelGroesse > 0) {
+            ergebnis.bericht.groesse =
+                "Pixelgröße " + std::to_string(ergebnis.pixelGroesse) + " (die größte ohne Beschnitt)";
+        } else {
+            // Even 1 pixel is cut (an offset pushes the cell out): the grid's height, and the report says what is cut.
+            ergebnis.pixelGroesse = hoehe;
+            if (auto s = schrift.pixelGroesseSetzen(hoehe); !s) {
+                return E::fehler(s.meldung());
+            }
+            lauf = durchlaufen(schrift, o, breite, hoehe, false, std::nullopt);
+            ergebnis.bericht.groesse = "Pixelgröße " + std::to_string(hoehe) + " (keine Größe bleibt ohne Beschnitt)";
+        }
+    }
+
+    ergebnis.satz = ziel;
+    for (int code = o.von; code <= o.bis; ++code) {
+        const auto& p = lauf.glyphen[static_cast<std::size_t>(code)];
+        if (!p) {
+            ergebnis.bericht.ohneGlyph.push_back(code);
+            continue;
+        }
+        ergebnis.satz.SYMBOLE[static_cast<std::size_t>(code)] = p->bild.alsBittext();
+        ++ergebnis.bericht.uebernommen;
+        if (p->beschnitten > 0) {
+            ergebnis.bericht.beschnitten.push_back({code, p->beschnitten});
+        }
+    }
+    return ergebnis;
+}
+
+std::string codeBereiche(const std::vector<int>& codes)
+{
+    std::string text;
+    for (std::size_t i = 0; i < codes.size();) {
+        std::size_t j = i;
+        while (j + 1 < codes.size() && codes[j + 1] == codes[j] + 1) {
+            ++j;
+        }
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += std::to_string(codes[i]);
+        if (j > i) {
+            text += "–" + std::to_string(codes[j]);
+        }
+        i = j + 1;
+    }
+    return text;
+}
+
+std::string berichtText(const Bericht& b)
+{
+    std::string text = "Schrift: " + b.schrift + ", " + b.groesse + "\n";
+    text += "Übernommen: " + std::to_string(b.uebernommen) + (b.uebernommen == 1 ? " Code\n" : " Codes\n");
+    if (!b.ohneGlyph.empty()) {
+        text += "Ohne Glyph (unverändert): " + codeBereiche(b.ohneGlyph) + "\n";
+    }
+    if (!b.beschnitten.empty()) {
+        text += "Beschnitten:";
+        for (std::size_t i = 0; i < b.beschnitten.size(); ++i) {
+            text += (i == 0 ? " " : ", ") + std::to_string(b.beschnitten[i].code) + " (" +
+                    std::to_string(b.beschnitten[i].pixel) + " Pixel)";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+} // namespace Import

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "glyphs/Ergebnis.hpp"
+#include "glyphs/Zeichensatz.hpp"
+#include "import/Platzierung.hpp"
+#include "import/Schrift.hpp"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Takes a font's glyphs into a glyph set: which glyph each code gets, which size, where
+// it lands, and a report of everything that did not fit or was not there.
+namespace Import {
+
+struct Optionen {
+    // Outline fonts: FreeType's pixel height. Without it, the largest size up to the
+    // grid's height at which no set pixel of any imported glyph falls outside the grid.
+    std::optional<int> pixelGroesse{};
+    // Bitmap fonts: the strike whose height is nearest this; without it, nearest the
+    // grid's height.
+    std::optional<int> schnittHoehe{};
+    Versatz versatz{};
+    // Only these codes are taken; the others keep what the target holds.
+    int von = 0;
+    int bis = 255;
+};
+
+struct Beschnitt {
+    int code = 0;
+    int pixel = 0; // set pixels that fell outside the grid
+    friend bool operator==(const Beschnitt&, const Beschnitt&) = default;
+};
+
+struct Bericht {
+    std::string schrift{}; // what was read
+    std::string groesse{}; // the strike or pixel size taken, and why
+    int uebernommen = 0;
+    std::vector<int> ohneGlyph{}; // codes within the range the font has no glyph for
+    std::vector<Beschnitt> beschnitten{};
+};
+
+struct Importiert {
+    MODUL_ALLGEMEIN::Zeichensatz satz{};
+    Bericht bericht{};
+    int pixelGroesse = 0; // outline fonts: the size taken
+    int schnitt = -1;     // bitmap fonts: the strike's index
+};
+
+// The target with the font's glyphs in place of its own for every code in the range the
+// font has a glyph for; every other code, the remarks and the project stay. The grid is
+// the target's dimension. A dimension the grid cannot hold, a range outside 0..255, a
+// table under a dimension other than 16 x 24, or a size option the font cannot take is a
+// message.
+[[nodiscard]] Ergebnis<Importiert> importieren(Schrift& schrift, const MODUL_ALLGEMEIN::Zeichensatz& ziel,
+                                               const Optionen& optionen);
+
+// The index of the strike whose height is nearest `hoehe`; on a tie the lower one,
+// which cuts less.
+[[nodiscard]] int naechsterSchnitt(const std::vector<int>& hoehen, int hoehe);
+
+// Codes as ranges, e.g. "0–31, 127, 129".
+[[nodiscard]] std::string codeBereiche(const std::vector<int>& codes);
+
+// The report as German text, one statement a line.
+[[nodiscard]] std::string berichtText(const Bericht& bericht);
+
+} // namespace Import

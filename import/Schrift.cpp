@@ -1,0 +1,411 @@
+#include "import/Schrift.hpp"
+
+#include "export/Tabelle.hpp"
+#include "glyphs/Windows1252.hpp"
+#include "import/Einlesen.hpp"
+#include "import/Psf.hpp"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_FONT_FORMATS_H
+#include FT_OUTLINE_H
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+namespace Import {
+namespace {
+
+// A glyph box beyond this many pixels is not rendered (a hostile font could ask for
+// 32767 x 32767); it counts as cut as a whole. Far above any grid of 512 pixels.
+constexpr long long MAX_GLYPH_PIXEL = 1LL << 20;
+// Faces of a Windows .FON beyond this are not looked at.
+constexpr FT_Long MAX_FLAECHEN = 64;
+constexpr int MAX_PIXELGROESSE = 1000;
+
+[[nodiscard]] std::string freeTypeGrund(FT_Error fehler)
+{
+    if (fehler == FT_Err_Unknown_File_Format) {
+        return "unbekanntes Schriftformat";
+    }
+    if (fehler == FT_Err_Out_Of_Memory) {
+        return "nicht genug Speicher";
+    }
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "beschädigte Schriftdatei (FreeType-Fehler 0x%02X)",
+                  static_cast<unsigned>(fehler));
+    return puffer;
+}
+
+// Lines that only an export table (or a text cut from one) starts with.
+[[nodiscard]] bool siehtAusWieTabelle(std::string_view d)
+{
+    while (!d.empty() && (d.front() == ' ' || d.front() == '\t' || d.front() == '\r' || d.front() == '\n')) {
+        d.remove_prefix(1);
+    }
+    return d.starts_with("FONT:") || d.starts_with(".db ") || d.starts_with(";");
+}
+
+struct Schnitt {
+    int flaeche = 0; // face index
+    int groesse = 0; // strike index within the face
+    int hoehe = 0;
+};
+
+} // namespace
+
+struct Schrift::Impl {
+    enum class Quelle { Psf, Tabelle, FreeType };
+
+    std::string name;
+    std::string daten; // FreeType reads the faces from here; must outlive them
+    Quelle quelle = Quelle::FreeType;
+
+    PsfSchrift psf;
+
+    Export::TabellenGlyphen tabelle{};
+    std::array<std::uint8_t, Export::TABELLEN_HOEHE * 2> tabellenZeilen{};
+
+    FT_Library bibliothek = nullptr;
+    std::vector<FT_Face> flaechen;
+    std::vector<Schnitt> schnitte;
+    FT_Face aktiv = nullptr;
+
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl()
+    {
+        for (FT_Face f : flaechen) {
+            FT_Done_Face(f);
+        }
+        if (bibliothek != nullptr) {
+            FT_Done_FreeType(bibliothek);
+        }
+    }
+
+    [[nodiscard]] Status freeTypeOeffnen()
+    {
+        if (const FT_Error e = FT_Init_FreeType(&bibliothek); e != 0) {
+            bibliothek = nullptr;
+            return Status::fehler(schriftFehler(name, "FreeType startet nicht"));
+        }
+        FT_Face erste = nullptr;
+        if (const FT_Error e = FT_New_Memory_Face(bibliothek, reinterpret_cast<const FT_Byte*>(daten.data()),
+                                                  static_cast<FT_Long>(daten.size()), 0, &erste);
+            e != 0) {
+            return Status::fehler(schriftFehler(name, freeTypeGrund(e)));
+        }
+        flaechen.push_back(erste);
+        if (erste->num_glyphs <= 0) {
+            return Status::fehler(schriftFehler(name, "die Schrift hat keine Glyphen"));
+        }
+        if (FT_IS_SCALABLE(erste)) {
+            aktiv = erste;
+            charmapWaehlen(erste);
+            return erledigt();
+        }
+        // A Windows .FON holds one face per size: each is a strike.
+        const FT_Long anzahl = std::min<FT_Long>(erste->num_faces, MAX_FLAECHEN);
+        for (FT_Long i = 1; i < anzahl; ++i) {
+            FT_Face f = nullptr;
+            if (FT_New_Memory_Face(bibliothek, reinterpret_cast<const FT_Byte*>(daten.data()),
+                                   static_cast<FT_Long>(daten.size()), i, &f) == 0) {
+                flaechen.push_back(f);
+            }
+        }
+        for (std::size_t fi = 0; fi < flaechen.size(); ++fi) {
+            FT_Face f = flaechen[fi];
+            charmapWaehlen(f);
+            for (int s = 0; s < f->num_fixed_sizes; ++s) {
+                schnitte.push_back({static_cast<int>(fi), s, f->available_sizes[s].height});
+            }
+        }
+        if (schnitte.empty()) {
+            return Status::fehler(schriftFehler(name, "weder Umrisse noch Bitmap-Schnitte"));
+        }
+        return erledigt();
+    }
+
+    static void charmapWaehlen(FT_Face f)
+    {
+        if (FT_Select_Charmap(f, FT_ENCODING_UNICODE) != 0 && f->num_charmaps > 0) {
+            FT_Set_Charmap(f, f->charmaps[0]);
+        }
+    }
+
+    [[nodiscard]] FT_UInt glyphIndex(int code) const
+    {
+        const auto zeichen = Glyphen::windows1252(static_cast<std::uint8_t>(code));
+        if (!zeichen || aktiv->charmap == nullptr) {
+            return 0;
+        }
+        if (aktiv->charmap->encoding == FT_ENCODING_UNICODE) {
+            return FT_Get_Char_Index(aktiv, *zeichen);
+        }
+        // The font's own encoding: the code itself; symbol fonts put it at 0xF000 + code.
+        FT_UInt index = FT_Get_Char_Index(aktiv, static_cast<FT_ULong>(code));
+        if (index == 0 && aktiv->charmap->encoding == FT_ENCODING_MS_SYMBOL) {
+            index = FT_Get_Char_Index(aktiv, 0xF000U + static_cast<FT_ULong>(code));
+        }
+        return index;
+    }
+
+    [[nodiscard]] int aufstieg() const { return static_cast<int>((aktiv->size->metrics.ascender + 63) >> 6); }
+
+    [[nodiscard]] std::optional<GlyphBild> freeTypeGlyph(int code)
+    {
+        if (aktiv == nullptr || aktiv->size == nullptr) {
+            return std::nullopt;
+        }
+        const FT_UInt index = glyphIndex(code);
+        if (index == 0) {
+            return std::nullopt;
+        }
+        // Loaded first without rendering, so an absurd box is refused before FreeType
+        // allocates a bitmap for it; then rendered as FT_LOAD_RENDER | FT_LOAD_TARGET_MONO would.
+        if (FT_Load_Glyph(aktiv, index, FT_LOAD_TARGET_MONO) != 0) {
+            return std::nullopt;
+        }
+        FT_GlyphSlot slot = aktiv->glyph;
+        GlyphBild bild;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            FT_BBox box{};
+            FT_Outline_Get_CBox(&slot->outline, &box);
+            const long long b = (static_cast<long long>(box.xMax) - box.xMin) / 64 + 2;
+            const long long h = (static_cast<long long>(box.yMax) - box.yMin) / 64 + 2;
+            if (b * h > MAX_GLYPH_PIXEL) {
+                return zuGross(b, h);
+            }
+        }
+        if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) {
+            return std::nullopt;
+        }
+        const FT_Bitmap& bm = slot->bitmap;
+        if (static_cast<long long>(bm.width) * bm.rows > MAX_GLYPH_PIXEL) {
+            return zuGross(bm.width, bm.rows);
+        }
+        if (bm.pixel_mode != FT_PIXEL_MODE_MONO && bm.pixel_mode != FT_PIXEL_MODE_GRAY) {
+            return std::nullopt; // colour or LCD strikes have no single pixel to take
+        }
+        bild.breite = static_cast<int>(bm.width);
+        bild.hoehe = static_cast<int>(bm.rows);
+        bild.links = slot->bitmap_left;
+        bild.oben = aufstieg() - slot->bitmap_top;
+        bild.grau = bm.pixel_mode == FT_PIXEL_MODE_GRAY;
+        bild.abstand = bm.pitch;
+        bild.erste = bm.pitch >= 0 ? bm.buffer : bm.buffer + static_cast<std::ptrdiff_t>(bm.rows - 1) * -bm.pitch;
+        if (bild.breite == 0 || bild.hoehe == 0) {
+            bild = GlyphBild{}; // a space: a glyph with no pixels
+        }
+        return bild;
+    }
+
+    [[nodiscard]] static GlyphBild zuGross(long long breite, long long hoehe)
+    {
+        GlyphBild bild;
+        bild.breite = static_cast<int>(std::min<long long>(breite, 1LL << 30));
+        bild.hoehe = static_cast<int>(std::min<long long>(hoehe, 1LL << 30));
+        bild.erste = nullptr;
+        return bild;
+    }
+
+    [[nodiscard]] std::optional<GlyphBild> psfGlyph(int code) const
+    {
+        std::optional<int> glyph;
+        if (psf.hatTabelle) {
+            if (const auto zeichen = Glyphen::windows1252(static_cast<std::uint8_t>(code))) {
+                glyph = psf.glyphFuer(*zeichen);
+            }
+        } else if (code < psf.anzahl && Glyphen::windows1252(static_cast<std::uint8_t>(code))) {
+            glyph = code;
+        }
+        if (!glyph || *glyph < 0 || *glyph >= psf.anzahl) {
+            return std::nullopt;
+        }
+        GlyphBild bild;
+        bild.breite = psf.breite;
+        bild.hoehe = psf.hoehe;
+        bild.erste = psf.glyphDaten(*glyph);
+        bild.abstand = psf.zeilenBytes;
+        return bild;
+    }
+
+    [[nodiscard]] std::optional<GlyphBild> tabellenGlyph(int code)
+    {
+        if (code < 0 || code >= Export::TABELLEN_CODES) {
+            return std::nullopt;
+        }
+        const Glyphen::Bitmap& b = tabelle[static_cast<std::size_t>(code)];
+        tabellenZeilen.fill(0);
+        for (int z = 0; z < Export::TABELLEN_HOEHE; ++z) {
+            for (int s = 0; s < Export::TABELLEN_BREITE; ++s) {
+                if (b.pixel(z, s)) {
+                    tabellenZeilen[static_cast<std::size_t>(z * 2 + s / 8)] |=
+                        static_cast<std::uint8_t>(0x80U >> static_cast<unsigned>(s % 8));
+                }
+            }
+        }
+        GlyphBild bild;
+        bild.breite = Export::TABELLEN_BREITE;
+        bild.hoehe = Export::TABELLEN_HOEHE;
+        bild.erste = tabellenZeilen.data();
+        bild.abstand = 2;
+        return bild;
+    }
+};
+
+Schrift::Schrift(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Schrift::Schrift(Schrift&&) noexcept = default;
+Schrift& Schrift::operator=(Schrift&&) noexcept = default;
+Schrift::~Schrift() = default;
+
+Ergebnis<Schrift> Schrift::laden(const std::string& pfad)
+{
+    auto daten = schriftdateiLesen(pfad);
+    if (!daten) {
+        return Ergebnis<Schrift>::fehler(daten.meldung());
+    }
+    return ausDaten(std::move(*daten), pfad);
+}
+
+Ergebnis<Schrift> Schrift::ausDaten(std::string daten, const std::string& name)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->name = name;
+    if (daten.empty()) {
+        return Ergebnis<Schrift>::fehler(schriftFehler(name, "die Datei ist leer"));
+    }
+    if (istPsf(daten)) {
+        auto psf = psfLesen(daten, name);
+        if (!psf) {
+            return Ergebnis<Schrift>::fehler(psf.meldung());
+        }
+        impl->quelle = Impl::Quelle::Psf;
+        impl->psf = std::move(*psf);
+        return Schrift(std::move(impl));
+    }
+    if (siehtAusWieTabelle(daten)) {
+        auto tabelle = Export::tabelleDecodieren(std::string_view(daten));
+        if (!tabelle) {
+            return Ergebnis<Schrift>::fehler(schriftFehler(name, tabelle.meldung()));
+        }
+        impl->quelle = Impl::Quelle::Tabelle;
+        impl->tabelle = *tabelle;
+        return Schrift(std::move(impl));
+    }
+    impl->daten = std::move(daten);
+    if (auto status = impl->freeTypeOeffnen(); !status) {
+        return Ergebnis<Schrift>::fehler(status.meldung());
+    }
+    return Schrift(std::move(impl));
+}
+
+const std::string& Schrift::name() const
+{
+    return impl_->name;
+}
+
+Schrift::Art Schrift::art() const
+{
+    return impl_->quelle == Impl::Quelle::FreeType && impl_->schnitte.empty() ? Art::Umriss : Art::Bitmap;
+}
+
+bool Schrift::istTabelle() const
+{
+    return impl_->quelle == Impl::Quelle::Tabelle;
+}
+
+std::string Schrift::beschreibung() const
+{
+    switch (impl_->quelle) {
+    case Impl::Quelle::Psf:
+        return "PSF-Konsolenschrift " + std::to_string(impl_->psf.breite) + " × " + std::to_string(impl_->psf.hoehe) +
+               (impl_->psf.hatTabelle ? "" : " (ohne Unicode-Tabelle)");
+    case Impl::Quelle::Tabelle:
+        return "Export-Tabelle 16 × 24";
+    case Impl::Quelle::FreeType:
+        break;
+    }
+    const FT_Face f = impl_->flaechen.front();
+    std::string text = f->family_name != nullptr ? f->family_name : "ohne Namen";
+    if (f->style_name != nullptr) {
+        text.append(" ").append(f->style_name);
+    }
+    const char* format = FT_Get_Font_Format(f);
+    std::string formatName = format != nullptr ? format : "?";
+    if (formatName == "TrueType" && !FT_IS_SCALABLE(f)) {
+        formatName = "OTB"; // an sfnt with bitmap strikes only
+    }
+    text.append(" (").append(formatName).append(")");
+    return text;
+}
+
+std::vector<int> Schrift::schnitte() const
+{
+    switch (impl_->quelle) {
+    case Impl::Quelle::Psf:
+        return {impl_->psf.hoehe};
+    case Impl::Quelle::Tabelle:
+        return {Export::TABELLEN_HOEHE};
+    case Impl::Quelle::FreeType:
+        break;
+    }
+    std::vector<int> hoehen;
+    for (const Schnitt& s : impl_->schnitte) {
+        hoehen.push_back(s.hoehe);
+    }
+    return hoehen;
+}
+
+Status Schrift::schnittWaehlen(int index)
+{
+    const auto anzahl = static_cast<int>(schnitte().size());
+    if (art() != Art::Bitmap || index < 0 || index >= anzahl) {
+        return Status::fehler(schriftFehler(impl_->name, "diesen Bitmap-Schnitt gibt es nicht"));
+    }
+    if (impl_->quelle != Impl::Quelle::FreeType) {
+        return erledigt();
+    }
+    const Schnitt& s = impl_->schnitte[static_cast<std::size_t>(index)];
+    FT_Face f = impl_->flaechen[static_cast<std::size_t>(s.flaeche)];
+    if (const FT_Error e = FT_Select_Size(f, s.groesse); e != 0) {
+        return Status::fehler(schriftFehler(impl_->name, freeTypeGrund(e)));
+    }
+    impl_->aktiv = f;
+    return erledigt();
+}
+
+Status Schrift::pixelGroesseSetzen(int pixel)
+{
+    if (art() != Art::Umriss) {
+        return Status::fehler(schriftFehler(impl_->name, "eine Pixelgröße gibt es nur für Umrissschriften"));
+    }
+    if (pixel < 1 || pixel > MAX_PIXELGROESSE) {
+        return Status::fehler(
+            schriftFehler(impl_->name, "Pixelgröße " + std::to_string(pixel) + " liegt nicht zwischen 1 und 1000"));
+    }
+    if (const FT_Error e = FT_Set_Pixel_Sizes(impl_->aktiv, 0, static_cast<FT_UInt>(pixel)); e != 0) {
+        return Status::fehler(schriftFehler(impl_->name, freeTypeGrund(e)));
+    }
+    return erledigt();
+}
+
+std::optional<GlyphBild> Schrift::glyph(int code)
+{
+    if (code < 0 || code > 255) {
+        return std::nullopt;
+    }
+    switch (impl_->quelle) {
+    case Impl::Quelle::Psf:
+        return impl_->psfGlyph(code);
+    case Impl::Quelle::Tabelle:
+        return impl_->tabellenGlyph(code);
+    case Impl::Quelle::FreeType:
+        break;
+    }
+    return impl_->freeTypeGlyph(code);
+}
+
+} // namespace Import

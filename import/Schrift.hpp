@@ -1,0 +1,57 @@
+#pragma once
+
+#include "glyphs/Ergebnis.hpp"
+#include "import/Platzierung.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A font opened for import, whatever its format: PSF by our own reader, the export's
+// table by the table decoder, everything else (BDF, PCF, OTB, TrueType, OpenType,
+// Windows FNT/FON) through FreeType. The import asks it for one code's glyph at a time.
+namespace Import {
+
+class Schrift {
+public:
+    enum class Art {
+        Bitmap, // fixed strikes: PSF, BDF, PCF, OTB, FNT/FON, the table
+        Umriss, // scalable outlines: TrueType, OpenType, Type 1
+    };
+
+    // Reads the file (unpacking .gz) and recognises the format by content.
+    [[nodiscard]] static Ergebnis<Schrift> laden(const std::string& pfad);
+    // From bytes already read and unpacked; `name` appears in messages.
+    [[nodiscard]] static Ergebnis<Schrift> ausDaten(std::string daten, const std::string& name);
+
+    Schrift(Schrift&&) noexcept;
+    Schrift& operator=(Schrift&&) noexcept;
+    ~Schrift();
+
+    [[nodiscard]] const std::string& name() const;
+    [[nodiscard]] Art art() const;
+    [[nodiscard]] bool istTabelle() const;
+    // Family and format, e.g. "Terminus Medium (PCF)".
+    [[nodiscard]] std::string beschreibung() const;
+    // Bitmap fonts: the height of each strike in pixels, in the font's order.
+    [[nodiscard]] std::vector<int> schnitte() const;
+
+    // The size the following glyphs are taken in: a strike by its index, or an outline
+    // font's pixel size (FreeType's pixel height).
+    [[nodiscard]] Status schnittWaehlen(int index);
+    [[nodiscard]] Status pixelGroesseSetzen(int pixel);
+
+    // The glyph of a code in the chosen size: looked up by the code's Windows-1252
+    // character, or by the font's own encoding when it has no Unicode map. Nothing when
+    // the font has none. The pixels stay valid until the next call.
+    [[nodiscard]] std::optional<GlyphBild> glyph(int code);
+
+    struct Impl;
+
+private:
+    explicit Schrift(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace Import

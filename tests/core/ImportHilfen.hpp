@@ -1,0 +1,44 @@
+#pragma once
+
+// What the import tests share: the Debian fonts they read, a glyph drawn as rows of
+// "#" and ".", and a glyph set preset for a dimension.
+#include "glyphs/Bitmap.hpp"
+#include "glyphs/Zeichensatz.hpp"
+
+#include <string>
+#include <vector>
+
+namespace importhilfen {
+
+inline const std::string TERMINUS_PSF = "/usr/share/consolefonts/Lat15-Terminus24x12.psf.gz";
+inline const std::string TERMINUS_PCF = "/usr/share/fonts/X11/misc/ter-u24n_unicode.pcf.gz";
+inline const std::string TERMINUS_OTB = "/usr/share/fonts/opentype/terminus/terminus-normal.otb";
+inline const std::string DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+
+[[nodiscard]] inline MODUL_ALLGEMEIN::Zeichensatz vorbelegt(std::int16_t breite, std::int16_t hoehe)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {breite, hoehe};
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+    return satz;
+}
+
+// The glyph of a code as rows of "#" (set) and "." (clear).
+[[nodiscard]] inline std::vector<std::string> zeilen(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code)
+{
+    const int b = satz.DIMENSION2.BREITE;
+    const int h = satz.DIMENSION2.HOEHE;
+    const auto bild =
+        Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], b, h, Glyphen::Regel::Export);
+    std::vector<std::string> rows;
+    for (int z = 0; z < h; ++z) {
+        std::string row;
+        for (int s = 0; s < b; ++s) {
+            row += bild.pixel(z, s) ? '#' : '.';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace importhilfen

@@ -1,0 +1,120 @@
+#include "import/Psf.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+void le32(std::string& s, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) {
+        s += static_cast<char>((v >> (8U * static_cast<unsigned>(i))) & 0xFFU);
+    }
+}
+
+struct Psf2Kopf {
+    std::uint32_t kopf = 32;
+    std::uint32_t flags = 0;
+    std::uint32_t anzahl = 2;
+    std::uint32_t glyphBytes = 4;
+    std::uint32_t hoehe = 4;
+    std::uint32_t breite = 5;
+};
+
+[[nodiscard]] std::string psf2(const Psf2Kopf& k, const std::string& rest)
+{
+    std::string s = "\x72\xB5\x4A\x86";
+    le32(s, 0);
+    le32(s, k.kopf);
+    le32(s, k.flags);
+    le32(s, k.anzahl);
+    le32(s, k.glyphBytes);
+    le32(s, k.hoehe);
+    le32(s, k.breite);
+    return s + rest;
+}
+
+// Two glyphs of 5 x 4: a frame and a bar.
+const std::string ZWEI_GLYPHEN = std::string("\xF8\x88\x88\xF8", 4) + std::string("\x00\xF8\x00\x00", 4);
+
+TEST(Psf, Psf2MitUnicodeTabelleUndFolgen)
+{
+    // Glyph 0: "A" and "Ä" (two-byte UTF-8), then a sequence that a single code cannot use;
+    // glyph 1: "€" (three bytes) and again "A", which stays with glyph 0.
+    const std::string tabelle = std::string("A\xC3\x84\xFE"
+                                            "A\xCC\x88\xFF",
+                                            8) +
+                                "\xE2\x82\xAC"
+                                "A\xFF";
+    Psf2Kopf k;
+    k.flags = 1;
+    const auto s = Import::psfLesen(psf2(k, ZWEI_GLYPHEN + tabelle), "t.psf");
+    ASSERT_TRUE(s) << s.meldung();
+    EXPECT_EQ(s->breite, 5);
+    EXPECT_EQ(s->hoehe, 4);
+    EXPECT_EQ(s->anzahl, 2);
+    EXPECT_EQ(s->glyphFuer(U'A'), 0);
+    EXPECT_EQ(s->glyphFuer(U'Ä'), 0);
+    EXPECT_EQ(s->glyphFuer(U'€'), 1);
+    EXPECT_EQ(s->glyphFuer(U'\u0308'), std::nullopt);
+    EXPECT_EQ(s->glyphDaten(1)[1], 0xF8);
+}
+
+TEST(Psf, Psf1Mit512GlyphenUndTabelle)
+{
+    std::string d = "\x36\x04";
+    d += '\x03'; // 512 glyphs, with table
+    d += '\x02'; // 2 rows
+    std::string glyphen(512 * 2, '\0');
+    glyphen[511 * 2] = '\x81';
+    d += glyphen;
+    for (int g = 0; g < 512; ++g) {
+        if (g == 511) {
+            d += std::string("\xAC\x20", 2); // U+20AC
+        }
+        d += std::string("\xFF\xFF", 2);
+    }
+    const auto s = Import::psfLesen(d, "t.psf");
+    ASSERT_TRUE(s) << s.meldung();
+    EXPECT_EQ(s->anzahl, 512);
+    EXPECT_EQ(s->breite, 8);
+    EXPECT_EQ(s->glyphFuer(U'€'), 511);
+    EXPECT_EQ(s->glyphDaten(511)[0], 0x81);
+}
+
+TEST(Psf, FeindlicheKoepfeSindMeldungenMitDemNamen)
+{
+    Psf2Kopf riesig;
+    riesig.anzahl = 0xFFFFFFFFU;
+    Psf2Kopf breit;
+    breit.breite = 65535;
+    breit.glyphBytes = 8192 * 4;
+    Psf2Kopf falscheGroesse;
+    falscheGroesse.glyphBytes = 3;
+    Psf2Kopf kopfZuLang;
+    kopfZuLang.kopf = 1000;
+    Psf2Kopf mitTabelle;
+    mitTabelle.flags = 1;
+    const std::vector<std::string> faelle = {
+        psf2(riesig, ZWEI_GLYPHEN),
+        psf2(breit, ZWEI_GLYPHEN),
+        psf2(falscheGroesse, ZWEI_GLYPHEN),
+        psf2(kopfZuLang, ZWEI_GLYPHEN),
+        psf2(Psf2Kopf{}, ZWEI_GLYPHEN.substr(0, 7)), // cut in the glyphs
+        psf2(mitTabelle, ZWEI_GLYPHEN + "A\xFF"
+                                        "B"), // cut in the table
+        std::string("\x72\xB5\x4A\x86\x00", 5),
+        std::string("\x36\x04\x00", 3),
+        std::string("\x36\x04\x00\x10", 4) + std::string(100, '\0'),
+    };
+    for (const auto& daten : faelle) {
+        const auto s = Import::psfLesen(daten, "/tmp/böse.psf");
+        ASSERT_FALSE(s) << "Fall der Länge " << daten.size();
+        EXPECT_NE(s.meldung().find("/tmp/böse.psf"), std::string::npos) << s.meldung();
+    }
+}
+
+} // namespace
