@@ -1,14 +1,14 @@
 #include "ui/Form_ASCII_ZEICHENSATZ.hpp"
 
 #include "glyphs/ZahlLesen.hpp"
+#include "ui/Ansi.hpp"
+#include "ui/Fensterbau.hpp"
 
 #include <QAction>
-#include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStringDecoder>
 
 #include <array>
 
@@ -46,9 +46,7 @@ QString zeichen(int code)
     if (undefiniert(code)) {
         return einZeichen(ERSATZZEICHEN);
     }
-    const char byte = static_cast<char>(code);
-    QStringDecoder windows1252("windows-1252");
-    return windows1252(QByteArrayView(&byte, 1));
+    return Ansi::zeichen(code);
 }
 
 QString eintrag(int code)
@@ -70,24 +68,9 @@ std::optional<int> codeAusEintrag(const QString& eintrag)
 
 namespace {
 
-// Twips to logical pixels: 15 twips are one pixel at 96 dpi; Qt scales for high-DPI screens.
-[[nodiscard]] int px(int twips)
-{
-    return qRound(twips / 15.0);
-}
-
-[[nodiscard]] QRect twipsRechteck(int links, int oben, int breite, int hoehe)
-{
-    return {px(links), px(oben), px(breite), px(hoehe)};
-}
-
-[[nodiscard]] QFont schrift(const QString& familie, double punkte, bool fett)
-{
-    QFont f(familie);
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    return f;
-}
+using Fensterbau::px;
+using Fensterbau::schrift;
+using Fensterbau::twipsRechteck;
 
 constexpr int INNEN_BREITE = 8580;
 constexpr int INNEN_HOEHE = 10368;

@@ -1,52 +1,37 @@
 #include "ui/Form_HAUPT.hpp"
 
+#include "export/Export.hpp"
+#include "glyphs/DimensionLesen.hpp"
+#include "project/Datei.hpp"
+#include "project/Projektdatei.hpp"
 #include "ui/Ansi.hpp"
 #include "ui/AnsiPruefer.hpp"
-#include "project/Datei.hpp"
-#include "glyphs/DimensionLesen.hpp"
-#include "export/Export.hpp"
+#include "ui/Codefeld.hpp"
+#include "ui/Fensterbau.hpp"
 #include "ui/Form_ASCII_ZEICHENSATZ.hpp"
 #include "ui/Pixelzelle.hpp"
 #include "ui/Plattform.hpp"
 #include "ui/Programmsymbol.hpp"
 #include "ui/Programmwahl.hpp"
-#include "project/Projektdatei.hpp"
-#include "glyphs/ZahlLesen.hpp"
+#include "ui/Projektwahl.hpp"
+#include "ui/Sitzung.hpp"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
-#include <cmath>
-
 namespace {
 
-// Window geometry is given in twips; 15 of them make one logical pixel.
-int px(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-QRect twipsRechteck(int links, int oben, int breite, int hoehe)
-{
-    return {px(links), px(oben), px(breite), px(hoehe)};
-}
+using Fensterbau::px;
+using Fensterbau::twipsRechteck;
 
 QFont schrift(const char* name, double punkte, bool fett)
 {
-    QFont f;
-    // Where "MS Sans Serif" is missing, Liberation Sans (Arial's widths) keeps the captions
-    // inside their buttons; the usual substitute is a wider face.
-    f.setFamilies({QString::fromLatin1(name), QStringLiteral("Liberation Sans")});
-    f.setPointSizeF(punkte);
-    f.setBold(fett);
-    return f;
+    return Fensterbau::schriftMitErsatz(QString::fromLatin1(name), punkte, fett);
 }
 
 const QFont& msSansSerif96()
@@ -91,7 +76,7 @@ QString pfadText(const std::string& pfad)
 } // namespace
 
 Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform, QWidget* parent)
-    : QMainWindow(parent), satz_(satz), plattform_(plattform)
+    : QMainWindow(parent), sitzung_(new Sitzung(satz, this)), plattform_(plattform)
 {
     setObjectName(QStringLiteral("Form_HAUPT"));
     setWindowTitle(QString());
@@ -176,6 +161,11 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
 
     Command_ASCII_PLUS->setFocus();
 
+    connect(sitzung_, &Sitzung::codeGeaendert, this, &Form_HAUPT::codeAnzeigen);
+    connect(sitzung_, &Sitzung::projektGeaendert, this, [this] { setWindowTitle(sitzung_->titel()); });
+    connect(Text_BEMERKUNGEN2, &QLineEdit::textChanged, sitzung_,
+            [this](const QString& text) { sitzung_->bemerkungBearbeiten(Ansi::alsBytes(text)); });
+
     Timer_START = new QTimer(this);
     Timer_START->setObjectName(QStringLiteral("Timer_START"));
     Timer_START->setSingleShot(true);
@@ -191,8 +181,13 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
 
 Form_HAUPT::~Form_HAUPT()
 {
-    // The cells are deleted with the window after this; the grid must not call into them.
-    raster_.beiAenderung = nullptr;
+    // The cells are deleted with the window after this; the session must not call into them.
+    sitzung_->disconnect(this);
+}
+
+const Modul_ZEICHNEN::Raster& Form_HAUPT::raster() const
+{
+    return sitzung_->raster();
 }
 
 void Form_HAUPT::zellenErstellen(QWidget* innen)
@@ -202,7 +197,7 @@ void Form_HAUPT::zellenErstellen(QWidget* innen)
         PIX2_[static_cast<std::size_t>(i)] = z;
         connect(z, &Pixelzelle::geklickt, this, &Form_HAUPT::PIX2_Click);
     }
-    raster_.beiAenderung = [this](int zelle) { zelleAktualisieren(zelle); };
+    connect(sitzung_, &Sitzung::zelleGeaendert, this, &Form_HAUPT::zelleAktualisieren);
     for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
         zelleAktualisieren(i);
     }
@@ -210,9 +205,10 @@ void Form_HAUPT::zellenErstellen(QWidget* innen)
 
 void Form_HAUPT::zelleAktualisieren(int zelle)
 {
-    const Modul_ZEICHNEN::Zelle& z = raster_.PIX2[static_cast<std::size_t>(zelle)];
+    const Modul_ZEICHNEN::Raster& raster = sitzung_->raster();
+    const Modul_ZEICHNEN::Zelle& z = raster.PIX2[static_cast<std::size_t>(zelle)];
     Pixelzelle* w = PIX2_[static_cast<std::size_t>(zelle)];
-    if (w->setzeFarbe(QColor::fromRgb(z.farbe)) && !w->isHidden()) {
+    if (w->setzeFarbe(QColor::fromRgb(raster.farbe(zelle))) && !w->isHidden()) {
         if (neuZuMalen_.isNull()) {
             // Painted once, when the handler that changed the cells has returned or lets
             // events run.
@@ -244,21 +240,27 @@ void Form_HAUPT::melden(const QString& text)
     plattform_.meldung(this, text);
 }
 
+std::function<bool()> Form_HAUPT::zeilenweiseMalen()
+{
+    return [selbst = QPointer<Form_HAUPT>(this)] {
+        // Paints the grid row by row; a queued END may close and delete the window here.
+        QCoreApplication::processEvents();
+        return !selbst.isNull();
+    };
+}
+
 bool Form_HAUPT::RASTER_AUFBAUEN(int breite, int hoehe)
 {
     QPointer<Form_HAUPT> selbst(this);
-    Modul_ZEICHNEN::RASTER_AUFBAUEN(raster_, breite, hoehe, [selbst] {
-        QCoreApplication::processEvents();
-        return !selbst.isNull();
-    });
+    sitzung_->rasterAufbauen(breite, hoehe, zeilenweiseMalen());
     return !selbst.isNull();
 }
 
 void Form_HAUPT::Timer_START_Timer()
 {
     Timer_START->stop();
-    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz_);
-    if (!RASTER_AUFBAUEN(satz_.DIMENSION2.BREITE, satz_.DIMENSION2.HOEHE)) {
+    sitzung_->vorbelegen();
+    if (!RASTER_AUFBAUEN(sitzung_->dimension().BREITE, sitzung_->dimension().HOEHE)) {
         return;
     }
     Command_ASCII_OK_Click();
@@ -270,38 +272,27 @@ void Form_HAUPT::Timer_START_Timer()
 
 void Form_HAUPT::Timer_ANZEIGE_Timer()
 {
-    Text_DATEI2->setText(pfadText(satz_.PROJEKT_NAME));
-    Text_DIMENSION2->setText(QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(satz_.DIMENSION2)));
+    Text_DATEI2->setText(pfadText(sitzung_->satz().PROJEKT_NAME));
+    Text_DIMENSION2->setText(QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(sitzung_->dimension())));
 }
 
 void Form_HAUPT::Command_ASCII_OK_Click()
 {
-    std::int64_t code = Modul_ZAHLEN::ZAHL_LESEN(Ansi::zahlText(Text_ASCII_ZAHL->text()));
-    // Below 0 wraps to 255, above 255 to 0, for any size of number.
-    if (code < 0) {
-        code = 255;
-    } else if (code > 255) {
-        code = 0;
-    }
-    const int c = static_cast<int>(code);
+    sitzung_->codeZeigen(Codefeld::zeigeCode(Text_ASCII_ZAHL->text()));
+}
+
+void Form_HAUPT::codeAnzeigen(int c)
+{
     Text_ASCII_ZAHL->setText(QString::number(c));
     Text_ASCII_ZEICHEN->setText(Ansi::zeichen(c));
     Text_ASCII_HEX->setText(QStringLiteral("x") + QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper());
-    Text_BEMERKUNGEN2->setText(Ansi::alsText(satz_.BEMERKUNGEN[static_cast<std::size_t>(c)]));
-    Modul_ZEICHNEN::SYMBOL_ZEICHNEN(raster_, satz_, c);
+    Text_BEMERKUNGEN2->setText(Ansi::alsText(sitzung_->bemerkung()));
 }
 
 void Form_HAUPT::schritt(int delta)
 {
-    // Strictly in the system's number format, as the user reads the field; a text that
-    // is no number is left for "ok", which reads it as 0.
-    QLocale gebiet;
-    bool zahl = false;
-    const double wert = gebiet.toDouble(Text_ASCII_ZAHL->text(), &zahl);
-    if (zahl) {
-        // Without group separators: "ok" would stop reading at one.
-        gebiet.setNumberOptions(gebiet.numberOptions() | QLocale::OmitGroupSeparator);
-        Text_ASCII_ZAHL->setText(gebiet.toString(wert + delta, 'f', QLocale::FloatingPointShortest));
+    if (const auto neu = Codefeld::schritt(Text_ASCII_ZAHL->text(), delta)) {
+        Text_ASCII_ZAHL->setText(*neu);
     }
     Command_ASCII_OK_Click();
 }
@@ -318,83 +309,72 @@ void Form_HAUPT::Command_ASCII_PLUS_Click()
 
 void Form_HAUPT::PIX2_Click(int zelle)
 {
-    Modul_ZEICHNEN::PIX2_Click(raster_, zelle);
+    sitzung_->zelleUmschalten(zelle);
 }
 
 void Form_HAUPT::Command_VOLL2_Click()
 {
-    Modul_ZEICHNEN::VOLL(raster_);
+    sitzung_->voll();
 }
 
 void Form_HAUPT::Command_CLEAR2_Click()
 {
-    Modul_ZEICHNEN::CLEAR(raster_);
+    sitzung_->leeren();
 }
 
 void Form_HAUPT::Command_RECHTS2_Click()
 {
-    Modul_ZEICHNEN::RECHTS(raster_, satz_.DIMENSION2);
+    sitzung_->nachRechts();
 }
 
 void Form_HAUPT::Command_DATEI_LADEN2_Click()
 {
     const Plattform::DateiDialog dialog{QStringLiteral("Datei-Laden"), plattform_.programmOrdner(),
-                                        pfadText(satz_.PROJEKT_NAME)};
+                                        pfadText(sitzung_->satz().PROJEKT_NAME)};
     const auto wahl = plattform_.dateiWaehlen(this, dialog);
     QPointer<Form_HAUPT> selbst(this);
+    // Lets the closed dialog's area be repainted; a queued END may delete the window here.
     QCoreApplication::processEvents();
     if (!selbst || !wahl) {
         return;
     }
 
-    const std::string pfad = pfadBytes(wahl->pfad);
-    const auto laenge = Datei::laenge(pfad);
-    if (!laenge && QFileInfo::exists(wahl->pfad)) {
-        // A folder, device or pipe: neither to read nor to be replaced by a project.
-        melden(QStringLiteral("Die Datei kann nicht gelesen werden (keine gewöhnliche Datei): ") + wahl->pfad +
-               QStringLiteral("\nEs wurde nichts geladen."));
+    const Projektwahl::Entscheidung e = Projektwahl::entscheiden(sitzung_->satz(), wahl->pfad, wahl->titel);
+    if (e.art == Projektwahl::Art::Abgelehnt) {
+        melden(e.meldung);
         return;
     }
-    if (laenge && *laenge > 0) {
-        if (const auto gelesen = Projektdatei::lesen(satz_, pfad); !gelesen) {
-            // The project stays the one it was, so no later save overwrites this file.
-            melden(QString::fromStdString(gelesen.meldung()) + QStringLiteral("\nEs wurde nichts geladen."));
-            return;
-        }
-    }
-    satz_.PROJEKT_DATEI = pfad;
-    satz_.PROJEKT_NAME = pfadBytes(wahl->titel);
-    setWindowTitle(wahl->titel);
-    if (!laenge || *laenge == 0) {
+    const bool neu = e.art == Projektwahl::Art::Neu;
+    sitzung_->schrittBeginnen(neu ? QStringLiteral("Projekt anlegen") : QStringLiteral("Projekt laden"));
+    sitzung_->satzErsetzen(e.satz, wahl->titel, {});
+    if (neu) {
         melden(QStringLiteral("Neues Projekt wird angelegt"));
         Command_SYMBOL2_speichern_Click();
-        return;
+    } else {
+        Command_ASCII_OK_Click();
     }
-    Command_ASCII_OK_Click();
+    sitzung_->schrittBeenden();
 }
 
 void Form_HAUPT::Command_SYMBOL2_speichern_Click()
 {
-    const std::string symbol = Modul_ZEICHNEN::erfassen(raster_, satz_.DIMENSION2);
-    const std::int64_t code = Modul_ZAHLEN::ZAHL_LESEN(Ansi::zahlText(Text_ASCII_ZAHL->text()));
-    if (code < 0 || code > 255) {
-        // Wrapping would store the glyph over another code's.
-        melden(QStringLiteral("Der Code %1 liegt nicht zwischen 0 und 255. Das Symbol wurde nicht gespeichert.")
-                   .arg(code));
+    const auto code = Codefeld::speicherCode(Text_ASCII_ZAHL->text());
+    if (!code) {
+        melden(QString::fromStdString(code.meldung()));
         return;
     }
-    satz_.SYMBOLE[static_cast<std::size_t>(code)] = symbol;
-    satz_.BEMERKUNGEN[static_cast<std::size_t>(code)] = Ansi::alsBytes(Text_BEMERKUNGEN2->text());
+    sitzung_->symbolSpeichern(*code);
 
-    if (satz_.PROJEKT_DATEI.empty()) {
+    const MODUL_ALLGEMEIN::Zeichensatz& satz = sitzung_->satz();
+    if (satz.PROJEKT_DATEI.empty()) {
         melden(QStringLiteral("Keine Projekt-Datei ausgewählt"));
         return;
     }
-    const auto laenge = Datei::laenge(satz_.PROJEKT_DATEI);
+    const auto laenge = Datei::laenge(satz.PROJEKT_DATEI);
     if (!laenge || *laenge == 0) {
         melden(QStringLiteral("Neues Projekt wird angelegt"));
     }
-    if (const auto gespeichert = Projektdatei::schreiben(satz_, satz_.PROJEKT_DATEI); !gespeichert) {
+    if (const auto gespeichert = Projektdatei::schreiben(satz, satz.PROJEKT_DATEI); !gespeichert) {
         melden(QStringLiteral("Das Projekt wurde nicht gespeichert.\n") +
                QString::fromStdString(gespeichert.meldung()));
     }
@@ -402,7 +382,7 @@ void Form_HAUPT::Command_SYMBOL2_speichern_Click()
 
 void Form_HAUPT::Command_DIMMENSION2_Click()
 {
-    const QString bisher = QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(satz_.DIMENSION2));
+    const QString bisher = QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(sitzung_->dimension()));
     const QString antwort =
         plattform_.eingabe(this, QStringLiteral("max 400 Pixel"), QStringLiteral("DIMENSION"), bisher);
     if (antwort.isEmpty()) {
@@ -414,20 +394,19 @@ void Form_HAUPT::Command_DIMMENSION2_Click()
                QStringLiteral("."));
         return;
     }
-    satz_.DIMENSION2 = gelesen.dimension;
-    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz_);
-    RASTER_AUFBAUEN(satz_.DIMENSION2.BREITE, satz_.DIMENSION2.HOEHE);
+    sitzung_->dimensionAendern(gelesen.dimension, zeilenweiseMalen());
 }
 
 void Form_HAUPT::Command_EXPORT_Click()
 {
     Command_ASCII_OK_Click();
     QPointer<Form_HAUPT> selbst(this);
+    // Paints the code just shown before the export; a queued END may delete the window here.
     QCoreApplication::processEvents();
     if (!selbst) {
         return;
     }
-    const auto ergebnis = Export::EXPORT_SCHREIBEN(satz_, pfadBytes(plattform_.programmOrdner()),
+    const auto ergebnis = Export::EXPORT_SCHREIBEN(sitzung_->satz(), pfadBytes(plattform_.programmOrdner()),
                                                    Ansi::alsBytes(plattform_.kurzesDatum()));
     if (!ergebnis) {
         melden(QString::fromStdString(ergebnis.meldung()));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Modul_ZEICHNEN.hpp"
 #include "glyphs/Zeichensatz.hpp"
+#include "ui/Modul_ZEICHNEN.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -12,12 +12,14 @@
 class Form_ASCII_ZEICHENSATZ;
 class Pixelzelle;
 class Plattform;
+class Sitzung;
 class QLineEdit;
 class QPushButton;
 class QTimer;
 
-// The editor's main window. It shows the glyph set's state and turns clicks into the
-// handlers below; the grid's logic lives in Modul_ZEICHNEN, file work in the core.
+// The editor's main window. It shows the editing session's state and turns clicks into the
+// handlers below, which ask the session (the one owner of every change) to act; the grid's
+// logic lives in Modul_ZEICHNEN, file work in the core.
 class Form_HAUPT : public QMainWindow {
     Q_OBJECT
 
@@ -54,7 +56,9 @@ public:
     // window was closed and deleted meanwhile; the caller must then return at once.
     bool RASTER_AUFBAUEN(int breite, int hoehe);
 
-    [[nodiscard]] const Modul_ZEICHNEN::Raster& raster() const { return raster_; }
+    [[nodiscard]] const Modul_ZEICHNEN::Raster& raster() const;
+    // The session this window edits; other views follow the same one.
+    [[nodiscard]] Sitzung& sitzung() const { return *sitzung_; }
     // True once the start timer has preset the glyphs and shown the first code.
     [[nodiscard]] bool arbeitsbereit() const { return arbeitsbereit_; }
     // Told when the working state is reached, for whoever waits for it.
@@ -64,12 +68,13 @@ private:
     void zellenErstellen(QWidget* innen);
     void zelleAktualisieren(int zelle);
     void rasterMalen();
+    void codeAnzeigen(int code);
     void schritt(int delta);
     void melden(const QString& text);
+    [[nodiscard]] std::function<bool()> zeilenweiseMalen();
 
-    MODUL_ALLGEMEIN::Zeichensatz& satz_;
+    Sitzung* sitzung_ = nullptr;
     Plattform& plattform_;
-    Modul_ZEICHNEN::Raster raster_{};
     bool arbeitsbereit_ = false;
     // Area of the cells whose colour changed and is not yet painted.
     QRect neuZuMalen_{};

@@ -22,10 +22,33 @@ Raster::Raster()
 
 void Raster::setzeFarbe(int zelle, std::uint32_t farbe)
 {
-    auto& z = PIX2[static_cast<std::size_t>(zelle)];
-    if (z.farbe != farbe) {
-        z.farbe = farbe;
+    const bool schwarz = farbe == SCHWARZ;
+    if (istSchwarz(zelle) != schwarz) {
+        bild_.setzeZelle(zelle, schwarz);
         gemeldet(*this, zelle);
+    }
+}
+
+void Raster::zellenSetzen(const Glyphen::Bitmap& zellen)
+{
+    for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
+        setzeFarbe(i, zellen.zelle(i) ? SCHWARZ : WEISS);
+    }
+}
+
+Glyphen::Bitmap Raster::bild(const MODUL_ALLGEMEIN::Dimension& dimension) const
+{
+    Glyphen::Bitmap b(dimension.BREITE, dimension.HOEHE);
+    for (int i = 0; i < b.anzahl(); ++i) {
+        b.setzeZelle(i, istSchwarz(i));
+    }
+    return b;
+}
+
+void Raster::bildSetzen(const Glyphen::Bitmap& bild)
+{
+    for (int i = 0; i < bild.anzahl(); ++i) {
+        setzeFarbe(i, bild.zelle(i) ? SCHWARZ : WEISS);
     }
 }
 
@@ -41,9 +64,11 @@ int sichtbareZellen(int breite, int hoehe)
 void RASTER_AUFBAUEN(Raster& raster, int breite, int hoehe, const std::function<bool()>& nachJederZeile)
 {
     const int anzahl = sichtbareZellen(breite, hoehe);
+    raster.breite = breite;
+    raster.hoehe = hoehe;
     for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
         auto& z = raster.PIX2[static_cast<std::size_t>(i)];
-        z.farbe = WEISS;
+        raster.setzeFarbe(i, WEISS);
         z.sichtbar = i < anzahl;
         gemeldet(raster, i);
     }
@@ -125,7 +150,7 @@ void RECHTS(Raster& raster, const MODUL_ALLGEMEIN::Dimension& dimension)
         raster.setzeFarbe(i, WEISS);
     }
     for (int i = 0; i <= n - 1; ++i) {
-        raster.setzeFarbe(i, i == n - 1 ? WEISS : raster.PIX2[static_cast<std::size_t>(i + 1)].farbe);
+        raster.setzeFarbe(i, i == n - 1 ? WEISS : raster.farbe(i + 1));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "glyphs/Bitmap.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
 #include <array>
@@ -7,8 +8,8 @@
 #include <functional>
 #include <string>
 
-// The pixel grid as plain data: colour, visibility and place of the 512 cells, and every
-// operation on them. The window only paints this state, so tests run it without one.
+// The pixel grid as plain data: visibility and place of the 512 cells, their picture, and
+// every operation on them. The window only paints this state, so tests run it without one.
 namespace Modul_ZEICHNEN {
 
 inline constexpr std::uint32_t SCHWARZ = 0x000000;
@@ -23,8 +24,8 @@ inline constexpr int RECHTS_OBEN_OBEN = 1600;
 inline constexpr int ENTWURF_LINKS = 12780;
 inline constexpr int ENTWURF_OBEN = 1860;
 
+// Where a cell lies and whether it is shown; its colour is a pixel of the grid's picture.
 struct Zelle {
-    std::uint32_t farbe = WEISS;
     bool sichtbar = true;
     int links = ENTWURF_LINKS;
     int oben = ENTWURF_OBEN;
@@ -36,9 +37,28 @@ struct Raster {
     std::array<Zelle, MODUL_ALLGEMEIN::ANZAHL_ZELLEN> PIX2{};
     // Told the index of every cell whose state changed, so a window can repaint it.
     std::function<void(int)> beiAenderung{};
+    // The dimension of the last layout; -1 x -1 before the first.
+    int breite = -1;
+    int hoehe = -1;
 
-    [[nodiscard]] bool istSchwarz(int zelle) const { return PIX2[static_cast<std::size_t>(zelle)].farbe == SCHWARZ; }
+    [[nodiscard]] bool istSchwarz(int zelle) const { return bild_.zelle(zelle); }
+    [[nodiscard]] std::uint32_t farbe(int zelle) const { return istSchwarz(zelle) ? SCHWARZ : WEISS; }
+    // Only exact black counts as black; any other colour paints the cell white.
     void setzeFarbe(int zelle, std::uint32_t farbe);
+
+    // The colours of all 512 cells by index, hidden ones included (they keep what a long
+    // text drew into them).
+    [[nodiscard]] const Glyphen::Bitmap& zellen() const { return bild_; }
+    void zellenSetzen(const Glyphen::Bitmap& zellen);
+
+    // The glyph picture of the cells a dimension shows, and putting one back: its pixels
+    // go to cells 0..anzahl()-1, the other cells stay.
+    [[nodiscard]] Glyphen::Bitmap bild(const MODUL_ALLGEMEIN::Dimension& dimension) const;
+    void bildSetzen(const Glyphen::Bitmap& bild);
+
+private:
+    // One row of 512: pixel index i is cell i.
+    Glyphen::Bitmap bild_{Glyphen::MAX_PIXEL, 1};
 };
 
 // Number of cells a dimension uses: BREITE x HOEHE, held within 0..512 so that a

@@ -33,9 +33,9 @@ TEST(Raster, VorDemErstenAufbauAmEntwurfsplatz)
         ASSERT_EQ(raster.PIX2[i].links, 12780) << i;
         ASSERT_EQ(raster.PIX2[i].oben, 1860) << i;
     }
-    for (const Zelle& z : raster.PIX2) {
-        ASSERT_TRUE(z.sichtbar);
-        ASSERT_EQ(z.farbe, WEISS);
+    for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
+        ASSERT_TRUE(raster.PIX2[i].sichtbar);
+        ASSERT_EQ(raster.farbe(i), WEISS);
     }
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "glyphs/Zeichensatz.hpp"
+
+#include <QString>
+
+// What a file chosen with "PROJEKT-Datei laden / anlegen" becomes, decided in one place:
+// loaded, a new project, or refused with the reason.
+namespace Projektwahl {
+
+enum class Art { Geladen, Neu, Abgelehnt };
+
+struct Entscheidung {
+    Art art = Art::Abgelehnt;
+    // Geladen and Neu: the glyph set the project then is (records of the file read in,
+    // project file and name set); Abgelehnt: the set unchanged.
+    MODUL_ALLGEMEIN::Zeichensatz satz{};
+    // Abgelehnt: the message to show; nothing changes then, so no later save overwrites a
+    // file that was never loaded.
+    QString meldung{};
+};
+
+// A regular file with content is loaded; a missing or empty file becomes a new project; a
+// folder, device or pipe, or a file that cannot be read, is refused. `titel` is the name
+// the dialog gives the file, which becomes the project's name.
+[[nodiscard]] Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QString& pfad,
+                                       const QString& titel);
+
+} // namespace Projektwahl
