@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/Sft.hpp"
+
 #include <CLI/CLI.hpp>
 
 #include <ostream>
@@ -22,5 +24,12 @@ struct Kontext {
 // Adds one subcommand with its options to `sft`; its callback runs the subcommand and sets
 // `kontext.status`. Each is defined in its own file cli/Befehl<Name>.cpp.
 using Anmeldung = void(CLI::App& sft, Kontext& kontext);
+
+// One line "sft <befehl>: <text>" on standard error; returns `status` for the exit.
+inline int melden(Kontext& kontext, const std::string& befehl, int status, const std::string& text)
+{
+    kontext.fehler << "sft " << befehl << ": " << text << '\n' << std::flush;
+    return status;
+}
 
 } // namespace Sft

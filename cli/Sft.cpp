@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <exception>
 
-#define SFT_BEFEHLE(X) X(Export)
+// clang-format off
+#define SFT_BEFEHLE(X) \
+    X(Export)          \
+    X(Show)
+// clang-format on
 
 namespace Sft {
 
@@ -25,38 +29,60 @@ namespace {
     return p == std::string::npos ? text : text.substr(p + 2);
 }
 
-// CLI11 speaks English; the user gets German.
+// CLI11 speaks English; the user gets German. (Its errors carry the subcommand's name, not
+// their kind, so the kind is told by type.)
 [[nodiscard]] std::string deutsch(const CLI::ParseError& e)
 {
-    const std::string name = e.get_name();
     const std::string text = e.what();
-    if (name == "ExtrasError") {
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
         return (text.find("arguments were") != std::string::npos ? "unerwartete Argumente: "
                                                                  : "unerwartetes Argument: ") +
                nachDoppelpunkt(text);
     }
-    if (name == "RequiredError") {
+    if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr) {
         if (text.rfind("A subcommand", 0) == 0) {
             return "kein Befehl angegeben";
         }
         const auto p = text.find(" is required");
-        return p == std::string::npos ? "Pflichtangabe fehlt: " + text : "Pflichtangabe fehlt: " + text.substr(0, p);
+        return "Pflichtangabe fehlt: " + (p == std::string::npos ? text : text.substr(0, p));
     }
-    if (name == "ArgumentMismatch") {
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
         const auto p = text.find(':');
         return p == std::string::npos ? "falsche Anzahl Werte: " + text
                                       : "Option " + text.substr(0, p) + " braucht einen Wert";
     }
-    if (name == "ConversionError" || name == "ValidationError") {
+    if (dynamic_cast<const CLI::ConversionError*>(&e) != nullptr ||
+        dynamic_cast<const CLI::ValidationError*>(&e) != nullptr) {
         return "ung\xC3\xBCltiger Wert: " + text;
     }
     return "ung\xC3\xBCltiger Aufruf: " + text;
 }
 
+// CLI11's help with the usage line first, as sft2asm's help has it.
+class Hilfeformat : public CLI::Formatter {
+public:
+    std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override
+    {
+        if (mode == CLI::AppFormatMode::Sub) {
+            return make_expanded(app);
+        }
+        std::string text = make_usage(app, std::move(name));
+        const std::string beschreibung = make_description(app);
+        if (!beschreibung.empty()) {
+            text.append("\n").append(beschreibung);
+        }
+        return text.append(make_positionals(app))
+            .append(make_groups(app, mode))
+            .append(make_subcommands(app, mode))
+            .append("\n")
+            .append(make_footer(app));
+    }
+};
+
 // German headings for CLI11's help; the subcommands copy the formatter when added.
 void deutscheHilfe(CLI::App& sft)
 {
-    auto formatierer = std::make_shared<CLI::Formatter>();
+    auto formatierer = std::make_shared<Hilfeformat>();
     formatierer->label("Usage", "Aufruf");
     formatierer->label("OPTIONS", "OPTIONEN");
     formatierer->label("Positionals", "Argumente");
@@ -85,6 +111,10 @@ int ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus, std
 #undef SFT_ANMELDEN
     for (CLI::App* befehl : sft.get_subcommands([](const CLI::App*) { return true; })) {
         befehl->group("Befehle");
+        // Each subcommand makes its help flag before it takes the group name over.
+        if (CLI::Option* hilfe = befehl->get_help_ptr()) {
+            hilfe->group("Optionen");
+        }
     }
 
     std::vector<std::string> fuerCli11 = argumente;
@@ -116,7 +146,8 @@ int ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus, std
         aus << e.what() << '\n' << std::flush;
         return ERFOLG;
     } catch (const CLI::ParseError& e) {
-        if (e.get_name() == "RequiredError" && !sft.remaining().empty() && sft.get_subcommands().empty()) {
+        if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr && !sft.remaining().empty() &&
+            sft.get_subcommands().empty()) {
             // CLI11 misses the subcommand before it gets to what it did not understand.
             fehler << "sft: unbekannte Option: " << sft.remaining()[0] << "\nHilfe: sft --help\n" << std::flush;
             return AUFRUF_FEHLER;

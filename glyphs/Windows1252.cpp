@@ -12,6 +12,20 @@ constexpr std::array<char32_t, 32> BEREICH_80{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+void utf8Anhaengen(std::string& aus, char32_t c)
+{
+    if (c < 0x80) {
+        aus += static_cast<char>(c);
+    } else if (c < 0x800) {
+        aus += static_cast<char>(0xC0 | (c >> 6));
+        aus += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        aus += static_cast<char>(0xE0 | (c >> 12));
+        aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        aus += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 } // namespace
 
 std::optional<char32_t> windows1252(std::uint8_t byte)
@@ -24,6 +38,68 @@ std::optional<char32_t> windows1252(std::uint8_t byte)
         return std::nullopt;
     }
     return zeichen;
+}
+
+std::string sichtbarAlsUtf8(std::string_view bytes)
+{
+    std::string aus;
+    aus.reserve(bytes.size());
+    for (const char b : bytes) {
+        const char32_t c = windows1252(static_cast<std::uint8_t>(b)).value_or(0xFFFD);
+        if (c < 0x20) {
+            utf8Anhaengen(aus, 0x2400 + c);
+        } else if (c == 0x7F) {
+            utf8Anhaengen(aus, 0x2421);
+        } else if (c >= 0x80 && c <= 0x9F) {
+            utf8Anhaengen(aus, 0xFFFD);
+        } else {
+            utf8Anhaengen(aus, c);
+        }
+    }
+    return aus;
+}
+
+std::optional<std::uint8_t> einZeichenAusUtf8(std::string_view text)
+{
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const auto erstes = static_cast<unsigned char>(text[0]);
+    std::size_t laenge = 0;
+    char32_t c = 0;
+    if (erstes < 0x80) {
+        laenge = 1;
+        c = erstes;
+    } else if ((erstes & 0xE0) == 0xC0) {
+        laenge = 2;
+        c = erstes & 0x1F;
+    } else if ((erstes & 0xF0) == 0xE0) {
+        laenge = 3;
+        c = erstes & 0x0F;
+    } else {
+        // Four-byte characters are beyond the code page anyway.
+        return std::nullopt;
+    }
+    if (text.size() != laenge) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < laenge; ++i) {
+        const auto folge = static_cast<unsigned char>(text[i]);
+        if ((folge & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        c = (c << 6) | (folge & 0x3F);
+    }
+    // Overlong forms spell a character in more bytes than it needs.
+    if ((laenge == 2 && c < 0x80) || (laenge == 3 && c < 0x800)) {
+        return std::nullopt;
+    }
+    for (int b = 0; b < 256; ++b) {
+        if (windows1252(static_cast<std::uint8_t>(b)) == c) {
+            return static_cast<std::uint8_t>(b);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace Glyphen

@@ -23,7 +23,7 @@ struct Lauf {
     return {status, aus.str(), fehler.str()};
 }
 
-const std::vector<std::string> BEFEHLE{"export"};
+const std::vector<std::string> BEFEHLE{"export", "show"};
 
 TEST(Sft, HilfeNenntJedenBefehl)
 {
@@ -67,6 +67,8 @@ TEST(Sft, AufruffehlerMitStatusZweiUndDeutscherMeldung)
         {{}, "sft: kein Befehl angegeben"},
         {{"bogus"}, "sft: unbekannter Befehl: bogus"},
         {{"--bogus"}, "sft: unbekannte Option: --bogus"},
+        {{"show"}, "sft: Pflichtangabe fehlt: PROJEKT"},
+        {{"show", "a.sft", "--bogus"}, "sft: unerwartetes Argument: --bogus"},
     };
     for (const auto& f : faelle) {
         const Lauf l = sft(f.argumente);

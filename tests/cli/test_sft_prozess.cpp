@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -27,6 +28,11 @@ TEST(SftProzess, ExportInDenAktuellenOrdnerUndAufruffehler)
     ASSERT_EQ(testhilfen::prozessStarten(SFT2ASM_PROGRAMM, {projekt}, vergleich).status, 0);
     EXPECT_EQ(testhilfen::dateiLesen(sft.datei("OUT_16x24.asm")),
               testhilfen::dateiLesen(sft2asm.datei("OUT_16x24.asm")));
+
+    const auto show = testhilfen::prozessStarten(SFT_PROGRAMM, {"show", projekt, "A"});
+    EXPECT_EQ(show.status, 0) << show.fehler;
+    EXPECT_EQ(show.aus.substr(0, show.aus.find('\n')), "65 \"A\" A; Gro\xC3\x9F" "buchstabe");
+    EXPECT_EQ(std::count(show.aus.begin(), show.aus.end(), '\n'), 25);
 
     const auto ohne = testhilfen::prozessStarten(SFT_PROGRAMM, {});
     EXPECT_EQ(ohne.status, 2);

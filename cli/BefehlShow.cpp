@@ -1,0 +1,48 @@
+#include "cli/Befehl.hpp"
+
+#include "glyphs/Codeauswahl.hpp"
+#include "glyphs/Textbild.hpp"
+#include "project/Datei.hpp"
+#include "project/Projektdatei.hpp"
+
+#include <memory>
+
+namespace Sft {
+
+void befehlShow(CLI::App& sft, Kontext& kontext)
+{
+    struct Werte {
+        std::string projekt;
+        std::vector<std::string> codes;
+    };
+    auto werte = std::make_shared<Werte>();
+    CLI::App* befehl = sft.add_subcommand("show", "Zeichen als Textbild im Terminal zeigen");
+    befehl->add_option("PROJEKT", werte->projekt, "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile")
+        ->required();
+    befehl->add_option("CODES", werte->codes, "Codes: 65, Bereiche 65-70 oder Zeichen wie A; ohne Angabe alle 256");
+    befehl->footer("Je Zeichen eine Zeile mit Code, Zeichen und Bemerkung, darunter ein Zeichen je Pixel:\n"
+                   "\"#\" gesetzt (Ziffern 1 bis 9 im Bit-Text), \".\" frei.");
+    befehl->callback([&kontext, werte] {
+        const auto codes = Codeauswahl::lesen(werte->codes);
+        if (!codes) {
+            kontext.status = melden(kontext, "show", AUFRUF_FEHLER, codes.meldung());
+            kontext.fehler << "Hilfe: sft show --help\n" << std::flush;
+            return;
+        }
+        const auto inhalt = Datei::lesen(werte->projekt);
+        if (!inhalt) {
+            kontext.status = melden(kontext, "show", FEHLER, inhalt.meldung());
+            return;
+        }
+        const auto satz = Projektdatei::mitEigenerDimension(*inhalt);
+        if (!satz) {
+            kontext.status = melden(kontext, "show", FEHLER, werte->projekt + ": " + satz.meldung());
+            return;
+        }
+        kontext.aus << Textbild::glyphen(*satz, *codes) << std::flush;
+        kontext.status =
+            kontext.aus ? ERFOLG : melden(kontext, "show", FEHLER, "die Standardausgabe kann nicht geschrieben werden");
+    });
+}
+
+} // namespace Sft

@@ -1,0 +1,190 @@
+// "sft show": glyphs as text art, selected by code, range or character.
+#include "cli/Sft.hpp"
+#include "glyphs/Zeichensatz.hpp"
+#include "project/Projektdatei.hpp"
+
+#include "tests/support/Hilfen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string DATEN = ZEICHENSATZ_TESTDATEN;
+const std::string PROJEKT = DATEN + "/16x24_export.sft";
+
+struct Lauf {
+    int status = -1;
+    std::string aus;
+    std::string fehler;
+};
+
+[[nodiscard]] Lauf show(const std::string& projekt, const std::vector<std::string>& codes)
+{
+    std::vector<std::string> argumente{"show", projekt};
+    argumente.insert(argumente.end(), codes.begin(), codes.end());
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    const int status = Sft::ausfuehren(argumente, aus, fehler);
+    return {status, aus.str(), fehler.str()};
+}
+
+// The header lines of the output: each glyph's first line.
+[[nodiscard]] std::vector<std::string> koepfe(const std::string& aus)
+{
+    std::vector<std::string> k;
+    std::istringstream ein(aus);
+    bool naechsteIstKopf = true;
+    for (std::string zeile; std::getline(ein, zeile);) {
+        if (naechsteIstKopf) {
+            k.push_back(zeile);
+        }
+        naechsteIstKopf = zeile.empty();
+    }
+    return k;
+}
+
+const std::string A_KOPF = "65 \"A\" A; Gro\xC3\x9F"
+                           "buchstabe";
+// The fixture's "A", top row first.
+const std::string A_BILD = testhilfen::verketten({
+    testhilfen::wiederholt("................\n", 3),
+    "......####......\n",
+    ".....##..##.....\n",
+    "....##....##....\n",
+    testhilfen::wiederholt("...##......##...\n", 3),
+    testhilfen::wiederholt("...##########...\n", 2),
+    testhilfen::wiederholt("...##......##...\n", 5),
+    testhilfen::wiederholt("................\n", 8),
+});
+
+struct Auswahl {
+    std::vector<std::string> codes;
+    std::vector<std::string> koepfe;
+};
+
+TEST(SftShow, KoepfeDerGewaehltenCodes)
+{
+    const std::vector<Auswahl> faelle{
+        {{"65"}, {A_KOPF}},
+        {{"A"}, {A_KOPF}},
+        {{"065"}, {A_KOPF}},
+        {{"64-66"}, {"64 \"@\" 64", A_KOPF, "66 \"B\" nur Ziffern 2-9"}},
+        {{"66", "A", "65-65"}, {"66 \"B\" nur Ziffern 2-9", A_KOPF, A_KOPF}},
+        {{"\xC3\x84"}, {"196 \"\xC3\x84\" 196"}},
+        {{"\xE2\x82\xAC"}, {"128 \"\xE2\x82\xAC\" \xE2\x82\xAC"}},
+        {{"7"}, {"7 \"\xE2\x90\x87\" 7"}}, // a single digit is a code; control characters as pictures
+        {{"255"}, {"255 \"\xC3\xBF\" 255"}},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = show(PROJEKT, f.codes);
+        const std::string aufruf = ::testing::PrintToString(f.codes);
+        EXPECT_EQ(l.status, 0) << aufruf << l.fehler;
+        EXPECT_EQ(l.fehler, "") << aufruf;
+        EXPECT_EQ(koepfe(l.aus), f.koepfe) << aufruf;
+    }
+}
+
+TEST(SftShow, EinPixelJeZeichen)
+{
+    const Lauf a = show(PROJEKT, {"A"});
+    ASSERT_EQ(a.status, 0) << a.fehler;
+    EXPECT_EQ(a.aus, A_KOPF + "\n" + A_BILD);
+
+    // Drawing counts the digits 1..9 as set: the fixture's code 66 has every third pixel "2".."9".
+    const Lauf b = show(PROJEKT, {"66"});
+    ASSERT_EQ(b.status, 0) << b.fehler;
+    EXPECT_EQ(std::count(b.aus.begin(), b.aus.end(), '#'), 128);
+    EXPECT_EQ(std::count(b.aus.begin(), b.aus.end(), '.'), 384 - 128);
+
+    const Lauf euro = show(PROJEKT, {"128"});
+    ASSERT_EQ(euro.status, 0) << euro.fehler;
+    const auto zeilen = testhilfen::wiederholt("................\n", 22);
+    EXPECT_EQ(euro.aus, testhilfen::verketten({"128 \"\xE2\x82\xAC\" \xE2\x82\xAC\n", "################\n", zeilen,
+                                               "################\n"}));
+}
+
+TEST(SftShow, OhneCodesAlle256)
+{
+    const Lauf l = show(PROJEKT, {});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    const auto k = koepfe(l.aus);
+    ASSERT_EQ(k.size(), 256u);
+    EXPECT_EQ(k.front(), "0 \"\xE2\x90\x80\" 0");
+    EXPECT_EQ(k[65], A_KOPF);
+    EXPECT_EQ(k.back(), "255 \"\xC3\xBF\" 255");
+    // 256 pictures of 24 rows, a header each and a blank line between.
+    EXPECT_EQ(std::count(l.aus.begin(), l.aus.end(), '\n'), 256 * 25 + 255);
+}
+
+TEST(SftShow, InDerDimensionDerErstenZeile)
+{
+    testhilfen::TempOrdner ordner;
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {3, 2};
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+    satz.SYMBOLE[65] = "100001";             // bottom row "100", top row "001"
+    satz.BEMERKUNGEN[65] = "a\x1B[31mb\x7F"; // an escape sequence must not reach the terminal
+    ASSERT_TRUE(Projektdatei::schreiben(satz, ordner.datei("p.sft")));
+    const Lauf l = show(ordner.datei("p.sft"), {"65"});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.aus, "65 \"A\" a\xE2\x90\x9B[31mb\xE2\x90\xA1\n..#\n#..\n");
+}
+
+struct Fehlerfall {
+    std::vector<std::string> codes;
+    std::string meldung;
+};
+
+TEST(SftShow, FalscheCodesSindAufruffehler)
+{
+    const std::vector<Fehlerfall> faelle{
+        {{"256"},
+         "sft show: Code au\xC3\x9F"
+         "erhalb von 0 bis 255: 256"},
+        {{"65", "99999999999"},
+         "sft show: Code au\xC3\x9F"
+         "erhalb von 0 bis 255: 99999999999"},
+        {{"250-300"},
+         "sft show: Code au\xC3\x9F"
+         "erhalb von 0 bis 255: 250-300"},
+        {{"70-65"},
+         "sft show: Bereich l\xC3\xA4uft r\xC3\xBC"
+         "ckw\xC3\xA4rts: 70-65"},
+        {{"AB"}, "sft show: kein Code, Bereich oder Zeichen aus Windows-1252: \"AB\""},
+        {{"-1"}, "sft show: kein Code, Bereich oder Zeichen aus Windows-1252: \"-1\""},
+        {{"65-"}, "sft show: kein Code, Bereich oder Zeichen aus Windows-1252: \"65-\""},
+        {{""}, "sft show: kein Code, Bereich oder Zeichen aus Windows-1252: \"\""},
+        {{"\xCE\xA9"}, "sft show: kein Code, Bereich oder Zeichen aus Windows-1252: \"\xCE\xA9\""},
+        {{"\xC3"}, "sft show: kein Code, Bereich oder Zeichen aus Windows-1252: \"\xC3\""},
+        {{"\x1B[2J"}, "sft show: kein Code, Bereich oder Zeichen aus Windows-1252: \"\xE2\x90\x9B[2J\""},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = show(PROJEKT, f.codes);
+        const std::string aufruf = ::testing::PrintToString(f.codes);
+        EXPECT_EQ(l.status, 2) << aufruf;
+        EXPECT_EQ(l.aus, "") << aufruf;
+        EXPECT_EQ(l.fehler, f.meldung + "\nHilfe: sft show --help\n") << aufruf;
+    }
+}
+
+TEST(SftShow, UnlesbaresProjektIstEinFehler)
+{
+    testhilfen::TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("leer.sft"), "");
+    testhilfen::dateiSchreiben(ordner.datei("gross.sft"), "32x32\r\n");
+    for (const std::string name : {"fehlt.sft", "leer.sft", "gross.sft"}) {
+        const Lauf l = show(ordner.datei(name), {"65"});
+        EXPECT_EQ(l.status, 1) << name;
+        EXPECT_EQ(l.aus, "") << name;
+        EXPECT_EQ(l.fehler.rfind("sft show: ", 0), 0u) << l.fehler;
+        EXPECT_NE(l.fehler.find(name), std::string::npos) << l.fehler;
+        EXPECT_EQ(std::count(l.fehler.begin(), l.fehler.end(), '\n'), 1) << l.fehler;
+    }
+}
+
+} // namespace
