@@ -11,7 +11,8 @@
 // clang-format off
 #define SFT_BEFEHLE(X) \
     X(Export)          \
-    X(Show)
+    X(Show)            \
+    X(Import)
 // clang-format on
 
 namespace Sft {

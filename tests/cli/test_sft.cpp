@@ -23,7 +23,7 @@ struct Lauf {
     return {status, aus.str(), fehler.str()};
 }
 
-const std::vector<std::string> BEFEHLE{"export", "show"};
+const std::vector<std::string> BEFEHLE{"export", "show", "import"};
 
 TEST(Sft, HilfeNenntJedenBefehl)
 {

@@ -1,7 +1,7 @@
 #include "import/Import.hpp"
 
 #include "export/Export.hpp"
-#include "tests/core/ImportHilfen.hpp"
+#include "tests/support/Schriften.hpp"
 #include "tests/support/Hilfen.hpp"
 
 #include <gtest/gtest.h>

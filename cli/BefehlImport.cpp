@@ -1,0 +1,101 @@
+#include "cli/Befehl.hpp"
+#include "cli/Sft.hpp"
+
+#include "import/Auftrag.hpp"
+
+#include <memory>
+
+namespace Sft {
+namespace {
+
+// A CLI11 check from one of the import's option readers: a text it cannot read is a usage error.
+template <typename Leser> [[nodiscard]] CLI::Validator pruefer(Leser leser, std::string form)
+{
+    return CLI::Validator(
+        [leser, form](std::string& text) {
+            return leser(text) ? std::string{} : "„" + text + "“ hat nicht die Form " + form;
+        },
+        form);
+}
+
+// The help starts with the call, as every subcommand's does; the description follows it.
+class AufrufZuerst : public CLI::Formatter {
+public:
+    explicit AufrufZuerst(const CLI::Formatter& vorlage) : CLI::Formatter(vorlage) {}
+    std::string make_description(const CLI::App*) const override { return {}; }
+    std::string make_usage(const CLI::App* app, std::string name) const override
+    {
+        return CLI::Formatter::make_usage(app, std::move(name)) + "\n" + CLI::Formatter::make_description(app);
+    }
+};
+
+} // namespace
+
+void befehlImport(CLI::App& sft, Kontext& kontext)
+{
+    CLI::App* befehl = sft.add_subcommand("import", "Schrift (PSF, BDF, PCF, OTB, TrueType, OpenType, FNT/FON "
+                                                    "oder Export-Tabelle) in ein Projekt importieren");
+    if (const auto vorlage = std::dynamic_pointer_cast<CLI::Formatter>(befehl->get_formatter())) {
+        befehl->formatter(std::make_shared<AufrufZuerst>(*vorlage));
+    }
+    // The option texts as given; read into the order once CLI11 has checked them.
+    struct Texte {
+        std::string dimension, basis, offset, codes;
+        int pixel = 0, strike = 0;
+    };
+    auto texte = std::make_shared<Texte>();
+    auto auftrag = std::make_shared<Import::Auftrag>();
+    befehl->add_option("--dimension", texte->dimension, "BREITExHOEHE, sonst die der Basis, sonst 16x24")
+        ->check(pruefer(Import::dimensionLesen, "BREITExHOEHE"));
+    befehl->add_option("--base", texte->basis,
+                       "Projekt, dessen Glyphen und Bemerkungen bleiben, wo die Schrift "
+                       "keinen Glyphen hat");
+    befehl->add_option("--pixel-size", texte->pixel, "Umrissschriften: Pixelgröße (sonst die größte ohne Beschnitt)")
+        ->check(CLI::Range(1, 1000));
+    befehl->add_option("--strike", texte->strike, "Bitmap-Schriften: der Schnitt, dessen Höhe N am nächsten ist")
+        ->check(CLI::Range(1, 10000))
+        ->excludes("--pixel-size");
+    befehl->add_option("--offset", texte->offset, "X,Y verschiebt die Zelle (rechts und unten positiv)")
+        ->check(pruefer(Import::versatzLesen, "X,Y"));
+    befehl->add_option("--codes", texte->codes, "A-B: nur diese Codes übernehmen")
+        ->check(pruefer(Import::codesLesen, "A-B"));
+    befehl->add_option("-o,--output", auftrag->ausgabe, "das Projekt, das geschrieben wird")->required();
+    befehl->add_option("FONT", auftrag->schrift, "die Schriftdatei")->required();
+    befehl->footer("Der Bericht geht auf die Standardfehlerausgabe.\n"
+                   "Exit-Status: 0 Erfolg, 1 Schrift oder Basis nicht lesbar, 2 Aufruffehler.");
+
+    befehl->callback([&kontext, befehl, texte, auftrag] {
+        const auto& t = *texte;
+        Import::Auftrag a = *auftrag;
+        if (befehl->count("--dimension") > 0) {
+            a.dimension = Import::dimensionLesen(t.dimension);
+        }
+        if (befehl->count("--base") > 0) {
+            a.basis = t.basis;
+        }
+        if (befehl->count("--pixel-size") > 0) {
+            a.optionen.pixelGroesse = t.pixel;
+        }
+        if (befehl->count("--strike") > 0) {
+            a.optionen.schnittHoehe = t.strike;
+        }
+        if (befehl->count("--offset") > 0) {
+            a.optionen.versatz = *Import::versatzLesen(t.offset);
+        }
+        if (befehl->count("--codes") > 0) {
+            const auto codes = *Import::codesLesen(t.codes);
+            a.optionen.von = codes.first;
+            a.optionen.bis = codes.second;
+        }
+        const auto bericht = Import::ausfuehren(a);
+        if (!bericht) {
+            kontext.fehler << "sft import: " << bericht.meldung() << '\n' << std::flush;
+            kontext.status = FEHLER;
+            return;
+        }
+        kontext.fehler << Import::berichtText(*bericht) << std::flush;
+        kontext.status = ERFOLG;
+    });
+}
+
+} // namespace Sft

@@ -1,0 +1,101 @@
+#include "import/Auftrag.hpp"
+
+#include "project/Datei.hpp"
+#include "project/Projektdatei.hpp"
+
+#include <charconv>
+
+namespace Import {
+namespace {
+
+// A whole decimal integer with optional minus and nothing else; bounded so no option
+// value wraps.
+[[nodiscard]] std::optional<int> ganzzahl(std::string_view text, int von, int bis)
+{
+    int wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (fehler != std::errc{} || ende != text.data() + text.size() || text.empty() || text.front() == '+' ||
+        wert < von || wert > bis) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
+constexpr int MAX_VERSATZ = 10000;
+
+} // namespace
+
+std::optional<MODUL_ALLGEMEIN::Dimension> dimensionLesen(std::string_view text)
+{
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto b = ganzzahl(text.substr(0, x), 1, MODUL_ALLGEMEIN::ANZAHL_ZELLEN);
+    const auto h = ganzzahl(text.substr(x + 1), 1, MODUL_ALLGEMEIN::ANZAHL_ZELLEN);
+    if (!b || !h || *b * *h > MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+        return std::nullopt;
+    }
+    return MODUL_ALLGEMEIN::Dimension{static_cast<std::int16_t>(*b), static_cast<std::int16_t>(*h)};
+}
+
+std::optional<std::pair<int, int>> codesLesen(std::string_view text)
+{
+    const auto strich = text.find('-');
+    const auto von = ganzzahl(text.substr(0, strich), 0, 255);
+    const auto bis = strich == std::string_view::npos ? von : ganzzahl(text.substr(strich + 1), 0, 255);
+    if (!von || !bis || *von > *bis) {
+        return std::nullopt;
+    }
+    return std::pair{*von, *bis};
+}
+
+std::optional<Versatz> versatzLesen(std::string_view text)
+{
+    const auto komma = text.find(',');
+    if (komma == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto x = ganzzahl(text.substr(0, komma), -MAX_VERSATZ, MAX_VERSATZ);
+    const auto y = ganzzahl(text.substr(komma + 1), -MAX_VERSATZ, MAX_VERSATZ);
+    if (!x || !y) {
+        return std::nullopt;
+    }
+    return Versatz{*x, *y};
+}
+
+Ergebnis<Bericht> ausfuehren(const Auftrag& a)
+{
+    MODUL_ALLGEMEIN::Zeichensatz ziel;
+    if (a.basis) {
+        auto inhalt = Datei::lesen(*a.basis);
+        if (!inhalt) {
+            return Ergebnis<Bericht>::fehler(inhalt.meldung());
+        }
+        auto basis = Projektdatei::mitEigenerDimension(*inhalt);
+        if (!basis) {
+            return Ergebnis<Bericht>::fehler(*a.basis + ": " + basis.meldung());
+        }
+        ziel = std::move(*basis);
+    } else {
+        ziel.DIMENSION2 = a.dimension.value_or(MODUL_ALLGEMEIN::Dimension{});
+        MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(ziel);
+    }
+    if (a.dimension) {
+        ziel.DIMENSION2 = *a.dimension;
+    }
+    auto schrift = Schrift::laden(a.schrift);
+    if (!schrift) {
+        return Ergebnis<Bericht>::fehler(schrift.meldung());
+    }
+    auto importiert = importieren(*schrift, ziel, a.optionen);
+    if (!importiert) {
+        return Ergebnis<Bericht>::fehler(importiert.meldung());
+    }
+    if (auto geschrieben = Datei::schreibenAtomar(a.ausgabe, Projektdatei::text(importiert->satz)); !geschrieben) {
+        return Ergebnis<Bericht>::fehler(geschrieben.meldung());
+    }
+    return std::move(importiert->bericht);
+}
+
+} // namespace Import

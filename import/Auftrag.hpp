@@ -1,0 +1,36 @@
+#pragma once
+
+#include "glyphs/Ergebnis.hpp"
+#include "glyphs/Zeichensatz.hpp"
+#include "import/Import.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// A whole import from font file to project file, as `sft import` runs it, and the
+// readers of its option texts.
+namespace Import {
+
+struct Auftrag {
+    std::string schrift{};
+    std::optional<std::string> basis{};                    // a project file
+    std::optional<MODUL_ALLGEMEIN::Dimension> dimension{}; // else the base's, else 16 x 24
+    Optionen optionen{};
+    std::string ausgabe{};
+};
+
+// Reads the base (or presets a glyph set of the dimension), imports the font into it
+// and writes the result as the editor writes a project, atomically. Nothing is written
+// when the font or the base cannot be read. The report on success.
+[[nodiscard]] Ergebnis<Bericht> ausfuehren(const Auftrag& auftrag);
+
+// "16x24": width and height 1 and up, at most 512 pixels.
+[[nodiscard]] std::optional<MODUL_ALLGEMEIN::Dimension> dimensionLesen(std::string_view text);
+// "32-126" or one code "65", within 0..255.
+[[nodiscard]] std::optional<std::pair<int, int>> codesLesen(std::string_view text);
+// "X,Y", each an integer that may be negative.
+[[nodiscard]] std::optional<Versatz> versatzLesen(std::string_view text);
+
+} // namespace Import

@@ -1,0 +1,172 @@
+// "sft import": font file to project file, the report on standard error, exit 0/1/2.
+#include "cli/Sft.hpp"
+
+#include "glyphs/Bitmap.hpp"
+#include "project/Projektdatei.hpp"
+#include "tests/support/Hilfen.hpp"
+#include "tests/support/Schriften.hpp"
+#include "tests/support/Zufallssatz.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Lauf {
+    int status = -1;
+    std::string aus;
+    std::string fehler;
+};
+
+[[nodiscard]] Lauf sft(const std::vector<std::string>& argumente)
+{
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    const int status = Sft::ausfuehren(argumente, aus, fehler);
+    return {status, aus.str(), fehler.str()};
+}
+
+// The records of a project file: line 1 the dimension, then "bits;remark" per code.
+[[nodiscard]] std::vector<std::string> projekt(const std::string& pfad)
+{
+    return testhilfen::crlfZeilen(testhilfen::dateiLesen(pfad));
+}
+
+[[nodiscard]] std::string bits(const std::string& zeile)
+{
+    return zeile.substr(0, zeile.find(';'));
+}
+
+TEST(SftImport, TabelleZurueckGibtDieGlyphenDesProjekts)
+{
+    testhilfen::TempOrdner ordner;
+    auto satz = testhilfen::zufallsSatz(7);
+    satz.DIMENSION2 = {16, 24};
+    const std::string quelle = ordner.datei("quelle.sft");
+    testhilfen::dateiSchreiben(quelle, Projektdatei::text(satz));
+    const std::string tabelle = ordner.datei("OUT_16x24.asm");
+    ASSERT_EQ(sft({"export", "-o", tabelle, quelle}).status, 0);
+
+    const std::string ziel = ordner.datei("zurueck.sft");
+    const Lauf l = sft({"import", "-o", ziel, tabelle});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.aus, "");
+    EXPECT_NE(l.fehler.find("Übernommen: 128 Codes"), std::string::npos) << l.fehler;
+    const auto zeilen = projekt(ziel);
+    ASSERT_EQ(zeilen.size(), 257U);
+    EXPECT_EQ(zeilen[0], "16x24");
+    for (std::size_t code = 0; code < 128; ++code) {
+        // The table holds what the firmware gets: "7" is a clear pixel there.
+        const auto erwartet = Glyphen::Bitmap::ausBittext(satz.SYMBOLE[code], 16, 24, Glyphen::Regel::Export);
+        EXPECT_EQ(bits(zeilen[code + 1]), erwartet.alsBittext()) << "Code " << code;
+    }
+    EXPECT_EQ(bits(zeilen[129]), testhilfen::STREIFEN_16x24); // no glyph: the preset
+}
+
+TEST(SftImport, BasisCodesUndDimension)
+{
+    testhilfen::TempOrdner ordner;
+    MODUL_ALLGEMEIN::Zeichensatz basis;
+    basis.DIMENSION2 = {12, 24};
+    for (std::size_t c = 0; c < 256; ++c) {
+        basis.SYMBOLE[c] = std::string(288, c % 3 == 0 ? '1' : '0');
+        basis.BEMERKUNGEN[c] = "Basis " + std::to_string(c);
+    }
+    const std::string basisPfad = ordner.datei("basis.sft");
+    testhilfen::dateiSchreiben(basisPfad, Projektdatei::text(basis));
+    const std::string ziel = ordner.datei("ziel.sft");
+    const Lauf l = sft({"import", "--base", basisPfad, "--codes", "65-90", "-o", ziel, importhilfen::TERMINUS_PCF});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    const auto zeilen = projekt(ziel);
+    ASSERT_EQ(zeilen.size(), 257U);
+    EXPECT_EQ(zeilen[0], "12x24"); // the base's dimension
+    for (std::size_t c = 0; c < 256; ++c) {
+        const std::string& z = zeilen[c + 1];
+        EXPECT_EQ(z.substr(z.find(';') + 1), basis.BEMERKUNGEN[c]);
+        if (c >= 65 && c <= 90) {
+            EXPECT_NE(bits(z), basis.SYMBOLE[c]) << "Code " << c;
+            EXPECT_EQ(bits(z).size(), 288U);
+        } else {
+            EXPECT_EQ(bits(z), basis.SYMBOLE[c]) << "Code " << c;
+        }
+    }
+    EXPECT_NE(l.fehler.find("Übernommen: 26 Codes"), std::string::npos) << l.fehler;
+
+    // The strike nearest the dimension's height, or nearest --strike.
+    const Lauf d = sft({"import", "--dimension", "8x16", "-o", ziel, importhilfen::TERMINUS_OTB});
+    ASSERT_EQ(d.status, 0) << d.fehler;
+    EXPECT_EQ(projekt(ziel)[0], "8x16");
+    EXPECT_NE(d.fehler.find("Schnitt 16 Pixel hoch"), std::string::npos) << d.fehler;
+    EXPECT_EQ(d.fehler.find("Beschnitten"), std::string::npos) << d.fehler;
+    const Lauf s = sft({"import", "--dimension", "8x16", "--strike", "13", "-o", ziel, importhilfen::TERMINUS_OTB});
+    ASSERT_EQ(s.status, 0) << s.fehler;
+    EXPECT_NE(s.fehler.find("Schnitt 12 Pixel hoch"), std::string::npos) << s.fehler;
+}
+
+TEST(SftImport, VersatzVerschiebtDieZelle)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string a = ordner.datei("a.sft");
+    const std::string b = ordner.datei("b.sft");
+    ASSERT_EQ(sft({"import", "--pixel-size", "16", "-o", a, importhilfen::DEJAVU_MONO}).status, 0);
+    ASSERT_EQ(sft({"import", "--pixel-size", "16", "--offset", "-1,2", "-o", b, importhilfen::DEJAVU_MONO}).status, 0);
+    const auto za = projekt(a);
+    const auto zb = projekt(b);
+    const std::size_t code = 'H';
+    const auto ga = Glyphen::Bitmap::ausBittext(bits(za[code + 1]), 16, 24, Glyphen::Regel::Export);
+    const auto gb = Glyphen::Bitmap::ausBittext(bits(zb[code + 1]), 16, 24, Glyphen::Regel::Export);
+    ASSERT_GT(ga.gesetztAnzahl(), 10);
+    for (int z = 0; z < 24; ++z) {
+        for (int s = 0; s < 16; ++s) {
+            EXPECT_EQ(gb.pixel(z, s), ga.pixel(z - 2, s + 1)) << z << "," << s;
+        }
+    }
+}
+
+TEST(SftImport, UnlesbareSchriftLaesstKeineDateiUndEineAlteGanz)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string kaputt = ordner.datei("kaputt.ttf");
+    testhilfen::dateiSchreiben(kaputt, "keine Schrift");
+    const std::string ziel = ordner.datei("neu.sft");
+    const Lauf l = sft({"import", "-o", ziel, kaputt});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_NE(l.fehler.find(kaputt), std::string::npos) << l.fehler;
+    EXPECT_EQ(ordner.eintraege().size(), 1U);
+
+    const std::string alt = ordner.datei("alt.sft");
+    testhilfen::dateiSchreiben(alt, "alt");
+    EXPECT_EQ(sft({"import", "-o", alt, ordner.datei("fehlt.psf")}).status, 1);
+    EXPECT_EQ(sft({"import", "--base", ordner.datei("fehlt.sft"), "-o", alt, importhilfen::TERMINUS_PSF}).status, 1);
+    EXPECT_EQ(testhilfen::dateiLesen(alt), "alt");
+}
+
+TEST(SftImport, AufruffehlerSindStatus2)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string ziel = ordner.datei("z.sft");
+    const std::string font = importhilfen::TERMINUS_PSF;
+    const std::vector<std::vector<std::string>> faelle{
+        {"import", font},
+        {"import", "-o", ziel},
+        {"import", "--codes", "200-100", "-o", ziel, font},
+        {"import", "--codes", "x", "-o", ziel, font},
+        {"import", "--offset", "1", "-o", ziel, font},
+        {"import", "--offset", "1,2,3", "-o", ziel, font},
+        {"import", "--dimension", "32x24", "-o", ziel, font},
+        {"import", "--dimension", "0x24", "-o", ziel, font},
+        {"import", "--pixel-size", "0", "-o", ziel, font},
+        {"import", "--pixel-size", "12", "--strike", "12", "-o", ziel, font},
+    };
+    for (const auto& argumente : faelle) {
+        const Lauf l = sft(argumente);
+        EXPECT_EQ(l.status, 2) << ::testing::PrintToString(argumente) << l.fehler;
+        EXPECT_NE(l.fehler.find("sft import --help"), std::string::npos) << l.fehler;
+    }
+    EXPECT_TRUE(ordner.eintraege().empty());
+}
+
+} // namespace
