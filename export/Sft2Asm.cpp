@@ -4,10 +4,12 @@
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 namespace Sft2Asm {
@@ -39,11 +41,20 @@ Ergebnis<Aufruf> argumenteLesen(const std::vector<std::string>& argumente)
             aufruf.hilfe = true;
         } else if (!nurNoch && a == "--version") {
             aufruf.version = true;
+        } else if (!nurNoch && a == "--strict") {
+            aufruf.streng = true;
         } else if (!nurNoch && (a == "-o" || a == "--date")) {
             if (i + 1 >= argumente.size()) {
                 return Ergebnis<Aufruf>::fehler("Option " + a + " braucht einen Wert");
             }
-            (a == "-o" ? aufruf.ausgabe : aufruf.datum) = argumente[++i];
+            const std::string& wert = argumente[++i];
+            // Line 1 is one line: a line break or tab in it would break the table's shape.
+            if (a == "--date" && std::any_of(wert.begin(), wert.end(), [](char z) {
+                    return static_cast<unsigned char>(z) < 0x20 || z == '\x7F';
+                })) {
+                return Ergebnis<Aufruf>::fehler("--date darf keine Steuerzeichen (Zeilenende, Tabulator ...) enthalten");
+            }
+            (a == "-o" ? aufruf.ausgabe : aufruf.datum) = wert;
         } else if (!nurNoch && a == "--") {
             nurNoch = true;
         } else if (!nurNoch && a.size() > 1 && a[0] == '-') {
@@ -65,44 +76,79 @@ Ergebnis<std::string> datumWaehlen(const char* sourceDateEpoch, const std::strin
     if (sourceDateEpoch == nullptr || *sourceDateEpoch == '\0') {
         return heute;
     }
+    // Plain decimal digits only, as reproducible builds define it: no sign, no blanks.
+    const std::string_view text(sourceDateEpoch);
+    const bool nurZiffern = text.find_first_not_of("0123456789") == std::string_view::npos;
     errno = 0;
-    char* ende = nullptr;
-    const long long sekunden = std::strtoll(sourceDateEpoch, &ende, 10);
+    const long long sekunden = nurZiffern ? std::strtoll(sourceDateEpoch, nullptr, 10) : -1;
     // Up to the last second of the year 9999, so the date keeps four digits.
     constexpr long long LETZTE_SEKUNDE = 253402300799LL;
-    if (errno != 0 || ende == sourceDateEpoch || *ende != '\0' || sekunden < 0 || sekunden > LETZTE_SEKUNDE) {
+    if (!nurZiffern || errno != 0 || sekunden < 0 || sekunden > LETZTE_SEKUNDE) {
         return Ergebnis<std::string>::fehler("SOURCE_DATE_EPOCH ist keine g\xC3\xBCltige Sekundenzahl: " +
                                              std::string(sourceDateEpoch));
     }
     return MODUL_ALLGEMEIN::kurzesDatum(MODUL_ALLGEMEIN::datumAusSekunden(sekunden));
 }
 
-Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::string& datum)
+namespace {
+
+[[nodiscard]] Lauf abgelehnt(const std::string& projekt, std::string_view grund)
 {
-    auto gelesen = Projektdatei::mitEigenerDimension(inhalt);
+    std::string meldung = projekt;
+    meldung.append(": ").append(grund);
+    return {FEHLER, {}, std::move(meldung)};
+}
+
+[[nodiscard]] Lauf umwandelnOhneSpeicherFehler(std::string_view inhalt, const std::string& projekt,
+                                               const std::string& datum, bool streng)
+{
+    int datensaetze = 0;
+    auto gelesen = Projektdatei::mitEigenerDimension(inhalt, &datensaetze);
     if (!gelesen) {
-        std::string meldung = projekt;
-        meldung.append(": ").append(gelesen.meldung());
-        return {FEHLER, {}, std::move(meldung)};
+        return abgelehnt(projekt, gelesen.meldung());
     }
     const MODUL_ALLGEMEIN::Zeichensatz& satz = *gelesen;
 
     auto t = Export::text(satz, datum);
     if (!t) {
-        std::string meldung = projekt;
-        meldung.append(": Export abgelehnt: ").append(t.meldung());
-        return {FEHLER, {}, std::move(meldung)};
+        return abgelehnt(projekt, "Export abgelehnt: " + t.meldung());
     }
-    return {ERFOLG, std::move(*t), {}, Export::dateiName(satz.DIMENSION2)};
+    // After the export, which refuses most such files already by their glyph lengths.
+    if (!Projektdatei::nenntDimension(Projektdatei::ersteZeile(inhalt))) {
+        return abgelehnt(projekt, Projektdatei::MELDUNG_KEINE_DIMENSION);
+    }
+    // A cut file, or one with CR-only line ends (one long line), is no whole project.
+    std::string warnung;
+    if (datensaetze < MODUL_ALLGEMEIN::ANZAHL_CODES) {
+        warnung = "nur " + std::to_string(datensaetze) + " von " + std::to_string(MODUL_ALLGEMEIN::ANZAHL_CODES) +
+                  " Datens\xC3\xA4" "tzen gelesen";
+        if (streng) {
+            return abgelehnt(projekt, warnung + " (--strict)");
+        }
+        warnung.insert(0, projekt + ": Warnung: ");
+        warnung.append("; die \xC3\xBC" "brigen Zeichen sind vorbelegt");
+    }
+    return {ERFOLG, std::move(*t), {}, Export::dateiName(satz.DIMENSION2), std::move(warnung)};
+}
+
+} // namespace
+
+Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::string& datum, bool streng)
+{
+    try {
+        return umwandelnOhneSpeicherFehler(inhalt, projekt, datum, streng);
+    } catch (const std::bad_alloc&) {
+        return {FEHLER, {}, projekt + ": zu wenig Arbeitsspeicher"};
+    }
 }
 
 Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum)
 {
-    const auto inhalt = Datei::lesen(aufruf.projekt);
+    const auto inhalt = Projektdatei::anfangLesen(aufruf.projekt);
     if (!inhalt) {
         return {FEHLER, {}, inhalt.meldung()};
     }
-    Lauf lauf = umwandeln(*inhalt, aufruf.projekt, datum);
+    Lauf lauf = umwandeln(*inhalt, aufruf.projekt, datum, aufruf.streng);
     if (lauf.status != ERFOLG || (aufruf.ausgabe && *aufruf.ausgabe == "-")) {
         return lauf;
     }
@@ -116,7 +162,8 @@ Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum)
     if (const auto geschrieben = Datei::schreibenAtomar(ziel, lauf.ausgabe); !geschrieben) {
         return {FEHLER, {}, geschrieben.meldung()};
     }
-    return {ERFOLG, {}, {}};
+    lauf.ausgabe.clear();
+    return lauf;
 }
 
 std::string hilfeText(const std::string& name)
@@ -124,21 +171,30 @@ std::string hilfeText(const std::string& name)
     std::string text = "Aufruf: ";
     return text.append(name).append(
         " [-o DATEI] [--date TEXT] PROJEKT.sft\n"
+        "       ").append(name).append(" --strict [-o DATEI] [--date TEXT] PROJEKT.sft\n"
         "\n"
         "Schreibt die Assembler-Tabelle (.db-Zeilen) eines Zeichensatz-Projekts,\n"
         "wie der Zeichensatz-Editor sie exportiert, in der Dimension der ersten Zeile.\n"
         "\n"
         "  -o DATEI      Ausgabedatei; \"-\" f\xC3\xBCr die Standardausgabe\n"
         "                (sonst OUT_<BREITE>x<HOEHE>.asm im aktuellen Ordner)\n"
-        "  --date TEXT   Datum in Zeile 1 (sonst aus SOURCE_DATE_EPOCH oder heute, TT.MM.JJJJ)\n"
+        "  --date TEXT   Datum in Zeile 1 (sonst aus SOURCE_DATE_EPOCH oder heute, TT.MM.JJJJ);\n"
+        "                ohne Steuerzeichen\n"
+        "  --strict      Warnungen sind Fehler: kein Export, Exit-Status 1\n"
         "  -h, --help    diese Hilfe\n"
         "  --version     Version\n"
+        "\n"
+        "Hat die Datei weniger als 256 Datens\xC3\xA4" "tze (abgeschnitten, oder nur CR als\n"
+        "Zeilenende), wird wie im Editor exportiert und eine Warnung ausgegeben:\n"
+        "  Warnung: nur N von 256 Datens\xC3\xA4" "tzen gelesen; die \xC3\xBC" "brigen Zeichen sind vorbelegt\n"
         "\n"
         "Exit-Status: 0 Erfolg, 1 Export abgelehnt oder Datei nicht lesbar/schreibbar, 2 Aufruffehler.\n");
 }
 
-int programm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
-             const std::string& name, const std::string& version)
+namespace {
+
+[[nodiscard]] int programmOhneSpeicherFehler(const std::vector<std::string>& argumente, std::ostream& aus,
+                                             std::ostream& fehler, const std::string& name, const std::string& version)
 {
     const auto melden = [&](int status, const std::string& text) {
         fehler << name << ": " << text << '\n' << std::flush;
@@ -174,6 +230,9 @@ int programm(const std::vector<std::string>& argumente, std::ostream& aus, std::
     if (lauf.status != ERFOLG) {
         return melden(lauf.status, lauf.meldung);
     }
+    if (!lauf.warnung.empty()) {
+        melden(ERFOLG, lauf.warnung);
+    }
     if (!lauf.ausgabe.empty()) {
         aus.write(lauf.ausgabe.data(), static_cast<std::streamsize>(lauf.ausgabe.size()));
         aus.flush();
@@ -182,6 +241,20 @@ int programm(const std::vector<std::string>& argumente, std::ostream& aus, std::
         }
     }
     return ERFOLG;
+}
+
+} // namespace
+
+int programm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+             const std::string& name, const std::string& version)
+{
+    // Where memory still runs out, say so and end with an error rather than abort.
+    try {
+        return programmOhneSpeicherFehler(argumente, aus, fehler, name, version);
+    } catch (const std::bad_alloc&) {
+        fehler << name << ": zu wenig Arbeitsspeicher\n" << std::flush;
+        return FEHLER;
+    }
 }
 
 } // namespace Sft2Asm

@@ -20,6 +20,7 @@ struct Aufruf {
     std::string projekt{};
     std::optional<std::string> ausgabe{}; // "-" means standard output
     std::optional<std::string> datum{};
+    bool streng = false; // --strict: a warning refuses the export
     bool hilfe = false;
     bool version = false;
 };
@@ -36,11 +37,14 @@ struct Lauf {
     std::string ausgabe{};   // the table, when it goes to standard output
     std::string meldung{};   // one line for standard error
     std::string dateiName{}; // OUT_<BREITE>x<HOEHE>.asm of the converted project
+    std::string warnung{};   // one line for standard error beside a success
 };
 
 // The whole conversion in memory: a project file's content to the table's text
-// (in `ausgabe`), or a refusal naming `projekt`. Touches no file.
-[[nodiscard]] Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::string& datum);
+// (in `ausgabe`), or a refusal naming `projekt`. Touches no file. Fewer than 256
+// records export as the editor would, with a warning; `streng` refuses them.
+[[nodiscard]] Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::string& datum,
+                             bool streng = false);
 
 // Does the export; writes the file unless the output is "-".
 [[nodiscard]] Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum);

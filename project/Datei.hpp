@@ -15,12 +15,25 @@ namespace Datei {
 
 // Writes `inhalt` to `pfad` so that the file there is always either the whole old one
 // or the whole new one: a temporary file in the same folder, flushed to disk, renamed
-// over the target. On failure the previous file is untouched and no temporary stays.
+// over the target (which so gets a new inode; other hard links keep the old content).
+// On failure the previous file is untouched and no temporary stays; a save also
+// removes the temporaries that killed saves of the same target left.
+// A target the user may not write is refused, as a plain write would be. Where no
+// temporary file may be made in the folder but the target is writable, it is
+// overwritten in place, which is not atomic.
 // A device or pipe at `pfad` (/dev/null, /dev/stdout) is written into, not replaced.
 [[nodiscard]] Status schreibenAtomar(const std::string& pfad, std::string_view inhalt);
 
-// Reads the whole file; a missing file, a folder or a read error is a message.
-[[nodiscard]] Ergebnis<std::string> lesen(const std::string& pfad);
+// Every temporary file of a save of `zielName` is named this, 8 hex digits and ".tmp"
+// (33 bytes in all), in the target's folder.
+[[nodiscard]] std::string tempPraefix(const std::string& zielName);
+
+// Reads the file up to and including its `hoechstensZeilen`-th line feed (all of it by
+// default) and not a byte further, or with `bisNullByte` up to a first NUL byte before
+// that; a missing file, a folder, a read error or too little memory for what is to be
+// read is a message.
+[[nodiscard]] Ergebnis<std::string>
+lesen(const std::string& pfad, std::size_t hoechstensZeilen = static_cast<std::size_t>(-1), bool bisNullByte = false);
 
 // Length of a regular file, or nothing when there is none at `pfad`.
 [[nodiscard]] std::optional<std::uintmax_t> laenge(const std::string& pfad);

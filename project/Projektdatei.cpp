@@ -2,6 +2,8 @@
 
 #include "glyphs/DimensionLesen.hpp"
 
+#include <new>
+
 namespace Projektdatei {
 namespace {
 
@@ -57,14 +59,15 @@ std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz)
     return aus;
 }
 
-void einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt)
+int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt)
 {
     Zeilen zeilen(inhalt);
     std::string_view zeile;
     if (!zeilen.naechste(zeile)) {
-        return;
+        return 0;
     }
-    for (int k = 0; k < MODUL_ALLGEMEIN::ANZAHL_CODES && zeilen.naechste(zeile); ++k) {
+    int k = 0;
+    for (; k < MODUL_ALLGEMEIN::ANZAHL_CODES && zeilen.naechste(zeile); ++k) {
         const auto trenner = zeile.find(';');
         if (trenner == std::string_view::npos) {
             satz.SYMBOLE[k] = std::string(zeile);
@@ -74,6 +77,7 @@ void einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt)
             satz.BEMERKUNGEN[k] = std::string(zeile.substr(trenner + 1));
         }
     }
+    return k;
 }
 
 Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
@@ -81,24 +85,49 @@ Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pf
     return Datei::schreibenAtomar(pfad, text(satz));
 }
 
+Ergebnis<std::string> anfangLesen(const std::string& pfad)
+{
+    // A binary file is recognised at its first NUL, without reading all of it.
+    auto inhalt = Datei::lesen(pfad, ZEILEN, true);
+    if (inhalt && inhalt->find('\0') != std::string::npos) {
+        std::string meldung = pfad;
+        meldung.append(" ist keine Projektdatei (sie enth\xC3\xA4lt Null-Bytes).");
+        return Ergebnis<std::string>::fehler(std::move(meldung));
+    }
+    return inhalt;
+}
+
 Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
 {
-    const auto inhalt = Datei::lesen(pfad);
+    const auto inhalt = anfangLesen(pfad);
     if (!inhalt) {
         return Status::fehler(inhalt.meldung());
     }
-    einlesen(satz, *inhalt);
+    // Read into a copy, so that running out of memory halfway changes nothing.
+    try {
+        MODUL_ALLGEMEIN::Zeichensatz neu = satz;
+        einlesen(neu, *inhalt);
+        satz = std::move(neu);
+    } catch (const std::bad_alloc&) {
+        std::string meldung = "Die Datei kann nicht gelesen werden (zu wenig Arbeitsspeicher): ";
+        meldung.append(pfad);
+        return Status::fehler(std::move(meldung));
+    }
     return erledigt();
 }
 
 std::string_view ersteZeile(std::string_view inhalt)
 {
+    constexpr std::string_view BOM = "\xEF\xBB\xBF";
+    if (inhalt.substr(0, BOM.size()) == BOM) {
+        inhalt.remove_prefix(BOM.size());
+    }
     Zeilen zeilen(inhalt);
     std::string_view zeile;
     return zeilen.naechste(zeile) ? zeile : std::string_view{};
 }
 
-Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt)
+Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt, int* datensaetze)
 {
     if (inhalt.empty()) {
         // Would read as dimension 0x0 and fail on the glyph lengths; say what it is.
@@ -111,8 +140,29 @@ Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inha
     MODUL_ALLGEMEIN::Zeichensatz satz;
     satz.DIMENSION2 = antwort.dimension;
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
-    einlesen(satz, inhalt);
+    const int gelesen = einlesen(satz, inhalt);
+    if (datensaetze != nullptr) {
+        *datensaetze = gelesen;
+    }
     return satz;
+}
+
+bool nenntDimension(std::string_view ersteZeile)
+{
+    return ersteZeile.find_first_of("0123456789") != std::string_view::npos;
+}
+
+Ergebnis<MODUL_ALLGEMEIN::Dimension> dimension(std::string_view inhalt)
+{
+    const std::string_view zeile = ersteZeile(inhalt);
+    if (!nenntDimension(zeile)) {
+        return Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler(std::string(MELDUNG_KEINE_DIMENSION));
+    }
+    auto antwort = MODUL_ALLGEMEIN::dimensionLesen(zeile);
+    if (antwort.fehler) {
+        return Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler(std::move(*antwort.fehler));
+    }
+    return antwort.dimension;
 }
 
 } // namespace Projektdatei

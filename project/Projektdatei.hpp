@@ -13,25 +13,45 @@ namespace Projektdatei {
 // The 257 lines as the file holds them.
 [[nodiscard]] std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz);
 
+// The lines that count: the dimension and one record per code.
+inline constexpr std::size_t ZEILEN = 1 + MODUL_ALLGEMEIN::ANZAHL_CODES;
+
 // Takes the records of a file's content into `SYMBOLE` and `BEMERKUNGEN` by position.
 // The first line is skipped (loading never changes the dimension); a line without ";"
 // gets its record number as remark; lines after the 257th are ignored. Accepts CR LF
-// and bare LF, and a last line without a line end.
-void einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt);
+// and bare LF, and a last line without a line end. Gives the number of records taken.
+int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt);
 
 // Writes the project file atomically.
 [[nodiscard]] Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
 
-// Reads a project file; when it cannot be read the glyph set stays as it was.
+// The first ZEILEN lines of a project file, and nothing beyond them, however large the
+// file is. A file with a NUL byte there is refused: it is no project (but perhaps a
+// program or a picture that a later save must not overwrite).
+[[nodiscard]] Ergebnis<std::string> anfangLesen(const std::string& pfad);
+
+// Reads a project file; when it cannot be read, or memory runs out on the way, the
+// glyph set stays as it was.
 [[nodiscard]] Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
 
-// The dimension named on the first line, read as the dimension box reads its answer.
+// The first line, without a UTF-8 byte order mark that editors elsewhere put in front.
 // A view into `inhalt`, valid as long as it is.
 [[nodiscard]] std::string_view ersteZeile(std::string_view inhalt);
 
 // A project file's content as the command-line tools read it, with no editor around:
 // the dimension from the first line, every glyph preset for it, then the records. An
-// empty file or a first line the grid cannot show is a message.
-[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt);
+// empty file or a first line the grid cannot show is a message. `datensaetze`, when
+// given, learns how many records there were.
+[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt,
+                                                                        int* datensaetze = nullptr);
+
+inline constexpr std::string_view MELDUNG_KEINE_DIMENSION = "die erste Zeile nennt keine Dimension (wie 16x24)";
+
+// Whether a first line names a dimension at all: it holds a digit.
+[[nodiscard]] bool nenntDimension(std::string_view ersteZeile);
+
+// The dimension the first line names, read as the dimension box reads its answer;
+// a first line that names none is refused.
+[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Dimension> dimension(std::string_view inhalt);
 
 } // namespace Projektdatei

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -182,6 +186,160 @@ TEST(DateiLesen, GanzeDateiMitAllenBytes)
     EXPECT_EQ(*inhalt, alle);
     EXPECT_EQ(Datei::laenge(pfad), alle.size());
     EXPECT_FALSE(Datei::laenge(ordner.datei("fehlt")));
+}
+
+// Write protection as an ordinary user sees it; as root every file would be writable
+// and the cases would show nothing, so they run in a child that is no root.
+struct Rechtefall {
+    const char* name;
+    mode_t ordner;
+    std::optional<mode_t> datei; // nothing: the target does not exist yet
+    bool geschrieben;
+    const char* grund; // part of the message when refused
+};
+
+void PrintTo(const Rechtefall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class DateiRechte : public ::testing::TestWithParam<Rechtefall> {};
+
+TEST_P(DateiRechte, WieEinSchlichtesSchreiben)
+{
+    const auto& fall = GetParam();
+    TempOrdner ordner;
+    const std::string ziel = ordner.datei("p.sft");
+    if (fall.datei) {
+        dateiSchreiben(ziel, "alt");
+        ASSERT_EQ(::chmod(ziel.c_str(), *fall.datei), 0);
+    }
+    ASSERT_EQ(::chmod(ordner.pfad().c_str(), fall.ordner), 0);
+    struct stat vorher {};
+    const bool gabEs = ::stat(ziel.c_str(), &vorher) == 0;
+
+    const auto meldung =
+        testhilfen::alsGewoehnlicherNutzer([&] { return Datei::schreibenAtomar(ziel, "neu").meldung(); });
+    ASSERT_EQ(::chmod(ordner.pfad().c_str(), 0700), 0);
+    ASSERT_TRUE(meldung) << "kein gewöhnlicher Nutzer";
+
+    if (fall.geschrieben) {
+        EXPECT_EQ(*meldung, "");
+        EXPECT_EQ(dateiLesen(ziel), "neu");
+    } else {
+        EXPECT_NE(meldung->find(ziel), std::string::npos) << *meldung;
+        EXPECT_NE(meldung->find(fall.grund), std::string::npos) << *meldung;
+        EXPECT_EQ(gabEs ? dateiLesen(ziel) : "(keine)", gabEs ? "alt" : "(keine)");
+        EXPECT_EQ(std::filesystem::exists(ziel), gabEs);
+    }
+    struct stat nachher {};
+    if (gabEs && ::stat(ziel.c_str(), &nachher) == 0) {
+        EXPECT_EQ(nachher.st_mode & 07777, vorher.st_mode & 07777);
+        // In a folder that forbids new files the file is written where it is.
+        if ((fall.ordner & 0002) == 0) {
+            EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        }
+    }
+    EXPECT_EQ(ordner.eintraege().size(), gabEs || fall.geschrieben ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, DateiRechte,
+    ::testing::Values(Rechtefall{"SchreibgeschuetztImOffenenOrdner", 0777, 0444, false, "schreibgesch\xC3\xBCtzt"},
+                      Rechtefall{"BeschreibbarImOffenenOrdner", 0777, 0666, true, ""},
+                      Rechtefall{"BeschreibbarImGeschuetztenOrdner", 0555, 0666, true, ""},
+                      Rechtefall{"SchreibgeschuetztImGeschuetztenOrdner", 0555, 0444, false, "schreibgesch\xC3\xBCtzt"},
+                      Rechtefall{"NeuImGeschuetztenOrdner", 0555, std::nullopt, false, "im Ordner"},
+                      Rechtefall{"NeuImOffenenOrdner", 0777, std::nullopt, true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DateiSchreiben, AnOrtGeschriebenUndVollePlatteMeldetDenGrund)
+{
+    TempOrdner ordner;
+    const std::string ziel = ordner.datei("p.sft");
+    dateiSchreiben(ziel, std::string(100, 'a'));
+    ASSERT_EQ(::chmod(ziel.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(ordner.pfad().c_str(), 0555), 0);
+    const auto meldungen = testhilfen::alsGewoehnlicherNutzer([&] {
+        // Shorter content: the rest of the old file must go.
+        std::string antwort = Datei::schreibenAtomar(ziel, "kurz").meldung() + "|";
+        Datei::simuliereVolleFestplatte(10);
+        antwort += Datei::schreibenAtomar(ziel, std::string(200, 'b')).meldung();
+        return antwort;
+    });
+    ASSERT_EQ(::chmod(ordner.pfad().c_str(), 0700), 0);
+    ASSERT_TRUE(meldungen);
+    EXPECT_EQ(meldungen->substr(0, 1), "|") << *meldungen;
+    EXPECT_NE(meldungen->find("kein Platz"), std::string::npos) << *meldungen;
+    EXPECT_EQ(dateiLesen(ziel).size(), 10u); // in place is not atomic, as documented
+}
+
+class DateiLangerName : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(DateiLangerName, JederGueltigeNameGeht)
+{
+    TempOrdner ordner;
+    const std::string ziel = ordner.datei(std::string(GetParam() - 4, 'n') + ".sft");
+    const auto neu = Datei::schreibenAtomar(ziel, "eins");
+    ASSERT_TRUE(neu) << neu.meldung();
+    const auto ersetzt = Datei::schreibenAtomar(ziel, "zwei");
+    ASSERT_TRUE(ersetzt) << ersetzt.meldung();
+    EXPECT_EQ(dateiLesen(ziel), "zwei");
+    EXPECT_EQ(ordner.eintraege().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, DateiLangerName, ::testing::Values(240u, 241u, 242u, 250u, 254u, 255u));
+
+TEST(DateiSchreiben, ZuLangerNameBleibtEinFehler)
+{
+    TempOrdner ordner;
+    const auto e = Datei::schreibenAtomar(ordner.datei(std::string(256, 'n')), "x");
+    ASSERT_FALSE(e);
+    EXPECT_NE(e.meldung().find("Name zu lang"), std::string::npos) << e.meldung();
+    EXPECT_TRUE(ordner.eintraege().empty());
+}
+
+// What killed saves left is removed by the next save of the same target, and nothing else.
+TEST(DateiSchreiben, VerwaisteTemporaereDateienVerschwinden)
+{
+    TempOrdner ordner;
+    const std::string ziel = ordner.datei("p.sft");
+    const std::string eigene = Datei::tempPraefix("p.sft") + "0123abcd.tmp";
+    const std::string gesperrt = Datei::tempPraefix("p.sft") + "ffffffff.tmp";
+    const std::string fremde = Datei::tempPraefix("q.sft") + "0123abcd.tmp";
+    const std::string aehnlich = Datei::tempPraefix("p.sft") + "0123abcd.tmp.bak";
+    for (const auto& name : {eigene, gesperrt, fremde, aehnlich}) {
+        dateiSchreiben(ordner.datei(name), "rest");
+    }
+    // A save running elsewhere holds its temporary locked.
+    const int laufend = ::open(ordner.datei(gesperrt).c_str(), O_RDONLY);
+    ASSERT_GE(laufend, 0);
+    ASSERT_EQ(::flock(laufend, LOCK_EX), 0);
+
+    ASSERT_TRUE(Datei::schreibenAtomar(ziel, "neu"));
+    ::close(laufend);
+    auto namen = ordner.eintraege();
+    std::sort(namen.begin(), namen.end());
+    std::vector<std::string> erwartet{"p.sft", gesperrt, fremde, aehnlich};
+    std::sort(erwartet.begin(), erwartet.end());
+    EXPECT_EQ(namen, erwartet);
+}
+
+TEST(DateiLesen, NurBisZurGewuenschtenZeile)
+{
+    TempOrdner ordner;
+    const std::string pfad = ordner.datei("p.sft");
+    std::string inhalt = "kopf\r\n";
+    for (int i = 0; i < 100000; ++i) {
+        inhalt += "zeile\r\n";
+    }
+    dateiSchreiben(pfad, inhalt);
+    const auto drei = Datei::lesen(pfad, 3);
+    ASSERT_TRUE(drei) << drei.meldung();
+    EXPECT_EQ(*drei, "kopf\r\nzeile\r\nzeile\r\n");
+    const auto kurz = Datei::lesen(pfad, 1000000);
+    ASSERT_TRUE(kurz);
+    EXPECT_EQ(*kurz, inhalt);
 }
 
 } // namespace

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+
 using namespace MODUL_ALLGEMEIN;
 using testhilfen::STREIFEN_16x24;
 using testhilfen::TempOrdner;
@@ -232,5 +238,111 @@ TEST(ProjektdateiErsteZeile, OhneZeilenende)
     EXPECT_EQ(Projektdatei::ersteZeile("8x12\n"), "8x12");
     EXPECT_EQ(Projektdatei::ersteZeile(""), "");
 }
+
+struct Nullfall {
+    const char* name;
+    std::string inhalt;
+    bool projekt;
+};
+
+void PrintTo(const Nullfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+[[nodiscard]] std::string zeilenMitNullIn(int zeile)
+{
+    std::string inhalt;
+    for (int z = 1; z <= 300; ++z) {
+        inhalt += z == 1 ? "16x24" : "1;r";
+        if (z == zeile) {
+            inhalt += '\0';
+        }
+        inhalt += "\r\n";
+    }
+    return inhalt;
+}
+
+class ProjektdateiNullBytes : public ::testing::TestWithParam<Nullfall> {};
+
+TEST_P(ProjektdateiNullBytes, InDenErsten257ZeilenKeinProjekt)
+{
+    TempOrdner ordner;
+    const std::string pfad = ordner.datei("p.sft");
+    testhilfen::dateiSchreiben(pfad, GetParam().inhalt);
+    Zeichensatz satz = unterscheidbar();
+    const auto gelesen = Projektdatei::lesen(satz, pfad);
+    EXPECT_EQ(gelesen.ok(), GetParam().projekt) << gelesen.meldung();
+    if (!GetParam().projekt) {
+        EXPECT_EQ(gelesen.meldung(), pfad + " ist keine Projektdatei (sie enth\xC3\xA4lt Null-Bytes).");
+        EXPECT_EQ(satz.SYMBOLE[0], "S0");
+        EXPECT_EQ(satz.BEMERKUNGEN[255], "B255");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ProjektdateiNullBytes,
+                         ::testing::Values(Nullfall{"Binaer", testhilfen::dateiLesen(DATEN + "/binaer.bin"), false},
+                                           Nullfall{"ErsteZeile", zeilenMitNullIn(1), false},
+                                           Nullfall{"Zeile257", zeilenMitNullIn(257), false},
+                                           Nullfall{"Zeile258", zeilenMitNullIn(258), true},
+                                           Nullfall{"OhneNull", zeilenMitNullIn(0), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One line longer than the memory there is: a message, and the set stays as it was.
+TEST(ProjektdateiLesenFehler, ZuWenigSpeicherIstEineMeldung)
+{
+    TempOrdner ordner;
+    const std::string pfad = ordner.datei("riesig.sft");
+    testhilfen::dateiSchreiben(pfad, "16x24\r\n" + std::string(std::size_t{96} << 20U, '1'));
+    const auto antwort = testhilfen::imKindprozess([&] {
+        // The address space in use now, and 64 MB more.
+        std::ifstream statm("/proc/self/statm");
+        std::size_t seiten = 0;
+        statm >> seiten;
+        const rlim_t grenze = seiten * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{64} << 20U);
+        const rlimit r{grenze, grenze};
+        if (::setrlimit(RLIMIT_AS, &r) != 0) {
+            return std::string("setrlimit");
+        }
+        Zeichensatz satz = unterscheidbar();
+        const auto gelesen = Projektdatei::lesen(satz, pfad);
+        return gelesen.meldung() + "|" + satz.SYMBOLE[0];
+    });
+    ASSERT_TRUE(antwort);
+    EXPECT_EQ(*antwort, "Die Datei kann nicht gelesen werden (zu wenig Arbeitsspeicher): " + pfad + "|S0");
+}
+
+struct Kopffall {
+    std::string inhalt;
+    std::optional<Dimension> dimension; // nothing: refused
+};
+
+class ProjektdateiDimension : public ::testing::TestWithParam<Kopffall> {};
+
+TEST_P(ProjektdateiDimension, AusDerErstenZeile)
+{
+    const auto d = Projektdatei::dimension(GetParam().inhalt);
+    ASSERT_EQ(d.ok(), GetParam().dimension.has_value()) << d.meldung();
+    if (d) {
+        EXPECT_EQ(d->BREITE, GetParam().dimension->BREITE);
+        EXPECT_EQ(d->HOEHE, GetParam().dimension->HOEHE);
+    } else {
+        EXPECT_FALSE(d.meldung().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ProjektdateiDimension,
+                         ::testing::Values(Kopffall{"16x24\r\nrest", Dimension{16, 24}},
+                                           Kopffall{"\xEF\xBB\xBF"
+                                                    "16x24\r\n",
+                                                    Dimension{16, 24}},
+                                           Kopffall{"\xEF\xBB\xBF"
+                                                    "8x12",
+                                                    Dimension{8, 12}},
+                                           Kopffall{" 8 x 12\n", Dimension{8, 12}},
+                                           Kopffall{"x24\r\n", Dimension{0, 24}},
+                                           Kopffall{"abc\r\n16x24\r\n", std::nullopt}, Kopffall{"", std::nullopt},
+                                           Kopffall{"\xEF\xBB\xBF\r\n", std::nullopt},
+                                           Kopffall{"30x30\r\n", std::nullopt}));
 
 } // namespace

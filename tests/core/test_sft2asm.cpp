@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, DatumWaehlen,
                                            Datumsfall{"1798761600", "01.01.2027"},
                                            Datumsfall{"253402300799", "31.12.9999"}, Datumsfall{"abc", ""},
                                            Datumsfall{"12abc", ""}, Datumsfall{"-1", ""}, Datumsfall{"1e3", ""},
-                                           Datumsfall{"253402300800", ""}, Datumsfall{"99999999999999999999999", ""}));
+                                           Datumsfall{"253402300800", ""}, Datumsfall{"99999999999999999999999", ""},
+                                           Datumsfall{"+86400", ""}, Datumsfall{" 86400", ""},
+                                           Datumsfall{"86400 ", ""}));
 
 [[nodiscard]] std::string vorbelegteDatei(MODUL_ALLGEMEIN::Dimension d = {})
 {

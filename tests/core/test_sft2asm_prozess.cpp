@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/resource.h>
 
 using testhilfen::crlfZeilen;
 using testhilfen::dateiLesen;
@@ -22,8 +23,16 @@ const std::string DATEN = ZEICHENSATZ_TESTDATEN;
 
 // Runs the program in `ordner`; SOURCE_DATE_EPOCH is removed from the environment unless
 // `epoche` gives it.
+// How the process runs: as an ordinary user (the test fails where it cannot), and
+// with its address space limited.
+struct Umstaende {
+    bool gewoehnlicherNutzer = false;
+    rlim_t adressraum = 0; // bytes; 0: no limit
+};
+
 [[nodiscard]] testhilfen::ProzessLauf starten(const TempOrdner& ordner, const std::vector<std::string>& argumente,
-                                              const char* epoche = nullptr, const char* standardausgabe = nullptr)
+                                              const char* epoche = nullptr, const char* standardausgabe = nullptr,
+                                              Umstaende umstaende = {})
 {
     testhilfen::ProzessOptionen optionen{ordner.pfad(), {"SOURCE_DATE_EPOCH"}};
     if (epoche != nullptr) {
@@ -32,6 +41,8 @@ const std::string DATEN = ZEICHENSATZ_TESTDATEN;
     if (standardausgabe != nullptr) {
         optionen.ausgabeDatei = standardausgabe;
     }
+    optionen.gewoehnlicherNutzer = umstaende.gewoehnlicherNutzer;
+    optionen.adressraum = umstaende.adressraum;
     return testhilfen::prozessStarten(PROGRAMM, argumente, optionen);
 }
 
@@ -183,6 +194,19 @@ INSTANTIATE_TEST_SUITE_P(
                                       dateiSchreiben(o.datei("leer.sft"), "");
                                       return std::string("leer.sft");
                                   }},
+                      Eingabefall{"NullByteImKopf",
+                                  [](const TempOrdner& o) {
+                                      dateiSchreiben(o.datei("null.sft"), std::string("16x24\r\n\0;x\r\n", 11));
+                                      return std::string("null.sft");
+                                  }},
+                      Eingabefall{"ErsteZeileOhneZahl",
+                                  [](const TempOrdner& o) {
+                                      MODUL_ALLGEMEIN::Zeichensatz satz;
+                                      MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+                                      std::string text = Projektdatei::text(satz);
+                                      dateiSchreiben(o.datei("ohne.sft"), "Dimension" + text.substr(text.find('\r')));
+                                      return std::string("ohne.sft");
+                                  }},
                       Eingabefall{"FehlendeDatei", [](const TempOrdner&) { return std::string("fehlt.sft"); }},
                       Eingabefall{"Ordner",
                                   [](const TempOrdner& o) {
@@ -227,7 +251,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Sft2AsmAufruffehler,
                                            Aufruffehlerfall{"UnbekannteOption", {"--bogus", "p.sft"}, nullptr},
                                            Aufruffehlerfall{"OhneWert", {"p.sft", "-o"}, nullptr},
                                            Aufruffehlerfall{"ZweiProjekte", {"p.sft", "p.sft"}, nullptr},
-                                           Aufruffehlerfall{"KaputteEpoche", {"p.sft"}, "gestern"}),
+                                           Aufruffehlerfall{"KaputteEpoche", {"p.sft"}, "gestern"},
+                                           Aufruffehlerfall{"EpocheMitPlus", {"p.sft"}, "+86400"},
+                                           Aufruffehlerfall{"EpocheMitLeerzeichen", {"p.sft"}, " 86400"},
+                                           Aufruffehlerfall{"EpocheMitZeilenende", {"p.sft"}, "86400\n"},
+                                           Aufruffehlerfall{"DatumMitLf", {"--date", "1.1.\n2027", "p.sft"}, nullptr},
+                                           Aufruffehlerfall{"DatumMitCr", {"--date", "1.1.2027\r", "p.sft"}, nullptr},
+                                           Aufruffehlerfall{"DatumMitTab", {"--date", "\t1.1.2027", "p.sft"}, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sft2AsmProzess, HilfeUndVersion)
@@ -242,6 +272,125 @@ TEST(Sft2AsmProzess, HilfeUndVersion)
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.aus, std::string("sft2asm ") + ZEICHENSATZ_VERSION + "\n");
     EXPECT_TRUE(ordner.eintraege().empty());
+}
+
+// Cut files and CR-only line ends: exported as the editor would, with a warning; with
+// --strict refused.
+struct Kurzfall {
+    const char* name;
+    std::string inhalt;
+    int datensaetze;
+};
+
+void PrintTo(const Kurzfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+[[nodiscard]] std::string vollesProjekt()
+{
+    return Projektdatei::text(beispielSatz());
+}
+
+// The first `zeilen` lines, each with its CR LF.
+[[nodiscard]] std::string ersteZeilen(const std::string& text, int zeilen)
+{
+    std::size_t ende = 0;
+    for (int z = 0; z < zeilen; ++z) {
+        ende = text.find("\r\n", ende) + 2;
+    }
+    return text.substr(0, ende);
+}
+
+[[nodiscard]] std::string nurCr(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+    return text;
+}
+
+class Sft2AsmUnvollstaendig : public ::testing::TestWithParam<Kurzfall> {};
+
+TEST_P(Sft2AsmUnvollstaendig, WarnungOderMitStrictAbgelehnt)
+{
+    TempOrdner ordner;
+    dateiSchreiben(ordner.datei("p.sft"), GetParam().inhalt);
+    const auto e = starten(ordner, {"p.sft"}, "0");
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.fehler, "sft2asm: p.sft: Warnung: nur " + std::to_string(GetParam().datensaetze) +
+                            " von 256 Datens\xC3\xA4tzen gelesen; die \xC3\xBC"
+                            "brigen Zeichen sind vorbelegt\n");
+    MODUL_ALLGEMEIN::Zeichensatz wieImEditor;
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(wieImEditor);
+    Projektdatei::einlesen(wieImEditor, GetParam().inhalt);
+    EXPECT_EQ(dateiLesen(ordner.datei("OUT_16x24.asm")), *Export::text(wieImEditor, "01.01.1970"));
+
+    std::filesystem::remove(ordner.datei("OUT_16x24.asm"));
+    const auto streng = starten(ordner, {"--strict", "p.sft"}, "0");
+    EXPECT_EQ(streng.status, 1);
+    EXPECT_NE(streng.fehler.find("nur " + std::to_string(GetParam().datensaetze) + " von 256"), std::string::npos)
+        << streng.fehler;
+    EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{"p.sft"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Sft2AsmUnvollstaendig,
+                         ::testing::Values(Kurzfall{"Abgeschnitten", ersteZeilen(vollesProjekt(), 101), 100},
+                                           Kurzfall{"NurKopf", "16x24\r\n", 0},
+                                           Kurzfall{"NurCr", nurCr(vollesProjekt()), 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Sft2AsmProzess, VollstaendigOhneWarnungAuchMitStrict)
+{
+    TempOrdner ordner;
+    projektAnlegen(ordner);
+    const auto e = starten(ordner, {"--strict", "p.sft"}, "0");
+    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_EQ(dateiLesen(ordner.datei("OUT_16x24.asm")), *Export::text(beispielSatz(), "01.01.1970"));
+}
+
+TEST(Sft2AsmProzess, ByteOrderMarkWirdUebersprungen)
+{
+    TempOrdner ordner;
+    dateiSchreiben(ordner.datei("bom.sft"), "\xEF\xBB\xBF" + vollesProjekt());
+    const auto e = starten(ordner, {"bom.sft"}, "0");
+    EXPECT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_EQ(ordner.eintraege().size(), 2u);
+    EXPECT_EQ(dateiLesen(ordner.datei("OUT_16x24.asm")), *Export::text(beispielSatz(), "01.01.1970"));
+}
+
+// As an ordinary user: a write-protected output stays; a writable one in a folder that
+// forbids new files is written in place.
+TEST(Sft2AsmProzess, SchreibschutzDerAusgabeBleibt)
+{
+    TempOrdner ordner;
+    projektAnlegen(ordner);
+    dateiSchreiben(ordner.datei("OUT_16x24.asm"), "geschuetzt");
+    ASSERT_EQ(::chmod(ordner.datei("OUT_16x24.asm").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(ordner.pfad().c_str(), 0777), 0);
+    const auto e = starten(ordner, {"p.sft"}, "0", nullptr, {true, 0});
+    EXPECT_EQ(e.status, 1) << e.fehler;
+    EXPECT_NE(e.fehler.find("schreibgesch\xC3\xBCtzt"), std::string::npos) << e.fehler;
+    EXPECT_NE(e.fehler.find("OUT_16x24.asm"), std::string::npos) << e.fehler;
+    EXPECT_EQ(dateiLesen(ordner.datei("OUT_16x24.asm")), "geschuetzt");
+
+    ASSERT_EQ(::chmod(ordner.datei("OUT_16x24.asm").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(ordner.pfad().c_str(), 0555), 0);
+    const auto anOrt = starten(ordner, {"p.sft"}, "0", nullptr, {true, 0});
+    ASSERT_EQ(::chmod(ordner.pfad().c_str(), 0700), 0);
+    EXPECT_EQ(anOrt.status, 0) << anOrt.fehler;
+    EXPECT_EQ(dateiLesen(ordner.datei("OUT_16x24.asm")), *Export::text(beispielSatz(), "01.01.1970"));
+}
+
+// One line larger than the memory the process may have: a message and exit 1, no abort.
+TEST(Sft2AsmProzess, ZuWenigSpeicherIstStatusEins)
+{
+    TempOrdner ordner;
+    dateiSchreiben(ordner.datei("riesig.sft"), "16x24\r\n" + std::string(std::size_t{96} << 20U, '1'));
+    const auto e = starten(ordner, {"riesig.sft"}, "0", nullptr, {false, rlim_t{64} << 20U});
+    EXPECT_EQ(e.status, 1) << e.fehler;
+    EXPECT_NE(e.fehler.find("zu wenig Arbeitsspeicher"), std::string::npos) << e.fehler;
+    EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{"riesig.sft"});
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 #pragma once
 
 // Small helpers the core tests share: a scratch folder, whole-file access, lines.
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -103,5 +110,60 @@ inline void dateiSchreiben(const std::string& pfad, std::string_view inhalt)
 }
 
 inline const std::string STREIFEN_16x24 = wiederholt("0101010101010101", 24);
+
+// Makes the calling process an ordinary user ("nobody") when it runs as root, so that
+// file permissions apply to it as they do to a user. True when it is no root afterwards.
+[[nodiscard]] inline bool gewoehnlicherNutzerWerden()
+{
+    if (::geteuid() == 0) {
+        constexpr uid_t NOBODY = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) {
+            return false;
+        }
+    }
+    return ::geteuid() != 0;
+}
+
+// Runs `arbeit` in a child process and gives what it returned; nothing when the child
+// did not end normally.
+[[nodiscard]] inline std::optional<std::string> imKindprozess(const std::function<std::string()>& arbeit)
+{
+    int rohr[2];
+    if (::pipe(rohr) != 0) {
+        return std::nullopt;
+    }
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        const std::string antwort = arbeit();
+        const bool ok = ::write(rohr[1], antwort.data(), antwort.size()) == static_cast<ssize_t>(antwort.size());
+        ::_exit(ok ? 0 : 4);
+    }
+    ::close(rohr[1]);
+    std::string antwort;
+    std::array<char, 4096> puffer{};
+    for (ssize_t n = 0; (n = ::read(rohr[0], puffer.data(), puffer.size())) > 0;) {
+        antwort.append(puffer.data(), static_cast<std::size_t>(n));
+    }
+    ::close(rohr[0]);
+    int status = 0;
+    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return antwort;
+}
+
+// Runs `arbeit` in a child process as an ordinary user and gives what it returned;
+// nothing when the child could not become one. Folders it works in must be open to
+// that user (chmod 0777).
+[[nodiscard]] inline std::optional<std::string> alsGewoehnlicherNutzer(const std::function<std::string()>& arbeit)
+{
+    return imKindprozess([&] {
+        if (!gewoehnlicherNutzerWerden()) {
+            ::_exit(3);
+        }
+        return arbeit();
+    });
+}
 
 } // namespace testhilfen

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ struct ProzessOptionen {
     std::vector<std::string> ohne{};           // environment variables removed
     std::vector<std::string> dazu{};           // "NAME=wert" added
     std::optional<std::string> ausgabeDatei{}; // stdout goes there (e.g. /dev/full), not captured
+    bool gewoehnlicherNutzer = false;          // run as no root (the run fails with 126 where it cannot)
+    rlim_t adressraum = 0;                     // address space limit in bytes; 0: none
 };
 
 // Starts `programm` with `argumente`. A run that does not end within 30 s is killed and
@@ -77,6 +80,13 @@ struct ProzessOptionen {
         if (aus < 0 || fehler < 0 || ::dup2(aus, 1) < 0 || ::dup2(fehler, 2) < 0 ||
             (!optionen.ordner.empty() && ::chdir(optionen.ordner.c_str()) != 0)) {
             ::_exit(127);
+        }
+        if (optionen.gewoehnlicherNutzer && !gewoehnlicherNutzerWerden()) {
+            ::_exit(126);
+        }
+        const rlimit grenze{optionen.adressraum, optionen.adressraum};
+        if (optionen.adressraum != 0 && ::setrlimit(RLIMIT_AS, &grenze) != 0) {
+            ::_exit(125);
         }
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);

@@ -64,14 +64,27 @@ void PrintTo(const Art& art, std::ostream* aus)
     return inhalte;
 }
 
-// Temporary files a killed write may leave: "." name ".tmp" digits.
-[[nodiscard]] bool istTempDatei(const std::string& name, const std::string& ziel)
+// Temporary files a killed write may leave: ".zs_" 16 hex digits "_" 8 hex digits ".tmp",
+// whatever the target is called.
+[[nodiscard]] bool istTempDatei(const std::string& name)
 {
-    const std::string anfang = "." + ziel + ".tmp";
-    if (name.size() <= anfang.size() || name.compare(0, anfang.size(), anfang) != 0) {
-        return false;
+    const std::string anfang = ".zs_";
+    const std::string ende = ".tmp";
+    return name.size() == anfang.size() + 16 + 1 + 8 + ende.size() && name.compare(0, anfang.size(), anfang) == 0 &&
+           name.compare(name.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+[[nodiscard]] int tempDateienIn(const fs::path& ordner, const std::string& ziel)
+{
+    int temps = 0;
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        const std::string name = eintrag.path().filename().string();
+        if (name != ziel) {
+            EXPECT_TRUE(istTempDatei(name)) << "unerwartete Datei " << name;
+            ++temps;
+        }
     }
-    return name.find_first_not_of("0123456789", anfang.size()) == std::string::npos;
+    return temps;
 }
 
 class Abbruch : public ::testing::TestWithParam<Art> {
@@ -177,15 +190,7 @@ TEST_P(Abbruch, ZielIstImmerGanzAltOderGanzNeu)
             }
         }
 
-        int temps = 0;
-        for (const auto& eintrag : fs::directory_iterator(ordner_)) {
-            const std::string name = eintrag.path().filename().string();
-            if (name == art.dateiName) {
-                continue;
-            }
-            ASSERT_TRUE(istTempDatei(name, art.dateiName)) << "unerwartete Datei " << name;
-            ++temps;
-        }
+        const int temps = tempDateienIn(ordner_, art.dateiName);
         // A killed write leaves at most its own temporary file.
         ASSERT_LE(temps - tempDateien, 1) << "Lauf " << lauf;
         if (temps > tempDateien) {
@@ -200,6 +205,13 @@ TEST_P(Abbruch, ZielIstImmerGanzAltOderGanzNeu)
     RecordProperty("nicht_ganz", nichtGanz);
     RecordProperty("temp_dateien", tempDateien);
     EXPECT_EQ(nichtGanz, 0);
+    // The next save clears what killed saves left.
+    const auto saetze = SchreiberInhalte::saetze();
+    const std::string meldung = std::string(art.name) == "projekt"
+                                    ? Projektdatei::schreiben(saetze[0], ziel.string()).meldung()
+                                    : Export::schreiben(saetze[0], ziel.string(), SchreiberInhalte::DATUM).meldung();
+    ASSERT_EQ(meldung, "");
+    EXPECT_EQ(tempDateienIn(ordner_, art.dateiName), 0);
     // Without a kill inside a write the run shows nothing about atomic writing.
     EXPECT_GT(gestoppteSchreibvorgaenge, 0) << "kein Abbruch hat einen Schreibvorgang getroffen";
 }
