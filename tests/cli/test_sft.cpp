@@ -1,26 +1,18 @@
 // The `sft` command line itself: help, version and usage errors, run in-process.
-#include "cli/Sft.hpp"
+#include "tests/cli/SftLauf.hpp"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Lauf {
-    int status = -1;
-    std::string aus;
-    std::string fehler;
-};
+using Lauf = testhilfen::ProzessLauf;
 
 [[nodiscard]] Lauf sft(const std::vector<std::string>& argumente)
 {
-    std::ostringstream aus;
-    std::ostringstream fehler;
-    const int status = Sft::ausfuehren(argumente, aus, fehler);
-    return {status, aus.str(), fehler.str()};
+    return testhilfen::sftLaufen(argumente);
 }
 
 const std::vector<std::string> BEFEHLE{"export", "show", "import"};

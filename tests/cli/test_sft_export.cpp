@@ -1,12 +1,10 @@
 // "sft export" is sft2asm under another name: the same output, messages and exit codes.
-#include "cli/Sft.hpp"
-
+#include "tests/cli/SftLauf.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Prozess.hpp"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,14 +44,12 @@ TEST(SftExport, WieSft2Asm)
         const auto erwartet = testhilfen::prozessStarten(SFT2ASM_PROGRAMM, argumente);
         std::vector<std::string> sftArgumente{"export"};
         sftArgumente.insert(sftArgumente.end(), argumente.begin(), argumente.end());
-        std::ostringstream aus;
-        std::ostringstream fehler;
-        const int status = Sft::ausfuehren(sftArgumente, aus, fehler);
+        const auto lauf = testhilfen::sftLaufen(sftArgumente);
 
         const std::string aufruf = ::testing::PrintToString(argumente);
-        EXPECT_EQ(status, erwartet.status) << aufruf;
-        EXPECT_EQ(aus.str(), alsSftExport(erwartet.aus)) << aufruf;
-        EXPECT_EQ(fehler.str(), alsSftExport(erwartet.fehler)) << aufruf;
+        EXPECT_EQ(lauf.status, erwartet.status) << aufruf;
+        EXPECT_EQ(lauf.aus, alsSftExport(erwartet.aus)) << aufruf;
+        EXPECT_EQ(lauf.fehler, alsSftExport(erwartet.fehler)) << aufruf;
     }
 }
 
@@ -63,12 +59,10 @@ TEST(SftExport, DateiGleichDerVonSft2Asm)
     const auto erwartet =
         testhilfen::prozessStarten(SFT2ASM_PROGRAMM, {"--date", "24.12.2026", "-o", ordner.datei("a.asm"), PROJEKT});
     ASSERT_EQ(erwartet.status, 0) << erwartet.fehler;
-    std::ostringstream aus;
-    std::ostringstream fehler;
-    ASSERT_EQ(Sft::ausfuehren({"export", "--date", "24.12.2026", "-o", ordner.datei("b.asm"), PROJEKT}, aus, fehler), 0)
-        << fehler.str();
-    EXPECT_EQ(aus.str(), "");
-    EXPECT_EQ(fehler.str(), "");
+    const auto lauf = testhilfen::sftLaufen({"export", "--date", "24.12.2026", "-o", ordner.datei("b.asm"), PROJEKT});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_EQ(lauf.fehler, "");
     const std::string tabelle = testhilfen::dateiLesen(ordner.datei("a.asm"));
     EXPECT_EQ(testhilfen::crlfZeilen(tabelle).at(0), "FONT:    ;    16x24         24.12.2026");
     EXPECT_EQ(testhilfen::dateiLesen(ordner.datei("b.asm")), tabelle);

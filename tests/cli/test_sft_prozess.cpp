@@ -31,7 +31,8 @@ TEST(SftProzess, ExportInDenAktuellenOrdnerUndAufruffehler)
 
     const auto show = testhilfen::prozessStarten(SFT_PROGRAMM, {"show", projekt, "A"});
     EXPECT_EQ(show.status, 0) << show.fehler;
-    EXPECT_EQ(show.aus.substr(0, show.aus.find('\n')), "65 \"A\" A; Gro\xC3\x9F" "buchstabe");
+    EXPECT_EQ(show.aus.substr(0, show.aus.find('\n')), "65 \"A\" A; Gro\xC3\x9F"
+                                                       "buchstabe");
     EXPECT_EQ(std::count(show.aus.begin(), show.aus.end(), '\n'), 25);
 
     const auto ohne = testhilfen::prozessStarten(SFT_PROGRAMM, {});

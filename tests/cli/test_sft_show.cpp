@@ -1,14 +1,13 @@
 // "sft show": glyphs as text art, selected by code, range or character.
-#include "cli/Sft.hpp"
 #include "glyphs/Zeichensatz.hpp"
 #include "project/Projektdatei.hpp"
 
+#include "tests/cli/SftLauf.hpp"
 #include "tests/support/Hilfen.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,29 +16,21 @@ namespace {
 const std::string DATEN = ZEICHENSATZ_TESTDATEN;
 const std::string PROJEKT = DATEN + "/16x24_export.sft";
 
-struct Lauf {
-    int status = -1;
-    std::string aus;
-    std::string fehler;
-};
+using Lauf = testhilfen::ProzessLauf;
 
 [[nodiscard]] Lauf show(const std::string& projekt, const std::vector<std::string>& codes)
 {
     std::vector<std::string> argumente{"show", projekt};
     argumente.insert(argumente.end(), codes.begin(), codes.end());
-    std::ostringstream aus;
-    std::ostringstream fehler;
-    const int status = Sft::ausfuehren(argumente, aus, fehler);
-    return {status, aus.str(), fehler.str()};
+    return testhilfen::sftLaufen(argumente);
 }
 
 // The header lines of the output: each glyph's first line.
 [[nodiscard]] std::vector<std::string> koepfe(const std::string& aus)
 {
     std::vector<std::string> k;
-    std::istringstream ein(aus);
     bool naechsteIstKopf = true;
-    for (std::string zeile; std::getline(ein, zeile);) {
+    for (const auto& zeile : testhilfen::zeilen(aus, "\n")) {
         if (naechsteIstKopf) {
             k.push_back(zeile);
         }

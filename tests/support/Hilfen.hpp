@@ -1,10 +1,12 @@
 #pragma once
 
-// Small helpers the core tests share: a scratch folder, whole-file access, lines.
+// Small helpers every test target shares: a scratch folder, whole-file access, folder
+// listings, lines, work as an ordinary user. Starting programs is in tests/support/Prozess.hpp.
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,17 @@
 #include <vector>
 
 namespace testhilfen {
+
+// Names of everything in a folder, hidden files included, sorted.
+[[nodiscard]] inline std::vector<std::string> eintraege(const std::filesystem::path& ordner)
+{
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+        namen.push_back(e.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempOrdner {
@@ -42,27 +55,30 @@ public:
     [[nodiscard]] const std::filesystem::path& pfad() const { return pfad_; }
     [[nodiscard]] std::string datei(std::string_view name) const { return (pfad_ / name).string(); }
 
-    // Names of everything in the folder, hidden files included.
-    [[nodiscard]] std::vector<std::string> eintraege() const
-    {
-        std::vector<std::string> namen;
-        for (const auto& e : std::filesystem::directory_iterator(pfad_)) {
-            namen.push_back(e.path().filename().string());
-        }
-        return namen;
-    }
+    [[nodiscard]] std::vector<std::string> eintraege() const { return testhilfen::eintraege(pfad_); }
 
 private:
     std::filesystem::path pfad_;
 };
 
-[[nodiscard]] inline std::string dateiLesen(const std::string& pfad)
+// The whole file; nothing when it cannot be opened (for a test that a file is missing).
+[[nodiscard]] inline std::optional<std::string> dateiFallsVorhanden(const std::string& pfad)
 {
     std::ifstream ein(pfad, std::ios::binary);
     if (!ein) {
+        return std::nullopt;
+    }
+    return std::string{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+}
+
+// The whole file; one that cannot be opened fails the test with an exception.
+[[nodiscard]] inline std::string dateiLesen(const std::string& pfad)
+{
+    auto inhalt = dateiFallsVorhanden(pfad);
+    if (!inhalt) {
         throw std::runtime_error("kann nicht lesen: " + pfad);
     }
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    return std::move(*inhalt);
 }
 
 inline void dateiSchreiben(const std::string& pfad, std::string_view inhalt)
@@ -74,19 +90,25 @@ inline void dateiSchreiben(const std::string& pfad, std::string_view inhalt)
     }
 }
 
-// Splits at CR LF; a text that does not end in CR LF keeps its rest as a last line.
-[[nodiscard]] inline std::vector<std::string> crlfZeilen(std::string_view text)
+// Splits at each `ende`; a text that does not end in it keeps its rest as a last line.
+[[nodiscard]] inline std::vector<std::string> zeilen(std::string_view text, std::string_view ende)
 {
-    std::vector<std::string> zeilen;
+    std::vector<std::string> teile;
     std::size_t anfang = 0;
-    for (std::size_t p = text.find("\r\n"); p != std::string_view::npos; p = text.find("\r\n", anfang)) {
-        zeilen.emplace_back(text.substr(anfang, p - anfang));
-        anfang = p + 2;
+    for (std::size_t p = text.find(ende); p != std::string_view::npos; p = text.find(ende, anfang)) {
+        teile.emplace_back(text.substr(anfang, p - anfang));
+        anfang = p + ende.size();
     }
     if (anfang < text.size()) {
-        zeilen.emplace_back(text.substr(anfang));
+        teile.emplace_back(text.substr(anfang));
     }
-    return zeilen;
+    return teile;
+}
+
+// The lines of a project file or an export.
+[[nodiscard]] inline std::vector<std::string> crlfZeilen(std::string_view text)
+{
+    return zeilen(text, "\r\n");
 }
 
 [[nodiscard]] inline std::string wiederholt(std::string_view stueck, std::size_t mal)

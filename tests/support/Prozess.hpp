@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <filesystem>
 #include <optional>
+#include <spawn.h>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
@@ -37,6 +38,17 @@ struct ProzessOptionen {
     rlim_t adressraum = 0;                     // address space limit in bytes; 0: none
 };
 
+// The NULL-terminated pointer list execve and posix_spawn take; valid while `texte` lives.
+[[nodiscard]] inline std::vector<char*> zeigerListe(std::vector<std::string>& texte)
+{
+    std::vector<char*> zeiger;
+    for (auto& t : texte) {
+        zeiger.push_back(t.data());
+    }
+    zeiger.push_back(nullptr);
+    return zeiger;
+}
+
 // Starts `programm` with `argumente`. A run that does not end within 30 s is killed and
 // reported as status -1, so a hang fails the test instead of stalling it.
 [[nodiscard]] inline ProzessLauf prozessStarten(const std::string& programm, const std::vector<std::string>& argumente,
@@ -58,18 +70,10 @@ struct ProzessOptionen {
         }
     }
     umgebung.insert(umgebung.end(), optionen.dazu.begin(), optionen.dazu.end());
-    std::vector<char*> envp;
-    for (auto& e : umgebung) {
-        envp.push_back(e.data());
-    }
-    envp.push_back(nullptr);
+    std::vector<char*> envp = zeigerListe(umgebung);
     std::vector<std::string> args{programm};
     args.insert(args.end(), argumente.begin(), argumente.end());
-    std::vector<char*> argv;
-    for (auto& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = zeigerListe(args);
     const std::string ausZiel = optionen.ausgabeDatei.value_or(ausDatei);
     const int ausFlags = optionen.ausgabeDatei ? O_WRONLY : O_WRONLY | O_CREAT | O_TRUNC;
 
@@ -110,6 +114,37 @@ struct ProzessOptionen {
     lauf.aus = optionen.ausgabeDatei ? std::string{} : dateiLesen(ausDatei);
     lauf.fehler = dateiLesen(fehlerDatei);
     return lauf;
+}
+
+// A program that keeps running while the test watches it: its standard output goes into
+// a pipe whose read end the test gets; the test ends and reaps it.
+struct Kind {
+    pid_t pid = -1;   // -1 when it could not be started
+    int ausgabe = -1; // read end of its standard output
+};
+
+[[nodiscard]] inline Kind mitRohrStarten(const std::string& programm, const std::vector<std::string>& argumente)
+{
+    int rohr[2];
+    if (::pipe(rohr) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[1]);
+    std::vector<std::string> args{programm};
+    args.insert(args.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argv = zeigerListe(args);
+    Kind kind;
+    if (::posix_spawn(&kind.pid, programm.c_str(), &aktionen, nullptr, argv.data(), environ) != 0) {
+        kind.pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&aktionen);
+    ::close(rohr[1]);
+    kind.ausgabe = rohr[0];
+    return kind;
 }
 
 } // namespace testhilfen

@@ -2,13 +2,14 @@
 // whole old file or the whole new one, never a part and, once written, never nothing.
 #include "export/Export.hpp"
 #include "project/Projektdatei.hpp"
+#include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
 #include "tests/system/SchreiberInhalte.hpp"
 
 #include <gtest/gtest.h>
 
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,15 +17,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -40,13 +37,6 @@ struct Art {
 void PrintTo(const Art& art, std::ostream* aus)
 {
     *aus << art.name;
-}
-
-[[nodiscard]] std::string dateiInhalt(const fs::path& pfad, bool& vorhanden)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    vorhanden = static_cast<bool>(ein);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
 }
 
 // The two contents the writer alternates between, as whole files.
@@ -89,49 +79,14 @@ void PrintTo(const Art& art, std::ostream* aus)
 
 class Abbruch : public ::testing::TestWithParam<Art> {
 protected:
-    void SetUp() override
-    {
-        std::string vorlage = (fs::temp_directory_path() / "zeichensatz-abbruch-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
-        ordner_ = vorlage;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(ordner_, ec);
-    }
-
-    fs::path ordner_;
+    testhilfen::TempOrdner ordner_;
 };
 
-struct Kind {
-    pid_t pid = -1;
-    int ausgabe = -1; // read end of the writer's stdout
-};
-
-[[nodiscard]] Kind starten(const std::string& art, const std::string& ziel)
+// The writer alternates the two contents at `ziel` and reports each completed write on
+// its standard output.
+[[nodiscard]] testhilfen::Kind starten(const std::string& art, const std::string& ziel)
 {
-    int rohr[2];
-    if (::pipe(rohr) != 0) {
-        return {};
-    }
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
-    posix_spawn_file_actions_addclose(&aktionen, rohr[1]);
-    std::string programm = ZEICHENSATZ_SCHREIBER;
-    std::string modus = art;
-    std::string pfad = ziel;
-    char* argumente[] = {programm.data(), modus.data(), pfad.data(), nullptr};
-    Kind kind;
-    if (::posix_spawn(&kind.pid, programm.c_str(), &aktionen, nullptr, argumente, environ) != 0) {
-        kind.pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&aktionen);
-    ::close(rohr[1]);
-    kind.ausgabe = rohr[0];
-    return kind;
+    return testhilfen::mitRohrStarten(ZEICHENSATZ_SCHREIBER, {art, ziel});
 }
 
 // Waits until the writer reports its first completed write, at most `frist`.
@@ -151,7 +106,7 @@ TEST_P(Abbruch, ZielIstImmerGanzAltOderGanzNeu)
     const auto inhalte = erwarteteInhalte(art);
     ASSERT_FALSE(inhalte[0].empty());
     ASSERT_NE(inhalte[0], inhalte[1]);
-    const fs::path ziel = ordner_ / art.dateiName;
+    const fs::path ziel = ordner_.pfad() / art.dateiName;
 
     std::mt19937 zufall(std::random_device{}());
     // Mostly within one write, sometimes several writes later.
@@ -162,7 +117,7 @@ TEST_P(Abbruch, ZielIstImmerGanzAltOderGanzNeu)
     int gestoppteSchreibvorgaenge = 0; // kills that left a temporary file behind
     int tempDateien = 0;
     for (int lauf = 0; lauf < ANZAHL_ABBRUECHE; ++lauf) {
-        Kind kind = starten(art.name, ziel.string());
+        testhilfen::Kind kind = starten(art.name, ziel.string());
         ASSERT_GT(kind.pid, 0) << "schreiber lässt sich nicht starten: " << ZEICHENSATZ_SCHREIBER;
         // The first run must have written once, or there would be nothing to check.
         bool bereit = true;
@@ -180,8 +135,9 @@ TEST_P(Abbruch, ZielIstImmerGanzAltOderGanzNeu)
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "schreiber endete von selbst (Status " << status << ") in Lauf " << lauf;
 
-        bool vorhanden = false;
-        const std::string jetzt = dateiInhalt(ziel, vorhanden);
+        const auto gelesen = testhilfen::dateiFallsVorhanden(ziel.string());
+        const bool vorhanden = gelesen.has_value();
+        const std::string jetzt = gelesen.value_or("");
         if (!vorhanden || (jetzt != inhalte[0] && jetzt != inhalte[1])) {
             // The first few are enough to see what went wrong.
             if (++nichtGanz <= 5) {
@@ -190,7 +146,7 @@ TEST_P(Abbruch, ZielIstImmerGanzAltOderGanzNeu)
             }
         }
 
-        const int temps = tempDateienIn(ordner_, art.dateiName);
+        const int temps = tempDateienIn(ordner_.pfad(), art.dateiName);
         // A killed write leaves at most its own temporary file.
         ASSERT_LE(temps - tempDateien, 1) << "Lauf " << lauf;
         if (temps > tempDateien) {
@@ -211,7 +167,7 @@ TEST_P(Abbruch, ZielIstImmerGanzAltOderGanzNeu)
                                     ? Projektdatei::schreiben(saetze[0], ziel.string()).meldung()
                                     : Export::schreiben(saetze[0], ziel.string(), SchreiberInhalte::DATUM).meldung();
     ASSERT_EQ(meldung, "");
-    EXPECT_EQ(tempDateienIn(ordner_, art.dateiName), 0);
+    EXPECT_EQ(tempDateienIn(ordner_.pfad(), art.dateiName), 0);
     // Without a kill inside a write the run shows nothing about atomic writing.
     EXPECT_GT(gestoppteSchreibvorgaenge, 0) << "kein Abbruch hat einen Schreibvorgang getroffen";
 }

@@ -3,6 +3,7 @@
 #include "export/Export.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
+#include "tests/support/Hilfen.hpp"
 #include "tests/system/SchreiberInhalte.hpp"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -61,24 +60,7 @@ void PrintTo(Art art, std::ostream* aus)
 
 [[nodiscard]] std::string lesen(const fs::path& pfad)
 {
-    std::ifstream ein(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
-
-void schreibeDatei(const fs::path& pfad, const std::string& text)
-{
-    std::ofstream aus(pfad, std::ios::binary);
-    aus << text;
-}
-
-[[nodiscard]] std::vector<std::string> eintraege(const fs::path& ordner)
-{
-    std::vector<std::string> namen;
-    for (const auto& e : fs::directory_iterator(ordner)) {
-        namen.push_back(e.path().filename().string());
-    }
-    std::sort(namen.begin(), namen.end());
-    return namen;
+    return testhilfen::dateiFallsVorhanden(pfad.string()).value_or("");
 }
 
 void erwarteGleich(const Zeichensatz& a, const Zeichensatz& b)
@@ -91,27 +73,7 @@ void erwarteGleich(const Zeichensatz& a, const Zeichensatz& b)
     EXPECT_EQ(a.PROJEKT_DATEI, b.PROJEKT_DATEI);
 }
 
-class TempOrdner {
-public:
-    TempOrdner()
-    {
-        std::string vorlage = (fs::temp_directory_path() / "zeichensatz-schreibfehler-XXXXXX").string();
-        if (::mkdtemp(vorlage.data()) != nullptr) {
-            pfad_ = vorlage;
-        }
-    }
-    ~TempOrdner()
-    {
-        std::error_code ec;
-        fs::remove_all(pfad_, ec);
-    }
-    TempOrdner(const TempOrdner&) = delete;
-    TempOrdner& operator=(const TempOrdner&) = delete;
-    [[nodiscard]] const fs::path& pfad() const { return pfad_; }
-
-private:
-    fs::path pfad_;
-};
+using testhilfen::TempOrdner;
 
 class OrdnerIstDatei : public ::testing::TestWithParam<Art> {};
 
@@ -121,7 +83,7 @@ TEST_P(OrdnerIstDatei, MeldetPfadUndLaesstDieDateiStehen)
     TempOrdner tmp;
     ASSERT_FALSE(tmp.pfad().empty());
     const fs::path sperre = tmp.pfad() / "Ordner";
-    schreibeDatei(sperre, "kein Ordner\r\n");
+    testhilfen::dateiSchreiben(sperre.string(), "kein Ordner\r\n");
     const std::string ziel = (sperre / "Datei.sft").string();
 
     const auto saetze = SchreiberInhalte::saetze();
@@ -131,7 +93,7 @@ TEST_P(OrdnerIstDatei, MeldetPfadUndLaesstDieDateiStehen)
     ASSERT_TRUE(fehler.has_value());
     EXPECT_NE(fehler->find(ziel), std::string::npos) << *fehler;
     EXPECT_EQ(lesen(sperre), "kein Ordner\r\n");
-    EXPECT_EQ(eintraege(tmp.pfad()), std::vector<std::string>{"Ordner"});
+    EXPECT_EQ(tmp.eintraege(), std::vector<std::string>{"Ordner"});
     erwarteGleich(saetze[1], vorher);
 }
 
@@ -175,7 +137,7 @@ TEST_P(VolleFestplatte, AlteDateiBleibtGanz)
     EXPECT_NE(fehler->find(ziel), std::string::npos) << *fehler;
     EXPECT_NE(fehler->find("kein Platz auf dem Datenträger"), std::string::npos) << *fehler;
     EXPECT_EQ(lesen(ziel), alt);
-    EXPECT_EQ(eintraege(tmp.pfad()), std::vector<std::string>{"Ziel mit Blank.sft"});
+    EXPECT_EQ(tmp.eintraege(), std::vector<std::string>{"Ziel mit Blank.sft"});
     erwarteGleich(saetze[1], vorher);
 
     // Once there is room again the same write goes through.
@@ -271,7 +233,7 @@ TEST_P(KleinesDateisystem, VollMeldetPfadUndAlteDateiBleibt)
     if (!fall.inodesStattPlatz) {
         ASSERT_TRUE(auffuellen());
     }
-    const auto vorherEintraege = eintraege(punkt_);
+    const auto vorherEintraege = testhilfen::eintraege(punkt_);
 
     const Zeichensatz vorher = saetze[1];
     const auto fehler = schreiben(fall.art, saetze[1], ziel);
@@ -280,7 +242,7 @@ TEST_P(KleinesDateisystem, VollMeldetPfadUndAlteDateiBleibt)
     EXPECT_NE(fehler->find(ziel), std::string::npos) << *fehler;
     EXPECT_NE(fehler->find("kein Platz auf dem Datenträger"), std::string::npos) << *fehler;
     EXPECT_EQ(lesen(ziel), alt);
-    EXPECT_EQ(eintraege(punkt_), vorherEintraege);
+    EXPECT_EQ(testhilfen::eintraege(punkt_), vorherEintraege);
     erwarteGleich(saetze[1], vorher);
 }
 

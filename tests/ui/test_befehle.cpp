@@ -4,11 +4,11 @@
 #include "export/Export.hpp"
 #include "project/Projektdatei.hpp"
 
+#include "tests/support/Hilfen.hpp"
+
 #include <QDir>
 #include <QFileInfo>
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -17,34 +17,22 @@ using MODUL_ALLGEMEIN::Dimension;
 
 const QString NEU = QStringLiteral("Neues Projekt wird angelegt");
 
+// What a user's file holds; "" when there is none.
 std::string dateiInhalt(const QString& pfad)
 {
-    std::ifstream ein(QFile::encodeName(pfad).toStdString(), std::ios::binary);
-    std::ostringstream puffer;
-    puffer << ein.rdbuf();
-    return puffer.str();
+    return testhilfen::dateiFallsVorhanden(QFile::encodeName(pfad).toStdString()).value_or("");
 }
 
 void schreibeDatei(const QString& pfad, const std::string& inhalt)
 {
-    std::ofstream aus(QFile::encodeName(pfad).toStdString(), std::ios::binary);
-    aus << inhalt;
+    testhilfen::dateiSchreiben(QFile::encodeName(pfad).toStdString(), inhalt);
 }
 
+// The lines of a file the editor wrote, each of which must end in CR LF.
 std::vector<std::string> zeilen(const std::string& inhalt)
 {
-    std::vector<std::string> aus;
-    std::size_t anfang = 0;
-    while (anfang < inhalt.size()) {
-        const std::size_t ende = inhalt.find("\r\n", anfang);
-        EXPECT_NE(ende, std::string::npos) << "Zeile ohne CR LF";
-        if (ende == std::string::npos) {
-            break;
-        }
-        aus.push_back(inhalt.substr(anfang, ende - anfang));
-        anfang = ende + 2;
-    }
-    return aus;
+    EXPECT_TRUE(inhalt.empty() || inhalt.ends_with("\r\n")) << "Zeile ohne CR LF";
+    return testhilfen::crlfZeilen(inhalt);
 }
 
 std::string streifen()

@@ -4,6 +4,8 @@
 #include "ui/Projektwahl.hpp"
 #include "ui/Sitzung.hpp"
 
+#include "tests/support/Hilfen.hpp"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -11,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -96,7 +97,7 @@ struct WahlFall {
 
 void schreiben(const QString& pfad, const std::string& inhalt)
 {
-    std::ofstream(QFile::encodeName(pfad).toStdString(), std::ios::binary) << inhalt;
+    testhilfen::dateiSchreiben(QFile::encodeName(pfad).toStdString(), inhalt);
 }
 
 class Projektwahlen : public ::testing::TestWithParam<WahlFall> {};
