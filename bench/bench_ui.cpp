@@ -2,13 +2,17 @@
 // state next to a bare window shown the same way.
 #include "ui/Form_HAUPT.hpp"
 #include "ui/MODUL_ALLGEMEIN.hpp"
+#include "ui/Pixelzelle.hpp"
 #include "ui/QtPlattform.hpp"
+#include "ui/Sitzung.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -90,6 +94,61 @@ void BM_CodeZeigen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CodeZeigen)->Unit(benchmark::kMicrosecond);
+
+// One move event of a stroke along a row, handled and painted: the pressed cell gets the
+// move, the cell under it turns black, the area is repainted.
+void BM_StrichBewegung(benchmark::State& state)
+{
+    Arbeitsfenster a;
+    a.fenster->Command_CLEAR2_Click();
+    QCoreApplication::processEvents();
+    const auto zellen = a.fenster->findChildren<Pixelzelle*>(QStringLiteral("PIX2"));
+    Pixelzelle* start = nullptr;
+    for (Pixelzelle* z : zellen) {
+        if (z->index() == 16 * 10) {
+            start = z;
+        }
+    }
+    int schritt = 0;
+    for (auto _ : state) {
+        if (schritt % 15 == 0) {
+            // A fresh stroke on a white row, so that every event paints a new cell.
+            state.PauseTiming();
+            QTest::mouseRelease(start, Qt::LeftButton, {}, start->rect().center());
+            a.fenster->Command_CLEAR2_Click();
+            QTest::mousePress(start, Qt::LeftButton, {}, start->rect().center());
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        ++schritt;
+        // 15 px is one cell to the left.
+        const QPoint lokal = start->rect().center() - QPoint(15 * (schritt % 15 == 0 ? 15 : schritt % 15), 0);
+        QMouseEvent bewegung(QEvent::MouseMove, lokal, start->mapToGlobal(lokal), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(start, &bewegung);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(start, Qt::LeftButton, {}, start->rect().center());
+}
+BENCHMARK(BM_StrichBewegung)->Unit(benchmark::kMicrosecond);
+
+// Undo of a dimension change (every glyph, the grid laid out again, the picture back) until
+// painted, and its redo.
+void BM_DimensionRueckgaengig(benchmark::State& state)
+{
+    Arbeitsfenster a;
+    Sitzung& sitzung = a.fenster->sitzung();
+    sitzung.dimensionAendern({8, 12});
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        sitzung.rueckgaengig();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        sitzung.wiederholen();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DimensionRueckgaengig)->Unit(benchmark::kMillisecond);
 
 double editorStarten()
 {

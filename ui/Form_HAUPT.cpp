@@ -23,6 +23,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -140,6 +146,8 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     auto* ascii = extras->addAction(QStringLiteral("ASCII"));
     ascii->setObjectName(QStringLiteral("MENUE_ASCII"));
 
+    menueBearbeitenAnlegen();
+
     connect(ende, &QAction::triggered, this, &Form_HAUPT::MENUE_END_Click);
     connect(rechner, &QAction::triggered, this, &Form_HAUPT::MENUE_RECHNER_Click);
     connect(ascii, &QAction::triggered, this, &Form_HAUPT::MENUE_ASCII_Click);
@@ -195,7 +203,9 @@ void Form_HAUPT::zellenErstellen(QWidget* innen)
     for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
         auto* z = new Pixelzelle(i, innen);
         PIX2_[static_cast<std::size_t>(i)] = z;
-        connect(z, &Pixelzelle::geklickt, this, &Form_HAUPT::PIX2_Click);
+        connect(z, &Pixelzelle::gedrueckt, this, &Form_HAUPT::strichBeginnen);
+        connect(z, &Pixelzelle::gezogen, this, &Form_HAUPT::strichZiehen);
+        connect(z, &Pixelzelle::losgelassen, sitzung_, &Sitzung::strichBeenden);
     }
     connect(sitzung_, &Sitzung::zelleGeaendert, this, &Form_HAUPT::zelleAktualisieren);
     for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
@@ -419,6 +429,95 @@ void Form_HAUPT::Command_EXPORT_Click()
     melden(QStringLiteral("Erfolgreich gespeichert in: ") + QDir::toNativeSeparators(pfad));
     // Whether the viewer starts is its own affair; the export is done.
     Programmwahl::textAnzeigen(plattform_, pfad);
+}
+
+void Form_HAUPT::menueBearbeitenAnlegen()
+{
+    // After the menus of the original window; only these entries carry shortcuts. A text
+    // field with the focus takes its own Ctrl+Z, Ctrl+C and Ctrl+V first.
+    auto* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    bearbeiten->setObjectName(QStringLiteral("MENUE_BEARBEITEN"));
+
+    QUndoStack& verlauf = sitzung_->verlauf();
+    MENUE_RUECKGAENGIG = bearbeiten->addAction(QStringLiteral("Rückgängig"));
+    MENUE_RUECKGAENGIG->setObjectName(QStringLiteral("MENUE_RUECKGAENGIG"));
+    MENUE_RUECKGAENGIG->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MENUE_WIEDERHOLEN = bearbeiten->addAction(QStringLiteral("Wiederholen"));
+    MENUE_WIEDERHOLEN->setObjectName(QStringLiteral("MENUE_WIEDERHOLEN"));
+    MENUE_WIEDERHOLEN->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    const auto texte = [this, &verlauf] {
+        const QString r = verlauf.undoText();
+        const QString w = verlauf.redoText();
+        MENUE_RUECKGAENGIG->setText(r.isEmpty() ? QStringLiteral("Rückgängig") : QStringLiteral("Rückgängig: ") + r);
+        MENUE_WIEDERHOLEN->setText(w.isEmpty() ? QStringLiteral("Wiederholen") : QStringLiteral("Wiederholen: ") + w);
+        MENUE_RUECKGAENGIG->setEnabled(verlauf.canUndo());
+        MENUE_WIEDERHOLEN->setEnabled(verlauf.canRedo());
+    };
+    texte();
+    connect(&verlauf, &QUndoStack::indexChanged, this, texte);
+    connect(&verlauf, &QUndoStack::cleanChanged, this, texte);
+    connect(MENUE_RUECKGAENGIG, &QAction::triggered, this, &Form_HAUPT::rueckgaengig);
+    connect(MENUE_WIEDERHOLEN, &QAction::triggered, this, &Form_HAUPT::wiederholen);
+}
+
+void Form_HAUPT::rueckgaengig()
+{
+    sitzung_->rueckgaengig();
+}
+
+void Form_HAUPT::wiederholen()
+{
+    sitzung_->wiederholen();
+}
+
+int Form_HAUPT::zelleBei(QPoint ort) const
+{
+    const Modul_ZEICHNEN::Raster& raster = sitzung_->raster();
+    if (raster.breite <= 0 || raster.hoehe <= 0) {
+        return -1;
+    }
+    // Cells lie on a pitch of exactly 15 px (225 twips) from the top right one; the
+    // widget's own place decides the edges.
+    const int rechts = px(Modul_ZEICHNEN::RECHTS_OBEN_LINKS) + px(Modul_ZEICHNEN::ZELLE_GROESSE);
+    const int abstand = px(Modul_ZEICHNEN::ZELLE_ABSTAND);
+    const int spalte = (rechts - 1 - ort.x()) / abstand - (rechts - 1 - ort.x() < 0 ? 1 : 0);
+    const int zeile = (ort.y() - px(Modul_ZEICHNEN::RECHTS_OBEN_OBEN)) / abstand -
+                      (ort.y() < px(Modul_ZEICHNEN::RECHTS_OBEN_OBEN) ? 1 : 0);
+    if (spalte < 0 || spalte >= raster.breite || zeile < 0 || zeile >= raster.hoehe) {
+        return -1;
+    }
+    const long long index = static_cast<long long>(zeile) * raster.breite + spalte;
+    if (index >= MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+        return -1;
+    }
+    const Pixelzelle* z = PIX2_[static_cast<std::size_t>(index)];
+    return !z->isHidden() && z->geometry().contains(ort) ? static_cast<int>(index) : -1;
+}
+
+void Form_HAUPT::strichBeginnen(int zelle, Qt::MouseButton knopf)
+{
+    strichOrt_ = PIX2_[static_cast<std::size_t>(zelle)]->geometry().center();
+    sitzung_->strichBeginnen(zelle, knopf == Qt::RightButton);
+}
+
+void Form_HAUPT::strichZiehen(QPoint ort)
+{
+    // Every pixel of the straight line from the last place, so a fast move leaves no gap.
+    const QPoint von = strichOrt_;
+    strichOrt_ = ort;
+    const QPoint weg = ort - von;
+    const int schritte = std::max(std::abs(weg.x()), std::abs(weg.y()));
+    std::vector<int> zellen;
+    for (int k = 1; k <= schritte; ++k) {
+        const QPoint p(von.x() + static_cast<int>(std::lround(static_cast<double>(weg.x()) * k / schritte)),
+                       von.y() + static_cast<int>(std::lround(static_cast<double>(weg.y()) * k / schritte)));
+        const int z = zelleBei(p);
+        if (z >= 0 && (zellen.empty() || zellen.back() != z)) {
+            zellen.push_back(z);
+        }
+    }
+    sitzung_->strichZiehen(zellen);
 }
 
 void Form_HAUPT::MENUE_END_Click()

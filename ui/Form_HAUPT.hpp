@@ -13,6 +13,7 @@ class Form_ASCII_ZEICHENSATZ;
 class Pixelzelle;
 class Plattform;
 class Sitzung;
+class QAction;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -48,6 +49,10 @@ public:
     void Command_DIMMENSION2_Click();
     void Command_EXPORT_Click();
 
+    // The "Bearbeiten" menu's undo and redo.
+    void rueckgaengig();
+    void wiederholen();
+
     void MENUE_END_Click();
     void MENUE_RECHNER_Click();
     void MENUE_ASCII_Click();
@@ -72,6 +77,11 @@ private:
     void schritt(int delta);
     void melden(const QString& text);
     [[nodiscard]] std::function<bool()> zeilenweiseMalen();
+    void menueBearbeitenAnlegen();
+    // The shown cell under a point of the inner area, or -1 (a gap, outside the grid).
+    [[nodiscard]] int zelleBei(QPoint ort) const;
+    void strichBeginnen(int zelle, Qt::MouseButton knopf);
+    void strichZiehen(QPoint ort);
 
     Sitzung* sitzung_ = nullptr;
     Plattform& plattform_;
@@ -100,4 +110,8 @@ private:
     QTimer* Timer_ANZEIGE = nullptr;
 
     QPointer<Form_ASCII_ZEICHENSATZ> ascii_{};
+    // Where the pointer of the stroke in progress was last.
+    QPoint strichOrt_{};
+    QAction* MENUE_RUECKGAENGIG = nullptr;
+    QAction* MENUE_WIEDERHOLEN = nullptr;
 };

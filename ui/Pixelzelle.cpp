@@ -35,17 +35,27 @@ void Pixelzelle::paintEvent(QPaintEvent*)
 
 void Pixelzelle::mousePressEvent(QMouseEvent* event)
 {
-    gedrueckt_ = event->button() == Qt::LeftButton;
     event->accept();
+    if (knopf_ != Qt::NoButton || (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)) {
+        return;
+    }
+    knopf_ = event->button();
+    emit gedrueckt(index_, knopf_);
+}
+
+void Pixelzelle::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (knopf_ != Qt::NoButton) {
+        emit gezogen(mapToParent(event->position().toPoint()));
+    }
 }
 
 void Pixelzelle::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A click is press and release on the same cell, as with a button.
-    const bool klick = gedrueckt_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    gedrueckt_ = false;
     event->accept();
-    if (klick) {
-        emit geklickt(index_);
+    if (event->button() == knopf_) {
+        knopf_ = Qt::NoButton;
+        emit losgelassen();
     }
 }

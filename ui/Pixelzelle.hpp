@@ -3,8 +3,9 @@
 #include <QColor>
 #include <QWidget>
 
-// One cell of the grid: a borderless square that paints its colour and reports a
-// click with its index. Its state lives in Modul_ZEICHNEN::Raster.
+// One cell of the grid: a borderless square that paints its colour and reports a press
+// on it, the moves while the button is held (the cell keeps the mouse until release) and the
+// release. Its state lives in Modul_ZEICHNEN::Raster.
 class Pixelzelle : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Index READ index CONSTANT)
@@ -19,15 +20,21 @@ public:
     bool setzeFarbe(const QColor& farbe);
 
 signals:
-    void geklickt(int index);
+    // The left or right button went down on this cell.
+    void gedrueckt(int index, Qt::MouseButton knopf);
+    // The pointer moved with that button held; `ort` in the parent's coordinates.
+    void gezogen(QPoint ort);
+    // That button was released.
+    void losgelassen();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int index_ = 0;
     QColor farbe_ = Qt::white;
-    bool gedrueckt_ = false;
+    Qt::MouseButton knopf_ = Qt::NoButton;
 };

@@ -234,6 +234,7 @@ void Sitzung::aufnehmen(Schritt* schritt)
 
 void Sitzung::schrittBeginnen(const QString& text)
 {
+    strichBeenden();
     if (gruppenTiefe_++ == 0) {
         gruppe_ = std::make_unique<std::vector<std::pair<Stand, Stand>>>();
         gruppenText_ = text;
@@ -313,6 +314,7 @@ bool Sitzung::rasterAufbauen(int breite, int hoehe, const std::function<bool()>&
 
 void Sitzung::codeZeigen(int code)
 {
+    strichBeenden();
     // Inside a group (a project loaded, then its code shown) the view is always part of the
     // step, so redo shows what the command showed.
     const bool verworfen = ungespeichert() || gruppe_;
@@ -337,6 +339,7 @@ void Sitzung::bemerkungBearbeiten(const std::string& bemerkung)
 
 void Sitzung::bildBearbeiten(const QString& text, const std::function<void(Modul_ZEICHNEN::Raster&)>& aenderung)
 {
+    strichBeenden();
     Stand vorher;
     vorher.bild = Stand::Bild{code_, raster_.zellen()};
     aenderung(raster_);
@@ -373,6 +376,7 @@ void Sitzung::nachRechts()
 
 void Sitzung::symbolSpeichern(int code)
 {
+    strichBeenden();
     const auto c = static_cast<std::size_t>(code);
     Stand vorher;
     vorher.eintrag = Stand::Eintrag{code, satz_.SYMBOLE[c], satz_.BEMERKUNGEN[c]};
@@ -392,6 +396,7 @@ void Sitzung::symbolSpeichern(int code)
 
 void Sitzung::satzErsetzen(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QString& titel, const QString& text)
 {
+    strichBeenden();
     if (gleich(neu, satz_) && titel == titel_) {
         return;
     }
@@ -415,6 +420,7 @@ void Sitzung::importAnwenden(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QStr
 
 bool Sitzung::dimensionAendern(MODUL_ALLGEMEIN::Dimension neu, const std::function<bool()>& nachJederZeile)
 {
+    strichBeenden();
     Stand vorher = satzStand();
     satz_.DIMENSION2 = neu;
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz_);
@@ -434,4 +440,72 @@ bool Sitzung::dimensionAendern(MODUL_ALLGEMEIN::Dimension neu, const std::functi
     emit dimensionGeaendert();
     emit satzGeaendert();
     return rasterAufbauen(neu.BREITE, neu.HOEHE, nachJederZeile);
+}
+
+void Sitzung::strichBeginnen(int zelle, bool loeschen)
+{
+    strichBeenden();
+    if (zelle < 0 || zelle >= MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+        return;
+    }
+    strich_ = Strich{raster_.zellen(), code_, true, loeschen};
+    if (loeschen) {
+        raster_.setzeFarbe(zelle, Modul_ZEICHNEN::WEISS);
+    } else {
+        Modul_ZEICHNEN::PIX2_Click(raster_, zelle);
+    }
+    strich_->schwarz = raster_.istSchwarz(zelle);
+    if (raster_.zellen() != strich_->vorher) {
+        emit bildGeaendert();
+    }
+}
+
+void Sitzung::strichZiehen(const std::vector<int>& zellen)
+{
+    if (!strich_) {
+        return;
+    }
+    bool geaendert = false;
+    const std::uint32_t farbe = strich_->schwarz ? Modul_ZEICHNEN::SCHWARZ : Modul_ZEICHNEN::WEISS;
+    for (const int z : zellen) {
+        if (z < 0 || z >= MODUL_ALLGEMEIN::ANZAHL_ZELLEN || !raster_.PIX2[static_cast<std::size_t>(z)].sichtbar ||
+            raster_.istSchwarz(z) == strich_->schwarz) {
+            continue;
+        }
+        raster_.setzeFarbe(z, farbe);
+        geaendert = true;
+    }
+    if (geaendert) {
+        emit bildGeaendert();
+    }
+}
+
+void Sitzung::strichBeenden()
+{
+    if (!strich_) {
+        return;
+    }
+    Stand vorher;
+    vorher.bild = Stand::Bild{strich_->code, strich_->vorher};
+    const bool loeschen = strich_->loeschen;
+    strich_.reset();
+    if (raster_.zellen() == vorher.bild->zellen) {
+        return;
+    }
+    Stand nachher;
+    nachher.bild = Stand::Bild{code_, raster_.zellen()};
+    eintragen(std::move(vorher), std::move(nachher),
+              loeschen ? QStringLiteral("Radieren") : QStringLiteral("Zeichnen"));
+}
+
+void Sitzung::rueckgaengig()
+{
+    strichBeenden();
+    verlauf_.undo();
+}
+
+void Sitzung::wiederholen()
+{
+    strichBeenden();
+    verlauf_.redo();
 }

@@ -78,6 +78,15 @@ public:
     // "----->": the picture one column to the right, the leftmost column white.
     void nachRechts();
 
+    // A stroke: the press on a cell toggles it (`loeschen`: makes it white, the right
+    // button), every cell the pointer then passes gets that colour, and the end records the
+    // whole stroke as one step. Cells that are not shown are passed over. Any other change,
+    // undo and redo end an open stroke first.
+    void strichBeginnen(int zelle, bool loeschen);
+    void strichZiehen(const std::vector<int>& zellen);
+    void strichBeenden();
+    [[nodiscard]] bool strichOffen() const { return strich_.has_value(); }
+
     // Stores the picture and the remark under `code` (0..255) in memory. Writing the file
     // is the caller's affair; undo restores only memory.
     void symbolSpeichern(int code);
@@ -95,6 +104,10 @@ public:
     // with the same meaning of `nachJederZeile` and the result). One step; undo restores the
     // dimension, every glyph, the grid and the picture that was on it.
     bool dimensionAendern(MODUL_ALLGEMEIN::Dimension neu, const std::function<bool()>& nachJederZeile = {});
+
+    // The history's undo and redo, ending an open stroke first.
+    void rueckgaengig();
+    void wiederholen();
 
     // Several changes as one step (a project created and its first glyph stored): every
     // change between the two calls is undone and redone together. Nothing changed: no step.
@@ -149,6 +162,13 @@ private:
     std::unique_ptr<std::vector<std::pair<Stand, Stand>>> gruppe_;
     QString gruppenText_{};
     int gruppenTiefe_ = 0;
+    struct Strich {
+        Glyphen::Bitmap vorher;
+        int code = -1;
+        bool schwarz = true;
+        bool loeschen = false;
+    };
+    std::optional<Strich> strich_{};
     // While the history is rebuilt its steps must not change anything.
     bool wiederaufbau_ = false;
 };

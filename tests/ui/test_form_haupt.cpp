@@ -136,7 +136,8 @@ TEST_F(StartFenster, FensterFlaecheTitelSymbolUndMenues)
     for (QAction* a : fenster.menuBar()->actions()) {
         menues << a->text();
     }
-    EXPECT_EQ(menues, (QStringList{QStringLiteral("Datei"), QStringLiteral("Extras")}));
+    // The window's own menus come first; the editing menus follow them.
+    EXPECT_EQ(menues.mid(0, 2), (QStringList{QStringLiteral("Datei"), QStringLiteral("Extras")}));
 }
 
 TEST_F(StartFenster, Zeitgeber)

@@ -1,0 +1,340 @@
+// Drawing with the mouse, undo and redo, as the user does them in the main window.
+#include "tests/ui/FensterTest.hpp"
+
+#include "project/Projektdatei.hpp"
+#include "ui/Sitzung.hpp"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include <fstream>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using MODUL_ALLGEMEIN::Dimension;
+
+class Bearbeiten : public FensterTest {
+public:
+    // For the table of undo cases below.
+    using FensterTest::klick;
+    using FensterTest::klickZelle;
+    using FensterTest::pfad;
+    using FensterTest::plattform;
+    using FensterTest::tippen;
+    using FensterTest::zeigeCode;
+
+protected:
+    Sitzung& sitzung() { return fenster->sitzung(); }
+
+    // Places in the inner area: the centre of a cell, and one in the gap right of it.
+    QPoint mitte(int zelle) { return zellen[static_cast<std::size_t>(zelle)]->geometry().center(); }
+
+    // A stroke as the mouse makes it: press on `start`, moves to each place (in the inner
+    // area's coordinates, delivered to the pressed cell, which keeps the mouse), release.
+    void ziehen(int start, const std::vector<QPoint>& orte, Qt::MouseButton knopf = Qt::LeftButton)
+    {
+        Pixelzelle* z = zellen[static_cast<std::size_t>(start)];
+        QTest::mousePress(z, knopf, {}, z->rect().center());
+        QPoint lokal = z->rect().center();
+        for (const QPoint ort : orte) {
+            lokal = z->mapFromParent(ort);
+            QMouseEvent bewegung(QEvent::MouseMove, lokal, z->mapToGlobal(lokal), Qt::NoButton, knopf, {});
+            QCoreApplication::sendEvent(z, &bewegung);
+        }
+        QTest::mouseRelease(z, knopf, {}, lokal);
+    }
+
+    std::vector<int> schwarz() const
+    {
+        std::vector<int> aus;
+        for (int i = 0; i < 384; ++i) {
+            if (fenster->raster().istSchwarz(i)) {
+                aus.push_back(i);
+            }
+        }
+        return aus;
+    }
+
+    QAction* aktion(const char* name)
+    {
+        auto* a = fenster->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+};
+
+// Row 2 of the 16 x 24 grid, cell c from the right.
+int zelle(int zeile, int spalte)
+{
+    return zeile * 16 + spalte;
+}
+
+TEST_F(Bearbeiten, StrichUeberEineZeileIstEinSchritt)
+{
+    klick("Command_CLEAR2");
+    const int vorher = sitzung().verlauf().count();
+    ziehen(zelle(2, 0), {mitte(zelle(2, 1)), mitte(zelle(2, 2)), mitte(zelle(2, 3))});
+    EXPECT_EQ(schwarz(), (std::vector<int>{zelle(2, 0), zelle(2, 1), zelle(2, 2), zelle(2, 3)}));
+    EXPECT_EQ(sitzung().verlauf().count(), vorher + 1);
+    sitzung().rueckgaengig();
+    EXPECT_TRUE(schwarz().empty());
+    sitzung().wiederholen();
+    EXPECT_EQ(schwarz().size(), 4u);
+}
+
+TEST_F(Bearbeiten, SchnelleBewegungLaesstKeineLuecke)
+{
+    klick("Command_CLEAR2");
+    // One move event from column 0 to column 10 of row 5, and one diagonally down.
+    ziehen(zelle(5, 0), {mitte(zelle(5, 10)), mitte(zelle(8, 13))});
+    std::vector<int> erwartet;
+    for (int c = 0; c <= 10; ++c) {
+        erwartet.push_back(zelle(5, c));
+    }
+    erwartet.push_back(zelle(6, 11));
+    erwartet.push_back(zelle(7, 12));
+    erwartet.push_back(zelle(8, 13));
+    EXPECT_EQ(schwarz(), erwartet);
+}
+
+TEST_F(Bearbeiten, AusserhalbDesRastersNichtsUndDerStrichGehtWeiter)
+{
+    klick("Command_CLEAR2");
+    const QPoint rechtsDaneben = mitte(zelle(3, 0)) + QPoint(60, 0);
+    ziehen(zelle(3, 1), {rechtsDaneben, rechtsDaneben + QPoint(0, 30), mitte(zelle(5, 0)), mitte(zelle(5, 1))});
+    // Back in at row 5 the line from outside first crosses column 0.
+    EXPECT_EQ(schwarz(), (std::vector<int>{zelle(3, 0), zelle(3, 1), zelle(5, 0), zelle(5, 1)}));
+}
+
+TEST_F(Bearbeiten, KlickOhneBewegungSchaltetGenauEinmal)
+{
+    klick("Command_CLEAR2");
+    klickZelle(40);
+    EXPECT_EQ(schwarz(), std::vector<int>{40});
+    klickZelle(40);
+    EXPECT_TRUE(schwarz().empty());
+}
+
+TEST_F(Bearbeiten, RechteTasteRadiert)
+{
+    klick("Command_VOLL2");
+    ziehen(zelle(0, 0), {mitte(zelle(0, 1)), mitte(zelle(0, 2))}, Qt::RightButton);
+    for (int c = 0; c < 16; ++c) {
+        EXPECT_EQ(fenster->raster().istSchwarz(zelle(0, c)), c > 2) << c;
+    }
+    // Right press on a white cell keeps it white.
+    ziehen(zelle(0, 0), {}, Qt::RightButton);
+    EXPECT_FALSE(fenster->raster().istSchwarz(0));
+}
+
+TEST_F(Bearbeiten, StrichAufSchwarzMaltWeiss)
+{
+    klick("Command_VOLL2");
+    ziehen(zelle(1, 4), {mitte(zelle(1, 6))});
+    EXPECT_FALSE(fenster->raster().istSchwarz(zelle(1, 4)));
+    EXPECT_FALSE(fenster->raster().istSchwarz(zelle(1, 5)));
+    EXPECT_FALSE(fenster->raster().istSchwarz(zelle(1, 6)));
+    EXPECT_TRUE(fenster->raster().istSchwarz(zelle(1, 7)));
+}
+
+// ---- Every kind of step: undo brings back what was, redo what the action made ----------
+
+// What the user sees and what the program keeps.
+struct Zustand {
+    std::array<std::string, 256> symbole, bemerkungen;
+    int breite = 0, hoehe = 0;
+    std::string name, datei;
+    QString titel, code, bemerkungsfeld;
+    std::string bild;
+
+    friend bool operator==(const Zustand&, const Zustand&) = default;
+};
+
+struct UndoFall {
+    const char* name;
+    std::function<void(Bearbeiten&)> vorbereiten; // before the state to come back to
+    std::function<void(Bearbeiten&)> tun;
+};
+
+class UndoSchritte : public Bearbeiten, public ::testing::WithParamInterface<UndoFall> {
+public:
+    Zustand zustand()
+    {
+        Zustand z;
+        z.symbole = satz.SYMBOLE;
+        z.bemerkungen = satz.BEMERKUNGEN;
+        z.breite = satz.DIMENSION2.BREITE;
+        z.hoehe = satz.DIMENSION2.HOEHE;
+        z.name = satz.PROJEKT_NAME;
+        z.datei = satz.PROJEKT_DATEI;
+        z.titel = fenster->windowTitle();
+        z.code = feld("Text_ASCII_ZAHL")->text();
+        z.bemerkungsfeld = feld("Text_BEMERKUNGEN2")->text();
+        z.bild = bild();
+        return z;
+    }
+    void zeichne() { ziehen(zelle(4, 2), {mitte(zelle(9, 7))}); }
+    void waehle(const QString& pfad)
+    {
+        plattform.dateiAntworten.push_back(Plattform::DateiWahl{pfad, QFileInfo(pfad).fileName()});
+    }
+};
+
+TEST_P(UndoSchritte, RueckgaengigUndWiederholen)
+{
+    const UndoFall& f = GetParam();
+    if (f.vorbereiten) {
+        f.vorbereiten(*this);
+    }
+    const Zustand vorher = zustand();
+    const int schritte = sitzung().verlauf().index();
+    f.tun(*this);
+    const Zustand nachher = zustand();
+    ASSERT_FALSE(nachher == vorher);
+    EXPECT_EQ(sitzung().verlauf().index(), schritte + 1) << "ein Schritt";
+    EXPECT_TRUE(aktion("MENUE_RUECKGAENGIG")->text().startsWith(QStringLiteral("Rückgängig: ")));
+
+    aktion("MENUE_RUECKGAENGIG")->trigger();
+    EXPECT_TRUE(zustand() == vorher);
+    EXPECT_EQ(zustand().bild, vorher.bild);
+    EXPECT_EQ(zustand().titel.toStdString(), vorher.titel.toStdString());
+    aktion("MENUE_WIEDERHOLEN")->trigger();
+    EXPECT_TRUE(zustand() == nachher);
+    EXPECT_EQ(zustand().bild, nachher.bild);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bearbeiten, UndoSchritte,
+    ::testing::Values(
+        UndoFall{"Strich", {}, [](Bearbeiten& t) { static_cast<UndoSchritte&>(t).zeichne(); }},
+        UndoFall{"Klick", {}, [](Bearbeiten& t) { t.klickZelle(100); }},
+        UndoFall{"Voll", {}, [](Bearbeiten& t) { t.klick("Command_VOLL2"); }},
+        UndoFall{"Clear", {}, [](Bearbeiten& t) { t.klick("Command_CLEAR2"); }},
+        UndoFall{"Rechts", {}, [](Bearbeiten& t) { t.klick("Command_RECHTS2"); }},
+        UndoFall{"SymbolSpeichern",
+                 [](Bearbeiten& t) {
+                     static_cast<UndoSchritte&>(t).zeichne();
+                     t.tippen("Text_BEMERKUNGEN2", QStringLiteral("neu"));
+                     t.plattform.erwarteteMeldungen.emplace_back(QStringLiteral("Neues Projekt wird angelegt"));
+                 },
+                 [](Bearbeiten& t) { t.klick("Command_SYMBOL2_speichern"); }},
+        UndoFall{"Dimension",
+                 [](Bearbeiten& t) {
+                     static_cast<UndoSchritte&>(t).zeichne();
+                     t.plattform.eingabeAntworten.push_back(QStringLiteral("8x12"));
+                 },
+                 [](Bearbeiten& t) { t.klick("Command_DIMMENSION2"); }},
+        UndoFall{
+            "ProjektLaden",
+            [](Bearbeiten& t) {
+                MODUL_ALLGEMEIN::Zeichensatz fremd;
+                for (auto& s : fremd.SYMBOLE) {
+                    s = std::string(384, '1');
+                }
+                fremd.BEMERKUNGEN[65] = "geladen";
+                std::ofstream(QFile::encodeName(t.pfad(QStringLiteral("fremd.sft"))).toStdString(), std::ios::binary)
+                    << Projektdatei::text(fremd);
+                static_cast<UndoSchritte&>(t).waehle(t.pfad(QStringLiteral("fremd.sft")));
+            },
+            [](Bearbeiten& t) { t.klick("Command_DATEI_LADEN2"); }},
+        UndoFall{"ProjektAnlegen",
+                 [](Bearbeiten& t) {
+                     static_cast<UndoSchritte&>(t).waehle(t.pfad(QStringLiteral("neu.sft")));
+                     t.plattform.erwarteteMeldungen.emplace_back(QStringLiteral("Neues Projekt wird angelegt"));
+                     t.plattform.erwarteteMeldungen.emplace_back(QStringLiteral("Neues Projekt wird angelegt"));
+                 },
+                 [](Bearbeiten& t) { t.klick("Command_DATEI_LADEN2"); }},
+        UndoFall{"WeiterVerwirftDasBild", [](Bearbeiten& t) { static_cast<UndoSchritte&>(t).zeichne(); },
+                 [](Bearbeiten& t) { t.klick("Command_ASCII_PLUS"); }},
+        UndoFall{"OkVerwirftDieBemerkung",
+                 [](Bearbeiten& t) { t.tippen("Text_BEMERKUNGEN2", QStringLiteral("ungespeichert")); },
+                 [](Bearbeiten& t) { t.zeigeCode(QStringLiteral("70")); }},
+        UndoFall{"ExportVerwirftDasBild",
+                 [](Bearbeiten& t) {
+                     static_cast<UndoSchritte&>(t).zeichne();
+                     t.plattform.erwarteteMeldungen.push_back(
+                         TestPlattform::Erwartung::mit(QStringLiteral("Erfolgreich gespeichert in: ")));
+                 },
+                 [](Bearbeiten& t) { t.klick("Command_EXPORT"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bearbeiten, CodewechselOhneUngespeichertesIstKeinSchritt)
+{
+    const int schritte = sitzung().verlauf().count();
+    klick("Command_ASCII_PLUS");
+    zeigeCode(QStringLiteral("90"));
+    EXPECT_EQ(sitzung().verlauf().count(), schritte);
+    EXPECT_FALSE(aktion("MENUE_RUECKGAENGIG")->isEnabled());
+    EXPECT_EQ(aktion("MENUE_RUECKGAENGIG")->text(), QStringLiteral("Rückgängig"));
+}
+
+TEST_F(Bearbeiten, UndoDesStrichsNachCodewechselZeigtDenCodeWieder)
+{
+    zeigeCode(QStringLiteral("66"));
+    const std::string bildVorher = bild();
+    klickZelle(7);
+    const std::string gezeichnet = bild();
+    klick("Command_ASCII_PLUS"); // drops the picture: one step
+    sitzung().rueckgaengig();
+    EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QStringLiteral("66"));
+    EXPECT_EQ(bild(), gezeichnet);
+    sitzung().rueckgaengig();
+    EXPECT_EQ(bild(), bildVorher);
+}
+
+TEST_F(Bearbeiten, TextfeldBehaeltSeineTastenkuerzel)
+{
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    klickZelle(3); // a step the window's Ctrl+Z would undo
+    QLineEdit* bemerkung = feld("Text_BEMERKUNGEN2");
+    bemerkung->setFocus();
+    tippen("Text_BEMERKUNGEN2", QStringLiteral("abc"));
+    QTest::keyClick(bemerkung, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(bemerkung->text(), QStringLiteral("abc")) << "das Feld macht sein Tippen rückgängig";
+    EXPECT_TRUE(fenster->raster().istSchwarz(3)) << "das Raster bleibt";
+
+    knopf("Command_VOLL2")->setFocus();
+    QTest::keyClick(knopf("Command_VOLL2"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(fenster->raster().istSchwarz(3)) << "außerhalb eines Textfelds gilt Ctrl+Z dem Raster";
+}
+
+TEST(Verlauf, MindestensZweihundertSchritteUndHoechstens64MB)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    Sitzung sitzung(satz);
+    sitzung.vorbelegen();
+    ASSERT_TRUE(sitzung.rasterAufbauen(16, 24));
+    sitzung.codeZeigen(65);
+    for (int i = 0; i < 250; ++i) {
+        sitzung.zelleUmschalten(i % 384);
+    }
+    EXPECT_EQ(sitzung.verlauf().count(), 250);
+
+    // Steps of 2 MB each (a remark of a loaded file can be that long): the oldest go.
+    for (int i = 0; i < 60; ++i) {
+        MODUL_ALLGEMEIN::Zeichensatz neu = sitzung.satz();
+        neu.BEMERKUNGEN[0] = std::string(1024 * 1024, static_cast<char>('a' + i % 26));
+        sitzung.importAnwenden(neu, QStringLiteral("Import %1").arg(i));
+        ASSERT_LE(sitzung.verlaufBytes(), Sitzung::HOECHSTENS_BYTES) << i;
+    }
+    EXPECT_LT(sitzung.verlauf().count(), 60 + 250);
+    EXPECT_EQ(sitzung.verlauf().undoText(), QStringLiteral("Import 59"));
+    // What is kept still undoes, newest first.
+    const int behalten = sitzung.verlauf().count();
+    for (int i = 0; i < behalten; ++i) {
+        sitzung.rueckgaengig();
+    }
+    EXPECT_FALSE(sitzung.verlauf().canUndo());
+    EXPECT_EQ(sitzung.satz().BEMERKUNGEN[0].size(), 1024u * 1024u);
+    for (int i = 0; i < behalten; ++i) {
+        sitzung.wiederholen();
+    }
+    EXPECT_EQ(sitzung.satz().BEMERKUNGEN[0], std::string(1024 * 1024, static_cast<char>('a' + 59 % 26)));
+}
+
+} // namespace
