@@ -32,4 +32,10 @@ inline int melden(Kontext& kontext, const std::string& befehl, int status, const
     return status;
 }
 
+// CLI11's message for a usage error, in German.
+[[nodiscard]] std::string deutsch(const CLI::ParseError& e);
+
+// German headings and the help flag for a CLI11 app.
+void deutscheHilfe(CLI::App& app);
+
 } // namespace Sft

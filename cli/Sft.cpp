@@ -30,9 +30,11 @@ namespace {
     return p == std::string::npos ? text : text.substr(p + 2);
 }
 
+} // namespace
+
 // CLI11 speaks English; the user gets German. (Its errors carry the subcommand's name, not
 // their kind, so the kind is told by type.)
-[[nodiscard]] std::string deutsch(const CLI::ParseError& e)
+std::string deutsch(const CLI::ParseError& e)
 {
     const std::string text = e.what();
     if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) {
@@ -59,6 +61,8 @@ namespace {
     return "ung\xC3\xBCltiger Aufruf: " + text;
 }
 
+namespace {
+
 // CLI11's help with the usage line first, as sft2asm's help has it.
 class Hilfeformat : public CLI::Formatter {
 public:
@@ -80,6 +84,8 @@ public:
     }
 };
 
+} // namespace
+
 // German headings for CLI11's help; the subcommands copy the formatter when added.
 void deutscheHilfe(CLI::App& sft)
 {
@@ -95,8 +101,6 @@ void deutscheHilfe(CLI::App& sft)
     sft.option_defaults()->group("Optionen");
     sft.set_help_flag("-h,--help", "diese Hilfe");
 }
-
-} // namespace
 
 int ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler)
 {

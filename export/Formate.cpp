@@ -6,12 +6,14 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <optional>
+#include <span>
 
 namespace Export {
 namespace {
 
-constexpr int ASM_WERTE_JE_ZEILE = 16;
+constexpr std::size_t ASM_WERTE_JE_ZEILE = 16;
 
 // Keywords of C (up to C23) and C++ (up to C++20) and the types of <stdint.h>: an array of
 // such a name would not compile.
@@ -99,11 +101,33 @@ void utf8Anhaengen(std::string& s, char32_t c)
     return s;
 }
 
-void hexAnhaengen(std::string& s, std::uint8_t wert)
+// "0xHH" of every byte, so a value is one copy of four characters (a whole set is 12288).
+constexpr auto HEX_WERTE = [] {
+    std::array<std::array<char, 4>, 256> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        t[i] = {'0', 'x', Modul_ZAHLEN::HEX_ZIFFERN[i >> 4U], Modul_ZAHLEN::HEX_ZIFFERN[i & 0x0FU]};
+    }
+    return t;
+}();
+
+// The values as "0xHH", each with `vor` before and `nach` after it ('\0': nothing), written
+// in one go.
+void werteAnhaengen(std::string& s, std::span<const std::uint8_t> werte, char vor, char nach)
 {
-    s += "0x";
-    s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[wert >> 4U]);
-    s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[wert & 0x0FU]);
+    const std::size_t breite = 4 + (vor != '\0' ? 1 : 0) + (nach != '\0' ? 1 : 0);
+    const std::size_t alt = s.size();
+    s.resize(alt + werte.size() * breite);
+    char* p = s.data() + alt;
+    for (const std::uint8_t w : werte) {
+        if (vor != '\0') {
+            *p++ = vor;
+        }
+        std::memcpy(p, HEX_WERTE[w].data(), 4);
+        p += 4;
+        if (nach != '\0') {
+            *p++ = nach;
+        }
+    }
 }
 
 [[nodiscard]] std::string zeilenFehler(std::size_t nummer, std::string_view grund)
@@ -387,12 +411,13 @@ Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, cons
         s.append("\n").append(ausgabe.name).append(":\n");
         for (std::size_t g = 0; g * je < bytes->size(); ++g) {
             s.append("; ").append(zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g))).append("\n");
-            for (std::size_t i = 0; i < je; ++i) {
-                s.append(i % ASM_WERTE_JE_ZEILE == 0 ? ".db " : ",");
-                hexAnhaengen(s, (*bytes)[g * je + i]);
-                if (i % ASM_WERTE_JE_ZEILE == ASM_WERTE_JE_ZEILE - 1 || i + 1 == je) {
-                    s.append("\n");
-                }
+            const auto glyphe = std::span(*bytes).subspan(g * je, je);
+            for (std::size_t i = 0; i < je; i += ASM_WERTE_JE_ZEILE) {
+                const auto zeile = glyphe.subspan(i, std::min<std::size_t>(ASM_WERTE_JE_ZEILE, je - i));
+                s.append(".db ");
+                werteAnhaengen(s, zeile.first(1), '\0', '\0');
+                werteAnhaengen(s, zeile.subspan(1), ',', '\0');
+                s.push_back('\n');
             }
         }
         return s;
@@ -423,11 +448,7 @@ Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, cons
     s.append(gross).append("_BYTES_PER_GLYPH] = {\n");
     for (std::size_t g = 0; g * je < bytes->size(); ++g) {
         s.append("   ");
-        for (std::size_t i = 0; i < je; ++i) {
-            s.append(" ");
-            hexAnhaengen(s, (*bytes)[g * je + i]);
-            s.append(",");
-        }
+        werteAnhaengen(s, std::span(*bytes).subspan(g * je, je), ' ', ',');
         s.append(" /* ").append(zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g))).append(" */\n");
     }
     s.append("};\n\n#endif\n");

@@ -13,13 +13,13 @@
 #include <system_error>
 
 namespace Sft2Asm {
-namespace {
-
-[[nodiscard]] bool dieselbeDatei(const std::string& a, const std::string& b)
+bool dieselbeDatei(const std::string& a, const std::string& b)
 {
     std::error_code ec;
     return std::filesystem::equivalent(a, b, ec) && !ec;
 }
+
+namespace {
 
 [[nodiscard]] std::string heute()
 {
@@ -30,6 +30,14 @@ namespace {
 }
 
 } // namespace
+
+Ergebnis<std::string> datumBestimmen(const std::optional<std::string>& option)
+{
+    if (option) {
+        return *option;
+    }
+    return datumWaehlen(std::getenv("SOURCE_DATE_EPOCH"), heute());
+}
 
 Ergebnis<Aufruf> argumenteLesen(const std::vector<std::string>& argumente)
 {
@@ -215,18 +223,11 @@ namespace {
         return ERFOLG;
     }
 
-    std::string datum;
-    if (aufruf->datum) {
-        datum = *aufruf->datum;
-    } else {
-        auto gewaehlt = datumWaehlen(std::getenv("SOURCE_DATE_EPOCH"), heute());
-        if (!gewaehlt) {
-            return melden(AUFRUF_FEHLER, gewaehlt.meldung());
-        }
-        datum = std::move(*gewaehlt);
+    const auto datum = datumBestimmen(aufruf->datum);
+    if (!datum) {
+        return melden(AUFRUF_FEHLER, datum.meldung());
     }
-
-    const Lauf lauf = ausfuehren(*aufruf, datum);
+    const Lauf lauf = ausfuehren(*aufruf, *datum);
     if (lauf.status != ERFOLG) {
         return melden(lauf.status, lauf.meldung);
     }

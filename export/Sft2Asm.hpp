@@ -32,6 +32,14 @@ struct Aufruf {
 // A value that is no number of seconds is a usage error.
 [[nodiscard]] Ergebnis<std::string> datumWaehlen(const char* sourceDateEpoch, const std::string& heute);
 
+// The date for line 1 as the command line chooses it: `--date` when given, else as above
+// with the process's SOURCE_DATE_EPOCH and today's date.
+[[nodiscard]] Ergebnis<std::string> datumBestimmen(const std::optional<std::string>& option);
+
+// Whether two paths name the same existing file (writing an output over its own project
+// would lose the project).
+[[nodiscard]] bool dieselbeDatei(const std::string& a, const std::string& b);
+
 struct Lauf {
     int status = ERFOLG;
     std::string ausgabe{};   // the table, when it goes to standard output

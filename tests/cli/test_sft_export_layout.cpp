@@ -1,0 +1,181 @@
+// "sft export" with a display layout: the options, the files it writes, its refusals.
+#include "cli/Sft.hpp"
+#include "export/Formate.hpp"
+#include "project/Projektdatei.hpp"
+
+#include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using testhilfen::dateiLesen;
+using testhilfen::TempOrdner;
+
+namespace {
+
+const std::string DATEN = ZEICHENSATZ_TESTDATEN;
+const std::string PROJEKT = DATEN + "/16x24_export.sft";
+const std::string PROJEKT_8X12 = DATEN + "/nur_bitmuster_8x12.sft";
+
+struct Lauf {
+    int status;
+    std::string aus;
+    std::string fehler;
+};
+
+Lauf sft(std::vector<std::string> argumente)
+{
+    argumente.insert(argumente.begin(), "export");
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    const int status = Sft::ausfuehren(argumente, aus, fehler);
+    return {status, aus.str(), fehler.str()};
+}
+
+MODUL_ALLGEMEIN::Zeichensatz projekt(const std::string& pfad)
+{
+    return *Projektdatei::mitEigenerDimension(dateiLesen(pfad));
+}
+
+struct Fall {
+    std::vector<std::string> optionen;
+    Export::Ausgabe ausgabe; // what the options stand for
+};
+
+TEST(SftExportLayout, OptionenWaehlenFormatLayoutBitfolgeBereichUndName)
+{
+    using A = Export::Anordnung;
+    using B = Export::Bitfolge;
+    using F = Export::Format;
+    const Fall faelle[] = {
+        {{"--format", "c"}, {F::C, {A::Zeilen, B::Msb}, {}, "zeichensatz"}},
+        {{"--format", "bin", "--layout", "pages"}, {F::Bin, {A::Seiten, B::Lsb}, {}, "zeichensatz"}},
+        {{"--layout", "columns", "--bit-order", "lsb"}, {F::Asm, {A::Spalten, B::Lsb}, {}, "zeichensatz"}},
+        {{"--format=c", "--layout=pages", "--bit-order=msb", "--codes=32-127", "--name=font_16x24"},
+         {F::C, {A::Seiten, B::Msb}, {32, 127}, "font_16x24"}},
+        {{"--format", "asm", "--bit-order", "lsb", "--codes", "65", "--name", "A"},
+         {F::Asm, {A::Zeilen, B::Lsb}, {65, 65}, "A"}},
+    };
+    const auto satz = projekt(PROJEKT);
+    for (const auto& f : faelle) {
+        auto argumente = f.optionen;
+        argumente.insert(argumente.end(), {"--date", "24.12.2026", "-o", "-", PROJEKT});
+        const Lauf l = sft(argumente);
+        const std::string aufruf = ::testing::PrintToString(f.optionen);
+        ASSERT_EQ(l.status, 0) << aufruf << l.fehler;
+        EXPECT_EQ(l.fehler, "") << aufruf;
+        auto ausgabe = f.ausgabe;
+        ausgabe.quelle = "16x24_export.sft";
+        ausgabe.datum = "24.12.2026";
+        EXPECT_EQ(l.aus, *Export::ausgabeText(satz, ausgabe)) << aufruf;
+    }
+}
+
+TEST(SftExportLayout, DimensionAusDerErstenZeile)
+{
+    const Lauf l = sft({"--format", "bin", "--layout", "rows", "--codes", "0-1", "-o", "-", PROJEKT_8X12});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    // Code 0 is all set, code 1 the stripes of 8 x 12: one byte per row.
+    EXPECT_EQ(l.aus, std::string(12, '\xFF') + std::string(12, '\x55'));
+}
+
+TEST(SftExportLayout, FormatAsmAlleinIstDieTabelleVonSft2Asm)
+{
+    const Lauf mit = sft({"--format", "asm", "--date", "1.2.2027", "-o", "-", PROJEKT});
+    const Lauf ohne = sft({"--date", "1.2.2027", "-o", "-", PROJEKT});
+    ASSERT_EQ(mit.status, 0) << mit.fehler;
+    EXPECT_EQ(mit.aus, ohne.aus);
+    EXPECT_TRUE(mit.aus.starts_with("FONT:    ;"));
+}
+
+TEST(SftExportLayout, StandardNameImAktuellenOrdnerUndDatumAusSourceDateEpoch)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"c", "zeichensatz.h"}, {"bin", "zeichensatz.bin"}, {"asm", "zeichensatz.asm"}};
+    for (const auto& [format, datei] : faelle) {
+        TempOrdner ordner;
+        const auto l =
+            testhilfen::prozessStarten(SFT_PROGRAMM, {"export", "--format", format, "--layout", "rows", PROJEKT},
+                                       {ordner.pfad(), {}, {"SOURCE_DATE_EPOCH=86400"}});
+        ASSERT_EQ(l.status, 0) << l.fehler;
+        EXPECT_EQ(l.aus, "");
+        ASSERT_EQ(ordner.eintraege(), std::vector<std::string>{datei});
+        if (std::string_view(format) != "bin") {
+            EXPECT_NE(dateiLesen(ordner.datei(datei)).find("16x24_export.sft: 16 x 24 Pixel, Codes 0..255, 02.01.1970"),
+                      std::string::npos);
+        }
+    }
+    TempOrdner ordner;
+    const auto l = testhilfen::prozessStarten(SFT_PROGRAMM, {"export", "--format", "c", "--name", "font", PROJEKT},
+                                              {ordner.pfad(), {"SOURCE_DATE_EPOCH"}, {}});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{"font.h"});
+}
+
+struct Fehler {
+    std::vector<std::string> argumente;
+    int status;
+    std::string meldung; // first line on standard error
+};
+
+TEST(SftExportLayout, FehlerMitMeldung)
+{
+    TempOrdner ordner;
+    const std::string kaputt = ordner.datei("kaputt.sft");
+    auto kurz = projekt(PROJEKT);
+    kurz.SYMBOLE[70].pop_back();
+    ASSERT_TRUE(Projektdatei::schreiben(kurz, kaputt));
+    const std::string kopie = ordner.datei("kopie.sft");
+    testhilfen::dateiSchreiben(kopie, dateiLesen(PROJEKT));
+    const std::vector<Fehler> faelle{
+        {{"--format", "c", "--name", "9font", PROJEKT},
+         2,
+         "sft export: --name \"9font\" ist kein C-Bezeichner (Buchstaben, Ziffern und _, vorn keine Ziffer, kein "
+         "Schl\xC3\xBCsselwort)"},
+        {{"--format", "c", "--name", "int", PROJEKT}, 2, ""},
+        {{"--format", "c", "--name", "font-a", PROJEKT}, 2, ""},
+        {{"--format", "hex", PROJEKT}, 2, "sft export: unbekanntes Format \"hex\" (m\xC3\xB6glich: asm, c, bin)"},
+        {{"--layout", "diagonal", PROJEKT}, 2, ""},
+        {{"--bit-order", "big", PROJEKT}, 2, ""},
+        {{"--format", "c", "--codes", "200-100", PROJEKT}, 2, ""},
+        {{"--codes", "32-127", PROJEKT},
+         2,
+         "sft export: --codes und --name gelten nur mit --layout, --bit-order oder --format c|bin"},
+        {{"--format", "c"}, 2, "sft export: Pflichtangabe fehlt: PROJEKT"},
+        {{"--format", "c", "--bogus", PROJEKT}, 2, ""},
+        {{"--format", "c", "-o", "-", ordner.datei("fehlt.sft")}, 1, ""},
+        {{"--format", "c", "-o", "-", kaputt},
+         1,
+         "sft export: " + kaputt + ": Export abgelehnt: Zeichen 70 hat 383 Pixel statt 384 (16x24)"},
+        {{"--format", "bin", "-o", kopie, kopie},
+         1,
+         "sft export: Ausgabe und Projektdatei sind dieselbe Datei: " + kopie},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = sft(f.argumente);
+        const std::string aufruf = ::testing::PrintToString(f.argumente);
+        EXPECT_EQ(l.status, f.status) << aufruf << l.fehler;
+        EXPECT_EQ(l.aus, "") << aufruf;
+        EXPECT_TRUE(l.fehler.starts_with("sft export: ")) << aufruf << l.fehler;
+        if (!f.meldung.empty()) {
+            EXPECT_EQ(l.fehler.substr(0, l.fehler.find('\n')), f.meldung) << aufruf;
+        }
+        if (f.status == 2) {
+            EXPECT_NE(l.fehler.find("\nHilfe: sft export"), std::string::npos) << aufruf;
+        }
+    }
+    EXPECT_EQ(dateiLesen(kopie), dateiLesen(PROJEKT)); // the project is untouched
+}
+
+TEST(SftExportLayout, HilfeNenntDieOptionen)
+{
+    const Lauf l = sft({"--format", "c", "--help"});
+    EXPECT_EQ(l.status, 0);
+    for (const char* option : {"--format", "--layout", "--bit-order", "--codes", "--name", "-o", "--date"}) {
+        EXPECT_NE(l.aus.find(option), std::string::npos) << option;
+    }
+}
+
+} // namespace
