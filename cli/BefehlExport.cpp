@@ -43,6 +43,7 @@ struct Werte {
     std::optional<std::string> name;
     std::optional<std::string> ziel;
     std::optional<std::string> datum;
+    bool streng = false;
     std::string projekt;
 };
 
@@ -59,6 +60,7 @@ void optionenAnmelden(CLI::App& app, Werte& w)
     app.add_option("-o", w.ziel,
                    "Ausgabedatei; \"-\" f\xC3\xBCr die Standardausgabe (sonst NAME.h, NAME.bin, NAME.asm)");
     app.add_option("--date", w.datum, "Datum im Kopf (sonst aus SOURCE_DATE_EPOCH oder heute, TT.MM.JJJJ)");
+    app.add_flag("--strict", w.streng, "Warnungen sind Fehler: kein Export, Exit-Status 1");
     app.add_option("PROJEKT", w.projekt, "die Projektdatei (.sft)")->required();
 }
 
@@ -137,36 +139,28 @@ void optionenAnmelden(CLI::App& app, Werte& w)
         return aufrufFehler(deutsch(e));
     }
 
+    if (w.datum && !Sft2Asm::datumZulaessig(*w.datum)) {
+        return aufrufFehler(std::string(Sft2Asm::MELDUNG_DATUM_STEUERZEICHEN));
+    }
     const auto datum = Sft2Asm::datumBestimmen(w.datum);
     if (!datum) {
         return melden(AUFRUF_FEHLER, datum.meldung());
     }
     const bool seedTabelle = !w.layout && !w.bitfolge && (!w.format || *w.format == "asm");
-    Sft2Asm::Lauf lauf;
     if (seedTabelle) {
         // "--format asm" alone is the table sft2asm writes; a range or a name has no place in it.
         if (w.codes || w.name) {
             return aufrufFehler("--codes und --name gelten nur mit --layout, --bit-order oder --format c|bin");
         }
-        lauf = Sft2Asm::ausfuehren({w.projekt, w.ziel, w.datum, false, false}, *datum);
-    } else {
-        const auto ausgabe = ausgabeLesen(w, *datum);
-        if (!ausgabe) {
-            return aufrufFehler(ausgabe.meldung());
-        }
-        lauf = LayoutExport::ausfuehren({w.projekt, *ausgabe, w.ziel});
+        return Sft2Asm::laufBeenden(Sft2Asm::ausfuehren({w.projekt, w.ziel, w.datum, w.streng}, *datum), k.aus,
+                                    k.fehler, std::string(NAME));
     }
-    if (lauf.status != ERFOLG) {
-        return melden(lauf.status, lauf.meldung);
+    const auto ausgabe = ausgabeLesen(w, *datum);
+    if (!ausgabe) {
+        return aufrufFehler(ausgabe.meldung());
     }
-    if (!lauf.ausgabe.empty()) {
-        k.aus.write(lauf.ausgabe.data(), static_cast<std::streamsize>(lauf.ausgabe.size()));
-        k.aus.flush();
-        if (!k.aus) {
-            return melden(FEHLER, "die Standardausgabe kann nicht geschrieben werden");
-        }
-    }
-    return ERFOLG;
+    return Sft2Asm::laufBeenden(LayoutExport::ausfuehren({w.projekt, *ausgabe, w.ziel, w.streng}), k.aus, k.fehler,
+                                std::string(NAME));
 }
 
 } // namespace

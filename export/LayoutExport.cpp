@@ -4,19 +4,23 @@
 #include "project/Projektdatei.hpp"
 
 #include <filesystem>
+#include <new>
 
 namespace LayoutExport {
 
-Sft2Asm::Lauf ausfuehren(const Aufruf& aufruf)
+namespace {
+
+[[nodiscard]] Sft2Asm::Lauf ausfuehrenOhneSpeicherFehler(const Aufruf& aufruf)
 {
     const auto fehler = [&aufruf](const std::string& grund) {
         return Sft2Asm::Lauf{Sft2Asm::FEHLER, {}, aufruf.projekt + ": " + grund, {}};
     };
-    const auto inhalt = Datei::lesen(aufruf.projekt);
+    const auto inhalt = Projektdatei::anfangLesen(aufruf.projekt);
     if (!inhalt) {
         return {Sft2Asm::FEHLER, {}, inhalt.meldung(), {}};
     }
-    const auto satz = Projektdatei::mitEigenerDimension(*inhalt);
+    int datensaetze = 0;
+    const auto satz = Projektdatei::mitEigenerDimension(*inhalt, &datensaetze);
     if (!satz) {
         return fehler(satz.meldung());
     }
@@ -27,8 +31,12 @@ Sft2Asm::Lauf ausfuehren(const Aufruf& aufruf)
     if (!text) {
         return fehler("Export abgelehnt: " + text.meldung());
     }
+    auto warnung = Sft2Asm::nachpruefen(*inhalt, datensaetze, aufruf.projekt, aufruf.streng);
+    if (!warnung) {
+        return {Sft2Asm::FEHLER, {}, warnung.meldung(), {}};
+    }
     if (aufruf.ziel && *aufruf.ziel == "-") {
-        return {Sft2Asm::ERFOLG, std::move(*text), {}, {}};
+        return {Sft2Asm::ERFOLG, std::move(*text), {}, {}, std::move(*warnung)};
     }
     const std::string ziel = aufruf.ziel.value_or(Export::dateiName(ausgabe));
     if (Sft2Asm::dieselbeDatei(aufruf.projekt, ziel)) {
@@ -37,7 +45,18 @@ Sft2Asm::Lauf ausfuehren(const Aufruf& aufruf)
     if (const auto geschrieben = Datei::schreibenAtomar(ziel, *text); !geschrieben) {
         return {Sft2Asm::FEHLER, {}, geschrieben.meldung(), {}};
     }
-    return {Sft2Asm::ERFOLG, {}, {}, ziel};
+    return {Sft2Asm::ERFOLG, {}, {}, ziel, std::move(*warnung)};
+}
+
+} // namespace
+
+Sft2Asm::Lauf ausfuehren(const Aufruf& aufruf)
+{
+    try {
+        return ausfuehrenOhneSpeicherFehler(aufruf);
+    } catch (const std::bad_alloc&) {
+        return {Sft2Asm::FEHLER, {}, aufruf.projekt + ": zu wenig Arbeitsspeicher", {}};
+    }
 }
 
 } // namespace LayoutExport

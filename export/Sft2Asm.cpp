@@ -39,6 +39,13 @@ Ergebnis<std::string> datumBestimmen(const std::optional<std::string>& option)
     return datumWaehlen(std::getenv("SOURCE_DATE_EPOCH"), heute());
 }
 
+bool datumZulaessig(std::string_view datum)
+{
+    // Line 1 is one line: a line break or tab in it would break the table's shape.
+    return std::none_of(datum.begin(), datum.end(),
+                        [](char z) { return static_cast<unsigned char>(z) < 0x20 || z == '\x7F'; });
+}
+
 Ergebnis<Aufruf> argumenteLesen(const std::vector<std::string>& argumente)
 {
     Aufruf aufruf;
@@ -56,11 +63,8 @@ Ergebnis<Aufruf> argumenteLesen(const std::vector<std::string>& argumente)
                 return Ergebnis<Aufruf>::fehler("Option " + a + " braucht einen Wert");
             }
             const std::string& wert = argumente[++i];
-            // Line 1 is one line: a line break or tab in it would break the table's shape.
-            if (a == "--date" && std::any_of(wert.begin(), wert.end(), [](char z) {
-                    return static_cast<unsigned char>(z) < 0x20 || z == '\x7F';
-                })) {
-                return Ergebnis<Aufruf>::fehler("--date darf keine Steuerzeichen (Zeilenende, Tabulator ...) enthalten");
+            if (a == "--date" && !datumZulaessig(wert)) {
+                return Ergebnis<Aufruf>::fehler(std::string(MELDUNG_DATUM_STEUERZEICHEN));
             }
             (a == "-o" ? aufruf.ausgabe : aufruf.datum) = wert;
         } else if (!nurNoch && a == "--") {
@@ -121,25 +125,36 @@ namespace {
     if (!t) {
         return abgelehnt(projekt, "Export abgelehnt: " + t.meldung());
     }
+    auto warnung = nachpruefen(inhalt, datensaetze, projekt, streng);
+    if (!warnung) {
+        return {FEHLER, {}, warnung.meldung()};
+    }
+    return {ERFOLG, std::move(*t), {}, Export::dateiName(satz.DIMENSION2), std::move(*warnung)};
+}
+
+} // namespace
+
+Ergebnis<std::string> nachpruefen(std::string_view inhalt, int datensaetze, const std::string& projekt, bool streng)
+{
     // After the export, which refuses most such files already by their glyph lengths.
     if (!Projektdatei::nenntDimension(Projektdatei::ersteZeile(inhalt))) {
-        return abgelehnt(projekt, Projektdatei::MELDUNG_KEINE_DIMENSION);
+        return Ergebnis<std::string>::fehler(abgelehnt(projekt, Projektdatei::MELDUNG_KEINE_DIMENSION).meldung);
     }
     // A cut file, or one with CR-only line ends (one long line), is no whole project.
     std::string warnung;
     if (datensaetze < MODUL_ALLGEMEIN::ANZAHL_CODES) {
         warnung = "nur " + std::to_string(datensaetze) + " von " + std::to_string(MODUL_ALLGEMEIN::ANZAHL_CODES) +
-                  " Datens\xC3\xA4" "tzen gelesen";
+                  " Datens\xC3\xA4"
+                  "tzen gelesen";
         if (streng) {
-            return abgelehnt(projekt, warnung + " (--strict)");
+            return Ergebnis<std::string>::fehler(abgelehnt(projekt, warnung + " (--strict)").meldung);
         }
         warnung.insert(0, projekt + ": Warnung: ");
-        warnung.append("; die \xC3\xBC" "brigen Zeichen sind vorbelegt");
+        warnung.append("; die \xC3\xBC"
+                       "brigen Zeichen sind vorbelegt");
     }
-    return {ERFOLG, std::move(*t), {}, Export::dateiName(satz.DIMENSION2), std::move(warnung)};
+    return warnung;
 }
-
-} // namespace
 
 Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::string& datum, bool streng)
 {
@@ -177,26 +192,31 @@ Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum)
 std::string hilfeText(const std::string& name)
 {
     std::string text = "Aufruf: ";
-    return text.append(name).append(
-        " [-o DATEI] [--date TEXT] PROJEKT.sft\n"
-        "       ").append(name).append(" --strict [-o DATEI] [--date TEXT] PROJEKT.sft\n"
-        "\n"
-        "Schreibt die Assembler-Tabelle (.db-Zeilen) eines Zeichensatz-Projekts,\n"
-        "wie der Zeichensatz-Editor sie exportiert, in der Dimension der ersten Zeile.\n"
-        "\n"
-        "  -o DATEI      Ausgabedatei; \"-\" f\xC3\xBCr die Standardausgabe\n"
-        "                (sonst OUT_<BREITE>x<HOEHE>.asm im aktuellen Ordner)\n"
-        "  --date TEXT   Datum in Zeile 1 (sonst aus SOURCE_DATE_EPOCH oder heute, TT.MM.JJJJ);\n"
-        "                ohne Steuerzeichen\n"
-        "  --strict      Warnungen sind Fehler: kein Export, Exit-Status 1\n"
-        "  -h, --help    diese Hilfe\n"
-        "  --version     Version\n"
-        "\n"
-        "Hat die Datei weniger als 256 Datens\xC3\xA4" "tze (abgeschnitten, oder nur CR als\n"
-        "Zeilenende), wird wie im Editor exportiert und eine Warnung ausgegeben:\n"
-        "  Warnung: nur N von 256 Datens\xC3\xA4" "tzen gelesen; die \xC3\xBC" "brigen Zeichen sind vorbelegt\n"
-        "\n"
-        "Exit-Status: 0 Erfolg, 1 Export abgelehnt oder Datei nicht lesbar/schreibbar, 2 Aufruffehler.\n");
+    return text.append(name)
+        .append(" [-o DATEI] [--date TEXT] PROJEKT.sft\n"
+                "       ")
+        .append(name)
+        .append(" --strict [-o DATEI] [--date TEXT] PROJEKT.sft\n"
+                "\n"
+                "Schreibt die Assembler-Tabelle (.db-Zeilen) eines Zeichensatz-Projekts,\n"
+                "wie der Zeichensatz-Editor sie exportiert, in der Dimension der ersten Zeile.\n"
+                "\n"
+                "  -o DATEI      Ausgabedatei; \"-\" f\xC3\xBCr die Standardausgabe\n"
+                "                (sonst OUT_<BREITE>x<HOEHE>.asm im aktuellen Ordner)\n"
+                "  --date TEXT   Datum in Zeile 1 (sonst aus SOURCE_DATE_EPOCH oder heute, TT.MM.JJJJ);\n"
+                "                ohne Steuerzeichen\n"
+                "  --strict      Warnungen sind Fehler: kein Export, Exit-Status 1\n"
+                "  -h, --help    diese Hilfe\n"
+                "  --version     Version\n"
+                "\n"
+                "Hat die Datei weniger als 256 Datens\xC3\xA4"
+                "tze (abgeschnitten, oder nur CR als\n"
+                "Zeilenende), wird wie im Editor exportiert und eine Warnung ausgegeben:\n"
+                "  Warnung: nur N von 256 Datens\xC3\xA4"
+                "tzen gelesen; die \xC3\xBC"
+                "brigen Zeichen sind vorbelegt\n"
+                "\n"
+                "Exit-Status: 0 Erfolg, 1 Export abgelehnt oder Datei nicht lesbar/schreibbar, 2 Aufruffehler.\n");
 }
 
 namespace {
@@ -227,7 +247,17 @@ namespace {
     if (!datum) {
         return melden(AUFRUF_FEHLER, datum.meldung());
     }
-    const Lauf lauf = ausfuehren(*aufruf, *datum);
+    return laufBeenden(ausfuehren(*aufruf, *datum), aus, fehler, name);
+}
+
+} // namespace
+
+int laufBeenden(const Lauf& lauf, std::ostream& aus, std::ostream& fehler, const std::string& name)
+{
+    const auto melden = [&](int status, const std::string& text) {
+        fehler << name << ": " << text << '\n' << std::flush;
+        return status;
+    };
     if (lauf.status != ERFOLG) {
         return melden(lauf.status, lauf.meldung);
     }
@@ -243,8 +273,6 @@ namespace {
     }
     return ERFOLG;
 }
-
-} // namespace
 
 int programm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
              const std::string& name, const std::string& version)

@@ -25,6 +25,12 @@ struct Aufruf {
     bool version = false;
 };
 
+inline constexpr std::string_view MELDUNG_DATUM_STEUERZEICHEN =
+    "--date darf keine Steuerzeichen (Zeilenende, Tabulator ...) enthalten";
+
+// Whether a --date value can stand in a header line: no control characters.
+[[nodiscard]] bool datumZulaessig(std::string_view datum);
+
 // Reads the arguments after the program name; a failure is a usage error.
 [[nodiscard]] Ergebnis<Aufruf> argumenteLesen(const std::vector<std::string>& argumente);
 
@@ -54,8 +60,18 @@ struct Lauf {
 [[nodiscard]] Lauf umwandeln(std::string_view inhalt, const std::string& projekt, const std::string& datum,
                              bool streng = false);
 
+// What the command line says about a project file after its export was built: a first
+// line that names no dimension refuses it; a file of fewer than 256 records gives the
+// warning line (with `streng` it refuses it). The value is the warning, or empty.
+[[nodiscard]] Ergebnis<std::string> nachpruefen(std::string_view inhalt, int datensaetze, const std::string& projekt,
+                                                bool streng);
+
 // Does the export; writes the file unless the output is "-".
 [[nodiscard]] Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum);
+
+// The end of a run as the program reports it: the message or the warning on `fehler` as
+// "<name>: ...", the text (with "-o -") on `aus`; gives the exit status.
+[[nodiscard]] int laufBeenden(const Lauf& lauf, std::ostream& aus, std::ostream& fehler, const std::string& name);
 
 // The help for a program called `name` ("sft2asm", "sft export").
 [[nodiscard]] std::string hilfeText(const std::string& name = "sft2asm");

@@ -145,6 +145,9 @@ TEST(SftExportLayout, FehlerMitMeldung)
          "sft export: --codes und --name gelten nur mit --layout, --bit-order oder --format c|bin"},
         {{"--format", "c"}, 2, "sft export: Pflichtangabe fehlt: PROJEKT"},
         {{"--format", "c", "--bogus", PROJEKT}, 2, ""},
+        {{"--format", "c", "--date", "1.1.\n2027", PROJEKT},
+         2,
+         "sft export: --date darf keine Steuerzeichen (Zeilenende, Tabulator ...) enthalten"},
         {{"--format", "c", "-o", "-", ordner.datei("fehlt.sft")}, 1, ""},
         {{"--format", "c", "-o", "-", kaputt},
          1,
@@ -169,11 +172,35 @@ TEST(SftExportLayout, FehlerMitMeldung)
     EXPECT_EQ(dateiLesen(kopie), dateiLesen(PROJEKT)); // the project is untouched
 }
 
+TEST(SftExportLayout, AbgeschnitteneDateiWarntOderWirdMitStrictAbgelehnt)
+{
+    TempOrdner ordner;
+    const std::string kurz = ordner.datei("kurz.sft");
+    const std::string ganz = dateiLesen(PROJEKT);
+    std::size_t ende = 0;
+    for (int zeile = 0; zeile < 101; ++zeile) { // the dimension and 100 records
+        ende = ganz.find('\n', ende) + 1;
+    }
+    testhilfen::dateiSchreiben(kurz, ganz.substr(0, ende));
+    const Lauf l = sft({"--format", "bin", "-o", "-", kurz});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.aus.size(), 256U * 48U);
+    EXPECT_EQ(l.fehler, "sft export: " + kurz +
+                            ": Warnung: nur 100 von 256 Datens\xC3\xA4tzen gelesen; die \xC3\xBC"
+                            "brigen Zeichen sind "
+                            "vorbelegt\n");
+    const Lauf streng = sft({"--format", "bin", "--strict", "-o", "-", kurz});
+    EXPECT_EQ(streng.status, 1);
+    EXPECT_EQ(streng.aus, "");
+    EXPECT_EQ(streng.fehler, "sft export: " + kurz + ": nur 100 von 256 Datens\xC3\xA4tzen gelesen (--strict)\n");
+}
+
 TEST(SftExportLayout, HilfeNenntDieOptionen)
 {
     const Lauf l = sft({"--format", "c", "--help"});
     EXPECT_EQ(l.status, 0);
-    for (const char* option : {"--format", "--layout", "--bit-order", "--codes", "--name", "-o", "--date"}) {
+    for (const char* option :
+         {"--format", "--layout", "--bit-order", "--codes", "--name", "-o", "--date", "--strict"}) {
         EXPECT_NE(l.aus.find(option), std::string::npos) << option;
     }
 }
