@@ -274,10 +274,43 @@ void Form_HAUPT::Timer_START_Timer()
         return;
     }
     Command_ASCII_OK_Click();
+    if (!startProjekt.isEmpty() && !startProjektOeffnen()) {
+        return;
+    }
     arbeitsbereit_ = true;
     if (beiArbeitsbereit) {
         beiArbeitsbereit();
     }
+}
+
+bool Form_HAUPT::startProjektOeffnen()
+{
+    const QString pfad = startProjekt;
+    const QFileInfo info(pfad);
+    // A file with content sets the dimension first, as sft2asm reads it; a missing or
+    // empty one becomes the project at the current dimension, created by the first save.
+    if (info.isFile() && info.size() > 0) {
+        const auto inhalt = Projektdatei::anfangLesen(pfadBytes(pfad));
+        const auto dimension =
+            inhalt ? Projektdatei::dimension(*inhalt) : Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler(inhalt.meldung());
+        if (!dimension) {
+            melden(QStringLiteral("Das Projekt kann nicht geöffnet werden: ") + pfad + QStringLiteral("\n") +
+                   QString::fromStdString(dimension.meldung()));
+            return true;
+        }
+        QPointer<Form_HAUPT> selbst(this);
+        if (!sitzung_->dimensionAendern(*dimension, zeilenweiseMalen()) || !selbst) {
+            return false;
+        }
+    }
+    const Projektwahl::Entscheidung e = Projektwahl::entscheiden(sitzung_->satz(), pfad, info.fileName());
+    if (e.art == Projektwahl::Art::Abgelehnt) {
+        melden(e.meldung);
+        return true;
+    }
+    sitzung_->satzErsetzen(e.satz, info.fileName(), {});
+    Command_ASCII_OK_Click();
+    return true;
 }
 
 void Form_HAUPT::Timer_ANZEIGE_Timer()

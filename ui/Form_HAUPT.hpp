@@ -68,6 +68,9 @@ public:
     [[nodiscard]] bool arbeitsbereit() const { return arbeitsbereit_; }
     // Told when the working state is reached, for whoever waits for it.
     std::function<void()> beiArbeitsbereit{};
+    // A project named on the command line (a file manager's double-click), opened by the
+    // start timer at the dimension its first line names.
+    QString startProjekt{};
 
 private:
     void zellenErstellen(QWidget* innen);
@@ -76,6 +79,8 @@ private:
     void codeAnzeigen(int code);
     void schritt(int delta);
     void melden(const QString& text);
+    // False when the window was deleted meanwhile.
+    [[nodiscard]] bool startProjektOeffnen();
     [[nodiscard]] std::function<bool()> zeilenweiseMalen();
     void menueBearbeitenAnlegen();
     // The shown cell under a point of the inner area, or -1 (a gap, outside the grid).

@@ -11,7 +11,23 @@
 #include <QStyle>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace MODUL_ALLGEMEIN {
+namespace {
+
+constexpr const char* HILFE = "Aufruf: zeichensatz [PROJEKT.sft]\n"
+                              "\n"
+                              "Zeichensatz-Editor: Zeichen einer Display-Schrift Pixel f\xC3\xBCr Pixel zeichnen\n"
+                              "und als Assembler-Tabelle exportieren.\n"
+                              "\n"
+                              "  PROJEKT.sft   \xC3\xB6"
+                              "ffnet das Projekt in der Dimension seiner ersten Zeile;\n"
+                              "                eine fehlende Datei wird beim ersten Speichern angelegt\n"
+                              "  -h, --help    diese Hilfe\n"
+                              "  --version     Version\n";
+
+} // namespace
 
 Zeichensatz& ZEICHENSATZ()
 {
@@ -57,9 +73,48 @@ QTranslator* qtAufDeutsch(QCoreApplication& anwendung)
 int programmAusfuehren(int argc, char** argv)
 {
     QApplication anwendung(argc, argv);
+    // Qt has taken its own options (-platform ...); the rest is the editor's.
+    QStringList argumente = QCoreApplication::arguments();
+    argumente.removeFirst();
+    const auto aufruf = aufrufLesen(argumente);
+    if (!aufruf) {
+        std::fprintf(stderr, "zeichensatz: %s\nHilfe: zeichensatz --help\n", aufruf.meldung().c_str());
+        return 2;
+    }
+    if (aufruf->hilfe) {
+        std::fputs(HILFE, stdout);
+        return 0;
+    }
+    if (aufruf->version) {
+        std::puts("zeichensatz " ZEICHENSATZ_VERSION);
+        return 0;
+    }
     qtAufDeutsch(anwendung);
-    Main();
+    Form_HAUPT* fenster = Main();
+    fenster->startProjekt = aufruf->projekt;
     return QApplication::exec();
+}
+
+Ergebnis<Aufruf> aufrufLesen(const QStringList& argumente)
+{
+    Aufruf aufruf;
+    bool nurNoch = false; // after "--" every argument is a file name
+    for (const QString& a : argumente) {
+        if (!nurNoch && (a == QStringLiteral("-h") || a == QStringLiteral("--help"))) {
+            aufruf.hilfe = true;
+        } else if (!nurNoch && a == QStringLiteral("--version")) {
+            aufruf.version = true;
+        } else if (!nurNoch && a == QStringLiteral("--")) {
+            nurNoch = true;
+        } else if (!nurNoch && a.size() > 1 && a.startsWith(QLatin1Char('-'))) {
+            return Ergebnis<Aufruf>::fehler("unbekannte Option: " + a.toStdString());
+        } else if (aufruf.projekt.isEmpty()) {
+            aufruf.projekt = a;
+        } else {
+            return Ergebnis<Aufruf>::fehler("nur eine Projektdatei erlaubt: " + a.toStdString());
+        }
+    }
+    return aufruf;
 }
 
 } // namespace MODUL_ALLGEMEIN

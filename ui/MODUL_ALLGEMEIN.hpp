@@ -3,7 +3,11 @@
 // MODUL_ALLGEMEIN spans two folders: this is the running program's part; the glyph set
 // and its rules are core, in glyphs/Zeichensatz.hpp.
 
+#include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
+
+#include <QString>
+#include <QStringList>
 
 class Form_HAUPT;
 class QCoreApplication;
@@ -26,7 +30,19 @@ Form_HAUPT* Main(Zeichensatz& satz = ZEICHENSATZ(), Plattform& plattform = PLATT
 // translator, or nullptr.
 QTranslator* qtAufDeutsch(QCoreApplication& anwendung);
 
-// The whole program: application, Main, event loop until the last window is closed.
+// What the command line asks for: `zeichensatz [--help|--version] [PROJEKT.sft]`.
+struct Aufruf {
+    QString projekt{}; // empty: none
+    bool hilfe = false;
+    bool version = false;
+};
+
+// Reads the arguments after the program name (Qt's own already taken out); a failure is
+// a usage error.
+[[nodiscard]] Ergebnis<Aufruf> aufrufLesen(const QStringList& argumente);
+
+// The whole program: application, Main with the project the command line names, event
+// loop until the last window is closed.
 int programmAusfuehren(int argc, char** argv);
 
 } // namespace MODUL_ALLGEMEIN

@@ -29,10 +29,19 @@ QString waehlen(const QString& programmOrdner, const QString& dokumente,
     return ziel;
 }
 
+bool istSystemOrdner(const QString& programmOrdner)
+{
+    const QString p = QDir::cleanPath(programmOrdner);
+    return p == QStringLiteral("/usr/bin") || p == QStringLiteral("/usr/local/bin") ||
+           (p.startsWith(QStringLiteral("/opt/")) && p.endsWith(QStringLiteral("/bin")));
+}
+
 QString ordner()
 {
-    return waehlen(QCoreApplication::applicationDirPath(),
-                   QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), &beschreibbar);
+    const QString programmOrdner = QCoreApplication::applicationDirPath();
+    // An installed editor never writes beside the system's programs, not even as root.
+    const auto erlaubt = [&](const QString& o) { return !istSystemOrdner(programmOrdner) && beschreibbar(o); };
+    return waehlen(programmOrdner, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), erlaubt);
 }
 
 } // namespace Programmordner

@@ -18,6 +18,10 @@ namespace Programmordner {
 [[nodiscard]] QString waehlen(const QString& programmOrdner, const QString& dokumente,
                               const std::function<bool(const QString&)>& beschreibbar);
 
+// True for the bin folder of a system install prefix (/usr, /usr/local, /opt/...), which
+// the editor never uses as its program folder.
+[[nodiscard]] bool istSystemOrdner(const QString& programmOrdner);
+
 // True when a file can be created in `ordner`: tried with a temporary file, which also
 // catches read-only mounts and access rules that permission bits do not show.
 [[nodiscard]] bool beschreibbar(const QString& ordner);

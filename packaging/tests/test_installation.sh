@@ -113,7 +113,7 @@ $(for befehl in $("$prefix/bin/sft" --help | sed -n '/^Befehle:/,/^$/p' | awk 'N
 
     if [ "$mit_ui" = 1 ]; then
         desktop-file-validate "$prefix/share/applications/zeichensatz.desktop" || fail "desktop-file-validate"
-        grep -qx 'Exec=zeichensatz' "$prefix/share/applications/zeichensatz.desktop" || fail "Exec-Zeile"
+        grep -qx 'Exec=zeichensatz %f' "$prefix/share/applications/zeichensatz.desktop" || fail "Exec-Zeile"
         # The installed file type makes *.sft a project file.
         update-mime-database "$prefix/share/mime" >"$tmp/mime.log" 2>&1 || fail "update-mime-database: $(cat "$tmp/mime.log")"
         grep -q '^[0-9]*:application/x-zeichensatz-projekt:\*\.sft$' "$prefix/share/mime/globs2" ||
