@@ -140,6 +140,17 @@ std::vector<Befund> pruefen(const Zeichensatz& satz)
     return befunde;
 }
 
+std::optional<std::string> exportHindernis(const Zeichensatz& satz)
+{
+    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
+        if (!exportierbar(satz, code)) {
+            return "der Export lehnt ab: Code " + codeName(code) + " hat " + std::to_string(symbol(satz, code).size()) +
+                   " statt 384 Zeichen";
+        }
+    }
+    return std::nullopt;
+}
+
 bool hatFehler(const std::vector<Befund>& befunde)
 {
     return std::any_of(befunde.begin(), befunde.end(), [](const Befund& b) { return b.schwere == Schwere::Fehler; });

@@ -2,6 +2,7 @@
 
 #include "glyphs/Zeichensatz.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ struct Befund {
 
 // One line: "Fehler: ..." or "Warnung: ...".
 [[nodiscard]] std::string zeile(const Befund& befund);
+
+// Why the export would refuse the set, naming the first code it stumbles on; nothing
+// when it would write the table.
+[[nodiscard]] std::optional<std::string> exportHindernis(const MODUL_ALLGEMEIN::Zeichensatz& satz);
 
 // "65 ('A')" for the printable ASCII codes, "200" otherwise: the core never decodes
 // Windows-1252, and plain ASCII reads the same everywhere.

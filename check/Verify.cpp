@@ -37,12 +37,8 @@ struct Zeile {
 
 Ergebnis<std::vector<Abweichung>> vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view tabelle)
 {
-    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
-        if (!Pruefung::exportierbar(satz, code)) {
-            return Ergebnis<std::vector<Abweichung>>::fehler(
-                "das Projekt lässt sich nicht exportieren: Code " + std::to_string(code) + " hat " +
-                std::to_string(satz.SYMBOLE[static_cast<std::size_t>(code)].size()) + " statt 384 Zeichen");
-        }
+    if (auto hindernis = Pruefung::exportHindernis(satz)) {
+        return Ergebnis<std::vector<Abweichung>>::fehler(std::move(*hindernis));
     }
     auto bytes = Export::tabelleLesen(tabelle);
     if (!bytes) {

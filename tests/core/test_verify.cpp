@@ -113,7 +113,8 @@ TEST(Verify, NichtExportierbaresProjekt)
     kurz.SYMBOLE[9] = std::string(96, '1');
     const auto ergebnis = Verify::vergleichen(kurz, exportiert(satz));
     ASSERT_FALSE(ergebnis);
-    EXPECT_NE(ergebnis.meldung().find("Code 9 hat 96 statt 384"), std::string::npos) << ergebnis.meldung();
+    EXPECT_NE(ergebnis.meldung().find("der Export lehnt ab: Code 9 hat 96 statt 384"), std::string::npos)
+        << ergebnis.meldung();
 }
 
 TEST(Verify, ProjektdateiWieDerExportSieLiest)
