@@ -12,7 +12,10 @@
 #define SFT_BEFEHLE(X) \
     X(Export)          \
     X(Show)            \
-    X(Import)
+    X(Import)          \
+    X(Verify)          \
+    X(Lint)            \
+    X(Diff)
 // clang-format on
 
 namespace Sft {

@@ -165,4 +165,20 @@ Ergebnis<MODUL_ALLGEMEIN::Dimension> dimension(std::string_view inhalt)
     return antwort.dimension;
 }
 
+Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::string& pfad)
+{
+    const auto inhalt = anfangLesen(pfad);
+    if (!inhalt) {
+        return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(inhalt.meldung());
+    }
+    if (const auto d = dimension(*inhalt); !d) {
+        return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(pfad + ": " + d.meldung());
+    }
+    auto satz = mitEigenerDimension(*inhalt);
+    if (!satz) {
+        return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(pfad + ": " + satz.meldung());
+    }
+    return satz;
+}
+
 } // namespace Projektdatei

@@ -54,4 +54,9 @@ inline constexpr std::string_view MELDUNG_KEINE_DIMENSION = "die erste Zeile nen
 // a first line that names none is refused.
 [[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Dimension> dimension(std::string_view inhalt);
 
+// A project file read as `mitEigenerDimension` reads its content, for the commands that
+// compare or check it; a first line that names no dimension is refused, and every
+// message names the file.
+[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::string& pfad);
+
 } // namespace Projektdatei

@@ -15,7 +15,7 @@ using Lauf = testhilfen::ProzessLauf;
     return testhilfen::sftLaufen(argumente);
 }
 
-const std::vector<std::string> BEFEHLE{"export", "show", "import"};
+const std::vector<std::string> BEFEHLE{"export", "show", "import", "verify", "lint", "diff"};
 
 TEST(Sft, HilfeNenntJedenBefehl)
 {

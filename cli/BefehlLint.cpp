@@ -1,0 +1,35 @@
+#include "cli/Befehl.hpp"
+#include "cli/Sft.hpp"
+
+#include "check/Pruefung.hpp"
+#include "project/Projektdatei.hpp"
+
+namespace Sft {
+
+// The editor's checks for a build: errors fail it, with --strict warnings as well.
+void befehlLint(CLI::App& sft, Kontext& kontext)
+{
+    CLI::App* befehl = sft.add_subcommand("lint", "ein Projekt vor dem Export prüfen");
+    auto projekt = std::make_shared<std::string>();
+    auto streng = std::make_shared<bool>(false);
+    befehl->add_option("PROJEKT", *projekt, "Projektdatei (.sft)")->required();
+    befehl->add_flag("--strict", *streng, "auch bei Warnungen mit Status 1 enden");
+    befehl->footer("Exit-Status: 0 kein Fehler (mit --strict: kein Befund), 1 sonst oder Datei nicht lesbar, "
+                   "2 Aufruffehler.");
+    befehl->callback([&kontext, projekt, streng] {
+        const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt);
+        if (!satz) {
+            kontext.fehler << "sft lint: " << satz.meldung() << '\n';
+            kontext.status = FEHLER;
+            return;
+        }
+        const auto befunde = Pruefung::pruefen(*satz);
+        for (const auto& b : befunde) {
+            kontext.aus << Pruefung::zeile(b) << '\n';
+        }
+        const bool durchgefallen = Pruefung::hatFehler(befunde) || (*streng && !befunde.empty());
+        kontext.status = durchgefallen ? FEHLER : ERFOLG;
+    });
+}
+
+} // namespace Sft

@@ -1,0 +1,159 @@
+// "sft verify", "sft lint" and "sft diff" as a build runs them: output, messages, exit codes.
+#include "tests/cli/SftLauf.hpp"
+
+#include "project/Projektdatei.hpp"
+#include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
+#include "tests/support/Zufallssatz.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string DATEN = ZEICHENSATZ_TESTDATEN;
+const std::string PROJEKT = DATEN + "/16x24_export.sft";
+
+using Lauf = testhilfen::ProzessLauf;
+
+[[nodiscard]] Lauf sft(const std::vector<std::string>& argumente)
+{
+    return testhilfen::sftLaufen(argumente);
+}
+
+[[nodiscard]] bool enthaelt(const std::string& text, const std::string& teil)
+{
+    return text.find(teil) != std::string::npos;
+}
+
+class SftPruefen : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(sft({"export", "-o", tabelle, "--date", "01.01.2027", PROJEKT}).status, 0); }
+    void projektSchreiben(const std::string& pfad, const MODUL_ALLGEMEIN::Zeichensatz& satz)
+    {
+        testhilfen::dateiSchreiben(pfad, Projektdatei::text(satz));
+    }
+
+    testhilfen::TempOrdner ordner;
+    const std::string tabelle = ordner.datei("OUT_16x24.asm");
+};
+
+TEST_F(SftPruefen, VerifyEigenerExport)
+{
+    const Lauf l = sft({"verify", PROJEKT, tabelle});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.aus, "");
+    EXPECT_EQ(l.fehler, "");
+}
+
+TEST_F(SftPruefen, VerifyEinByteAnders)
+{
+    // The first value of the third ".db" line: left half of code 64, row 0... the line
+    // holds values 64..95 of block 0, so its first value is code 64's left byte of row 0.
+    std::string text = testhilfen::dateiLesen(tabelle);
+    std::size_t p = 0;
+    for (int i = 0; i < 3; ++i) {
+        p = text.find(".db ", i == 0 ? 0 : p + 1);
+    }
+    text[p + 7] = text[p + 7] == '0' ? '1' : '0';
+    testhilfen::dateiSchreiben(tabelle, text);
+
+    const Lauf l = sft({"verify", PROJEKT, tabelle});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus.rfind("Code 64 ('@'): Zeile 0 erwartet 0x", 0), 0U) << l.aus;
+    EXPECT_EQ(std::count(l.aus.begin(), l.aus.end(), '\n'), 1);
+    EXPECT_EQ(l.fehler, "");
+}
+
+TEST_F(SftPruefen, VerifyKeineTabelle)
+{
+    testhilfen::dateiSchreiben(tabelle, "FONT: ;\r\n.db 0x00\r\n");
+    const Lauf l = sft({"verify", PROJEKT, tabelle});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus, "");
+    EXPECT_TRUE(enthaelt(l.fehler, "sft verify: " + tabelle + ": keine Export-Tabelle: Zeile 2: ")) << l.fehler;
+}
+
+TEST_F(SftPruefen, VerifyFehlendeDateiUndAufruf)
+{
+    const Lauf fehlt = sft({"verify", ordner.datei("fehlt.sft"), tabelle});
+    EXPECT_EQ(fehlt.status, 1);
+    EXPECT_TRUE(enthaelt(fehlt.fehler, "fehlt.sft")) << fehlt.fehler;
+    EXPECT_EQ(sft({"verify", PROJEKT}).status, 2);
+}
+
+TEST_F(SftPruefen, LintFehlerWarnungenStreng)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz = testhilfen::zufallsSatz(3); // "7"s: a warning for every code
+    const std::string warnungen = ordner.datei("warnungen.sft");
+    projektSchreiben(warnungen, satz);
+    const Lauf nurWarnungen = sft({"lint", warnungen});
+    EXPECT_EQ(nurWarnungen.status, 0) << nurWarnungen.fehler;
+    EXPECT_EQ(nurWarnungen.aus.rfind("Warnung: Code 0: ", 0), 0U) << nurWarnungen.aus;
+    EXPECT_EQ(sft({"lint", "--strict", warnungen}).status, 1);
+
+    satz.SYMBOLE[65].resize(100);
+    const std::string fehler = ordner.datei("fehler.sft");
+    projektSchreiben(fehler, satz);
+    const Lauf l = sft({"lint", fehler});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_TRUE(enthaelt(l.aus, "\nFehler: Code 65 ('A'): 100 statt 384 Zeichen")) << l.aus;
+}
+
+TEST_F(SftPruefen, LintSauber)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    for (int code = 0; code < 256; ++code) {
+        std::string s(384, '0');
+        // Each printable code its own picture: its number in binary in the top row.
+        for (int bit = 0; bit < 8; ++bit) {
+            s[383 - static_cast<std::size_t>(bit)] = ((code >> bit) & 1) != 0 ? '1' : '0';
+        }
+        satz.SYMBOLE[static_cast<std::size_t>(code)] = code < 128 ? s : std::string(384, '0');
+    }
+    const std::string pfad = ordner.datei("sauber.sft");
+    projektSchreiben(pfad, satz);
+    const Lauf l = sft({"lint", "--strict", pfad});
+    EXPECT_EQ(l.status, 0) << l.aus;
+    EXPECT_EQ(l.aus, "");
+}
+
+TEST_F(SftPruefen, DiffGleichVerschiedenUnlesbar)
+{
+    MODUL_ALLGEMEIN::Zeichensatz a = testhilfen::zufallsSatz(4);
+    MODUL_ALLGEMEIN::Zeichensatz b = a;
+    b.BEMERKUNGEN[66] = "Gr\xF6\xDF"
+                        "e"; // Windows-1252 in the file, UTF-8 on the terminal
+    const std::string pfadA = ordner.datei("a.sft");
+    const std::string pfadB = ordner.datei("b.sft");
+    projektSchreiben(pfadA, a);
+    projektSchreiben(pfadB, b);
+
+    const Lauf gleich = sft({"diff", pfadA, pfadA});
+    EXPECT_EQ(gleich.status, 0);
+    EXPECT_EQ(gleich.aus, "");
+
+    const Lauf anders = sft({"diff", pfadA, pfadB});
+    EXPECT_EQ(anders.status, 1);
+    EXPECT_EQ(anders.aus, "--- " + pfadA + "\n+++ " + pfadB +
+                              "\nCode 66 ('B'): Bemerkung anders\n    Bemerkung: \"\" | \"Gr\xC3\xB6\xC3\x9F"
+                              "e\"\n");
+
+    const Lauf fehlt = sft({"diff", pfadA, ordner.datei("fehlt.sft")});
+    EXPECT_EQ(fehlt.status, 2);
+    EXPECT_TRUE(enthaelt(fehlt.fehler, "sft diff: ")) << fehlt.fehler;
+    EXPECT_EQ(sft({"diff", pfadA}).status, 2);
+}
+
+TEST_F(SftPruefen, VerifyAlsProzess)
+{
+    const auto lauf = testhilfen::prozessStarten(SFT_PROGRAMM, {"verify", PROJEKT, tabelle});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    const auto falsch = testhilfen::prozessStarten(SFT_PROGRAMM, {"verify", PROJEKT, PROJEKT});
+    EXPECT_EQ(falsch.status, 1);
+    EXPECT_TRUE(enthaelt(falsch.fehler, "keine Export-Tabelle: Zeile 1")) << falsch.fehler;
+}
+
+} // namespace
