@@ -1,6 +1,7 @@
 #include "check/Diff.hpp"
 
 #include "check/Pruefung.hpp"
+#include "glyphs/Windows1252.hpp"
 
 #include <algorithm>
 
@@ -93,8 +94,8 @@ std::string bericht(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN
             }
         }
         if (u.bemerkung) {
-            aus +=
-                std::string(EINRUECKUNG) + "Bemerkung: \"" + a.BEMERKUNGEN[c] + "\" | \"" + b.BEMERKUNGEN[c] + "\"\n";
+            aus += std::string(EINRUECKUNG) + "Bemerkung: \"" + Glyphen::sichtbarAlsUtf8(a.BEMERKUNGEN[c]) + "\" | \"" +
+                   Glyphen::sichtbarAlsUtf8(b.BEMERKUNGEN[c]) + "\"\n";
         }
     }
     return aus;

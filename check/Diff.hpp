@@ -30,8 +30,8 @@ struct Vergleich {
 // does not fill its bottom row is padded with blanks on the left.
 [[nodiscard]] std::vector<std::string> textArt(std::string_view symbol, int breite);
 
-// The whole report: a line per difference and the glyphs under it. Remarks are copied
-// as the files hold them.
+// The whole report, UTF-8 for a terminal: a line per difference and the glyphs under it,
+// the remarks when they differ.
 [[nodiscard]] std::string bericht(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeichensatz& b,
                                   const Vergleich& vergleich);
 

@@ -4,48 +4,9 @@
 #include "check/Diff.hpp"
 #include "project/Projektdatei.hpp"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <string>
 
 namespace Sft {
-namespace {
-
-// The report is ASCII but for the remarks, which are Windows-1252 as the files hold
-// them; a terminal wants UTF-8. What iconv cannot convert stays as it was.
-[[nodiscard]] std::string alsUtf8(const std::string& text)
-{
-    iconv_t wandler = iconv_open("UTF-8", "WINDOWS-1252");
-    if (wandler == reinterpret_cast<iconv_t>(-1)) {
-        return text;
-    }
-    std::string aus(text.size() * 3 + 1, '\0');
-    char* ein = const_cast<char*>(text.data());
-    std::size_t einRest = text.size();
-    char* ziel = aus.data();
-    std::size_t zielRest = aus.size();
-    while (einRest > 0) {
-        if (iconv(wandler, &ein, &einRest, &ziel, &zielRest) == static_cast<std::size_t>(-1)) {
-            if (errno != EILSEQ || zielRest == 0) {
-                break;
-            }
-            // The five bytes Windows-1252 leaves undefined.
-            *ziel++ = '?';
-            --zielRest;
-            ++ein;
-            --einRest;
-        }
-    }
-    iconv_close(wandler);
-    if (einRest > 0) {
-        return text;
-    }
-    aus.resize(aus.size() - zielRest);
-    return aus;
-}
-
-} // namespace
 
 // Two projects side by side, for reviews; exit codes as diff(1) gives them.
 void befehlDiff(CLI::App& sft, Kontext& kontext)
@@ -66,7 +27,7 @@ void befehlDiff(CLI::App& sft, Kontext& kontext)
         }
         const auto vergleich = Diff::vergleichen(*satzA, *satzB);
         if (!vergleich.gleich()) {
-            kontext.aus << "--- " << *a << "\n+++ " << *b << '\n' << alsUtf8(Diff::bericht(*satzA, *satzB, vergleich));
+            kontext.aus << "--- " << *a << "\n+++ " << *b << '\n' << Diff::bericht(*satzA, *satzB, vergleich);
         }
         kontext.status = vergleich.gleich() ? ERFOLG : FEHLER;
     });
