@@ -2,11 +2,14 @@
 
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <memory>
-#include <sys/stat.h>
 
 namespace Import {
 
@@ -32,6 +35,14 @@ Ergebnis<std::string> entpacken(std::string_view daten, const std::string& name,
     }
     const std::unique_ptr<z_stream, int (*)(z_stream*)> aufraeumen(&strom, inflateEnd);
     std::string aus;
+    // The trailer's length (modulo 2^32) is only a hint: a hostile file may lie, so it is
+    // held to what deflate can expand to (about 1032 : 1).
+    if (daten.size() >= 18) {
+        const auto* ende = reinterpret_cast<const unsigned char*>(daten.data() + daten.size() - 4);
+        const std::size_t laenge =
+            ende[0] | (ende[1] << 8U) | (ende[2] << 16U) | (static_cast<std::size_t>(ende[3]) << 24U);
+        aus.reserve(std::min({laenge + 1, grenze, daten.size() * 1032}));
+    }
     strom.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(daten.data()));
     strom.avail_in = static_cast<uInt>(daten.size());
     constexpr std::size_t STUECK = 64 * 1024;
@@ -40,7 +51,7 @@ Ergebnis<std::string> entpacken(std::string_view daten, const std::string& name,
             return Ergebnis<std::string>::fehler(schriftFehler(name, "entpackt größer als 64 MiB"));
         }
         const std::size_t alt = aus.size();
-        const std::size_t mehr = std::min(STUECK, grenze - alt);
+        const std::size_t mehr = std::min(std::max(STUECK, aus.capacity() - alt), grenze - alt);
         aus.resize(alt + mehr);
         strom.next_out = reinterpret_cast<Bytef*>(aus.data() + alt);
         strom.avail_out = static_cast<uInt>(mehr);
@@ -58,36 +69,72 @@ Ergebnis<std::string> entpacken(std::string_view daten, const std::string& name,
     }
 }
 
-Ergebnis<std::string> schriftdateiLesen(const std::string& pfad)
+Schriftdaten::Schriftdaten(Schriftdaten&& andere) noexcept
+    : eigen_(std::move(andere.eigen_)), abbild_(std::exchange(andere.abbild_, nullptr)),
+      laenge_(std::exchange(andere.laenge_, 0))
 {
+}
+
+Schriftdaten& Schriftdaten::operator=(Schriftdaten&& andere) noexcept
+{
+    if (this != &andere) {
+        if (abbild_ != nullptr) {
+            ::munmap(abbild_, laenge_);
+        }
+        eigen_ = std::move(andere.eigen_);
+        abbild_ = std::exchange(andere.abbild_, nullptr);
+        laenge_ = std::exchange(andere.laenge_, 0);
+    }
+    return *this;
+}
+
+Schriftdaten::~Schriftdaten()
+{
+    if (abbild_ != nullptr) {
+        ::munmap(abbild_, laenge_);
+    }
+}
+
+Ergebnis<Schriftdaten> Schriftdaten::lesen(const std::string& pfad)
+{
+    using E = Ergebnis<Schriftdaten>;
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return E::fehler(schriftFehler(pfad, errno == EACCES ? "keine Berechtigung" : "Datei nicht vorhanden"));
+    }
+    // The mapping stays valid once the descriptor is closed.
+    struct Schliessen {
+        int fd;
+        ~Schliessen() { ::close(fd); }
+    } schliessen{fd};
     struct stat info {};
-    if (::stat(pfad.c_str(), &info) != 0) {
-        return Ergebnis<std::string>::fehler(
-            schriftFehler(pfad, errno == EACCES ? "keine Berechtigung" : "Datei nicht vorhanden"));
+    if (::fstat(fd, &info) != 0) {
+        return E::fehler(schriftFehler(pfad, "Lesefehler"));
     }
     if (S_ISDIR(info.st_mode)) {
-        return Ergebnis<std::string>::fehler(schriftFehler(pfad, "ist ein Ordner"));
+        return E::fehler(schriftFehler(pfad, "ist ein Ordner"));
     }
     if (!S_ISREG(info.st_mode)) {
-        return Ergebnis<std::string>::fehler(schriftFehler(pfad, "keine gewöhnliche Datei"));
+        return E::fehler(schriftFehler(pfad, "keine gewöhnliche Datei"));
     }
     if (info.st_size == 0) {
-        return Ergebnis<std::string>::fehler(schriftFehler(pfad, "die Datei ist leer"));
+        return E::fehler(schriftFehler(pfad, "die Datei ist leer"));
     }
     if (static_cast<std::uintmax_t>(info.st_size) > MAX_DATEI_BYTES) {
-        return Ergebnis<std::string>::fehler(schriftFehler(pfad, "größer als 64 MiB"));
+        return E::fehler(schriftFehler(pfad, "größer als 64 MiB"));
     }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> datei(std::fopen(pfad.c_str(), "rb"), std::fclose);
-    if (!datei) {
-        return Ergebnis<std::string>::fehler(schriftFehler(pfad, "keine Berechtigung oder nicht lesbar"));
+    const auto laenge = static_cast<std::size_t>(info.st_size);
+    void* abbild = ::mmap(nullptr, laenge, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (abbild == MAP_FAILED) {
+        return E::fehler(schriftFehler(pfad, "Lesefehler"));
     }
-    std::string daten(static_cast<std::size_t>(info.st_size), '\0');
-    const std::size_t gelesen = std::fread(daten.data(), 1, daten.size(), datei.get());
-    if (gelesen != daten.size() || std::ferror(datei.get()) != 0) {
-        return Ergebnis<std::string>::fehler(schriftFehler(pfad, "Lesefehler"));
-    }
-    if (istGzip(daten)) {
-        return entpacken(daten, pfad);
+    Schriftdaten daten(abbild, laenge);
+    if (istGzip(daten.ansicht())) {
+        auto entpackt = entpacken(daten.ansicht(), pfad);
+        if (!entpackt) {
+            return E::fehler(entpackt.meldung());
+        }
+        return Schriftdaten(std::move(*entpackt));
     }
     return daten;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A font file's bytes, read and unpacked with a bound, so no file (however large it is,
 // or claims to become once unpacked) makes the import allocate without limit.
@@ -20,9 +21,32 @@ inline constexpr std::size_t MAX_DATEI_BYTES = std::size_t{64} << 20U;
 [[nodiscard]] Ergebnis<std::string> entpacken(std::string_view daten, const std::string& name,
                                               std::size_t grenze = MAX_DATEI_BYTES);
 
-// The file's bytes, unpacked when it is gzip. A folder, a device, an empty or an
-// oversized file is a message naming the file.
-[[nodiscard]] Ergebnis<std::string> schriftdateiLesen(const std::string& pfad);
+// A font file's bytes: mapped read-only as they are (FreeType then touches only the
+// tables it needs, no copy is made), or unpacked into memory when the file is gzip.
+class Schriftdaten {
+public:
+    // A folder, a device, an empty or an oversized file is a message naming the file.
+    [[nodiscard]] static Ergebnis<Schriftdaten> lesen(const std::string& pfad);
+    explicit Schriftdaten(std::string daten) : eigen_(std::move(daten)) {}
+
+    Schriftdaten(Schriftdaten&& andere) noexcept;
+    Schriftdaten& operator=(Schriftdaten&& andere) noexcept;
+    Schriftdaten(const Schriftdaten&) = delete;
+    Schriftdaten& operator=(const Schriftdaten&) = delete;
+    ~Schriftdaten();
+
+    [[nodiscard]] std::string_view ansicht() const
+    {
+        return abbild_ != nullptr ? std::string_view(static_cast<const char*>(abbild_), laenge_)
+                                  : std::string_view(eigen_);
+    }
+
+private:
+    Schriftdaten(void* abbild, std::size_t laenge) : abbild_(abbild), laenge_(laenge) {}
+    std::string eigen_{};
+    void* abbild_ = nullptr;
+    std::size_t laenge_ = 0;
+};
 
 // "Die Schrift <name> kann nicht gelesen werden: <grund>".
 [[nodiscard]] std::string schriftFehler(const std::string& name, std::string_view grund);

@@ -22,15 +22,6 @@ struct GlyphBild {
     std::ptrdiff_t abstand = 0;
     // 8 bits a pixel, set from 128 up; otherwise 1 bit a pixel, bit 7 the leftmost.
     bool grau = false;
-
-    [[nodiscard]] bool pixel(int zeile, int spalte) const
-    {
-        const std::uint8_t* z = erste + static_cast<std::ptrdiff_t>(zeile) * abstand;
-        if (grau) {
-            return z[spalte] >= 128;
-        }
-        return ((z[spalte / 8] >> (7 - spalte % 8)) & 1U) != 0;
-    }
 };
 
 struct Versatz {

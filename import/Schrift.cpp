@@ -59,7 +59,7 @@ struct Schrift::Impl {
     enum class Quelle { Psf, Tabelle, FreeType };
 
     std::string name;
-    std::string daten; // FreeType reads the faces from here; must outlive them
+    Schriftdaten daten{std::string{}}; // FreeType reads the faces from here; must outlive them
     Quelle quelle = Quelle::FreeType;
 
     PsfSchrift psf;
@@ -92,8 +92,8 @@ struct Schrift::Impl {
             return Status::fehler(schriftFehler(name, "FreeType startet nicht"));
         }
         FT_Face erste = nullptr;
-        if (const FT_Error e = FT_New_Memory_Face(bibliothek, reinterpret_cast<const FT_Byte*>(daten.data()),
-                                                  static_cast<FT_Long>(daten.size()), 0, &erste);
+        if (const FT_Error e = FT_New_Memory_Face(bibliothek, reinterpret_cast<const FT_Byte*>(daten.ansicht().data()),
+                                                  static_cast<FT_Long>(daten.ansicht().size()), 0, &erste);
             e != 0) {
             return Status::fehler(schriftFehler(name, freeTypeGrund(e)));
         }
@@ -110,8 +110,8 @@ struct Schrift::Impl {
         const FT_Long anzahl = std::min<FT_Long>(erste->num_faces, MAX_FLAECHEN);
         for (FT_Long i = 1; i < anzahl; ++i) {
             FT_Face f = nullptr;
-            if (FT_New_Memory_Face(bibliothek, reinterpret_cast<const FT_Byte*>(daten.data()),
-                                   static_cast<FT_Long>(daten.size()), i, &f) == 0) {
+            if (FT_New_Memory_Face(bibliothek, reinterpret_cast<const FT_Byte*>(daten.ansicht().data()),
+                                   static_cast<FT_Long>(daten.ansicht().size()), i, &f) == 0) {
                 flaechen.push_back(f);
             }
         }
@@ -263,22 +263,29 @@ Schrift::~Schrift() = default;
 
 Ergebnis<Schrift> Schrift::laden(const std::string& pfad)
 {
-    auto daten = schriftdateiLesen(pfad);
+    auto daten = Schriftdaten::lesen(pfad);
     if (!daten) {
         return Ergebnis<Schrift>::fehler(daten.meldung());
     }
-    return ausDaten(std::move(*daten), pfad);
+    return oeffnen(std::move(*daten), pfad);
 }
 
 Ergebnis<Schrift> Schrift::ausDaten(std::string daten, const std::string& name)
 {
+    return oeffnen(Schriftdaten(std::move(daten)), name);
+}
+
+Ergebnis<Schrift> Schrift::oeffnen(Schriftdaten daten, const std::string& name)
+{
     auto impl = std::make_unique<Impl>();
     impl->name = name;
-    if (daten.empty()) {
+    impl->daten = std::move(daten);
+    const std::string_view d = impl->daten.ansicht();
+    if (d.empty()) {
         return Ergebnis<Schrift>::fehler(schriftFehler(name, "die Datei ist leer"));
     }
-    if (istPsf(daten)) {
-        auto psf = psfLesen(daten, name);
+    if (istPsf(d)) {
+        auto psf = psfLesen(d, name);
         if (!psf) {
             return Ergebnis<Schrift>::fehler(psf.meldung());
         }
@@ -286,8 +293,8 @@ Ergebnis<Schrift> Schrift::ausDaten(std::string daten, const std::string& name)
         impl->psf = std::move(*psf);
         return Schrift(std::move(impl));
     }
-    if (siehtAusWieTabelle(daten)) {
-        auto tabelle = Export::tabelleDecodieren(std::string_view(daten));
+    if (siehtAusWieTabelle(d)) {
+        auto tabelle = Export::tabelleDecodieren(d);
         if (!tabelle) {
             return Ergebnis<Schrift>::fehler(schriftFehler(name, tabelle.meldung()));
         }
@@ -295,7 +302,6 @@ Ergebnis<Schrift> Schrift::ausDaten(std::string daten, const std::string& name)
         impl->tabelle = *tabelle;
         return Schrift(std::move(impl));
     }
-    impl->daten = std::move(daten);
     if (auto status = impl->freeTypeOeffnen(); !status) {
         return Ergebnis<Schrift>::fehler(status.meldung());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "glyphs/Ergebnis.hpp"
+#include "import/Einlesen.hpp"
 #include "import/Platzierung.hpp"
 
 #include <memory>
@@ -51,6 +52,7 @@ public:
 
 private:
     explicit Schrift(std::unique_ptr<Impl> impl);
+    [[nodiscard]] static Ergebnis<Schrift> oeffnen(Schriftdaten daten, const std::string& name);
     std::unique_ptr<Impl> impl_;
 };
 

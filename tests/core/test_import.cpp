@@ -1,8 +1,8 @@
 #include "import/Import.hpp"
 
 #include "export/Export.hpp"
-#include "tests/support/Schriften.hpp"
 #include "tests/support/Hilfen.hpp"
+#include "tests/support/Schriften.hpp"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +107,31 @@ INSTANTIATE_TEST_SUITE_P(
                   'A',
                   {"...#....", "####....", "...#....", "...#....", "........", "........", "........", "........"},
                   7}));
+
+// klein.fnt and klein.ttf are written by tests/data/import/erzeugen.py.
+TEST(Import, WindowsFntWieGezeichnet)
+{
+    const auto e = importiert(std::string(ZEICHENSATZ_TESTDATEN) + "/import/klein.fnt", vorbelegt(8, 8));
+    EXPECT_EQ(zeilen(e.satz, 'A'), (std::vector<std::string>{"..##....", ".#..#...", "#....#..", "######..", "#....#..",
+                                                             "#....#..", "........", "........"}));
+    EXPECT_EQ(zeilen(e.satz, 'B'), (std::vector<std::string>{"#####...", "#....#..", "#####...", "#....#..", "#....#..",
+                                                             "#####...", "........", "........"}));
+    EXPECT_EQ(e.bericht.uebernommen, 2);
+}
+
+TEST(Import, TrueTypeAufstiegAufZeile0)
+{
+    // At 10 pixels to the 1000 units of the em: the ascender 800 is row 0's top edge at
+    // 8 pixels above the baseline; "A" (x 100..600, y 0..700) covers columns 1..5 and
+    // rows 1..7; "B" reaches 200 units (2 pixels) below the baseline, out of 8 rows.
+    Import::Optionen o;
+    o.pixelGroesse = 10;
+    const auto e = importiert(std::string(ZEICHENSATZ_TESTDATEN) + "/import/klein.ttf", vorbelegt(8, 8), o);
+    EXPECT_EQ(zeilen(e.satz, 'A'), (std::vector<std::string>{"........", ".#####..", ".#####..", ".#####..", ".#####..",
+                                                             ".#####..", ".#####..", ".#####.."}));
+    ASSERT_EQ(e.bericht.beschnitten.size(), 1U);
+    EXPECT_EQ(e.bericht.beschnitten[0].code, 'B');
+}
 
 TEST(Import, BerichtNenntFehlendeUndBeschnitteneCodes)
 {
