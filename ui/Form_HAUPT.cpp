@@ -2,10 +2,12 @@
 
 #include "export/Export.hpp"
 #include "glyphs/DimensionLesen.hpp"
+#include "glyphs/Transformationen.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 #include "ui/Ansi.hpp"
 #include "ui/AnsiPruefer.hpp"
+#include "ui/Bytelage.hpp"
 #include "ui/Codefeld.hpp"
 #include "ui/Fensterbau.hpp"
 #include "ui/Form_ASCII_ZEICHENSATZ.hpp"
@@ -15,14 +17,20 @@
 #include "ui/Programmwahl.hpp"
 #include "ui/Projektwahl.hpp"
 #include "ui/Sitzung.hpp"
+#include "ui/Zwischenablage.hpp"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -206,6 +214,7 @@ void Form_HAUPT::zellenErstellen(QWidget* innen)
         connect(z, &Pixelzelle::gedrueckt, this, &Form_HAUPT::strichBeginnen);
         connect(z, &Pixelzelle::gezogen, this, &Form_HAUPT::strichZiehen);
         connect(z, &Pixelzelle::losgelassen, sitzung_, &Sitzung::strichBeenden);
+        z->installEventFilter(this);
     }
     connect(sitzung_, &Sitzung::zelleGeaendert, this, &Form_HAUPT::zelleAktualisieren);
     for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
@@ -492,6 +501,128 @@ void Form_HAUPT::menueBearbeitenAnlegen()
     connect(&verlauf, &QUndoStack::cleanChanged, this, texte);
     connect(MENUE_RUECKGAENGIG, &QAction::triggered, this, &Form_HAUPT::rueckgaengig);
     connect(MENUE_WIEDERHOLEN, &QAction::triggered, this, &Form_HAUPT::wiederholen);
+
+    const auto eintrag = [this, bearbeiten](const char* name, const QString& text, QKeySequence taste) {
+        QAction* a = bearbeiten->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(taste);
+        return a;
+    };
+    bearbeiten->addSeparator();
+    QAction* kopieren = eintrag("MENUE_KOPIEREN", QStringLiteral("Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    MENUE_EINFUEGEN = eintrag("MENUE_EINFUEGEN", QStringLiteral("Einfügen"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(kopieren, &QAction::triggered, this, &Form_HAUPT::kopieren);
+    connect(MENUE_EINFUEGEN, &QAction::triggered, this, &Form_HAUPT::einfuegen);
+    QClipboard* ablage = QGuiApplication::clipboard();
+    const auto einfuegbar = [this, ablage] {
+        MENUE_EINFUEGEN->setEnabled(Zwischenablage::lesen(ablage->mimeData()).has_value());
+    };
+    einfuegbar();
+    connect(ablage, &QClipboard::dataChanged, this, einfuegbar);
+
+    bearbeiten->addSeparator();
+    struct Umformung {
+        const char* name;
+        const char* text;
+        QKeySequence taste;
+        Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&);
+    };
+    const Umformung umformungen[] = {
+        {"MENUE_NACH_LINKS", "Nach links schieben", QKeySequence(Qt::CTRL | Qt::Key_Left), &Glyphen::nachLinks},
+        {"MENUE_NACH_RECHTS", "Nach rechts schieben", QKeySequence(Qt::CTRL | Qt::Key_Right), nullptr},
+        {"MENUE_NACH_OBEN", "Nach oben schieben", QKeySequence(Qt::CTRL | Qt::Key_Up), &Glyphen::nachOben},
+        {"MENUE_NACH_UNTEN", "Nach unten schieben", QKeySequence(Qt::CTRL | Qt::Key_Down), &Glyphen::nachUnten},
+        {"MENUE_WAAGERECHT_SPIEGELN", "Waagerecht spiegeln", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+         &Glyphen::waagerechtSpiegeln},
+        {"MENUE_SENKRECHT_SPIEGELN", "Senkrecht spiegeln", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+         &Glyphen::senkrechtSpiegeln},
+        {"MENUE_INVERTIEREN", "Invertieren", QKeySequence(Qt::CTRL | Qt::Key_I), &Glyphen::invertieren},
+    };
+    for (const Umformung& u : umformungen) {
+        QAction* a = eintrag(u.name, QString::fromUtf8(u.text), u.taste);
+        if (u.umformen == nullptr) {
+            // The same as "----->".
+            connect(a, &QAction::triggered, this, &Form_HAUPT::Command_RECHTS2_Click);
+        } else {
+            connect(a, &QAction::triggered, this,
+                    [this, u] { sitzung_->bildUmformen(u.umformen, QString::fromUtf8(u.text)); });
+        }
+    }
+
+    bearbeiten->addSeparator();
+    MENUE_BYTEGRENZEN =
+        eintrag("MENUE_BYTEGRENZEN", QStringLiteral("Bytegrenzen zeigen"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    MENUE_BYTEGRENZEN->setCheckable(true);
+    connect(MENUE_BYTEGRENZEN, &QAction::toggled, this, &Form_HAUPT::bytegrenzenZeigen);
+    centralWidget()->installEventFilter(this);
+    connect(sitzung_, &Sitzung::dimensionGeaendert, centralWidget(), qOverload<>(&QWidget::update));
+}
+
+QString Form_HAUPT::zellenTooltip(int zelle) const
+{
+    return Bytelage::tooltip(sitzung_->bild(), sitzung_->dimension(), sitzung_->code(), zelle);
+}
+
+void Form_HAUPT::bytegrenzenZeigen(bool an)
+{
+    bytegrenzen_ = an;
+    MENUE_BYTEGRENZEN->setChecked(an);
+    centralWidget()->update();
+}
+
+bool Form_HAUPT::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::ToolTip) {
+        if (auto* zelle = qobject_cast<Pixelzelle*>(objekt)) {
+            const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+            QToolTip::showText(hilfe->globalPos(), zellenTooltip(zelle->index()), zelle);
+            return true;
+        }
+    }
+    if (ereignis->type() == QEvent::Paint && objekt == centralWidget() && bytegrenzen_) {
+        bytegrenzenMalen();
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void Form_HAUPT::bytegrenzenMalen()
+{
+    // In the gaps between the cells, so no cell moves; counted from the grid's left edge
+    // as the export counts its bytes.
+    const Modul_ZEICHNEN::Raster& raster = sitzung_->raster();
+    const int breite = raster.breite;
+    const int sichtbar = Modul_ZEICHNEN::sichtbareZellen(raster.breite, raster.hoehe);
+    if (breite <= 0 || sichtbar == 0) {
+        return;
+    }
+    const int zeilen = (sichtbar + breite - 1) / breite;
+    const auto ort = [this](int zelle) { return PIX2_[static_cast<std::size_t>(zelle)]->geometry(); };
+    const int oben = ort(0).top() - 2;
+    const int unten = ort((zeilen - 1) * breite).bottom() + 2;
+    QPainter maler(centralWidget());
+    for (const int s : Bytelage::grenzen(breite)) {
+        const int linkeZelle = breite - s; // column s - 1 from the left
+        if (linkeZelle >= sichtbar) {
+            continue;
+        }
+        const int x = ort(linkeZelle).right() + 1;
+        maler.fillRect(QRect(x, oben, ort(linkeZelle - 1).left() - x, unten - oben + 1), QColor(220, 0, 0));
+    }
+}
+
+void Form_HAUPT::kopieren()
+{
+    QGuiApplication::clipboard()->setMimeData(Zwischenablage::alsMimeDaten(sitzung_->bild()));
+}
+
+void Form_HAUPT::einfuegen()
+{
+    const auto vorlage = Zwischenablage::lesen(QGuiApplication::clipboard()->mimeData());
+    if (!vorlage) {
+        return;
+    }
+    const MODUL_ALLGEMEIN::Dimension& d = sitzung_->dimension();
+    sitzung_->einfuegen(Zwischenablage::platzieren(*vorlage, d.BREITE, d.HOEHE));
 }
 
 void Form_HAUPT::rueckgaengig()

@@ -52,6 +52,9 @@ public:
     // The "Bearbeiten" menu's undo and redo.
     void rueckgaengig();
     void wiederholen();
+    // The grid picture to the clipboard, and the clipboard's picture to the grid.
+    void kopieren();
+    void einfuegen();
 
     void MENUE_END_Click();
     void MENUE_RECHNER_Click();
@@ -62,6 +65,11 @@ public:
     bool RASTER_AUFBAUEN(int breite, int hoehe);
 
     [[nodiscard]] const Modul_ZEICHNEN::Raster& raster() const;
+    // The tooltip a cell shows: its row and column and where its bytes stand in the export.
+    [[nodiscard]] QString zellenTooltip(int zelle) const;
+    // Whether the lines between the bytes of each row are drawn ("Bytegrenzen zeigen").
+    [[nodiscard]] bool bytegrenzen() const { return bytegrenzen_; }
+    void bytegrenzenZeigen(bool an);
     // The session this window edits; other views follow the same one.
     [[nodiscard]] Sitzung& sitzung() const { return *sitzung_; }
     // True once the start timer has preset the glyphs and shown the first code.
@@ -72,7 +80,11 @@ public:
     // start timer at the dimension its first line names.
     QString startProjekt{};
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
+    void bytegrenzenMalen();
     void zellenErstellen(QWidget* innen);
     void zelleAktualisieren(int zelle);
     void rasterMalen();
@@ -119,4 +131,7 @@ private:
     QPoint strichOrt_{};
     QAction* MENUE_RUECKGAENGIG = nullptr;
     QAction* MENUE_WIEDERHOLEN = nullptr;
+    QAction* MENUE_EINFUEGEN = nullptr;
+    QAction* MENUE_BYTEGRENZEN = nullptr;
+    bool bytegrenzen_ = false;
 };

@@ -509,3 +509,22 @@ void Sitzung::wiederholen()
     strichBeenden();
     verlauf_.redo();
 }
+
+void Sitzung::bildUmformen(Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&), const QString& text)
+{
+    bildBearbeiten(text,
+                   [this, umformen](Modul_ZEICHNEN::Raster& r) { r.bildSetzen(umformen(r.bild(satz_.DIMENSION2))); });
+}
+
+void Sitzung::einfuegen(const Glyphen::Bitmap& bild)
+{
+    bildBearbeiten(QStringLiteral("Einfügen"), [this, &bild](Modul_ZEICHNEN::Raster& r) {
+        Glyphen::Bitmap neu(satz_.DIMENSION2.BREITE, satz_.DIMENSION2.HOEHE);
+        for (int z = 0; z < std::min(neu.hoehe(), bild.hoehe()); ++z) {
+            for (int s = 0; s < std::min(neu.breite(), bild.breite()); ++s) {
+                neu.setzen(z, s, bild.pixel(z, s));
+            }
+        }
+        r.bildSetzen(neu);
+    });
+}

@@ -78,6 +78,13 @@ public:
     // "----->": the picture one column to the right, the leftmost column white.
     void nachRechts();
 
+    // A whole-picture edit of the grid (a shift, a mirror, invert): `umformen` gets the
+    // picture at the current dimension and gives the new one.
+    void bildUmformen(Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&), const QString& text);
+    // Puts a picture on the grid ("Einfügen"): its pixels on the cells it covers from the top
+    // left, the rest of the grid white. The grid only; storing is "Symbol speichern".
+    void einfuegen(const Glyphen::Bitmap& bild);
+
     // A stroke: the press on a cell toggles it (`loeschen`: makes it white, the right
     // button), every cell the pointer then passes gets that colour, and the end records the
     // whole stroke as one step. Cells that are not shown are passed over. Any other change,

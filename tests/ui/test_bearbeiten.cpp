@@ -5,8 +5,12 @@
 #include "ui/Sitzung.hpp"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <fstream>
@@ -335,6 +339,184 @@ TEST(Verlauf, MindestensZweihundertSchritteUndHoechstens64MB)
         sitzung.wiederholen();
     }
     EXPECT_EQ(sitzung.satz().BEMERKUNGEN[0], std::string(1024 * 1024, static_cast<char>('a' + 59 % 26)));
+}
+
+} // namespace
+
+// ---- Transforms, copy and paste, byte boundaries, tooltip -------------------------------------
+
+namespace {
+
+class Werkzeuge : public Bearbeiten {
+protected:
+    // A picture with one pixel in the top left corner and one below it: row 0 and row 1,
+    // the leftmost column (cells 15 and 31).
+    void ecke()
+    {
+        klick("Command_CLEAR2");
+        klickZelle(15);
+        klickZelle(31);
+    }
+};
+
+struct UmformFall {
+    const char* aktion;
+    std::vector<int> schwarz;
+};
+
+class Umformungen : public Werkzeuge, public ::testing::WithParamInterface<UmformFall> {};
+
+TEST_P(Umformungen, AusDemMenueEinSchritt)
+{
+    ecke();
+    const int schritte = sitzung().verlauf().index();
+    aktion(GetParam().aktion)->trigger();
+    if (std::string(GetParam().aktion) == "MENUE_INVERTIEREN") {
+        EXPECT_EQ(schwarz().size(), 382u);
+        EXPECT_FALSE(fenster->raster().istSchwarz(15));
+    } else {
+        EXPECT_EQ(schwarz(), GetParam().schwarz);
+    }
+    EXPECT_EQ(sitzung().verlauf().index(), schritte + 1);
+    sitzung().rueckgaengig();
+    EXPECT_EQ(schwarz(), (std::vector<int>{15, 31}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bearbeiten, Umformungen,
+                         ::testing::Values(UmformFall{"MENUE_NACH_RECHTS", {14, 30}},
+                                           UmformFall{"MENUE_NACH_LINKS", {}}, UmformFall{"MENUE_NACH_UNTEN", {31, 47}},
+                                           UmformFall{"MENUE_NACH_OBEN", {15}},
+                                           UmformFall{"MENUE_WAAGERECHT_SPIEGELN", {0, 16}},
+                                           UmformFall{"MENUE_SENKRECHT_SPIEGELN", {22 * 16 + 15, 23 * 16 + 15}},
+                                           UmformFall{"MENUE_INVERTIEREN", {}}),
+                         [](const auto& info) { return std::string(info.param.aktion); });
+
+TEST_F(Werkzeuge, KopierenLegtDreiFormenAb)
+{
+    ecke();
+    aktion("MENUE_KOPIEREN")->trigger();
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(daten, nullptr);
+    ASSERT_TRUE(daten->hasFormat(QStringLiteral("application/x-zeichensatz-zeichen")));
+    EXPECT_TRUE(daten->data(QStringLiteral("application/x-zeichensatz-zeichen")).startsWith("16x24\n1000"));
+    const QStringList zeilen = daten->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 24);
+    EXPECT_EQ(zeilen[0], QStringLiteral("1000000000000000"));
+    EXPECT_EQ(zeilen[1], QStringLiteral("1000000000000000"));
+    EXPECT_EQ(zeilen[2], QStringLiteral("0000000000000000"));
+    const QImage bild = qvariant_cast<QImage>(daten->imageData());
+    ASSERT_EQ(bild.size(), QSize(16, 24));
+    EXPECT_EQ(bild.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(bild.pixel(1, 0), qRgb(255, 255, 255));
+}
+
+struct EinfuegeFall {
+    const char* name;
+    std::function<QMimeData*()> daten;
+    std::vector<int> schwarz; // nothing pasteable: empty and the entry disabled
+    bool einfuegbar = true;
+};
+
+class Einfuegen : public Werkzeuge, public ::testing::WithParamInterface<EinfuegeFall> {};
+
+TEST_P(Einfuegen, ErsteFormDieEinBildHat)
+{
+    klick("Command_VOLL2");
+    QGuiApplication::clipboard()->setMimeData(GetParam().daten());
+    EXPECT_EQ(aktion("MENUE_EINFUEGEN")->isEnabled(), GetParam().einfuegbar);
+    if (!GetParam().einfuegbar) {
+        return;
+    }
+    aktion("MENUE_EINFUEGEN")->trigger();
+    EXPECT_EQ(schwarz(), GetParam().schwarz);
+    sitzung().rueckgaengig();
+    EXPECT_EQ(schwarz().size(), 384u);
+}
+
+QMimeData* text(const char* t)
+{
+    auto* d = new QMimeData;
+    d->setText(QString::fromUtf8(t));
+    return d;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bearbeiten, Einfuegen,
+                         ::testing::Values(EinfuegeFall{"EinsNull", [] { return text("01\n10\n"); }, {14, 31}},
+                                           EinfuegeFall{"RauteUndPunkt", [] { return text("#.\r\n.#"); }, {15, 30}},
+                                           EinfuegeFall{"XUndLeer", [] { return text("X\n X"); }, {15, 30}},
+                                           EinfuegeFall{"Block", [] { return text("\u2588 \n \u2588"); }, {15, 30}},
+                                           // Wider than the grid: cut at column 16.
+                                           EinfuegeFall{"ZuBreit", [] { return text("00000000000000011\n"); }, {0}},
+                                           EinfuegeFall{"EigenerTypVorText",
+                                                        [] {
+                                                            auto* d = text("11");
+                                                            d->setData(
+                                                                QStringLiteral("application/x-zeichensatz-zeichen"),
+                                                                "2x1\n01\n");
+                                                            return d;
+                                                        },
+                                                        {14}},
+                                           EinfuegeFall{"Bild",
+                                                        [] {
+                                                            QImage b(3, 2, QImage::Format_RGB32);
+                                                            b.fill(Qt::white);
+                                                            b.setPixel(2, 1, qRgb(0, 0, 0));
+                                                            auto* d = new QMimeData;
+                                                            d->setImageData(b);
+                                                            return d;
+                                                        },
+                                                        {29}},
+                                           EinfuegeFall{"KeinBild", [] { return text("Hallo"); }, {}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Werkzeuge, ZwischenZweiEditorenMitDemEigenenTyp)
+{
+    ecke();
+    aktion("MENUE_KOPIEREN")->trigger();
+    // A second editor on its own glyph set takes the picture.
+    MODUL_ALLGEMEIN::Zeichensatz andererSatz;
+    MODUL_ALLGEMEIN::STARTWERTE_SETZEN(andererSatz, {2026, 12, 21}, bytes(ordner.path()));
+    Form_HAUPT anderes(andererSatz, plattform);
+    anderes.Timer_START_Timer();
+    anderes.findChild<QAction*>(QStringLiteral("MENUE_EINFUEGEN"))->trigger();
+    EXPECT_EQ(anderes.sitzung().bild(), sitzung().bild());
+}
+
+TEST_F(Werkzeuge, BytegrenzenZwischenDenZellenOhneZuVerschieben)
+{
+    const QRect vorher = zellen[8]->geometry();
+    const QImage ohne = fenster->centralWidget()->grab().toImage();
+    aktion("MENUE_BYTEGRENZEN")->trigger();
+    EXPECT_TRUE(fenster->bytegrenzen());
+    const QImage mit = fenster->centralWidget()->grab().toImage();
+    EXPECT_EQ(zellen[8]->geometry(), vorher);
+    // Between column 7 and 8 from the left: cells 8 and 7 (index from the right).
+    const int x = zellen[8]->geometry().right() + 1;
+    const int y = zellen[8]->geometry().center().y();
+    EXPECT_EQ(mit.pixelColor(x, y), QColor(220, 0, 0));
+    EXPECT_NE(ohne.pixelColor(x, y), QColor(220, 0, 0));
+    // Nowhere else between the columns.
+    const int anderer = zellen[4]->geometry().right() + 1;
+    EXPECT_NE(mit.pixelColor(anderer, y), QColor(220, 0, 0));
+    aktion("MENUE_BYTEGRENZEN")->trigger();
+    EXPECT_FALSE(fenster->bytegrenzen());
+}
+
+TEST_F(Werkzeuge, TooltipNenntZeileSpalteBytesUndOrt)
+{
+    ecke();
+    // Cell 15: row 0, column 0 from the left; code 65.
+    const QString text = fenster->zellenTooltip(15);
+    EXPECT_TRUE(text.contains(QStringLiteral("Zeile 0, Spalte 0"))) << text.toStdString();
+    // Pixel byte 0x80 is written nibble-swapped as 0x08; the right half is 0x00.
+    EXPECT_TRUE(text.contains(QStringLiteral("0x08 (Spalten 0–7), 0x00 (Spalten 8–15)"))) << text.toStdString();
+    // Left byte of code 65, row 0: value 65 of the table, line 2 + 65 / 32 = 4, number 2.
+    EXPECT_TRUE(text.contains(QStringLiteral("0x08 Zeile 4, Wert 2 (Spalte 10)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ersten der beiden")));
+
+    plattform.eingabeAntworten.push_back(QStringLiteral("8x12"));
+    klick("Command_DIMMENSION2");
+    EXPECT_TRUE(fenster->zellenTooltip(0).contains(QStringLiteral("Der Export braucht die Dimension 16x24")));
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "glyphs/Bitmap.hpp"
+#include "glyphs/Zeichensatz.hpp"
+
+#include <QString>
+
+#include <vector>
+
+// Where a pixel of the grid lands in the firmware table: the bytes of its row and their
+// place in OUT_16x24.asm, for the cell's tooltip and the byte boundaries on the grid.
+namespace Bytelage {
+
+// A value's place in the table file: 1-based line, 1-based number of the value in its
+// ".db" line, and 1-based character column where its "0x" starts.
+struct Ort {
+    int zeile = 0;
+    int wert = 0;
+    int spalte = 0;
+};
+
+// `index` in file order, 0..6143 (Export::linkesByte / Export::rechtesByte).
+[[nodiscard]] Ort ortInDatei(int index);
+
+// The value the table writes for 8 pixels of a row (`links` = the leftmost), nibbles swapped
+// as the export writes them.
+[[nodiscard]] int tabellenWert(const Glyphen::Bitmap& bild, int zeile, int ersteSpalte);
+
+// The tooltip text of cell `zelle` (grid index) with picture `bild` shown for `code`.
+[[nodiscard]] QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& dimension, int code,
+                              int zelle);
+
+// Columns from the left edge of the grid after which a byte ends (8, 16, ...), inside a
+// width; where the grid draws its byte boundaries.
+[[nodiscard]] std::vector<int> grenzen(int breite);
+
+} // namespace Bytelage
