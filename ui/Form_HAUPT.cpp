@@ -286,6 +286,9 @@ void Form_HAUPT::Timer_START_Timer()
     if (!startProjekt.isEmpty() && !startProjektOeffnen()) {
         return;
     }
+    // The project named at the start was opened through the history's own steps; a fresh
+    // editor has nothing to undo.
+    sitzung_->verlaufLeeren();
     arbeitsbereit_ = true;
     if (beiArbeitsbereit) {
         beiArbeitsbereit();

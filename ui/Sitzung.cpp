@@ -232,6 +232,12 @@ void Sitzung::aufnehmen(Schritt* schritt)
     }
 }
 
+void Sitzung::verlaufLeeren()
+{
+    verlauf_.clear();
+    verlaufBytes_ = 0;
+}
+
 void Sitzung::schrittBeginnen(const QString& text)
 {
     strichBeenden();

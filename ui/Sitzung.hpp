@@ -120,6 +120,8 @@ public:
     // change between the two calls is undone and redone together. Nothing changed: no step.
     void schrittBeginnen(const QString& text);
     void schrittBeenden();
+    // Forgets every step: what the program did at its start is no user's change to undo.
+    void verlaufLeeren();
 
 signals:
     // ---- What changed. Each is told after the state has changed, once per change. ----------

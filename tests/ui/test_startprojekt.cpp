@@ -8,6 +8,7 @@
 #include "ui/Programmordner.hpp"
 #include "ui/Sitzung.hpp"
 
+#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -82,6 +83,10 @@ TEST_P(StartProjekt, NachDemStartTimer)
         EXPECT_EQ(jetzt.BEMERKUNGEN[65], "aus der Datei");
         EXPECT_EQ(jetzt.SYMBOLE[65].size(), static_cast<std::size_t>(fall.dimension->BREITE * fall.dimension->HOEHE));
     }
+    // Nothing of the start can be undone.
+    EXPECT_EQ(fenster->sitzung().verlauf().count(), 0);
+    EXPECT_EQ(fenster->sitzung().verlaufBytes(), 0U);
+    EXPECT_FALSE(fenster->findChild<QAction*>(QStringLiteral("MENUE_RUECKGAENGIG"))->isEnabled());
     // A missing file is not created before the first save.
     EXPECT_EQ(std::filesystem::exists(bytes), fall.dimension.has_value() || fall.inhalt != nullptr);
     fenster.reset();
