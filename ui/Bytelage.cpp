@@ -45,7 +45,7 @@ QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& d
     }
     const int zeile = zelle / breite;
     const int spalte = breite - 1 - zelle % breite; // from the left, as the export counts
-    QString text = QStringLiteral("Zeile %1, Spalte %2 (von oben und links, ab 0)").arg(zeile).arg(spalte);
+    QString text = QStringLiteral("Zeile %1, Spalte %2 (ab 0, von oben und von links)").arg(zeile).arg(spalte);
     if (dimension.BREITE != Export::TABELLEN_BREITE || dimension.HOEHE != Export::TABELLEN_HOEHE) {
         return text + QStringLiteral("\nDer Export braucht die Dimension 16x24; bei %1x%2 gibt es keine Bytes.")
                           .arg(dimension.BREITE)
@@ -56,19 +56,15 @@ QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& d
     }
     const Ort links = ortInDatei(Export::linkesByte(code, zeile));
     const Ort rechts = ortInDatei(Export::rechtesByte(code, zeile));
-    text += QStringLiteral("\nBytes der Zeile (Bild auf dem Raster): %1 (Spalten 0–7), %2 (Spalten 8–15)")
+    text += QStringLiteral("\nBytes der Zeile (wie gezeichnet): %1 (Spalten 0–7), %2 (Spalten 8–15)")
                 .arg(hex(tabellenWert(bild, zeile, 0)), hex(tabellenWert(bild, zeile, 8)));
-    text += QStringLiteral("\nIn OUT_16x24.asm: %1 Zeile %2, Wert %3 (Spalte %4); %5 Zeile %6, Wert %7 (Spalte %8)")
-                .arg(hex(tabellenWert(bild, zeile, 0)))
+    text += QStringLiteral("\nIn OUT_16x24.asm: Zeile %1 und Zeile %2, jeweils Wert %3 (ab Spalte %4)")
                 .arg(links.zeile)
-                .arg(links.wert)
-                .arg(links.spalte)
-                .arg(hex(tabellenWert(bild, zeile, 8)))
                 .arg(rechts.zeile)
-                .arg(rechts.wert)
-                .arg(rechts.spalte);
-    text += spalte < 8 ? QStringLiteral("\nDieser Pixel gehört zum ersten der beiden.")
-                       : QStringLiteral("\nDieser Pixel gehört zum zweiten der beiden.");
+                .arg(links.wert)
+                .arg(links.spalte);
+    text += spalte < 8 ? QStringLiteral("\nDieser Pixel gehört zum ersten der beiden Bytes.")
+                       : QStringLiteral("\nDieser Pixel gehört zum zweiten der beiden Bytes.");
     return text;
 }
 

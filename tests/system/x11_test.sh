@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The editor under a real X server: its window appears, the preset stripes are drawn in
-# the grid at their twips places, a click toggles a cell, and "Datei" -> "END" ends the
-# process by itself.
+# the grid at their twips places, a click toggles a cell, a drag paints a row and is undone
+# and redone with Ctrl+Z and Ctrl+Y, a picture dropped by ">" comes back with Ctrl+Z, and
+# "Datei" -> "END" ends the process by itself.
 #
 #   x11_test.sh PATH_TO_ZEICHENSATZ
 #
@@ -274,6 +275,48 @@ echo "Zelle Zeile $klick_zeile Spalte $klick_spalte nach dem Klick schwarz"
 klicken "$klick_x" "$klick_y"
 warte_auf_raster "" klick2 10
 echo "nach dem zweiten Klick wieder weiß"
+
+# ---------------------------------------------------------------------------
+# A drag across row 5 paints the colour its first cell turned to (white) into every cell
+# it passes, also those a fast move jumps over; one Ctrl+Z takes the whole stroke back,
+# Ctrl+Y brings it again.
+zeiger() { # x y: moves the pointer and waits until it is there
+  local frist=$(($(jetzt) + 5))
+  xdotool mousemove "$1" "$2"
+  until [ "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$1 Y=$2 " ]; do
+    [ "$(jetzt)" -lt "$frist" ] || fehler "der Mauszeiger erreicht $1,$2 nicht"
+    sleep 0.02
+  done
+}
+strich_zeile=5
+strich_y=$((FY + MENUE + 113 + 15 * strich_zeile))
+zeiger $((FX + 873)) "$strich_y"
+xdotool mousedown 1
+zeiger $((FX + 873 - 15 * 7)) "$strich_y"
+zeiger $((FX + 873 - 15 * 15)) "$strich_y"
+xdotool mouseup 1
+gestrichen=""
+for c in 0 2 4 6 8 10 12 14; do gestrichen="$gestrichen $strich_zeile,$c"; done
+warte_auf_raster "$gestrichen" strich 10
+echo "Strich über Zeile $strich_zeile: die ganze Zeile weiß"
+# The pointer stays over the window, which so has the keyboard (no window manager).
+zeiger $((FX + 100)) $((FY + MENUE + 500))
+xdotool key ctrl+z
+warte_auf_raster "" rueckgaengig 10
+echo "Ctrl+Z nimmt den ganzen Strich zurück"
+xdotool key ctrl+y
+warte_auf_raster "$gestrichen" wiederholen 10
+echo "Ctrl+Y bringt ihn wieder"
+
+# ">" shows code 66 (the same stripes) and drops the unstored stroke; Ctrl+Z brings code 65
+# back with the stroke on the grid.
+klicken $((FX + 566)) $((FY + MENUE + 344))
+warte_auf_raster "" weiter 10
+echo "\">\" zeigt den nächsten Code, der Strich ist verworfen"
+zeiger $((FX + 100)) $((FY + MENUE + 500))
+xdotool key ctrl+z
+warte_auf_raster "$gestrichen" zurueckgeholt 10
+echo "Ctrl+Z holt das verworfene Bild zurück"
 
 # ---------------------------------------------------------------------------
 # "Datei" -> "END": the menu title is the first in the menu bar; its popup is a window of

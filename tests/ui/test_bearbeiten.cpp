@@ -1,6 +1,7 @@
 // Drawing with the mouse, undo and redo, as the user does them in the main window.
 #include "tests/ui/FensterTest.hpp"
 
+#include "export/Export.hpp"
 #include "project/Projektdatei.hpp"
 #include "ui/Sitzung.hpp"
 
@@ -510,9 +511,23 @@ TEST_F(Werkzeuge, TooltipNenntZeileSpalteBytesUndOrt)
     EXPECT_TRUE(text.contains(QStringLiteral("Zeile 0, Spalte 0"))) << text.toStdString();
     // Pixel byte 0x80 is written nibble-swapped as 0x08; the right half is 0x00.
     EXPECT_TRUE(text.contains(QStringLiteral("0x08 (Spalten 0–7), 0x00 (Spalten 8–15)"))) << text.toStdString();
-    // Left byte of code 65, row 0: value 65 of the table, line 2 + 65 / 32 = 4, number 2.
-    EXPECT_TRUE(text.contains(QStringLiteral("0x08 Zeile 4, Wert 2 (Spalte 10)"))) << text.toStdString();
+    // Code 65, row 0: value 65 of the first block, so line 2 + 65 / 32 = 4, value 2 (its
+    // "0x" at column 5 + 5); the right half 4 lines further down.
+    EXPECT_TRUE(text.contains(QStringLiteral("Zeile 4 und Zeile 8, jeweils Wert 2 (ab Spalte 10)")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ersten der beiden")));
+    // The export itself writes it there once the picture is stored.
+    MODUL_ALLGEMEIN::Zeichensatz gespeichert;
+    for (auto& s : gespeichert.SYMBOLE) {
+        s = std::string(384, '0');
+    }
+    gespeichert.SYMBOLE[65] = Modul_ZEICHNEN::erfassen(fenster->raster(), satz.DIMENSION2);
+    const auto tabelle = Export::text(gespeichert, "21.12.2026");
+    ASSERT_TRUE(tabelle) << tabelle.meldung();
+    const QStringList zeilen = QString::fromStdString(*tabelle).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(zeilen[3].mid(9, 4), QStringLiteral("0x08"));
+    EXPECT_EQ(zeilen[7].mid(9, 4), QStringLiteral("0x00"));
+    EXPECT_TRUE(fenster->zellenTooltip(0).contains(QStringLiteral("zweiten der beiden")));
 
     plattform.eingabeAntworten.push_back(QStringLiteral("8x12"));
     klick("Command_DIMMENSION2");
