@@ -11,6 +11,8 @@
 #include "ui/Codefeld.hpp"
 #include "ui/Fensterbau.hpp"
 #include "ui/Form_ASCII_ZEICHENSATZ.hpp"
+#include "ui/Form_PRUEFEN.hpp"
+#include "ui/Form_UEBERSICHT.hpp"
 #include "ui/Pixelzelle.hpp"
 #include "ui/Plattform.hpp"
 #include "ui/Programmsymbol.hpp"
@@ -155,6 +157,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     ascii->setObjectName(QStringLiteral("MENUE_ASCII"));
 
     menueBearbeitenAnlegen();
+    menueSchriftAnlegen();
 
     connect(ende, &QAction::triggered, this, &Form_HAUPT::MENUE_END_Click);
     connect(rechner, &QAction::triggered, this, &Form_HAUPT::MENUE_RECHNER_Click);
@@ -474,6 +477,55 @@ void Form_HAUPT::Command_EXPORT_Click()
     melden(QStringLiteral("Erfolgreich gespeichert in: ") + QDir::toNativeSeparators(pfad));
     // Whether the viewer starts is its own affair; the export is done.
     Programmwahl::textAnzeigen(plattform_, pfad);
+}
+
+void Form_HAUPT::menueSchriftAnlegen()
+{
+    auto* schrift = menuBar()->addMenu(QStringLiteral("Schrift"));
+    schrift->setObjectName(QStringLiteral("MENUE_SCHRIFT"));
+    auto* uebersicht = schrift->addAction(QStringLiteral("Übersicht"));
+    uebersicht->setObjectName(QStringLiteral("MENUE_UEBERSICHT"));
+    uebersicht->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
+    connect(uebersicht, &QAction::triggered, this, &Form_HAUPT::MENUE_UEBERSICHT_Click);
+    auto* pruefen = schrift->addAction(QStringLiteral("Prüfen"));
+    pruefen->setObjectName(QStringLiteral("MENUE_PRUEFEN"));
+    pruefen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(pruefen, &QAction::triggered, this, &Form_HAUPT::MENUE_PRUEFEN_Click);
+}
+
+void Form_HAUPT::zeigen(QWidget* fenster)
+{
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+void Form_HAUPT::codeWaehlen(int code)
+{
+    Text_ASCII_ZAHL->setText(QString::number(code));
+    Command_ASCII_OK_Click();
+}
+
+void Form_HAUPT::MENUE_UEBERSICHT_Click()
+{
+    // Without a parent, beside this window as the character table is; it closes with
+    // the session.
+    if (!uebersicht_) {
+        uebersicht_ = new Form_UEBERSICHT(*sitzung_);
+        uebersicht_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(uebersicht_, &Form_UEBERSICHT::codeGewaehlt, this, &Form_HAUPT::codeWaehlen);
+    }
+    zeigen(uebersicht_);
+}
+
+void Form_HAUPT::MENUE_PRUEFEN_Click()
+{
+    if (!pruefen_) {
+        pruefen_ = new Form_PRUEFEN(*sitzung_);
+        pruefen_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(pruefen_, &Form_PRUEFEN::codeGewaehlt, this, &Form_HAUPT::codeWaehlen);
+    }
+    zeigen(pruefen_);
 }
 
 void Form_HAUPT::menueBearbeitenAnlegen()

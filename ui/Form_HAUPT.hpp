@@ -10,6 +10,8 @@
 #include <functional>
 
 class Form_ASCII_ZEICHENSATZ;
+class Form_PRUEFEN;
+class Form_UEBERSICHT;
 class Pixelzelle;
 class Plattform;
 class Sitzung;
@@ -59,6 +61,8 @@ public:
     void MENUE_END_Click();
     void MENUE_RECHNER_Click();
     void MENUE_ASCII_Click();
+    void MENUE_UEBERSICHT_Click();
+    void MENUE_PRUEFEN_Click();
 
     // Lays the grid out, letting pending events run after each row. False when the
     // window was closed and deleted meanwhile; the caller must then return at once.
@@ -95,6 +99,12 @@ private:
     [[nodiscard]] bool startProjektOeffnen();
     [[nodiscard]] std::function<bool()> zeilenweiseMalen();
     void menueBearbeitenAnlegen();
+    // The menu "Schrift": every entry of it is added here.
+    void menueSchriftAnlegen();
+    // Shows a code as typing it into the code field and pressing "ok" does.
+    void codeWaehlen(int code);
+    // Shows a window beside this one, bringing it to the front if it is open.
+    static void zeigen(QWidget* fenster);
     // The shown cell under a point of the inner area, or -1 (a gap, outside the grid).
     [[nodiscard]] int zelleBei(QPoint ort) const;
     void strichBeginnen(int zelle, Qt::MouseButton knopf);
@@ -127,6 +137,8 @@ private:
     QTimer* Timer_ANZEIGE = nullptr;
 
     QPointer<Form_ASCII_ZEICHENSATZ> ascii_{};
+    QPointer<Form_UEBERSICHT> uebersicht_{};
+    QPointer<Form_PRUEFEN> pruefen_{};
     // Where the pointer of the stroke in progress was last.
     QPoint strichOrt_{};
     QAction* MENUE_RUECKGAENGIG = nullptr;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "glyphs/Zeichensatz.hpp"
+
+#include <QMainWindow>
+
+class GlyphDelegate;
+class Sitzung;
+class QLabel;
+class QListView;
+class QScrollArea;
+class UebersichtModell;
+class VorschauZeile;
+
+// All 256 stored glyphs at once, 16 x 16, codes 128..255 apart because the table leaves
+// them out; under them a line drawn as the device draws it. A window beside the main one
+// that follows every change of the session and tells which code the user clicked. It
+// closes when the session ends.
+class Form_UEBERSICHT : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent = nullptr);
+
+    [[nodiscard]] UebersichtModell& modell() { return *modell_; }
+    [[nodiscard]] int zoom() const;
+
+signals:
+    void codeGewaehlt(int code);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void glyphGeaendert(int code);
+    void satzGeaendert();
+    // The code on the grid, and whether the picture there differs from the stored one.
+    void rasterGeaendert();
+    void zoomAnpassen();
+    [[nodiscard]] QListView* ansicht(const QString& name, int ersterCode);
+
+    Sitzung& sitzung_;
+    const MODUL_ALLGEMEIN::Zeichensatz& satz_;
+    UebersichtModell* modell_ = nullptr;
+    GlyphDelegate* delegate_ = nullptr;
+    QScrollArea* Bereich_GLYPHEN = nullptr;
+    QListView* Liste_TABELLE = nullptr; // 0..127
+    QListView* Liste_OBEN = nullptr;    // 128..255
+    QLabel* Text_OBEN = nullptr;
+    QLabel* Text_LEGENDE = nullptr;
+    VorschauZeile* Vorschau = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QStyledItemDelegate>
+
+// Paints one glyph of the overview: its picture at an integer zoom, its code, and the
+// marks the legend explains. One painter for all 256 cells, no widget per glyph.
+class GlyphDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit GlyphDelegate(QObject* parent = nullptr);
+
+    // The picture's size in glyph pixels; with the zoom it sets every cell's size.
+    void massSetzen(int breite, int hoehe, int zoom);
+    [[nodiscard]] int zoom() const { return zoom_; }
+    [[nodiscard]] QSize zellenGroesse() const;
+    // The cell size a zoom gives, for choosing the zoom that fits.
+    [[nodiscard]] QSize zellenGroesse(int zoom) const;
+
+    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The colours of the marks, for the legend.
+    static inline const QColor VORBELEGT{255, 236, 150};
+    static inline const QColor LAENGE{230, 120, 0};
+    static inline const QColor ABGELEHNT{200, 0, 0};
+    static inline const QColor AKTUELL{0, 90, 220};
+    static inline const QColor GEAENDERT{200, 0, 160};
+    static inline const QColor AUSSERHALB{222, 222, 222};
+
+private:
+    int breite_ = 16;
+    int hoehe_ = 24;
+    int zoom_ = 2;
+    int beschriftung_ = 12; // height of the code line
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "glyphs/Zeichensatz.hpp"
+
+#include <QAbstractListModel>
+#include <QImage>
+
+#include <array>
+#include <string>
+
+// The 256 stored glyphs as a list for the overview: each row a code, its picture as the
+// grid draws it, and the marks the delegate paints. The model reads the glyph set; it is
+// told what changed and then says so to its views.
+class UebersichtModell : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    enum Rolle {
+        CodeRolle = Qt::UserRole + 1, // int
+        BildRolle,                    // QImage, BREITE x HOEHE, set pixels black, the rest clear
+        MarkenRolle,                  // int, the marks below or-ed
+    };
+    enum Marke : int {
+        Vorbelegt = 1 << 0,       // still the preset
+        LaengeFalsch = 1 << 1,    // not BREITE x HOEHE characters
+        ExportAbgelehnt = 1 << 2, // not 384 characters: the export would refuse the set
+        Aktuell = 1 << 3,         // the code on the grid
+        Geaendert = 1 << 4,       // the grid shows a picture of this code that is not stored
+        NichtInTabelle = 1 << 5,  // 128..255
+    };
+
+    explicit UebersichtModell(const MODUL_ALLGEMEIN::Zeichensatz& satz, QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+
+    [[nodiscard]] int marken(int code) const;
+    [[nodiscard]] const QImage& bild(int code) const;
+    [[nodiscard]] int aktuell() const { return aktuell_; }
+
+    // The stored glyph of one code changed.
+    void glyphNeu(int code);
+    // Every glyph, the dimension or both may have changed.
+    void allesNeu();
+    // The code on the grid (-1: none) and whether its picture there is not stored.
+    void aktuellSetzen(int code, bool geaendert);
+
+private:
+    void zeileGeaendert(int code);
+
+    const MODUL_ALLGEMEIN::Zeichensatz& satz_;
+    std::string vorbelegung_;
+    // Pictures are made when first painted and kept until their glyph changes.
+    mutable std::array<QImage, MODUL_ALLGEMEIN::ANZAHL_CODES> bilder_{};
+    mutable std::array<bool, MODUL_ALLGEMEIN::ANZAHL_CODES> bildGueltig_{};
+    int aktuell_ = -1;
+    bool geaendert_ = false;
+};
