@@ -1,14 +1,18 @@
 // The editor window: laying the grid out, showing a code, and the start to the working
 // state next to a bare window shown the same way.
 #include "ui/Form_HAUPT.hpp"
+#include "ui/Form_UEBERSICHT.hpp"
 #include "ui/MODUL_ALLGEMEIN.hpp"
 #include "ui/Pixelzelle.hpp"
 #include "ui/QtPlattform.hpp"
 #include "ui/Sitzung.hpp"
+#include "ui/UebersichtModell.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPointer>
@@ -203,6 +207,45 @@ void BM_StartBisArbeitszustand(benchmark::State& state)
     state.counters["verhaeltnis"] = editor / leer;
 }
 BENCHMARK(BM_StartBisArbeitszustand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The whole overview painted: both halves with all 256 glyphs, the legend and the
+// preview (goal: at most 8 ms). "neu" paints after every glyph changed, so each
+// picture is made again; otherwise the pictures come from the model's cache.
+void BM_UebersichtMalen(benchmark::State& state)
+{
+    Arbeitsfenster a;
+    for (int code = 0; code < 256; ++code) {
+        std::string& s = a.satz.SYMBOLE[static_cast<std::size_t>(code)];
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            s[i] = (i * 7 + static_cast<std::size_t>(code)) % 3 == 0 ? '1' : '0';
+        }
+    }
+    a.fenster->MENUE_UEBERSICHT_Click();
+    Form_UEBERSICHT* uebersicht = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* u = qobject_cast<Form_UEBERSICHT*>(w)) {
+            uebersicht = u;
+        }
+    }
+    if (uebersicht == nullptr) {
+        state.SkipWithError("keine Uebersicht");
+        return;
+    }
+    uebersicht->resize(1100, 1400); // large enough that no glyph is scrolled out of view
+    QCoreApplication::processEvents();
+    QImage bild(uebersicht->size(), QImage::Format_ARGB32_Premultiplied);
+    const bool neu = state.range(0) != 0;
+    for (auto _ : state) {
+        if (neu) {
+            uebersicht->modell().allesNeu();
+        }
+        uebersicht->render(&bild);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.SetLabel("Zoom " + std::to_string(uebersicht->zoom()));
+    delete uebersicht;
+}
+BENCHMARK(BM_UebersichtMalen)->Arg(0)->Arg(1)->ArgName("neu")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
