@@ -26,7 +26,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -217,7 +216,8 @@ void Form_HAUPT::zellenErstellen(QWidget* innen)
         connect(z, &Pixelzelle::gedrueckt, this, &Form_HAUPT::strichBeginnen);
         connect(z, &Pixelzelle::gezogen, this, &Form_HAUPT::strichZiehen);
         connect(z, &Pixelzelle::losgelassen, sitzung_, &Sitzung::strichBeenden);
-        z->installEventFilter(this);
+        connect(z, &Pixelzelle::tooltipGefragt, this,
+                [this, z](QPoint ort) { QToolTip::showText(ort, zellenTooltip(z->index()), z); });
     }
     connect(sitzung_, &Sitzung::zelleGeaendert, this, &Form_HAUPT::zelleAktualisieren);
     for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
@@ -627,13 +627,6 @@ void Form_HAUPT::bytegrenzenZeigen(bool an)
 
 bool Form_HAUPT::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::ToolTip) {
-        if (auto* zelle = qobject_cast<Pixelzelle*>(objekt)) {
-            const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
-            QToolTip::showText(hilfe->globalPos(), zellenTooltip(zelle->index()), zelle);
-            return true;
-        }
-    }
     if (ereignis->type() == QEvent::Paint && objekt == centralWidget() && bytegrenzen_) {
         bytegrenzenMalen();
     }

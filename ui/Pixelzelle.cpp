@@ -1,5 +1,6 @@
 #include "ui/Pixelzelle.hpp"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,6 +22,15 @@ bool Pixelzelle::setzeFarbe(const QColor& farbe)
     }
     farbe_ = farbe;
     return true;
+}
+
+bool Pixelzelle::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        emit tooltipGefragt(static_cast<QHelpEvent*>(event)->globalPos());
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void Pixelzelle::paintEvent(QPaintEvent*)

@@ -26,8 +26,11 @@ signals:
     void gezogen(QPoint ort);
     // That button was released.
     void losgelassen();
+    // The cell's tooltip is due at `ort` (global); its text changes with the picture.
+    void tooltipGefragt(QPoint ort);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
