@@ -1,0 +1,42 @@
+#pragma once
+
+#include "check/Verify.hpp"
+#include "export/Formate.hpp"
+#include "glyphs/Ergebnis.hpp"
+#include "glyphs/Zeichensatz.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Does an output in a display layout draw the glyphs of its project? The file is read
+// back with the layout's own decoder and compared, code by code, with the project's
+// glyphs as the export reads them (only "1" is set).
+namespace Verify {
+
+// One code whose pixels differ, with its first differing row from the top drawn as text:
+// "#" set, "." clear, from the left.
+struct LayoutAbweichung {
+    int code = 0;
+    int zeile = 0;
+    std::string erwartet;
+    std::string gefunden;
+    int zeilenAnders = 0; // how many rows differ
+};
+
+struct LayoutPruefling {
+    Export::Format format = Export::Format::C;
+    Export::Layout layout{};
+    Export::Codes codes{};
+};
+
+// Codes of the range, rising. A file that is no output of that format, or holds another
+// number of bytes than the range and layout need, or a project the export would refuse,
+// is a message.
+[[nodiscard]] Ergebnis<std::vector<LayoutAbweichung>>
+layoutVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datei, const LayoutPruefling& pruefling);
+
+// One line per code, at most MAX_ZEILEN, then one saying how many more.
+[[nodiscard]] std::vector<std::string> layoutZeilen(const std::vector<LayoutAbweichung>& abweichungen);
+
+} // namespace Verify
