@@ -455,6 +455,27 @@ Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, cons
     return s;
 }
 
+Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausgabe& ausgabe, int code)
+{
+    using E = Ergebnis<GlyphVorschau>;
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {static_cast<std::int16_t>(glyphe.breite()), static_cast<std::int16_t>(glyphe.hoehe())};
+    const int c = std::clamp(code, 0, MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
+    satz.SYMBOLE[static_cast<std::size_t>(c)] = glyphe.alsBittext();
+    Ausgabe eine = ausgabe;
+    eine.codes = {c, c};
+    const auto text = ausgabeText(satz, eine);
+    if (!text) {
+        return E::fehler(text.meldung());
+    }
+    auto bytes = bytesLesen(ausgabe.format, *text);
+    if (!bytes) {
+        return E::fehler(bytes.meldung());
+    }
+    auto zurueck = decodieren(*bytes, ausgabe.layout, glyphe.breite(), glyphe.hoehe());
+    return GlyphVorschau{std::move(*bytes), std::move(zurueck)};
+}
+
 Ergebnis<std::vector<std::uint8_t>> bytesLesen(Format format, std::string_view inhalt)
 {
     switch (format) {

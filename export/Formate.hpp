@@ -43,6 +43,14 @@ struct Ausgabe {
 // and a glyph of the wrong length.
 [[nodiscard]] Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe);
 
+// One glyph as a file of `ausgabe` would hold it, for a live view: the bytes read back out
+// of that file's text, and the picture those bytes draw under the layout.
+struct GlyphVorschau {
+    std::vector<std::uint8_t> bytes;
+    Glyphen::Bitmap zurueck;
+};
+[[nodiscard]] Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausgabe& ausgabe, int code);
+
 // The bytes of such a file: for "c" the values of the first array initializer, for
 // "asm" every ".db" value, for "bin" the file itself. Anything the reader does not
 // understand is a message naming the line.

@@ -290,6 +290,41 @@ int bytesJeZeichen(Layout layout, int breite, int hoehe)
     return layout.anordnung == Anordnung::Zeilen ? hoehe * ((breite + 7) / 8) : breite * ((hoehe + 7) / 8);
 }
 
+std::string byteOrt(Layout layout, int breite, int hoehe, int index)
+{
+    if (index < 0 || index >= bytesJeZeichen(layout, breite, hoehe)) {
+        return {};
+    }
+    // Eight pixels from `anfang` on, as many as the side of `laenge` still has.
+    const auto spanne = [](int anfang, int laenge) {
+        const int ende = std::min(anfang + 8, laenge) - 1;
+        return ende == anfang ? std::to_string(anfang) : std::to_string(anfang) + "-" + std::to_string(ende);
+    };
+    const auto mehrzahl = [](int anfang, int laenge, std::string_view eins, std::string_view mehr) {
+        return std::string(std::min(anfang + 8, laenge) - 1 == anfang ? eins : mehr);
+    };
+    const int jeZeile = (breite + 7) / 8;
+    const int baender = (hoehe + 7) / 8;
+    switch (layout.anordnung) {
+    case Anordnung::Zeilen: {
+        const int anfang = (index % jeZeile) * 8;
+        return "Zeile " + std::to_string(index / jeZeile) + ", " + mehrzahl(anfang, breite, "Spalte ", "Spalten ") +
+               spanne(anfang, breite);
+    }
+    case Anordnung::Spalten: {
+        const int anfang = (index % baender) * 8;
+        return "Spalte " + std::to_string(index / baender) + ", " + mehrzahl(anfang, hoehe, "Zeile ", "Zeilen ") +
+               spanne(anfang, hoehe);
+    }
+    case Anordnung::Seiten: {
+        const int anfang = (index / breite) * 8;
+        return "Seite " + std::to_string(index / breite) + " (" + mehrzahl(anfang, hoehe, "Zeile ", "Zeilen ") +
+               spanne(anfang, hoehe) + "), Spalte " + std::to_string(index % breite);
+    }
+    }
+    return {};
+}
+
 void codieren(const Glyphen::Bitmap& glyphe, Layout layout, std::span<std::uint8_t> ziel)
 {
     std::fill(ziel.begin(), ziel.end(), std::uint8_t{0});

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,11 @@ struct Codes {
 
 // Bytes of one glyph: rows H * ceil(W / 8), columns and pages W * ceil(H / 8).
 [[nodiscard]] int bytesJeZeichen(Layout layout, int breite, int hoehe);
+
+// Which pixels byte `index` of a glyph holds, in words: "Zeile 3, Spalten 8-15",
+// "Spalte 2, Zeilen 0-7", "Seite 1 (Zeilen 8-15), Spalte 4"; ends that hold fewer than
+// eight pixels name only those. Outside the glyph: empty.
+[[nodiscard]] std::string byteOrt(Layout layout, int breite, int hoehe, int index);
 
 // Writes bytesJeZeichen() bytes for the glyph to `ziel`; bits of pixels outside the
 // picture (the rest of a last byte) are 0.

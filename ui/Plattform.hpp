@@ -31,6 +31,11 @@ public:
     // The file chosen in the open dialog, or nothing when the user cancels.
     [[nodiscard]] virtual std::optional<DateiWahl> dateiWaehlen(QWidget* fenster, const DateiDialog& dialog) = 0;
 
+    // A folder chosen in a folder dialog that starts at `ordner`, or nothing when the user
+    // cancels.
+    [[nodiscard]] virtual std::optional<QString> ordnerWaehlen(QWidget* fenster, const QString& titel,
+                                                               const QString& ordner) = 0;
+
     // Starts a program with an argument list, never through a shell, without waiting.
     virtual bool starten(const QString& programm, const QStringList& argumente) = 0;
     // Opens a file with the desktop's handler for it.

@@ -59,6 +59,19 @@ std::optional<Plattform::DateiWahl> QtPlattform::dateiWaehlen(QWidget* fenster, 
     return DateiWahl{pfad, QFileInfo(pfad).fileName()};
 }
 
+std::optional<QString> QtPlattform::ordnerWaehlen(QWidget* fenster, const QString& titel, const QString& ordner)
+{
+    // Qt's own dialog, as for files, so it speaks German everywhere.
+    QFileDialog d(fenster, titel, ordner);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return d.selectedFiles().constFirst();
+}
+
 bool QtPlattform::starten(const QString& programm, const QStringList& argumente)
 {
     return QProcess::startDetached(programm, argumente);

@@ -11,6 +11,8 @@ public:
     [[nodiscard]] QString eingabe(QWidget* fenster, const QString& aufforderung, const QString& titel,
                                   const QString& vorgabe) override;
     [[nodiscard]] std::optional<DateiWahl> dateiWaehlen(QWidget* fenster, const DateiDialog& dialog) override;
+    [[nodiscard]] std::optional<QString> ordnerWaehlen(QWidget* fenster, const QString& titel,
+                                                       const QString& ordner) override;
     bool starten(const QString& programm, const QStringList& argumente) override;
     bool mitStandardprogrammOeffnen(const QString& pfad) override;
     [[nodiscard]] QString programmSuchen(const QString& nameOderPfad) override;

@@ -169,6 +169,25 @@ TEST(Formate, ZeichenImKommentarNachWindows1252)
     }
 }
 
+TEST(Formate, VorschauEinesZeichens)
+{
+    // 12 x 10, top left and bottom right set, pages lsb: byte 0 bit 0, and in page 1
+    // (rows 8-9) the last column's byte bit 1.
+    Glyphen::Bitmap b(12, 10);
+    b.setzen(0, 0, true);
+    b.setzen(9, 11, true);
+    for (const Format f : {Format::C, Format::Asm, Format::Bin}) {
+        const auto v = Export::glyphVorschau(b, ausgabe(f, {Anordnung::Seiten, Bitfolge::Lsb}), 65);
+        ASSERT_TRUE(v) << v.meldung();
+        std::vector<std::uint8_t> erwartet(24, 0);
+        erwartet[0] = 0x01;
+        erwartet[23] = 0x02;
+        EXPECT_EQ(v->bytes, erwartet) << Export::name(f);
+        EXPECT_EQ(v->zurueck, b);
+    }
+    EXPECT_FALSE(Export::glyphVorschau(b, ausgabe(Format::C, {}, {}, "1x"), 65));
+}
+
 TEST(Formate, CBezeichner)
 {
     for (const char* gut : {"zeichensatz", "font_16x24", "_intern", "F", "x9"}) {

@@ -191,6 +191,29 @@ TEST(Layout, CodebereichLesen)
     }
 }
 
+TEST(Layout, ByteOrtInWorten)
+{
+    struct O {
+        Layout layout;
+        int breite, hoehe, index;
+        const char* ort;
+    };
+    const O faelle[] = {
+        {ROWS_MSB, 16, 24, 7, "Zeile 3, Spalten 8-15"},
+        {ROWS_LSB, 12, 10, 19, "Zeile 9, Spalten 8-11"},
+        {ROWS_MSB, 9, 5, 1, "Zeile 0, Spalte 8"},
+        {COLS_MSB, 16, 24, 7, "Spalte 2, Zeilen 8-15"},
+        {COLS_LSB, 12, 10, 23, "Spalte 11, Zeilen 8-9"},
+        {PAGES_LSB, 16, 24, 20, "Seite 1 (Zeilen 8-15), Spalte 4"},
+        {PAGES_MSB, 8, 9, 15, "Seite 1 (Zeile 8), Spalte 7"},
+        {ROWS_MSB, 16, 24, 48, ""},
+        {PAGES_MSB, 16, 24, -1, ""},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Export::byteOrt(f.layout, f.breite, f.hoehe, f.index), f.ort) << f.ort;
+    }
+}
+
 TEST(Layout, NamenHinUndZurueck)
 {
     for (const auto a : {Anordnung::Zeilen, Anordnung::Spalten, Anordnung::Seiten}) {

@@ -42,6 +42,7 @@ public:
     std::deque<Erwartung> erwarteteMeldungen{};
     std::deque<QString> eingabeAntworten{};
     std::deque<std::optional<DateiWahl>> dateiAntworten{};
+    std::deque<std::optional<QString>> ordnerAntworten{};
     std::map<QString, QString> programme{}; // what programmSuchen finds
     bool startGelingt = true;
 
@@ -49,6 +50,7 @@ public:
     QStringList meldungen{};
     std::vector<Eingabe> eingaben{};
     std::vector<DateiDialog> dateiDialoge{};
+    std::vector<DateiDialog> ordnerDialoge{}; // title and starting folder
     std::vector<Start> starts{};
     QStringList geoeffnet{};
     int beendet = 0;
@@ -93,6 +95,18 @@ public:
         return antwort;
     }
 
+    std::optional<QString> ordnerWaehlen(QWidget*, const QString& titel, const QString& start) override
+    {
+        ordnerDialoge.push_back({titel, start, {}});
+        if (ordnerAntworten.empty()) {
+            ADD_FAILURE() << "unerwarteter Ordnerdialog: " << titel.toStdString();
+            return std::nullopt;
+        }
+        auto antwort = ordnerAntworten.front();
+        ordnerAntworten.pop_front();
+        return antwort;
+    }
+
     bool starten(const QString& programm, const QStringList& argumente) override
     {
         starts.push_back({programm, argumente});
@@ -121,5 +135,6 @@ public:
         EXPECT_TRUE(erwarteteMeldungen.empty()) << "nicht gezeigt: " << erwarteteMeldungen.front().text.toStdString();
         EXPECT_TRUE(eingabeAntworten.empty()) << "Eingabe nicht gefragt";
         EXPECT_TRUE(dateiAntworten.empty()) << "Dateidialog nicht gezeigt";
+        EXPECT_TRUE(ordnerAntworten.empty()) << "Ordnerdialog nicht gezeigt";
     }
 };
