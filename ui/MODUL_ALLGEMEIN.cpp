@@ -27,6 +27,20 @@ constexpr const char* HILFE = "Aufruf: zeichensatz [PROJEKT.sft]\n"
                               "  -h, --help    diese Hilfe\n"
                               "  --version     Version\n";
 
+// Prints help or version when the call asks for one; true when it did, and the program ends.
+bool auskunftGeben(const Aufruf& aufruf)
+{
+    if (aufruf.hilfe) {
+        std::fputs(HILFE, stdout);
+        return true;
+    }
+    if (aufruf.version) {
+        std::puts("zeichensatz " ZEICHENSATZ_VERSION);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Zeichensatz& ZEICHENSATZ()
@@ -72,6 +86,16 @@ QTranslator* qtAufDeutsch(QCoreApplication& anwendung)
 
 int programmAusfuehren(int argc, char** argv)
 {
+    // Help and version need no display: without one, QApplication would abort. A call
+    // with Qt's own options is read only once Qt has taken them.
+    QStringList roh;
+    for (int i = 1; i < argc; ++i) {
+        roh.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (const auto frueh = aufrufLesen(roh); frueh && auskunftGeben(*frueh)) {
+        return 0;
+    }
+
     QApplication anwendung(argc, argv);
     // Qt has taken its own options (-platform ...); the rest is the editor's.
     QStringList argumente = QCoreApplication::arguments();
@@ -81,12 +105,7 @@ int programmAusfuehren(int argc, char** argv)
         std::fprintf(stderr, "zeichensatz: %s\nHilfe: zeichensatz --help\n", aufruf.meldung().c_str());
         return 2;
     }
-    if (aufruf->hilfe) {
-        std::fputs(HILFE, stdout);
-        return 0;
-    }
-    if (aufruf->version) {
-        std::puts("zeichensatz " ZEICHENSATZ_VERSION);
+    if (auskunftGeben(*aufruf)) {
         return 0;
     }
     qtAufDeutsch(anwendung);

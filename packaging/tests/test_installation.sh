@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, or packs it as a .deb, and checks what a
 # user gets: the installed sft2asm and "sft export" export a project alike, the desktop
-# entry validates, the file type is known, each man page documents every option of --help.
+# entry validates, the file type is known, each man page documents every option of --help,
+# the package carries its copyright and changelog and lintian finds nothing to warn about.
 #   test_installation.sh installation|deb BUILD_DIR WITH_UI(0|1)
 set -euo pipefail
 
@@ -54,9 +55,10 @@ installation_pruefen() {
         return
     }
 
-    local erwartet=(bin/sft2asm share/man/man1/sft2asm.1.gz bin/sft share/man/man1/sft.1.gz)
+    local erwartet=(bin/sft2asm share/man/man1/sft2asm.1.gz bin/sft share/man/man1/sft.1.gz
+        share/doc/zeichensatz-editor/copyright share/doc/zeichensatz-editor/changelog.gz)
     if [ "$mit_ui" = 1 ]; then
-        erwartet+=(bin/zeichensatz share/applications/zeichensatz.desktop
+        erwartet+=(bin/zeichensatz share/man/man1/zeichensatz.1.gz share/applications/zeichensatz.desktop
             share/icons/hicolor/scalable/apps/zeichensatz.svg share/mime/packages/zeichensatz.xml)
     fi
     for f in "${erwartet[@]}"; do
@@ -112,6 +114,8 @@ $(for befehl in $("$prefix/bin/sft" --help | sed -n '/^Befehle:/,/^$/p' | awk 'N
     done)"
 
     if [ "$mit_ui" = 1 ]; then
+        # Without any display: the help must not need one.
+        man_pruefen zeichensatz "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/zeichensatz" --help)"
         desktop-file-validate "$prefix/share/applications/zeichensatz.desktop" || fail "desktop-file-validate"
         grep -qx 'Exec=zeichensatz %f' "$prefix/share/applications/zeichensatz.desktop" || fail "Exec-Zeile"
         # The installed file type makes *.sft a project file.
@@ -194,18 +198,23 @@ deb_pruefen() {
     if [ "$mit_ui" = 1 ]; then
         noetig+=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins)
     fi
+    # One entry per line, the name before any version or alternative. (Not piped into
+    # grep -q: under pipefail its early exit can fail the writer with SIGPIPE.)
+    local namen
+    namen=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
     for p in "${noetig[@]}"; do
-        # One entry per line, the name before any version or alternative.
-        tr ',|' '\n\n' <<<"$depends" | awk '{print $1}' | grep -qxF -- "$p" || fail "Depends nennt $p nicht: $depends"
+        grep -qxF -- "$p" <<<"$namen" || fail "Depends nennt $p nicht: $depends"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = zeichensatz-editor ] || fail "Paketname"
     [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "kein Maintainer"
     [ -n "$(dpkg-deb -f "$deb" Section)" ] || fail "keine Section"
     local inhalt
     inhalt=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-    local dateien=(./usr/bin/sft2asm ./usr/share/man/man1/sft2asm.1.gz ./usr/bin/sft ./usr/share/man/man1/sft.1.gz)
+    local doku=./usr/share/doc/zeichensatz-editor
+    local dateien=(./usr/bin/sft2asm ./usr/share/man/man1/sft2asm.1.gz ./usr/bin/sft ./usr/share/man/man1/sft.1.gz
+        "$doku/copyright" "$doku/changelog.gz")
     if [ "$mit_ui" = 1 ]; then
-        dateien+=(./usr/bin/zeichensatz ./usr/share/applications/zeichensatz.desktop
+        dateien+=(./usr/bin/zeichensatz ./usr/share/man/man1/zeichensatz.1.gz ./usr/share/applications/zeichensatz.desktop
             ./usr/share/icons/hicolor/scalable/apps/zeichensatz.svg ./usr/share/mime/packages/zeichensatz.xml)
     fi
     for f in "${dateien[@]}"; do
@@ -215,6 +224,33 @@ deb_pruefen() {
     local fremd
     fremd=$(grep -vE '^\./(usr/?|usr/(bin|share)(/.*)?)$' <<<"$inhalt" || true)
     [ -z "$fremd" ] || fail "unerwartet im Paket: $fremd"
+
+    # The changelog's newest entry is this package's version.
+    mkdir "$tmp/entpackt"
+    dpkg-deb -x "$deb" "$tmp/entpackt"
+    gzip -dc "$tmp/entpackt/$doku/changelog.gz" >"$tmp/changelog"
+    local version
+    version=$(dpkg-parsechangelog -l "$tmp/changelog" -S Version 2>&1) || fail "Changelog unlesbar: $version"
+    [ "$version" = "$(dpkg-deb -f "$deb" Version)" ] ||
+        fail "Changelog nennt Version $version, das Paket $(dpkg-deb -f "$deb" Version)"
+
+    lintian_pruefen "$deb"
+}
+
+# lintian may report notes (I:, P:), but no error and no warning.
+lintian_pruefen() {
+    local deb=$1
+    if ! command -v lintian >/dev/null; then
+        echo "Hinweis: lintian fehlt (scripts/install-deps installiert es); Paket nicht mit lintian geprüft"
+        return
+    fi
+    local bericht status=0
+    bericht=$(lintian --no-cfg --fail-on none "$deb" 2>"$tmp/lintian.err") || status=$?
+    [ "$status" -eq 0 ] || fail "lintian endete mit $status: $(cat "$tmp/lintian.err")"
+    local befunde
+    befunde=$(grep -E '^[EW]: ' <<<"$bericht" || true)
+    [ -z "$befunde" ] || fail "lintian meldet:
+$befunde"
 }
 
 case $modus in
