@@ -3,6 +3,7 @@
 #include "export/Export.hpp"
 #include "glyphs/DimensionLesen.hpp"
 #include "glyphs/Transformationen.hpp"
+#include "import/Installiert.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 #include "ui/Ansi.hpp"
@@ -11,6 +12,7 @@
 #include "ui/Codefeld.hpp"
 #include "ui/Fensterbau.hpp"
 #include "ui/Form_ASCII_ZEICHENSATZ.hpp"
+#include "ui/Form_IMPORT.hpp"
 #include "ui/Form_PRUEFEN.hpp"
 #include "ui/Form_UEBERSICHT.hpp"
 #include "ui/Pixelzelle.hpp"
@@ -27,6 +29,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -157,6 +160,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
 
     menueBearbeitenAnlegen();
     menueSchriftAnlegen();
+    menueImportAnlegen();
 
     connect(ende, &QAction::triggered, this, &Form_HAUPT::MENUE_END_Click);
     connect(rechner, &QAction::triggered, this, &Form_HAUPT::MENUE_RECHNER_Click);
@@ -526,6 +530,84 @@ void Form_HAUPT::MENUE_PRUEFEN_Click()
         connect(pruefen_, &Form_PRUEFEN::codeGewaehlt, this, &Form_HAUPT::codeWaehlen);
     }
     zeigen(pruefen_);
+}
+
+void Form_HAUPT::menueImportAnlegen()
+{
+    // The "Schrift" menu holds the font's views and checks too; whoever comes first makes it.
+    auto* schrift = menuBar()->findChild<QMenu*>(QStringLiteral("MENUE_SCHRIFT"));
+    if (schrift == nullptr) {
+        schrift = menuBar()->addMenu(QStringLiteral("Schrift"));
+        schrift->setObjectName(QStringLiteral("MENUE_SCHRIFT"));
+    } else {
+        schrift->addSeparator();
+    }
+    auto* datei = schrift->addAction(QStringLiteral("Schrift importieren..."));
+    datei->setObjectName(QStringLiteral("MENUE_SCHRIFT_IMPORTIEREN"));
+    datei->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    connect(datei, &QAction::triggered, this, &Form_HAUPT::MENUE_SCHRIFT_IMPORTIEREN_Click);
+    auto* installiert = schrift->addAction(QStringLiteral("Installierte Schrift importieren..."));
+    installiert->setObjectName(QStringLiteral("MENUE_SCHRIFT_INSTALLIERT"));
+    connect(installiert, &QAction::triggered, this, &Form_HAUPT::MENUE_SCHRIFT_INSTALLIERT_Click);
+}
+
+void Form_HAUPT::MENUE_SCHRIFT_IMPORTIEREN_Click()
+{
+    Plattform::DateiDialog dialog;
+    dialog.titel = QStringLiteral("Schrift importieren");
+    dialog.filter = Form_IMPORT::dateiFilter();
+    if (const auto wahl = plattform_.dateiWaehlen(this, dialog)) {
+        importOeffnen(wahl->pfad);
+    }
+}
+
+void Form_HAUPT::MENUE_SCHRIFT_INSTALLIERT_Click()
+{
+    const QString name =
+        plattform_.eingabe(this, QStringLiteral("Name der installierten Schrift (etwa DejaVu Sans Mono):"),
+                           QStringLiteral("Installierte Schrift importieren"), QString());
+    if (name.trimmed().isEmpty()) {
+        return;
+    }
+    const auto pfad = Import::installierteSchrift(name.trimmed().toStdString());
+    if (!pfad) {
+        melden(QString::fromStdString(pfad.meldung()));
+        return;
+    }
+    importOeffnen(QFile::decodeName(pfad->c_str()));
+}
+
+void Form_HAUPT::importOeffnen(const QString& pfad)
+{
+    auto schrift = Import::Schrift::laden(QFile::encodeName(pfad).toStdString());
+    if (!schrift) {
+        melden(QString::fromStdString(schrift.meldung()));
+        return;
+    }
+    // What cannot be imported at all (a table under another dimension) is said at once,
+    // not in a dialog whose every option would say the same.
+    if (const auto probe = Import::importieren(*schrift, sitzung_->satz(), {}); !probe) {
+        melden(QString::fromStdString(probe.meldung()));
+        return;
+    }
+    auto* dialog = new Form_IMPORT(std::move(*schrift), sitzung_->satz(), sitzung_->code(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const auto& ergebnis = dialog->ergebnis();
+        if (!ergebnis) {
+            return;
+        }
+        // One step: the glyph set and the grid showing the imported glyph of the current code.
+        sitzung_->schrittBeginnen(QStringLiteral("Schrift importieren"));
+        sitzung_->importAnwenden(ergebnis->satz, QStringLiteral("Schrift importieren"));
+        if (sitzung_->code() >= 0) {
+            sitzung_->codeZeigen(sitzung_->code());
+        }
+        sitzung_->schrittBeenden();
+        melden(QStringLiteral("Schrift importiert.\n") +
+               QString::fromStdString(Import::berichtText(ergebnis->bericht)));
+    });
+    dialog->open();
 }
 
 void Form_HAUPT::menueBearbeitenAnlegen()

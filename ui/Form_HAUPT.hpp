@@ -63,6 +63,9 @@ public:
     void MENUE_ASCII_Click();
     void MENUE_UEBERSICHT_Click();
     void MENUE_PRUEFEN_Click();
+    // "Schrift": a font from a file or installed by name, through the import dialog.
+    void MENUE_SCHRIFT_IMPORTIEREN_Click();
+    void MENUE_SCHRIFT_INSTALLIERT_Click();
 
     // Lays the grid out, letting pending events run after each row. False when the
     // window was closed and deleted meanwhile; the caller must then return at once.
@@ -105,6 +108,8 @@ private:
     void codeWaehlen(int code);
     // Shows a window beside this one, bringing it to the front if it is open.
     static void zeigen(QWidget* fenster);
+    void menueImportAnlegen();
+    void importOeffnen(const QString& pfad);
     // The shown cell under a point of the inner area, or -1 (a gap, outside the grid).
     [[nodiscard]] int zelleBei(QPoint ort) const;
     void strichBeginnen(int zelle, Qt::MouseButton knopf);

@@ -15,6 +15,8 @@ public:
         QString titel{};
         QString ordner{};
         QString name{};
+        // The choices of file type, the first chosen; "alle" follows them. Empty: projects.
+        QStringList filter{};
     };
     struct DateiWahl {
         QString pfad{};  // the full path

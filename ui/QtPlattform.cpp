@@ -38,12 +38,14 @@ QFileDialog* QtPlattform::dateiDialogErstellen(QWidget* fenster, const DateiDial
     d->setFileMode(QFileDialog::AnyFile);
     d->setAcceptMode(QFileDialog::AcceptOpen);
     d->setDefaultSuffix(QString());
-    d->setNameFilters({QStringLiteral("sft (*.sft)"), QStringLiteral("alle (*)")});
-    d->selectNameFilter(QStringLiteral("sft (*.sft)"));
-    // The dialog filters by its own list; only the caption of the second choice reads
+    const QStringList filter = dialog.filter.isEmpty() ? QStringList{QStringLiteral("sft (*.sft)")} : dialog.filter;
+    d->setNameFilters(filter + QStringList{QStringLiteral("alle (*)")});
+    d->selectNameFilter(filter.constFirst());
+    // The dialog filters by its own list; only the caption of the last choice reads
     // as users know it. "*.*" itself would hide names without a dot.
-    if (auto* typen = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")); typen && typen->count() == 2) {
-        typen->setItemText(1, QStringLiteral("alle (*.*)"));
+    if (auto* typen = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        typen && typen->count() == filter.size() + 1) {
+        typen->setItemText(typen->count() - 1, QStringLiteral("alle (*.*)"));
     }
     d->selectFile(dialog.name);
     return d;

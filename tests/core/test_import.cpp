@@ -1,4 +1,5 @@
 #include "import/Import.hpp"
+#include "import/Installiert.hpp"
 
 #include "export/Export.hpp"
 #include "tests/support/Hilfen.hpp"
@@ -12,20 +13,12 @@
 
 namespace {
 
+using importhilfen::laden;
 using importhilfen::vorbelegt;
 using importhilfen::zeilen;
 using MODUL_ALLGEMEIN::Zeichensatz;
 
 const std::string KLEIN_BDF = std::string(ZEICHENSATZ_TESTDATEN) + "/import/klein.bdf";
-
-[[nodiscard]] Import::Schrift laden(const std::string& pfad)
-{
-    auto s = Import::Schrift::laden(pfad);
-    if (!s) {
-        throw std::runtime_error(s.meldung());
-    }
-    return std::move(*s);
-}
 
 [[nodiscard]] Import::Importiert importiert(const std::string& pfad, const Zeichensatz& ziel,
                                             const Import::Optionen& o = {})
@@ -368,6 +361,18 @@ TEST(Import, PsfOhneTabelleNachGlyphposition)
     EXPECT_EQ(e->satz.SYMBOLE[0x41], "01000001");
     EXPECT_EQ(e->satz.SYMBOLE[0xFF], "11111111");
     EXPECT_EQ(Import::codeBereiche(e->bericht.ohneGlyph), "129, 141, 143–144, 157");
+}
+
+TEST(Import, InstallierteSchriftNachName)
+{
+    const auto dejavu = Import::installierteSchrift("DejaVu Sans Mono");
+    ASSERT_TRUE(dejavu) << dejavu.meldung();
+    EXPECT_EQ(*dejavu, importhilfen::DEJAVU_MONO);
+    const auto fehlt = Import::installierteSchrift("Keine Solche Schrift");
+    ASSERT_FALSE(fehlt);
+    EXPECT_NE(fehlt.meldung().find("Keine Solche Schrift"), std::string::npos) << fehlt.meldung();
+    const auto familien = Import::installierteFamilien();
+    EXPECT_NE(std::find(familien.begin(), familien.end(), "DejaVu Sans Mono"), familien.end());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #pragma once
 
-// What the import tests share: the Debian fonts they read, a glyph drawn as rows of
-// "#" and ".", and a glyph set preset for a dimension.
+// What the import tests share: the Debian fonts they read and opening them, a glyph
+// drawn as rows of "#" and ".", and a glyph set preset for a dimension.
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Zeichensatz.hpp"
+#include "import/Schrift.hpp"
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -21,6 +24,16 @@ inline const std::string DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuS
     satz.DIMENSION2 = {breite, hoehe};
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
     return satz;
+}
+
+// A font the test relies on; one that cannot be read fails the test with its message.
+[[nodiscard]] inline Import::Schrift laden(const std::string& pfad)
+{
+    auto s = Import::Schrift::laden(pfad);
+    if (!s) {
+        throw std::runtime_error(s.meldung());
+    }
+    return std::move(*s);
 }
 
 // The glyph of a code as rows of "#" (set) and "." (clear).
