@@ -2,9 +2,10 @@
 # The editor under a real X server: its window appears, the preset stripes are drawn in
 # the grid at their twips places, a click toggles a cell, a drag paints a row and is undone
 # and redone with Ctrl+Z and Ctrl+Y, a picture dropped by ">" comes back with Ctrl+Z, and
-# "Datei" -> "END" ends the process by itself.
+# "Datei" -> "END" ends the process by itself. Started again with a project file, it shows
+# that file's code 65 and is titled with its name.
 #
-#   x11_test.sh PATH_TO_ZEICHENSATZ
+#   [X11_BILD=FILE.png] x11_test.sh PATH_TO_ZEICHENSATZ
 #
 # Every wait is for a condition with a deadline. The X server and the editor are ended
 # on every way out; on failure the screenshots stay in the work folder, which is named.
@@ -80,26 +81,30 @@ echo "Xvfb auf $DISPLAY"
 
 # ---------------------------------------------------------------------------
 # The editor on that display, through the X platform plugin, with its own home so that
-# nothing of the user's desktop settings takes part.
+# nothing of the user's desktop settings takes part. Its arguments are the editor's; sets
+# editor_pid and fenster once its window is shown.
 mkdir -p "$arbeit/home" "$arbeit/laufzeit"
 chmod 700 "$arbeit/laufzeit"
-(
-  cd "$arbeit" || exit 1
-  exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
-    -u QT_ENABLE_HIGHDPI_SCALING -u QT_STYLE_OVERRIDE -u DBUS_SESSION_BUS_ADDRESS \
-    HOME="$arbeit/home" XDG_RUNTIME_DIR="$arbeit/laufzeit" XDG_CONFIG_HOME="$arbeit/home/.config" \
-    QT_QPA_PLATFORM=xcb "$editor"
-) >"$arbeit/editor.log" 2>&1 &
-editor_pid=$!
+editor_starten() {
+  (
+    cd "$arbeit" || exit 1
+    exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS \
+      -u QT_ENABLE_HIGHDPI_SCALING -u QT_STYLE_OVERRIDE -u DBUS_SESSION_BUS_ADDRESS \
+      HOME="$arbeit/home" XDG_RUNTIME_DIR="$arbeit/laufzeit" XDG_CONFIG_HOME="$arbeit/home/.config" \
+      QT_QPA_PLATFORM=xcb "$editor" "$@"
+  ) >"$arbeit/editor.log" 2>&1 &
+  editor_pid=$!
 
-frist=$(($(jetzt) + 20))
-fenster=
-while [ -z "$fenster" ]; do
-  kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist vor seinem Fenster beendet"
-  [ "$(jetzt)" -lt "$frist" ] || fehler "kein Fenster des Editors nach 20 s"
-  fenster=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | head -n 1)
-  [ -n "$fenster" ] || sleep 0.05
-done
+  local frist=$(($(jetzt) + 20))
+  fenster=
+  while [ -z "$fenster" ]; do
+    kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist vor seinem Fenster beendet"
+    [ "$(jetzt)" -lt "$frist" ] || fehler "kein Fenster des Editors nach 20 s"
+    fenster=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | head -n 1)
+    [ -n "$fenster" ] || sleep 0.05
+  done
+}
+editor_starten
 
 # Position and size of the window on the screen (there is no window manager, so no frame).
 fenster_geometrie() {
@@ -349,6 +354,62 @@ status=$?
 editor_pid=
 [ "$status" -eq 0 ] || fehler "der Editor endete mit Status $status"
 echo "nach \"Datei\" -> \"END\" von selbst beendet (Status 0)"
+
+# ---------------------------------------------------------------------------
+# `zeichensatz PROJEKT.sft`, as the desktop entry starts it: once the start timer has run,
+# code 65 of that file is on the grid and the window is titled with the file's name.
+# The glyph tells left from right and top from bottom: the left column, the top row's left
+# half and a diagonal from row 4 down to the right are black. A bit text holds the rows
+# from the bottom one up, each from its left pixel on; grid column c counts from the right.
+glyph_schwarz() { # r k: row from the top, pixel from the left
+  [ "$2" -eq 0 ] || { [ "$1" -eq 0 ] && [ "$2" -lt 8 ]; } || [ "$1" -eq $(($2 + 4)) ]
+}
+bit_text=""
+for r in $(seq 23 -1 0); do
+  for k in $(seq 0 15); do
+    if glyph_schwarz "$r" "$k"; then bit_text+=1; else bit_text+=0; fi
+  done
+done
+weiss=$(printf '%0384d' 0)
+projekt="$arbeit/mein Projekt.sft"
+{
+  printf '16x24\r\n'
+  for code in $(seq 0 255); do
+    if [ "$code" -eq 65 ]; then
+      printf '%s;A\r\n' "$bit_text"
+    else
+      printf '%s;Code %d\r\n' "$weiss" "$code"
+    fi
+  done
+} >"$projekt"
+# The grid check counts from the preset stripes (even columns black): the glyph differs
+# from them in these cells.
+anders=""
+for r in $(seq 0 23); do
+  for c in $(seq 0 15); do
+    streifen=$((c % 2 == 0))
+    if glyph_schwarz "$r" $((15 - c)); then soll=1; else soll=0; fi
+    [ "$soll" -eq "$streifen" ] || anders="$anders $r,$c"
+  done
+done
+
+editor_starten "$projekt"
+fenster_geometrie
+warte_auf_raster "$anders" projekt 20
+echo "zeichensatz \"$projekt\": Code 65 der Datei im Raster"
+frist=$(($(jetzt) + 10))
+until [ "$(xdotool getwindowname "$fenster" 2>/dev/null)" = "mein Projekt.sft" ]; do
+  [ "$(jetzt)" -lt "$frist" ] || fehler "Fenstertitel \"$(xdotool getwindowname "$fenster")\" statt \"mein Projekt.sft\""
+  sleep 0.05
+done
+echo "Fenstertitel \"mein Projekt.sft\""
+# X11_BILD=FILE.png keeps this screenshot, to look at.
+if [ -n "${X11_BILD:-}" ]; then
+  convert "$arbeit/projekt.ppm" "$X11_BILD"
+fi
+kill -TERM "$editor_pid"
+wait "$editor_pid" 2>/dev/null
+editor_pid=
 
 bestanden=1
 echo "bestanden in $SECONDS s"
