@@ -26,6 +26,13 @@ const std::string PROJEKT = DATEN + "/16x24_export.sft";
 TEST(SftExport, WieSft2Asm)
 {
     testhilfen::TempOrdner ordner;
+    // The fixture cut after code 9: exported with a warning, refused with --strict.
+    const auto zeilen = testhilfen::crlfZeilen(testhilfen::dateiLesen(PROJEKT));
+    std::string kurz;
+    for (std::size_t i = 0; i <= 10; ++i) {
+        kurz.append(zeilen.at(i)).append("\r\n");
+    }
+    testhilfen::dateiSchreiben(ordner.datei("kurz.sft"), kurz);
     const std::vector<std::vector<std::string>> faelle{
         {"-o", "-", "--date", "24.12.2026", PROJEKT},
         {"--date", "24.12.2026", "-o", "-", "--", PROJEKT},
@@ -33,6 +40,8 @@ TEST(SftExport, WieSft2Asm)
         {"-o", "-", ordner.datei("fehlt.sft")},
         {"-o", ordner.datei("ordner/fehlt/x.asm"), "--date", "1", PROJEKT},
         {"-o", PROJEKT, PROJEKT}, // would overwrite the project
+        {"-o", "-", "--date", "1", ordner.datei("kurz.sft")},
+        {"--strict", "-o", "-", "--date", "1", ordner.datei("kurz.sft")},
         {},
         {"--bogus", PROJEKT},
         {PROJEKT, "-o"},
