@@ -112,6 +112,21 @@ TEST(Import, WindowsFntWieGezeichnet)
     EXPECT_EQ(e.bericht.uebernommen, 2);
 }
 
+TEST(Import, WindowsFonMitZweiSchnitten)
+{
+    // klein.fon: the font of klein.fnt as two faces, 8 and 12 pixels high (4 clear rows added).
+    auto fon = laden(std::string(ZEICHENSATZ_TESTDATEN) + "/import/klein.fon");
+    EXPECT_EQ(fon.schnitte(), (std::vector<int>{8, 12}));
+    const auto e12 = Import::importieren(fon, vorbelegt(8, 12), {});
+    ASSERT_TRUE(e12) << e12.meldung();
+    EXPECT_EQ(e12->schnitt, 1);
+    EXPECT_EQ(zeilen(e12->satz, 'B')[5], "#####...");
+    EXPECT_EQ(zeilen(e12->satz, 'B')[11], "........");
+    const auto e8 = Import::importieren(fon, vorbelegt(8, 12), {.schnittHoehe = 8});
+    ASSERT_TRUE(e8) << e8.meldung();
+    EXPECT_EQ(e8->schnitt, 0);
+}
+
 TEST(Import, TrueTypeAufstiegAufZeile0)
 {
     // At 10 pixels to the 1000 units of the em: the ascender 800 is row 0's top edge at

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the two smallest fonts the import tests and fuzz seeds need that no Debian
 package ships: klein.ttf (TrueType outlines: "A" a filled square, "B" a bar) and
-klein.fnt (a Windows 2.x raster font: "A" and "B" of 6 x 8 pixels, ascent 6).
+klein.fnt (a Windows 2.x raster font: "A" and "B" of 6 x 8 pixels, ascent 6) and
+klein.fon (that font twice, 8 and 12 pixels high, as the two faces of a Windows .FON).
 Run from this folder; the output is committed."""
 import struct
 
@@ -62,11 +63,12 @@ def ttf():
     return kopf + verzeichnis + daten
 
 
-def fnt():
-    breite, hoehe, erstes, letztes = 6, 8, 0x41, 0x42
+def fnt(hoehe=8):
+    breite, erstes, letztes = 6, 0x41, 0x42
+    leer = ["......"] * (hoehe - 8)
     bilder = {
-        0x41: ["..##..", ".#..#.", "#....#", "######", "#....#", "#....#", "......", "......"],
-        0x42: ["#####.", "#....#", "#####.", "#....#", "#....#", "#####.", "......", "......"],
+        0x41: ["..##..", ".#..#.", "#....#", "######", "#....#", "#....#", "......", "......"] + leer,
+        0x42: ["#####.", "#....#", "#####.", "#....#", "#....#", "#####.", "......", "......"] + leer,
     }
     kopf_laenge = 118
     anzahl = letztes - erstes + 2  # and the extra entry FNT files carry
@@ -88,5 +90,28 @@ def fnt():
     return h + eintraege + glyphdaten + name
 
 
+def fon(schriften):
+    """A Windows .FON: an NE executable whose RT_FONT resources are the FNT files."""
+    schiebung = 4  # offsets and lengths in units of 16 bytes
+    tabelle_laenge = 2 + 8 + 12 * len(schriften) + 2
+    mz = b"MZ" + b"\0" * 58 + struct.pack("<I", 64)
+    # The resource table right after the 64-byte NE header; the resident names follow it.
+    ne = b"NE" + b"\0" * 34 + struct.pack("<HH", 64, 64 + tabelle_laenge) + b"\0" * 24
+    tabelle_ort = 64 + 64
+    ort = (tabelle_ort + tabelle_laenge + 15) // 16 * 16
+    eintraege = b""
+    daten = b""
+    for f in schriften:
+        f = f + b"\0" * (-len(f) % 16)
+        eintraege += struct.pack("<HHHHHH", (ort + len(daten)) >> schiebung, len(f) >> schiebung, 0x1030,
+                                 0x8001 + len(eintraege) // 12, 0, 0)
+        daten += f
+    tabelle = struct.pack("<H", schiebung) + struct.pack("<HHI", 0x8008, len(schriften), 0) + eintraege
+    tabelle += struct.pack("<H", 0)
+    kopf = mz + ne + tabelle
+    return kopf + b"\0" * (ort - len(kopf)) + daten
+
+
 open("klein.ttf", "wb").write(ttf())
 open("klein.fnt", "wb").write(fnt())
+open("klein.fon", "wb").write(fon([fnt(8), fnt(12)]))
