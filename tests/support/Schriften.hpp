@@ -3,8 +3,10 @@
 // What the import tests share: the Debian fonts they read and opening them, a glyph
 // drawn as rows of "#" and ".", and a glyph set preset for a dimension.
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Textbild.hpp"
 #include "glyphs/Zeichensatz.hpp"
 #include "import/Schrift.hpp"
+#include "tests/support/Hilfen.hpp"
 
 #include <stdexcept>
 
@@ -36,22 +38,12 @@ inline const std::string DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuS
     return std::move(*s);
 }
 
-// The glyph of a code as rows of "#" (set) and "." (clear).
+// The glyph of a code as rows of "#" (set) and "." (clear), as the export sets its bits.
 [[nodiscard]] inline std::vector<std::string> zeilen(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code)
 {
-    const int b = satz.DIMENSION2.BREITE;
-    const int h = satz.DIMENSION2.HOEHE;
-    const auto bild =
-        Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], b, h, Glyphen::Regel::Export);
-    std::vector<std::string> rows;
-    for (int z = 0; z < h; ++z) {
-        std::string row;
-        for (int s = 0; s < b; ++s) {
-            row += bild.pixel(z, s) ? '#' : '.';
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    const auto bild = Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], satz.DIMENSION2.BREITE,
+                                                  satz.DIMENSION2.HOEHE, Glyphen::Regel::Export);
+    return testhilfen::zeilen(Textbild::zeilen(bild), "\n");
 }
 
 } // namespace importhilfen
