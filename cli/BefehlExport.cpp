@@ -1,4 +1,5 @@
 #include "cli/Befehl.hpp"
+#include "cli/LayoutOptionen.hpp"
 #include "cli/Sft.hpp"
 
 #include "export/LayoutExport.hpp"
@@ -36,11 +37,7 @@ constexpr std::string_view LAYOUT_OPTIONEN[] = {"--format", "--layout", "--bit-o
 }
 
 struct Werte {
-    std::optional<std::string> format;
-    std::optional<std::string> layout;
-    std::optional<std::string> bitfolge;
-    std::optional<std::string> codes;
-    std::optional<std::string> name;
+    LayoutOptionen layout;
     std::optional<std::string> ziel;
     std::optional<std::string> datum;
     bool streng = false;
@@ -49,66 +46,12 @@ struct Werte {
 
 void optionenAnmelden(CLI::App& app, Werte& w)
 {
-    app.add_option("--format", w.format, "asm, c oder bin (ohne Angabe: asm)");
-    app.add_option("--layout", w.layout,
-                   "rows: Zeilen von oben, je Zeile Bytes von links; columns: Spalten von links, je Spalte Bytes "
-                   "von oben; pages: B\xC3\xA4nder zu 8 Zeilen, ein Byte je Spalte (ohne Angabe: rows)");
-    app.add_option("--bit-order", w.bitfolge,
-                   "msb oder lsb: das erste Pixel eines Bytes in Bit 7 oder Bit 0 (ohne Angabe: pages lsb, sonst msb)");
-    app.add_option("--codes", w.codes, "Codebereich A-B (ohne Angabe: 0-255)");
-    app.add_option("--name", w.name, "Name des Arrays und der Marke, ein C-Bezeichner (ohne Angabe: zeichensatz)");
+    layoutOptionenAnmelden(app, w.layout, true);
     app.add_option("-o", w.ziel,
                    "Ausgabedatei; \"-\" f\xC3\xBCr die Standardausgabe (sonst NAME.h, NAME.bin, NAME.asm)");
     app.add_option("--date", w.datum, "Datum im Kopf (sonst aus SOURCE_DATE_EPOCH oder heute, TT.MM.JJJJ)");
     app.add_flag("--strict", w.streng, "Warnungen sind Fehler: kein Export, Exit-Status 1");
     app.add_option("PROJEKT", w.projekt, "die Projektdatei (.sft)")->required();
-}
-
-// The options read into an output; a value none of them takes is a usage error.
-[[nodiscard]] Ergebnis<Export::Ausgabe> ausgabeLesen(const Werte& w, const std::string& datum)
-{
-    using E = Ergebnis<Export::Ausgabe>;
-    Export::Ausgabe a;
-    a.format = Export::Format::Asm;
-    if (w.format) {
-        const auto f = Export::formatLesen(*w.format);
-        if (!f) {
-            return E::fehler(f.meldung());
-        }
-        a.format = *f;
-    }
-    if (w.layout) {
-        const auto l = Export::anordnungLesen(*w.layout);
-        if (!l) {
-            return E::fehler(l.meldung());
-        }
-        a.layout.anordnung = *l;
-    }
-    a.layout.bitfolge = Export::ueblicheBitfolge(a.layout.anordnung);
-    if (w.bitfolge) {
-        const auto b = Export::bitfolgeLesen(*w.bitfolge);
-        if (!b) {
-            return E::fehler(b.meldung());
-        }
-        a.layout.bitfolge = *b;
-    }
-    if (w.codes) {
-        const auto c = Export::codesLesen(*w.codes);
-        if (!c) {
-            return E::fehler(c.meldung());
-        }
-        a.codes = *c;
-    }
-    if (w.name) {
-        if (!Export::istCName(*w.name)) {
-            return E::fehler("--name \"" + *w.name +
-                             "\" ist kein C-Bezeichner (Buchstaben, Ziffern und _, "
-                             "vorn keine Ziffer, kein Schl\xC3\xBCsselwort)");
-        }
-        a.name = *w.name;
-    }
-    a.datum = datum;
-    return a;
 }
 
 // The export in a display layout: the options read by CLI11, the work done by the core.
@@ -146,19 +89,19 @@ void optionenAnmelden(CLI::App& app, Werte& w)
     if (!datum) {
         return melden(AUFRUF_FEHLER, datum.meldung());
     }
-    const bool seedTabelle = !w.layout && !w.bitfolge && (!w.format || *w.format == "asm");
-    if (seedTabelle) {
+    if (w.layout.seedTabelle()) {
         // "--format asm" alone is the table sft2asm writes; a range or a name has no place in it.
-        if (w.codes || w.name) {
+        if (w.layout.codes || w.layout.name) {
             return aufrufFehler("--codes und --name gelten nur mit --layout, --bit-order oder --format c|bin");
         }
         return Sft2Asm::laufBeenden(Sft2Asm::ausfuehren({w.projekt, w.ziel, w.datum, w.streng}, *datum), k.aus,
                                     k.fehler, std::string(NAME));
     }
-    const auto ausgabe = ausgabeLesen(w, *datum);
+    auto ausgabe = layoutOptionenLesen(w.layout);
     if (!ausgabe) {
         return aufrufFehler(ausgabe.meldung());
     }
+    ausgabe->datum = *datum;
     return Sft2Asm::laufBeenden(LayoutExport::ausfuehren({w.projekt, *ausgabe, w.ziel, w.streng}), k.aus, k.fehler,
                                 std::string(NAME));
 }

@@ -25,13 +25,18 @@ struct Lauf {
     std::string fehler;
 };
 
-Lauf sft(std::vector<std::string> argumente)
+Lauf sftBefehl(const char* befehl, std::vector<std::string> argumente)
 {
-    argumente.insert(argumente.begin(), "export");
+    argumente.insert(argumente.begin(), befehl);
     std::ostringstream aus;
     std::ostringstream fehler;
     const int status = Sft::ausfuehren(argumente, aus, fehler);
     return {status, aus.str(), fehler.str()};
+}
+
+Lauf sft(std::vector<std::string> argumente)
+{
+    return sftBefehl("export", std::move(argumente));
 }
 
 MODUL_ALLGEMEIN::Zeichensatz projekt(const std::string& pfad)
@@ -203,6 +208,84 @@ TEST(SftExportLayout, HilfeNenntDieOptionen)
          {"--format", "--layout", "--bit-order", "--codes", "--name", "-o", "--date", "--strict"}) {
         EXPECT_NE(l.aus.find(option), std::string::npos) << option;
     }
+}
+
+} // namespace
+
+namespace {
+
+Lauf sftVerify(std::vector<std::string> argumente)
+{
+    return sftBefehl("verify", std::move(argumente));
+}
+
+// Every format and layout: verify passes what export wrote, and fails on one changed byte,
+// naming the code and row. The byte is changed in the file as it stands: in a text format
+// the value is rewritten in place.
+TEST(SftVerifyLayout, EigeneAusgabeBestehtEinGeaendertesByteNicht)
+{
+    TempOrdner ordner;
+    for (const char* format : {"c", "bin", "asm"}) {
+        for (const char* layout : {"rows", "columns", "pages"}) {
+            for (const char* bits : {"msb", "lsb"}) {
+                const std::vector<std::string> optionen{"--format",    format, "--layout", layout,
+                                                        "--bit-order", bits,   "--codes",  "60-70"};
+                const std::string datei = ordner.datei(std::string("a.") + format);
+                auto exportieren = optionen;
+                exportieren.insert(exportieren.end(), {"--date", "1", "-o", datei, PROJEKT});
+                ASSERT_EQ(sft(exportieren).status, 0);
+                auto pruefen = optionen;
+                pruefen.insert(pruefen.end(), {PROJEKT, datei});
+                const std::string fall = std::string(format) + " " + layout + " " + bits;
+                const Lauf gut = sftVerify(pruefen);
+                EXPECT_EQ(gut.status, 0) << fall << gut.fehler << gut.aus;
+                EXPECT_EQ(gut.aus, "") << fall;
+
+                // Code 65 is the sixth glyph of 48 bytes; its first byte holds the top left pixel
+                // (clear in the project's "A") in bit 7 or bit 0.
+                std::string inhalt = dateiLesen(datei);
+                const std::string_view b(bits);
+                const std::string neu = b == "msb" ? "0x80" : "0x01";
+                if (std::string_view(format) == "bin") {
+                    ASSERT_EQ(inhalt[5 * 48], '\0') << fall;
+                    inhalt[5 * 48] = b == "msb" ? '\x80' : '\x01';
+                } else {
+                    const std::string marke = std::string_view(format) == "c" ? "/* 64 '@' */\n    " : "; 65 'A'\n.db ";
+                    const std::size_t p = inhalt.find(marke);
+                    ASSERT_NE(p, std::string::npos) << fall;
+                    const std::size_t wert = p + marke.size();
+                    ASSERT_EQ(inhalt.substr(wert, 4), "0x00") << fall;
+                    inhalt.replace(wert, 4, neu);
+                }
+                testhilfen::dateiSchreiben(datei, inhalt);
+                const Lauf schlecht = sftVerify(pruefen);
+                EXPECT_EQ(schlecht.status, 1) << fall;
+                EXPECT_EQ(schlecht.aus, "Code 65 ('A'): Zeile 0 erwartet ................, gefunden #...............\n")
+                    << fall;
+            }
+        }
+    }
+}
+
+TEST(SftVerifyLayout, FalscheOptionenOderFalscheDatei)
+{
+    TempOrdner ordner;
+    const std::string datei = ordner.datei("a.h");
+    ASSERT_EQ(sft({"--format", "c", "--codes", "32-127", "-o", datei, PROJEKT}).status, 0);
+    const Lauf bereich = sftVerify({"--format", "c", PROJEKT, datei});
+    EXPECT_EQ(bereich.status, 1);
+    EXPECT_EQ(bereich.fehler, "sft verify: " + datei +
+                                  ": 4608 Bytes statt 12288 (256 Zeichen zu 48 Bytes); passen --layout und --codes zur "
+                                  "Ausgabe?\n");
+    const Lauf format = sftVerify({"--format", "hex", PROJEKT, datei});
+    EXPECT_EQ(format.status, 2);
+    EXPECT_TRUE(format.fehler.starts_with("sft verify: unbekanntes Format \"hex\"")) << format.fehler;
+    // A range belongs to a layout; the seed's table has none.
+    EXPECT_EQ(sftVerify({"--codes", "1-2", PROJEKT, datei}).status, 2);
+    // The seed's table still goes through the table check.
+    const Lauf tabelle = sftVerify({PROJEKT, datei});
+    EXPECT_EQ(tabelle.status, 1);
+    EXPECT_NE(tabelle.fehler.find("keine Export-Tabelle"), std::string::npos) << tabelle.fehler;
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "export/Formate.hpp"
+#include "glyphs/Ergebnis.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <string>
+
+// The options that choose a display layout, shared by "sft export" and "sft verify" so both
+// read a layout the same way.
+namespace Sft {
+
+struct LayoutOptionen {
+    std::optional<std::string> format;
+    std::optional<std::string> layout;
+    std::optional<std::string> bitfolge;
+    std::optional<std::string> codes;
+    std::optional<std::string> name;
+
+    // No layout asked for: the seed's table ("--format asm" alone is that table too).
+    [[nodiscard]] bool seedTabelle() const { return !layout && !bitfolge && (!format || *format == "asm"); }
+};
+
+// --format, --layout, --bit-order, --codes, and with `mitName` --name.
+void layoutOptionenAnmelden(CLI::App& app, LayoutOptionen& o, bool mitName);
+
+// The values read into an output (asm, rows, the layout's usual bit order, 0-255 and
+// "zeichensatz" where none is given); a value none of them takes is a usage error.
+[[nodiscard]] Ergebnis<Export::Ausgabe> layoutOptionenLesen(const LayoutOptionen& o);
+
+} // namespace Sft
