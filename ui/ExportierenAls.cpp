@@ -44,6 +44,8 @@ ExportierenAls::ExportierenAls(Sitzung& sitzung, Plattform& plattform, QWidget* 
     connect(&sitzung, &Sitzung::satzGeaendert, this, &ExportierenAls::aktualisieren);
     connect(&sitzung, &Sitzung::codeGeaendert, this, &ExportierenAls::aktualisieren);
     connect(&sitzung, &Sitzung::projektGeaendert, this, &ExportierenAls::aktualisieren);
+    // Opened beside the main window without a parent, it closes with the session.
+    connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
     aktualisieren();
 }
 
@@ -234,10 +236,8 @@ void ExportierenAls::aktualisieren()
     for (std::size_t i = 0; i < v->bytes.size(); ++i) {
         const std::uint8_t wert = v->bytes[i];
         const auto ort = Export::byteOrt(a.layout, bild.breite(), bild.hoehe(), static_cast<int>(i));
-        bytes_->addItem(QStringLiteral("%1  0x%2  %3  %4")
-                            .arg(i, 3)
-                            .arg(wert, 2, 16, QLatin1Char('0'))
-                            .arg(binaer(wert), text(ort)));
+        const QString hex = QStringLiteral("%1").arg(wert, 2, 16, QLatin1Char('0')).toUpper();
+        bytes_->addItem(QStringLiteral("%1  0x%2  %3  %4").arg(i, 3).arg(hex, binaer(wert), text(ort)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/AnsiPruefer.hpp"
 #include "ui/Bytelage.hpp"
 #include "ui/Codefeld.hpp"
+#include "ui/ExportierenAls.hpp"
 #include "ui/Fensterbau.hpp"
 #include "ui/Form_ASCII_ZEICHENSATZ.hpp"
 #include "ui/Form_IMPORT.hpp"
@@ -495,6 +496,10 @@ void Form_HAUPT::menueSchriftAnlegen()
     pruefen->setObjectName(QStringLiteral("MENUE_PRUEFEN"));
     pruefen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(pruefen, &QAction::triggered, this, &Form_HAUPT::MENUE_PRUEFEN_Click);
+    auto* exportierenAls = schrift->addAction(QStringLiteral("Exportieren als..."));
+    exportierenAls->setObjectName(QStringLiteral("MENUE_EXPORTIEREN_ALS"));
+    exportierenAls->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    connect(exportierenAls, &QAction::triggered, this, &Form_HAUPT::MENUE_EXPORTIEREN_ALS_Click);
 }
 
 void Form_HAUPT::zeigen(QWidget* fenster)
@@ -608,6 +613,15 @@ void Form_HAUPT::importOeffnen(const QString& pfad)
                QString::fromStdString(Import::berichtText(ergebnis->bericht)));
     });
     dialog->open();
+}
+
+void Form_HAUPT::MENUE_EXPORTIEREN_ALS_Click()
+{
+    if (!exportierenAls_) {
+        exportierenAls_ = new ExportierenAls(*sitzung_, plattform_);
+        exportierenAls_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    zeigen(exportierenAls_);
 }
 
 void Form_HAUPT::menueBearbeitenAnlegen()

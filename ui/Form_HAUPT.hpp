@@ -14,6 +14,7 @@ class Form_PRUEFEN;
 class Form_UEBERSICHT;
 class Pixelzelle;
 class Plattform;
+class ExportierenAls;
 class Sitzung;
 class QAction;
 class QLineEdit;
@@ -66,6 +67,7 @@ public:
     // "Schrift": a font from a file or installed by name, through the import dialog.
     void MENUE_SCHRIFT_IMPORTIEREN_Click();
     void MENUE_SCHRIFT_INSTALLIERT_Click();
+    void MENUE_EXPORTIEREN_ALS_Click();
 
     // Lays the grid out, letting pending events run after each row. False when the
     // window was closed and deleted meanwhile; the caller must then return at once.
@@ -144,6 +146,7 @@ private:
     QPointer<Form_ASCII_ZEICHENSATZ> ascii_{};
     QPointer<Form_UEBERSICHT> uebersicht_{};
     QPointer<Form_PRUEFEN> pruefen_{};
+    QPointer<ExportierenAls> exportierenAls_{};
     // Where the pointer of the stroke in progress was last.
     QPoint strichOrt_{};
     QAction* MENUE_RUECKGAENGIG = nullptr;

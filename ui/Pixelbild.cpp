@@ -28,6 +28,15 @@ QSize Pixelbild::sizeHint() const
     return {std::max(bild_.breite(), 1) * ZELLE + 1, std::max(bild_.hoehe(), 1) * ZELLE + 1};
 }
 
+QSize Pixelbild::minimumSizeHint() const
+{
+    // Cells of at least five pixels, as long as the picture stays of a size a dialog holds.
+    constexpr int KLEINSTE_ZELLE = 5;
+    constexpr int HOECHSTENS = 240;
+    return {std::min(std::max(bild_.breite(), 1) * KLEINSTE_ZELLE + 1, HOECHSTENS),
+            std::min(std::max(bild_.hoehe(), 1) * KLEINSTE_ZELLE + 1, HOECHSTENS)};
+}
+
 void Pixelbild::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

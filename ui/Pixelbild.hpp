@@ -16,6 +16,7 @@ public:
     [[nodiscard]] const Glyphen::Bitmap& bild() const { return bild_; }
 
     [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

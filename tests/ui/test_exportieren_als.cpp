@@ -5,8 +5,11 @@
 #include "ui/Sitzung.hpp"
 
 #include "tests/support/Hilfen.hpp"
+#include "tests/ui/FensterTest.hpp"
 #include "tests/ui/TestPlattform.hpp"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -183,6 +186,33 @@ TEST_F(ExportierenAlsTest, BereichBleibtEinBereich)
     bis->setValue(20);
     EXPECT_EQ(von->value(), 20);
     EXPECT_EQ(dialog->ausgabe().codes, (Export::Codes{20, 20}));
+}
+
+// From the main window: "Schrift" -> "Exportieren als..." opens one dialog that follows the
+// grid; closing the main window closes it.
+class ExportierenAlsImFenster : public FensterTest {};
+
+TEST_F(ExportierenAlsImFenster, EinDialogAusDemMenueSchrift)
+{
+    auto* eintrag = fenster->findChild<QAction*>(QStringLiteral("MENUE_EXPORTIEREN_ALS"));
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_EQ(eintrag->text(), QStringLiteral("Exportieren als..."));
+    eintrag->trigger();
+    eintrag->trigger();
+    QList<ExportierenAls*> offen;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<ExportierenAls*>(w); d != nullptr && d->isVisible()) {
+            offen << d;
+        }
+    }
+    ASSERT_EQ(offen.size(), 1);
+    QPointer<ExportierenAls> dialog = offen.front();
+    klickZelle(15);
+    EXPECT_EQ(dialog->findChild<Pixelbild*>(QStringLiteral("bildRaster"))->bild(), fenster->sitzung().bild());
+    EXPECT_EQ(dialog->findChild<Pixelbild*>(QStringLiteral("bildZurueck"))->bild(), fenster->sitzung().bild());
+    fenster.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
 }
 
 } // namespace
