@@ -324,6 +324,52 @@ warte_auf_raster "$gestrichen" zurueckgeholt 10
 echo "Ctrl+Z holt das verworfene Bild zurück"
 
 # ---------------------------------------------------------------------------
+# "Schrift" -> "Exportieren als..." (Ctrl+Shift+E) opens its dialog as a window of its own,
+# with the grid's glyph drawn in it (black cells); Escape closes it again.
+zeiger $((FX + 100)) $((FY + MENUE + 500))
+xdotool key ctrl+shift+e
+frist=$(($(jetzt) + 10))
+dialog=
+while [ -z "$dialog" ]; do
+  [ "$(jetzt)" -lt "$frist" ] || fehler "\"Exportieren als...\" öffnet in 10 s kein Fenster"
+  dialog=$(xdotool search --all --onlyvisible --pid "$editor_pid" --name '^Exportieren als$' 2>/dev/null | head -n 1)
+  [ -n "$dialog" ] || sleep 0.05
+done
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+DX=$X DY=$Y DB=$WIDTH DH=$HEIGHT
+frist=$(($(jetzt) + 10))
+while :; do
+  bildschirmfoto exportieren_als || fehler "kein Bildschirmfoto möglich: $(tail -n 3 "$arbeit/import.log")"
+  # A set cell of the glyph pictures is a black square of at least 4 x 4 pixels, which no
+  # line of text has.
+  zellen=$(convert "$arbeit/exportieren_als.ppm" -crop "${DB}x${DH}+${DX}+${DY}" +repage -depth 8 rgb:- \
+    2>>"$arbeit/import.log" | od -An -v -tu1 -w$((DB * 3)) | awk -v b="$DB" '
+      {
+        lauf = 0
+        for (i = 0; i < b; i++) {
+          schwarz = $(3 * i + 1) == 0 && $(3 * i + 2) == 0 && $(3 * i + 3) == 0
+          lauf = schwarz ? lauf + 1 : 0
+          # hoch[i]: rows in a row in which the 4 pixels ending at i are black
+          hoch[i] = lauf >= 4 ? hoch[i] + 1 : 0
+          if (hoch[i] == 4) n++
+        }
+      }
+      END { print n + 0 }')
+  [ "$zellen" -gt 10 ] && break
+  [ "$(jetzt)" -lt "$frist" ] || fehler "im Dialog \"Exportieren als\" kein gezeichnetes Zeichen ($zellen Zellen)"
+  sleep 0.1
+done
+echo "\"Exportieren als\" offen, ${DB}x${DH} px, das Zeichen gezeichnet"
+zeiger $((DX + DB / 2)) $((DY + 10))
+xdotool key Escape
+frist=$(($(jetzt) + 10))
+while xdotool search --all --onlyvisible --pid "$editor_pid" --name '^Exportieren als$' >/dev/null 2>&1; do
+  [ "$(jetzt)" -lt "$frist" ] || fehler "Escape schließt \"Exportieren als\" nicht"
+  sleep 0.05
+done
+echo "Escape schließt ihn"
+
+# ---------------------------------------------------------------------------
 # "Datei" -> "END": the menu title is the first in the menu bar; its popup is a window of
 # its own, and "END" its only entry.
 fenster_vorher=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort)
