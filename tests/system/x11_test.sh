@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The editor under a real X server: its window appears, the preset stripes are drawn in
 # the grid at their twips places, a click toggles a cell, a drag paints a row and is undone
-# and redone with Ctrl+Z and Ctrl+Y, a picture dropped by ">" comes back with Ctrl+Z, and
+# and redone with Ctrl+Z and Ctrl+Y, a picture dropped by ">" comes back with Ctrl+Z, a font
+# imported through "Schrift importieren..." lands on the grid and goes with one Ctrl+Z, and
 # "Datei" -> "END" ends the process by itself. Started again with a project file, it shows
 # that file's code 65 and is titled with its name.
 #
@@ -368,6 +369,73 @@ while xdotool search --all --onlyvisible --pid "$editor_pid" --name '^Exportiere
   sleep 0.05
 done
 echo "Escape schließt ihn"
+
+# ---------------------------------------------------------------------------
+# "Schrift importieren..." (Ctrl+Shift+I): a path typed into the file dialog, Return on the
+# import dialog (its OK), Return on the report; the grid shows the font's "A" on code 65,
+# and one Ctrl+Z takes the whole import back. The font: one glyph of 16 x 24 pixels, ascent
+# 24, that tells left from right and top from bottom: the left column, the top row's left
+# half and a diagonal from row 4 down to the right are black.
+a_schwarz() { # r k: row from the top, pixel from the left
+  [ "$2" -eq 0 ] || { [ "$1" -eq 0 ] && [ "$2" -lt 8 ]; } || [ "$1" -eq $(($2 + 4)) ]
+}
+{
+  printf 'STARTFONT 2.1\nFONT -test-a-medium-r-normal--24-240-75-75-c-160-iso10646-1\nSIZE 24 75 75\n'
+  printf 'FONTBOUNDINGBOX 16 24 0 0\nSTARTPROPERTIES 4\nFONT_ASCENT 24\nFONT_DESCENT 0\n'
+  printf 'CHARSET_REGISTRY "ISO10646"\nCHARSET_ENCODING "1"\nENDPROPERTIES\nCHARS 1\n'
+  printf 'STARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH 16 0\nBBX 16 24 0 0\nBITMAP\n'
+  for r in $(seq 0 23); do
+    zeile=0
+    for k in $(seq 0 15); do
+      if a_schwarz "$r" "$k"; then zeile=$((zeile | (0x8000 >> k))); fi
+    done
+    printf '%04X\n' "$zeile"
+  done
+  printf 'ENDCHAR\nENDFONT\n'
+} >"$arbeit/a.bdf"
+importiert=""
+for r in $(seq 0 23); do
+  for c in $(seq 0 15); do
+    streifen=$((c % 2 == 0))
+    if a_schwarz "$r" $((15 - c)); then soll=1; else soll=0; fi
+    [ "$soll" -eq "$streifen" ] || importiert="$importiert $r,$c"
+  done
+done
+# Waits for a window of the editor that $1 (a sorted list) did not hold, and moves the
+# pointer onto it: without a window manager the keyboard goes where the pointer is.
+neues_fenster() { # before, name
+  local frist=$(($(jetzt) + 10)) neu=
+  while [ -z "$neu" ]; do
+    kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist beendet ($2)"
+    [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto "$2"; fehler "$2 öffnet sich nicht"; }
+    neu=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort | comm -13 <(echo "$1") - | head -n 1)
+    [ -n "$neu" ] || sleep 0.05
+  done
+  eval "$(xdotool getwindowgeometry --shell "$neu")"
+  zeiger $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+}
+fenster_jetzt() { xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort; }
+vorher=$(fenster_jetzt)
+# A dialog closed before took the keyboard; a click on an empty place gives it back.
+klicken $((FX + 100)) $((FY + MENUE + 500))
+xdotool key ctrl+shift+i
+neues_fenster "$vorher" dateidialog
+vorher=$(fenster_jetzt)
+xdotool type --delay 5 "$arbeit/a.bdf"
+xdotool key Return
+neues_fenster "$vorher" importdialog
+vorher=$(fenster_jetzt)
+bildschirmfoto importdialog
+xdotool key Return
+neues_fenster "$vorher" bericht
+xdotool key Return
+warte_auf_raster "$importiert" importiert 10
+echo "Schrift importiert: das A der Schrift auf Code 65"
+# The dialogs took the keyboard again.
+klicken $((FX + 100)) $((FY + MENUE + 500))
+xdotool key ctrl+z
+warte_auf_raster "$gestrichen" import_zurueck 10
+echo "Ctrl+Z nimmt den ganzen Import zurück"
 
 # ---------------------------------------------------------------------------
 # "Datei" -> "END": the menu title is the first in the menu bar; its popup is a window of

@@ -88,7 +88,9 @@ protected:
 
 TEST_F(ImportMenue, OkWendetAnUndRueckgaengigNimmtZurueck)
 {
+    klickZelle(0); // a picture on the grid that is not stored: the import drops it, undo brings it
     const auto vorher = satz;
+    const std::string vorherBild = bild();
     Form_IMPORT* d = dialogOeffnen(importhilfen::TERMINUS_PCF);
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(plattform.dateiDialoge.size(), 1U);
@@ -106,6 +108,7 @@ TEST_F(ImportMenue, OkWendetAnUndRueckgaengigNimmtZurueck)
 
     fenster->sitzung().rueckgaengig();
     EXPECT_EQ(satz.SYMBOLE, vorher.SYMBOLE);
+    EXPECT_EQ(bild(), vorherBild);
     fenster->sitzung().wiederholen();
     EXPECT_EQ(satz.SYMBOLE, erwartet.SYMBOLE);
 }
