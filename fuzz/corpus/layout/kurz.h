@@ -1,0 +1,1 @@
+/* x */ const unsigned char t[] = {1, 0x1Fu, 255,};
