@@ -88,7 +88,7 @@ Ergebnis<Bericht> ausfuehren(const Auftrag& a)
     if (!schrift) {
         return Ergebnis<Bericht>::fehler(schrift.meldung());
     }
-    auto importiert = importieren(*schrift, ziel, a.optionen);
+    auto importiert = importieren(*schrift, std::move(ziel), a.optionen);
     if (!importiert) {
         return Ergebnis<Bericht>::fehler(importiert.meldung());
     }

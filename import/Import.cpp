@@ -68,7 +68,7 @@ int naechsterSchnitt(const std::vector<int>& hoehen, int hoehe)
     return beste;
 }
 
-Ergebnis<Importiert> importieren(Schrift& schrift, const Zeichensatz& ziel, const Optionen& o)
+Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optionen& o)
 {
     using E = Ergebnis<Importiert>;
     const int breite = ziel.DIMENSION2.BREITE;
@@ -139,7 +139,7 @@ Ergebnis<Importiert> importieren(Schrift& schrift, const Zeichensatz& ziel, cons
         }
     }
 
-    ergebnis.satz = ziel;
+    ergebnis.satz = std::move(ziel);
     for (int code = o.von; code <= o.bis; ++code) {
         const auto& p = lauf.glyphen[static_cast<std::size_t>(code)];
         if (!p) {

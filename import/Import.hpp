@@ -52,8 +52,8 @@ struct Importiert {
 // font has a glyph for; every other code, the remarks and the project stay. The grid is
 // the target's dimension. A dimension the grid cannot hold, a range outside 0..255, a
 // table under a dimension other than 16 x 24, or a size option the font cannot take is a
-// message.
-[[nodiscard]] Ergebnis<Importiert> importieren(Schrift& schrift, const MODUL_ALLGEMEIN::Zeichensatz& ziel,
+// message. The target is taken by value: a caller that no longer needs it moves it in.
+[[nodiscard]] Ergebnis<Importiert> importieren(Schrift& schrift, MODUL_ALLGEMEIN::Zeichensatz ziel,
                                                const Optionen& optionen);
 
 // The index of the strike whose height is nearest `hoehe`; on a tie the lower one,

@@ -22,7 +22,8 @@ Platziert platzieren(const GlyphBild& glyph, int breite, int hoehe, Versatz vers
         if (zeile < 0 || zeile >= hoehe || spalte < 0 || spalte >= breite) {
             ++p.beschnitten;
         } else {
-            p.bild.setzen(static_cast<int>(zeile), static_cast<int>(spalte), true);
+            // In the grid, so straight to the cell: row by row, each row from the right.
+            p.bild.setzeZelle(static_cast<int>(zeile * breite + (breite - 1 - spalte)), true);
         }
     };
     for (int r = 0; r < glyph.hoehe; ++r) {
