@@ -1,30 +1,53 @@
 // Adding a subcommand: write cli/Befehl<Name>.cpp (it is built by its name) defining
 // `void Sft::befehl<Name>(CLI::App&, Kontext&)` that wires CLI11 options to a function of the
-// layer it drives, and add one line X(<Name>) to SFT_BEFEHLE below.
+// layer it drives, and add one line X(<Name>, "<name on the command line>") to SFT_BEFEHLE below.
 #include "cli/Sft.hpp"
 
 #include "cli/Befehl.hpp"
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
+#include <string_view>
 
 // clang-format off
-#define SFT_BEFEHLE(X) \
-    X(Export)          \
-    X(Show)            \
-    X(Import)          \
-    X(Verify)          \
-    X(Lint)            \
-    X(Diff)
+#define SFT_BEFEHLE(X)    \
+    X(Export, "export") \
+    X(Show, "show")     \
+    X(Import, "import") \
+    X(Verify, "verify") \
+    X(Lint, "lint")     \
+    X(Diff, "diff")
 // clang-format on
 
 namespace Sft {
 
-#define SFT_DEKLARATION(NAME) Anmeldung befehl##NAME;
+#define SFT_DEKLARATION(NAME, AUFRUF) Anmeldung befehl##NAME;
 SFT_BEFEHLE(SFT_DEKLARATION)
 #undef SFT_DEKLARATION
 
 namespace {
+
+struct Befehlseintrag {
+    std::string_view aufruf;
+    Anmeldung* anmelden;
+};
+
+#define SFT_EINTRAG(NAME, AUFRUF) Befehlseintrag{AUFRUF, befehl##NAME},
+constexpr Befehlseintrag ALLE_BEFEHLE[] = {SFT_BEFEHLE(SFT_EINTRAG)};
+#undef SFT_EINTRAG
+
+// The subcommand the first argument names, if it names one. Building every subcommand with
+// all its options is most of what a start costs; a call that names one needs only that one.
+[[nodiscard]] const Befehlseintrag* gewaehlterBefehl(const std::vector<std::string>& argumente)
+{
+    if (argumente.empty()) {
+        return nullptr;
+    }
+    const auto* treffer = std::find_if(std::begin(ALLE_BEFEHLE), std::end(ALLE_BEFEHLE),
+                                       [&](const Befehlseintrag& b) { return b.aufruf == argumente[0]; });
+    return treffer == std::end(ALLE_BEFEHLE) ? nullptr : treffer;
+}
 
 // The part of a CLI11 message after its last ": ", which names what was given.
 [[nodiscard]] std::string nachDoppelpunkt(const std::string& text)
@@ -114,9 +137,14 @@ int ausfuehren(const std::vector<std::string>& argumente, std::ostream& aus, std
     sft.require_subcommand(1);
     sft.footer("Hilfe zu einem Befehl: sft BEFEHL --help\n"
                "Exit-Status: 0 Erfolg, 1 Fehler, 2 Aufruffehler.");
-#define SFT_ANMELDEN(NAME) befehl##NAME(sft, kontext);
-    SFT_BEFEHLE(SFT_ANMELDEN)
-#undef SFT_ANMELDEN
+    // Without a subcommand's name (help, version, a usage error) all are there: the help lists them.
+    if (const Befehlseintrag* gewaehlt = gewaehlterBefehl(argumente)) {
+        gewaehlt->anmelden(sft, kontext);
+    } else {
+        for (const Befehlseintrag& befehl : ALLE_BEFEHLE) {
+            befehl.anmelden(sft, kontext);
+        }
+    }
     for (CLI::App* befehl : sft.get_subcommands([](const CLI::App*) { return true; })) {
         befehl->group("Befehle");
         // Each subcommand makes its help flag before it takes the group name over.
