@@ -92,7 +92,7 @@ void ExportierenAls::aufbauen()
 
     auto* bereich = new QHBoxLayout;
     bereich->addWidget(von_);
-    bereich->addWidget(new QLabel(QStringLiteral("bis")));
+    bereich->addWidget(benannt(new QLabel(QStringLiteral("bis")), "lblBis"));
     bereich->addWidget(bis_);
     bereich->addStretch();
     auto* ordnerZeile = new QHBoxLayout;
@@ -100,13 +100,13 @@ void ExportierenAls::aufbauen()
     ordnerZeile->addWidget(ordnerKnopf);
 
     auto* formular = new QFormLayout;
-    formular->addRow(QStringLiteral("Format:"), format_);
-    formular->addRow(QStringLiteral("Layout:"), anordnung_);
-    formular->addRow(QStringLiteral("Bitfolge:"), bitfolge_);
-    formular->addRow(QStringLiteral("Codes:"), bereich);
-    formular->addRow(QStringLiteral("Name:"), name_);
-    formular->addRow(QStringLiteral("Ordner:"), ordnerZeile);
-    formular->addRow(QStringLiteral("Datei:"), dateiText_);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Format:")), "lblFormat"), format_);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Layout:")), "lblLayout"), anordnung_);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Bitfolge:")), "lblBitfolge"), bitfolge_);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Codes:")), "lblCodes"), bereich);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Name:")), "lblName"), name_);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Ordner:")), "lblOrdnerTitel"), ordnerZeile);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Datei:")), "lblDateiTitel"), dateiText_);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
@@ -123,23 +123,23 @@ void ExportierenAls::aufbauen()
     // The glyph on the grid: its picture, the picture its bytes draw, and the bytes.
     raster_ = benannt(new Pixelbild, "bildRaster");
     zurueck_ = benannt(new Pixelbild, "bildZurueck");
-    const auto mitTitel = [](QWidget* w, const QString& titel) {
+    const auto mitTitel = [&benannt](QWidget* w, const QString& titel, const char* name) {
         auto* spalte = new QVBoxLayout;
-        auto* t = new QLabel(titel);
+        auto* t = benannt(new QLabel(titel), name);
         t->setAlignment(Qt::AlignHCenter);
         spalte->addWidget(t);
         spalte->addWidget(w, 1);
         return spalte;
     };
     auto* bilder = new QHBoxLayout;
-    bilder->addLayout(mitTitel(raster_, QStringLiteral("im Raster")), 1);
-    bilder->addLayout(mitTitel(zurueck_, QStringLiteral("aus den Bytes")), 1);
+    bilder->addLayout(mitTitel(raster_, QStringLiteral("im Raster"), "lblImRaster"), 1);
+    bilder->addLayout(mitTitel(zurueck_, QStringLiteral("aus den Bytes"), "lblAusDenBytes"), 1);
     zeichen_ = benannt(new QLabel, "lblZeichen");
     vergleich_ = benannt(new QLabel, "lblVergleich");
     bytes_ = benannt(new QListWidget, "lstBytes");
     bytes_->setFont(QFont(QStringLiteral("Courier")));
     bytes_->setMinimumWidth(380);
-    auto* vorschau = new QGroupBox(QStringLiteral("Zeichen im Raster"));
+    auto* vorschau = benannt(new QGroupBox(QStringLiteral("Zeichen im Raster")), "grpZeichen");
     auto* rechts = new QVBoxLayout(vorschau);
     rechts->addWidget(zeichen_);
     rechts->addLayout(bilder, 2);

@@ -20,6 +20,13 @@ namespace {
 
 constexpr int GROSS = 8; // zoom of the current code's picture
 
+[[nodiscard]] QLabel* beschriftung(QWidget* eltern, const QString& text, const char* name)
+{
+    auto* label = new QLabel(text, eltern);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
 [[nodiscard]] QSpinBox* zahlFeld(QWidget* eltern, const char* name, int von, int bis, int wert)
 {
     auto* feld = new QSpinBox(eltern);
@@ -52,30 +59,30 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, const MODUL_ALLGEMEIN::Zeichen
             Combo_SCHNITT->addItem(QString::number(hoehe) + QStringLiteral(" Pixel hoch"));
         }
         Combo_SCHNITT->setCurrentIndex(Import::naechsterSchnitt(schnitte_, ziel_.DIMENSION2.HOEHE));
-        optionen->addRow(QStringLiteral("Schnitt:"), Combo_SCHNITT);
+        optionen->addRow(beschriftung(this, QStringLiteral("Schnitt:"), "Label_SCHNITT"), Combo_SCHNITT);
         connect(Combo_SCHNITT, &QComboBox::currentIndexChanged, this, &Form_IMPORT::neuBerechnen);
     } else {
         Spin_PIXELGROESSE = zahlFeld(this, "Spin_PIXELGROESSE", 0, 200, 0);
         // 0: the largest size at which nothing is cut.
         Spin_PIXELGROESSE->setSpecialValueText(QStringLiteral("größte ohne Beschnitt"));
-        optionen->addRow(QStringLiteral("Pixelgröße:"), Spin_PIXELGROESSE);
+        optionen->addRow(beschriftung(this, QStringLiteral("Pixelgröße:"), "Label_PIXELGROESSE"), Spin_PIXELGROESSE);
         connect(Spin_PIXELGROESSE, &QSpinBox::valueChanged, this, &Form_IMPORT::neuBerechnen);
     }
     Spin_VERSATZ_X = zahlFeld(this, "Spin_VERSATZ_X", -64, 64, 0);
     Spin_VERSATZ_Y = zahlFeld(this, "Spin_VERSATZ_Y", -64, 64, 0);
     auto* versatz = new QHBoxLayout;
-    versatz->addWidget(new QLabel(QStringLiteral("rechts"), this));
+    versatz->addWidget(beschriftung(this, QStringLiteral("rechts"), "Label_VERSATZ_X"));
     versatz->addWidget(Spin_VERSATZ_X);
-    versatz->addWidget(new QLabel(QStringLiteral("unten"), this));
+    versatz->addWidget(beschriftung(this, QStringLiteral("unten"), "Label_VERSATZ_Y"));
     versatz->addWidget(Spin_VERSATZ_Y);
-    optionen->addRow(QStringLiteral("Versatz:"), versatz);
+    optionen->addRow(beschriftung(this, QStringLiteral("Versatz:"), "Label_VERSATZ"), versatz);
     Spin_CODE_VON = zahlFeld(this, "Spin_CODE_VON", 0, 255, 0);
     Spin_CODE_BIS = zahlFeld(this, "Spin_CODE_BIS", 0, 255, 255);
     auto* codes = new QHBoxLayout;
     codes->addWidget(Spin_CODE_VON);
-    codes->addWidget(new QLabel(QStringLiteral("bis"), this));
+    codes->addWidget(beschriftung(this, QStringLiteral("bis"), "Label_CODE_BIS"));
     codes->addWidget(Spin_CODE_BIS);
-    optionen->addRow(QStringLiteral("Codes:"), codes);
+    optionen->addRow(beschriftung(this, QStringLiteral("Codes:"), "Label_CODES"), codes);
     for (QSpinBox* feld : {Spin_VERSATZ_X, Spin_VERSATZ_Y, Spin_CODE_VON, Spin_CODE_BIS}) {
         connect(feld, &QSpinBox::valueChanged, this, &Form_IMPORT::neuBerechnen);
     }

@@ -19,6 +19,7 @@ Form_PRUEFEN::Form_PRUEFEN(Sitzung& sitzung, QWidget* parent) : QMainWindow(pare
     setObjectName(QStringLiteral("Form_PRUEFEN"));
     setWindowTitle(QStringLiteral("Pr\u00fcfen"));
     auto* innen = new QWidget(this);
+    innen->setObjectName(QStringLiteral("Inhalt"));
     setCentralWidget(innen);
     auto* spalte = new QVBoxLayout(innen);
     Text_BEFUNDE = new QLabel(innen);

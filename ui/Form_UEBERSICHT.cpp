@@ -44,10 +44,12 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     delegate_ = new GlyphDelegate(this);
 
     auto* innen = new QWidget(this);
+    innen->setObjectName(QStringLiteral("Inhalt"));
     setCentralWidget(innen);
     auto* spalte = new QVBoxLayout(innen);
 
     auto* glyphen = new QWidget;
+    glyphen->setObjectName(QStringLiteral("Inhalt_GLYPHEN"));
     auto* glyphSpalte = new QVBoxLayout(glyphen);
     glyphSpalte->setContentsMargins(0, 0, 0, 0);
     glyphSpalte->setSpacing(4);

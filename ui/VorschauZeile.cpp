@@ -38,6 +38,7 @@ VorschauZeile::VorschauZeile(const MODUL_ALLGEMEIN::Zeichensatz& satz, QWidget* 
 
     auto* eingabe = new QHBoxLayout;
     auto* titel = new QLabel(QStringLiteral("Vorschau wie im Ger\u00e4t:"), this);
+    titel->setObjectName(QStringLiteral("Label_VORSCHAU"));
     eingabe->addWidget(titel);
     eingabe->addWidget(Text_VORSCHAU, 1);
     eingabe->addWidget(Zoom_VORSCHAU);

@@ -6,6 +6,7 @@
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Schriften.hpp"
 #include "tests/ui/FensterTest.hpp"
+#include "tests/ui/Objektnamen.hpp"
 #include "ui/Sitzung.hpp"
 
 #include <QAction>
@@ -156,6 +157,15 @@ TEST_F(ImportMenue, InstallierteSchriftNachName)
     plattform.eingabeAntworten.push_back(QStringLiteral("Gibt Es Nicht"));
     plattform.erwarteteMeldungen.push_back(TestPlattform::Erwartung::mit(QStringLiteral("Gibt Es Nicht")));
     kind<QAction>("MENUE_SCHRIFT_INSTALLIERT")->trigger();
+}
+
+TEST(FormImport, JedesSteuerelementHatSeinenNamen)
+{
+    for (const std::string& pfad : {importhilfen::TERMINUS_PCF, importhilfen::DEJAVU_MONO}) {
+        Form_IMPORT d(laden(pfad), importhilfen::vorbelegt(16, 24), 'A');
+        const QStringList ohne = objektnamen::ohneNamen(&d);
+        EXPECT_TRUE(ohne.isEmpty()) << pfad << ": " << ohne.join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The overview, its preview and the findings window, on a real main window and session.
 #include "tests/ui/FensterTest.hpp"
+#include "tests/ui/Objektnamen.hpp"
 
 #include "check/Pruefung.hpp"
 #include "export/Export.hpp"
 #include "export/Tabelle.hpp"
 #include "project/Projektdatei.hpp"
+#include "ui/ExportierenAls.hpp"
 #include "ui/Form_PRUEFEN.hpp"
 #include "ui/Form_UEBERSICHT.hpp"
 #include "ui/Sitzung.hpp"
@@ -217,6 +219,25 @@ TEST_F(Uebersicht, PruefenListetDieBefundeUndZeigtDenCode)
     plattform.erwarteteMeldungen = {QStringLiteral("Neues Projekt wird angelegt")};
     klick("Command_SYMBOL2_speichern");
     EXPECT_EQ(liste->count(), 1 + 93 + 1);
+}
+
+TEST_F(Uebersicht, JedesSteuerelementDerSchriftFensterHatSeinenNamen)
+{
+    for (const char* menue : {"MENUE_UEBERSICHT", "MENUE_PRUEFEN", "MENUE_EXPORTIEREN_ALS"}) {
+        fenster->findChild<QAction*>(QString::fromLatin1(menue))->trigger();
+    }
+    int fenster = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Form_UEBERSICHT*>(w) != nullptr || qobject_cast<Form_PRUEFEN*>(w) != nullptr ||
+            qobject_cast<ExportierenAls*>(w) != nullptr) {
+            ++fenster;
+            const QStringList ohne = objektnamen::ohneNamen(w);
+            EXPECT_TRUE(ohne.isEmpty()) << w->objectName().toStdString() << ": "
+                                        << ohne.join(QStringLiteral(", ")).toStdString();
+            w->close();
+        }
+    }
+    EXPECT_EQ(fenster, 3);
 }
 
 } // namespace
