@@ -1,6 +1,5 @@
 #include "check/LayoutVerify.hpp"
 
-#include "check/Pruefung.hpp"
 
 namespace Verify {
 namespace {
@@ -66,21 +65,8 @@ Ergebnis<std::vector<LayoutAbweichung>> layoutVergleichen(const MODUL_ALLGEMEIN:
 
 std::vector<std::string> layoutZeilen(const std::vector<LayoutAbweichung>& abweichungen)
 {
-    std::vector<std::string> aus;
-    for (const auto& a : abweichungen) {
-        if (aus.size() == MAX_ZEILEN) {
-            const std::size_t mehr = abweichungen.size() - MAX_ZEILEN;
-            aus.push_back("... und " + std::to_string(mehr) + (mehr == 1 ? " weiterer Code" : " weitere Codes"));
-            break;
-        }
-        std::string z = "Code " + Pruefung::codeName(a.code) + ": Zeile " + std::to_string(a.zeile) + " erwartet " +
-                        a.erwartet + ", gefunden " + a.gefunden;
-        if (a.zeilenAnders > 1) {
-            z.append(" (" + std::to_string(a.zeilenAnders) + " Zeilen anders)");
-        }
-        aus.push_back(std::move(z));
-    }
-    return aus;
+    return begrenzteZeilen(
+        abweichungen, [](const LayoutAbweichung& a) { return "erwartet " + a.erwartet + ", gefunden " + a.gefunden; });
 }
 
 } // namespace Verify

@@ -77,24 +77,22 @@ Ergebnis<std::vector<Abweichung>> vergleichen(const MODUL_ALLGEMEIN::Zeichensatz
     return abweichungen;
 }
 
+std::string codeZeile(int code, int zeile, std::string_view vergleich, int zeilenAnders)
+{
+    std::string z = "Code " + Pruefung::codeName(code) + ": Zeile " + std::to_string(zeile) + " ";
+    z.append(vergleich);
+    if (zeilenAnders > 1) {
+        z.append(" (" + std::to_string(zeilenAnders) + " Zeilen anders)");
+    }
+    return z;
+}
+
 std::vector<std::string> zeilen(const std::vector<Abweichung>& abweichungen)
 {
-    std::vector<std::string> aus;
-    for (const auto& a : abweichungen) {
-        if (aus.size() == MAX_ZEILEN) {
-            const std::size_t mehr = abweichungen.size() - MAX_ZEILEN;
-            aus.push_back("... und " + std::to_string(mehr) + (mehr == 1 ? " weiterer Code" : " weitere Codes"));
-            break;
-        }
-        std::string z = "Code " + Pruefung::codeName(a.code) + ": Zeile " + std::to_string(a.zeile) + " erwartet " +
-                        hex(a.erwartetLinks) + " " + hex(a.erwartetRechts) + ", gefunden " + hex(a.gefundenLinks) +
-                        " " + hex(a.gefundenRechts);
-        if (a.zeilenAnders > 1) {
-            z.append(" (" + std::to_string(a.zeilenAnders) + " Zeilen anders)");
-        }
-        aus.push_back(std::move(z));
-    }
-    return aus;
+    return begrenzteZeilen(abweichungen, [](const Abweichung& a) {
+        return "erwartet " + hex(a.erwartetLinks) + " " + hex(a.erwartetRechts) + ", gefunden " + hex(a.gefundenLinks) +
+               " " + hex(a.gefundenRechts);
+    });
 }
 
 } // namespace Verify

@@ -34,4 +34,25 @@ struct Abweichung {
 // One line per code, at most MAX_ZEILEN, then one saying how many more.
 [[nodiscard]] std::vector<std::string> zeilen(const std::vector<Abweichung>& abweichungen);
 
+// "Code C: Zeile Z <vergleich>", with how many rows differ when more than one.
+[[nodiscard]] std::string codeZeile(int code, int zeile, std::string_view vergleich, int zeilenAnders);
+
+// The lines of every kind of verify: one per differing code (anything with code, zeile
+// and zeilenAnders), at most MAX_ZEILEN, then one saying how many more; vergleich(a) says
+// what was expected and found in its own terms.
+template <class A, class Vergleich>
+[[nodiscard]] std::vector<std::string> begrenzteZeilen(const std::vector<A>& abweichungen, Vergleich vergleich)
+{
+    std::vector<std::string> aus;
+    for (const auto& a : abweichungen) {
+        if (aus.size() == MAX_ZEILEN) {
+            const std::size_t mehr = abweichungen.size() - MAX_ZEILEN;
+            aus.push_back("... und " + std::to_string(mehr) + (mehr == 1 ? " weiterer Code" : " weitere Codes"));
+            break;
+        }
+        aus.push_back(codeZeile(a.code, a.zeile, vergleich(a), a.zeilenAnders));
+    }
+    return aus;
+}
+
 } // namespace Verify
