@@ -22,6 +22,8 @@ namespace {
 
 std::optional<std::size_t> volleFestplatteNach;
 
+constexpr std::size_t BLOCK = 1 << 16;
+
 [[nodiscard]] std::string grund(int fehlernummer)
 {
     switch (fehlernummer) {
@@ -273,6 +275,28 @@ void verwaisteEntfernen(int ordnerFd, const std::string& zielName)
     return erledigt();
 }
 
+// Room for a text of `bisher` bytes and what the reading will still add, so that the text
+// is not copied again and again as it grows: for the lines still to come as many bytes as
+// the lines so far took each, at least twice what there is, at most the rest of the file.
+// Long lines so get the whole file at once, short ones about what they use.
+[[nodiscard]] std::size_t naechsteKapazitaet(std::size_t bisher, std::size_t zeilen, std::size_t hoechstensZeilen,
+                                             std::size_t dateiGroesse)
+{
+    if (zeilen >= hoechstensZeilen) {
+        return bisher;
+    }
+    std::size_t ziel = 2 * bisher + BLOCK;
+    if (hoechstensZeilen == static_cast<std::size_t>(-1)) {
+        ziel = std::max(ziel, dateiGroesse);
+    } else {
+        const std::size_t jeZeile = bisher / std::max<std::size_t>(zeilen, 1) + 1;
+        const std::size_t rest = hoechstensZeilen - zeilen;
+        ziel = std::max(ziel, bisher + std::min(rest, dateiGroesse / jeZeile + 1) * jeZeile);
+    }
+    // A file that grows while it is read is taken as it comes.
+    return dateiGroesse > bisher ? std::min(ziel, std::max(dateiGroesse, bisher + BLOCK)) : ziel;
+}
+
 } // namespace
 
 std::string tempPraefix(const std::string& zielName)
@@ -376,9 +400,10 @@ Ergebnis<std::string> lesen(const std::string& pfad, std::size_t hoechstensZeile
     }
     // Grows with what is read, never with the file's size: only the first lines count,
     // and a huge file must cost no more than they do.
+    const auto groesse = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
     std::string gelesen;
     try {
-        std::array<char, 1 << 16> puffer{};
+        std::array<char, BLOCK> puffer; // filled by read, so not cleared first
         std::size_t zeilen = 0;
         while (zeilen < hoechstensZeilen) {
             const ssize_t n = ::read(fd.get(), puffer.data(), puffer.size());
@@ -400,8 +425,11 @@ Ergebnis<std::string> lesen(const std::string& pfad, std::size_t hoechstensZeile
             }
             const auto null = bisNullByte ? stueck.find('\0') : std::string_view::npos;
             if (null != std::string_view::npos) {
-                gelesen.append(stueck.substr(0, null + 1));
-                break;
+                stueck = stueck.substr(0, null + 1);
+                zeilen = hoechstensZeilen;
+            }
+            if (gelesen.capacity() - gelesen.size() < stueck.size()) {
+                gelesen.reserve(naechsteKapazitaet(gelesen.size() + stueck.size(), zeilen, hoechstensZeilen, groesse));
             }
             gelesen.append(stueck);
         }

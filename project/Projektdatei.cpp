@@ -2,7 +2,10 @@
 
 #include "glyphs/DimensionLesen.hpp"
 
+#include <array>
+#include <charconv>
 #include <new>
+#include <vector>
 
 namespace Projektdatei {
 namespace {
@@ -38,6 +41,40 @@ private:
     std::string_view rest_;
 };
 
+// One record of a project text, as views into it.
+struct Datensatz {
+    std::string_view symbol;
+    std::string_view bemerkung;
+    bool ohneTrenner; // no ';': the remark is the code
+};
+
+[[nodiscard]] std::vector<Datensatz> datensaetze(std::string_view inhalt)
+{
+    std::vector<Datensatz> saetze;
+    Zeilen zeilen(inhalt);
+    std::string_view zeile;
+    if (!zeilen.naechste(zeile)) {
+        return saetze;
+    }
+    saetze.reserve(MODUL_ALLGEMEIN::ANZAHL_CODES);
+    while (saetze.size() < MODUL_ALLGEMEIN::ANZAHL_CODES && zeilen.naechste(zeile)) {
+        const auto trenner = zeile.find(';');
+        if (trenner == std::string_view::npos) {
+            saetze.push_back({zeile, {}, true});
+        } else {
+            saetze.push_back({zeile.substr(0, trenner), zeile.substr(trenner + 1), false});
+        }
+    }
+    return saetze;
+}
+
+// Whether a string has no fitting room for `laenge` bytes: too little, or so much more that
+// keeping it would hold on to the memory of a huge line read before.
+[[nodiscard]] bool brauchtNeuenPlatz(const std::string& s, std::size_t laenge)
+{
+    return s.capacity() < laenge || s.capacity() > 2 * laenge + 64;
+}
+
 } // namespace
 
 std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz)
@@ -61,23 +98,44 @@ std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz)
 
 int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt)
 {
-    Zeilen zeilen(inhalt);
-    std::string_view zeile;
-    if (!zeilen.naechste(zeile)) {
-        return 0;
-    }
-    int k = 0;
-    for (; k < MODUL_ALLGEMEIN::ANZAHL_CODES && zeilen.naechste(zeile); ++k) {
-        const auto trenner = zeile.find(';');
-        if (trenner == std::string_view::npos) {
-            satz.SYMBOLE[k] = std::string(zeile);
-            satz.BEMERKUNGEN[k] = std::to_string(k);
-        } else {
-            satz.SYMBOLE[k] = std::string(zeile.substr(0, trenner));
-            satz.BEMERKUNGEN[k] = std::string(zeile.substr(trenner + 1));
+    const auto saetze = datensaetze(inhalt);
+    const std::size_t anzahl = saetze.size();
+    std::array<char, 4> nummer{};
+    const auto bemerkung = [&](std::size_t k) {
+        if (!saetze[k].ohneTrenner) {
+            return saetze[k].bemerkung;
+        }
+        const auto ende = std::to_chars(nummer.data(), nummer.data() + nummer.size(), k).ptr;
+        return std::string_view(nummer.data(), static_cast<std::size_t>(ende - nummer.data()));
+    };
+    // First all the memory the records need, which is the only step that can fail and
+    // changes no glyph; then the copying, which can no longer fail. Strings that fit are
+    // reused, so reading a file again usually allocates nothing.
+    std::vector<std::string> neu;
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const bool symbol = brauchtNeuenPlatz(satz.SYMBOLE[k], saetze[k].symbol.size());
+        const bool text = brauchtNeuenPlatz(satz.BEMERKUNGEN[k], bemerkung(k).size());
+        if ((symbol || text) && neu.empty()) {
+            neu.resize(2 * anzahl);
+        }
+        if (symbol) {
+            neu[2 * k].reserve(saetze[k].symbol.size());
+        }
+        if (text) {
+            neu[2 * k + 1].reserve(bemerkung(k).size());
         }
     }
-    return k;
+    const auto uebernehmen = [&neu](std::string& ziel, std::size_t platz, std::string_view text) {
+        if (brauchtNeuenPlatz(ziel, text.size())) {
+            ziel.swap(neu[platz]);
+        }
+        ziel.assign(text);
+    };
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        uebernehmen(satz.SYMBOLE[k], 2 * k, saetze[k].symbol);
+        uebernehmen(satz.BEMERKUNGEN[k], 2 * k + 1, bemerkung(k));
+    }
+    return static_cast<int>(anzahl);
 }
 
 Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
@@ -89,7 +147,8 @@ Ergebnis<std::string> anfangLesen(const std::string& pfad)
 {
     // A binary file is recognised at its first NUL, without reading all of it.
     auto inhalt = Datei::lesen(pfad, ZEILEN, true);
-    if (inhalt && inhalt->find('\0') != std::string::npos) {
+    // The reading stops at a NUL, so one can only be the last byte.
+    if (inhalt && !inhalt->empty() && inhalt->back() == '\0') {
         std::string meldung = pfad;
         meldung.append(" ist keine Projektdatei (sie enth\xC3\xA4lt Null-Bytes).");
         return Ergebnis<std::string>::fehler(std::move(meldung));
@@ -103,11 +162,9 @@ Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
     if (!inhalt) {
         return Status::fehler(inhalt.meldung());
     }
-    // Read into a copy, so that running out of memory halfway changes nothing.
+    // Only moving the finished records in can no longer fail.
     try {
-        MODUL_ALLGEMEIN::Zeichensatz neu = satz;
-        einlesen(neu, *inhalt);
-        satz = std::move(neu);
+        einlesen(satz, *inhalt);
     } catch (const std::bad_alloc&) {
         std::string meldung = "Die Datei kann nicht gelesen werden (zu wenig Arbeitsspeicher): ";
         meldung.append(pfad);
