@@ -1,6 +1,6 @@
 // The PSF reader on arbitrary bytes: every size it reports is backed by bytes that are
 // there, every table entry names a glyph that exists; then the whole import.
-#include "ImportPruefen.hpp"
+#include "fuzz/ImportPruefen.hpp"
 #include "import/Psf.hpp"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 // mutated BDF, PCF, TrueType or FNT file is a message or an import that accounts for
 // every code, never a crash, a hang or an unbounded allocation. gzip input is unpacked
 // with its bound first, as a .pcf.gz would be.
-#include "ImportPruefen.hpp"
+#include "fuzz/ImportPruefen.hpp"
 #include "import/Einlesen.hpp"
 
 #include <cstddef>

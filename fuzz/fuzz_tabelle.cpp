@@ -1,6 +1,6 @@
 // The table reader on arbitrary text: a table it accepts exports back to the very same
 // bytes; then the import of the text as a font file.
-#include "ImportPruefen.hpp"
+#include "fuzz/ImportPruefen.hpp"
 #include "export/Export.hpp"
 #include "export/Tabelle.hpp"
 
