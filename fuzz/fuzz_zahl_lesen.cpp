@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(text);
-    if (!antwort.fehler && (antwort.dimension.BREITE < 0 || antwort.dimension.HOEHE < 0 ||
-                            antwort.dimension.BREITE * antwort.dimension.HOEHE > MODUL_ALLGEMEIN::ANZAHL_ZELLEN)) {
+    if (antwort && (antwort->BREITE < 0 || antwort->HOEHE < 0 ||
+                    antwort->BREITE * antwort->HOEHE > MODUL_ALLGEMEIN::ANZAHL_ZELLEN)) {
         std::fprintf(stderr, "unbrauchbare Dimension angenommen\n");
         std::abort();
     }

@@ -191,11 +191,11 @@ Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inha
         return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler("die Projektdatei ist leer");
     }
     const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(ersteZeile(inhalt));
-    if (antwort.fehler) {
-        return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(*antwort.fehler);
+    if (!antwort) {
+        return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(antwort.meldung());
     }
     MODUL_ALLGEMEIN::Zeichensatz satz;
-    satz.DIMENSION2 = antwort.dimension;
+    satz.DIMENSION2 = *antwort;
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
     const int gelesen = einlesen(satz, inhalt);
     if (datensaetze != nullptr) {
@@ -215,11 +215,7 @@ Ergebnis<MODUL_ALLGEMEIN::Dimension> dimension(std::string_view inhalt)
     if (!nenntDimension(zeile)) {
         return Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler(std::string(MELDUNG_KEINE_DIMENSION));
     }
-    auto antwort = MODUL_ALLGEMEIN::dimensionLesen(zeile);
-    if (antwort.fehler) {
-        return Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler(std::move(*antwort.fehler));
-    }
-    return antwort.dimension;
+    return MODUL_ALLGEMEIN::dimensionLesen(zeile);
 }
 
 Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::string& pfad)

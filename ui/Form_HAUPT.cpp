@@ -452,12 +452,12 @@ void Form_HAUPT::Command_DIMMENSION2_Click()
         return;
     }
     const auto gelesen = MODUL_ALLGEMEIN::dimensionLesen(Ansi::zahlText(antwort));
-    if (gelesen.fehler) {
-        melden(QString::fromStdString(*gelesen.fehler) + QStringLiteral("\nDie Dimension bleibt ") + bisher +
+    if (!gelesen) {
+        melden(QString::fromStdString(gelesen.meldung()) + QStringLiteral("\nDie Dimension bleibt ") + bisher +
                QStringLiteral("."));
         return;
     }
-    sitzung_->dimensionAendern(gelesen.dimension, zeilenweiseMalen());
+    sitzung_->dimensionAendern(*gelesen, zeilenweiseMalen());
 }
 
 void Form_HAUPT::Command_EXPORT_Click()

@@ -84,12 +84,12 @@ TEST_P(DimensionLesen, NimmtAnOderLehntAb)
     const auto& fall = GetParam();
     const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(fall.antwort);
     if (fall.angenommen) {
-        ASSERT_FALSE(antwort.fehler) << *antwort.fehler;
-        EXPECT_EQ(antwort.dimension.BREITE, fall.breite);
-        EXPECT_EQ(antwort.dimension.HOEHE, fall.hoehe);
+        ASSERT_TRUE(antwort) << antwort.meldung();
+        EXPECT_EQ(antwort->BREITE, fall.breite);
+        EXPECT_EQ(antwort->HOEHE, fall.hoehe);
     } else {
-        ASSERT_TRUE(antwort.fehler);
-        EXPECT_FALSE(antwort.fehler->empty());
+        ASSERT_FALSE(antwort);
+        EXPECT_FALSE(antwort.meldung().empty());
     }
 }
 
@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Antworten, DimensionLesen,
 TEST(DimensionLesenMeldung, NenntDieGrenzeDesRasters)
 {
     const auto antwort = MODUL_ALLGEMEIN::dimensionLesen("30x30");
-    ASSERT_TRUE(antwort.fehler);
-    EXPECT_NE(antwort.fehler->find("512"), std::string::npos) << *antwort.fehler;
+    ASSERT_FALSE(antwort);
+    EXPECT_NE(antwort.meldung().find("512"), std::string::npos) << antwort.meldung();
 }
 
 } // namespace
