@@ -10,24 +10,11 @@ Bitmap::Bitmap(int breite, int hoehe) : breite_(std::max(breite, 0)), hoehe_(std
     anzahl_ = static_cast<int>(std::min<long long>(n, MAX_PIXEL));
 }
 
-bool Bitmap::zelle(int index) const
-{
-    return index >= 0 && index < anzahl_ && bits_[static_cast<std::size_t>(index)];
-}
-
 void Bitmap::setzeZelle(int index, bool an)
 {
     if (index >= 0 && index < anzahl_) {
         bits_[static_cast<std::size_t>(index)] = an;
     }
-}
-
-bool Bitmap::pixel(int zeile, int spalte) const
-{
-    if (zeile < 0 || zeile >= hoehe_ || spalte < 0 || spalte >= breite_) {
-        return false;
-    }
-    return zelle(zeile * breite_ + (breite_ - 1 - spalte));
 }
 
 void Bitmap::setzen(int zeile, int spalte, bool an)

@@ -35,12 +35,21 @@ public:
 
     // Pixel by row from the top and column from the left; outside the picture it is clear
     // and setting it does nothing.
-    [[nodiscard]] bool pixel(int zeile, int spalte) const;
+    [[nodiscard]] bool pixel(int zeile, int spalte) const
+    {
+        if (zeile < 0 || zeile >= hoehe_ || spalte < 0 || spalte >= breite_) {
+            return false;
+        }
+        return zelle(zeile * breite_ + (breite_ - 1 - spalte));
+    }
     void setzen(int zeile, int spalte, bool an);
 
     // Pixel by the grid's cell index: row by row from the top, each row from the right,
     // as the bit text convention counts pixels. Outside 0..anzahl()-1: clear / ignored.
-    [[nodiscard]] bool zelle(int index) const;
+    [[nodiscard]] bool zelle(int index) const
+    {
+        return index >= 0 && index < anzahl_ && bits_[static_cast<std::size_t>(index)];
+    }
     void setzeZelle(int index, bool an);
 
     void alleSetzen(bool an);

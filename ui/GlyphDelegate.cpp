@@ -46,6 +46,36 @@ QSize GlyphDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) c
     return zellenGroesse();
 }
 
+const QImage& GlyphDelegate::vergroessert(int code, const QImage& bild, QRgb grund) const
+{
+    Vergroessert& v = vergroessert_[static_cast<std::size_t>(code)];
+    if (v.schluessel == bild.cacheKey() && v.zoom == zoom_ && v.grund == grund && !v.bild.isNull()) {
+        return v.bild;
+    }
+    const QImage quelle = bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int breite = quelle.width() * zoom_;
+    if (v.bild.size() != quelle.size() * zoom_ || v.bild.format() != QImage::Format_RGB32) {
+        v.bild = QImage(quelle.size() * zoom_, QImage::Format_RGB32);
+    }
+    // Each picture pixel a zoom x zoom square: a set one as it is, a clear one the
+    // background, as painting the picture over the filled rectangle gives.
+    for (int z = 0; z < quelle.height(); ++z) {
+        const auto* oben = reinterpret_cast<const QRgb*>(quelle.constScanLine(z));
+        auto* erste = reinterpret_cast<QRgb*>(v.bild.scanLine(z * zoom_));
+        for (int s = 0; s < quelle.width(); ++s) {
+            const QRgb p = qAlpha(oben[s]) == 0 ? grund : oben[s];
+            std::fill_n(erste + s * zoom_, zoom_, p);
+        }
+        for (int k = 1; k < zoom_; ++k) {
+            std::copy_n(erste, breite, reinterpret_cast<QRgb*>(v.bild.scanLine(z * zoom_ + k)));
+        }
+    }
+    v.schluessel = bild.cacheKey();
+    v.zoom = zoom_;
+    v.grund = grund;
+    return v.bild;
+}
+
 void GlyphDelegate::paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const int code = index.data(UebersichtModell::CodeRolle).toInt();
@@ -59,11 +89,18 @@ void GlyphDelegate::paint(QPainter* maler, const QStyleOptionViewItem& option, c
     const QSize bildGroesse(breite_ * zoom_, hoehe_ * zoom_);
     const QRect bildRechteck(zelle.left() + (zelle.width() - bildGroesse.width()) / 2,
                              zelle.top() + RAND + beschriftung_, bildGroesse.width(), bildGroesse.height());
-    maler->fillRect(bildRechteck, (marken & UebersichtModell::Vorbelegt) != 0 ? VORBELEGT : QColor(Qt::white));
+    const QColor grund = (marken & UebersichtModell::Vorbelegt) != 0 ? VORBELEGT : QColor(Qt::white);
     const QImage bild = index.data(UebersichtModell::BildRolle).value<QImage>();
-    if (!bild.isNull()) {
-        maler->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        maler->drawImage(QRect(bildRechteck.topLeft(), bild.size() * zoom_), bild);
+    const bool deckt = !bild.isNull() && bild.size() * zoom_ == bildGroesse && code >= 0 &&
+                       code < static_cast<int>(vergroessert_.size());
+    if (deckt) {
+        maler->drawImage(bildRechteck.topLeft(), vergroessert(code, bild, grund.rgb()));
+    } else {
+        maler->fillRect(bildRechteck, grund);
+        if (!bild.isNull()) {
+            maler->setRenderHint(QPainter::SmoothPixmapTransform, false);
+            maler->drawImage(QRect(bildRechteck.topLeft(), bild.size() * zoom_), bild);
+        }
     }
     if ((marken & UebersichtModell::ExportAbgelehnt) != 0) {
         maler->setPen(QPen(ABGELEHNT, 1));
@@ -71,9 +108,14 @@ void GlyphDelegate::paint(QPainter* maler, const QStyleOptionViewItem& option, c
     }
 
     // The code line: the code, "*" when changed, then the marks for the length.
-    QFont klein = option.font;
-    klein.setPointSizeF(7.5);
-    maler->setFont(klein);
+    // The same small font object for every cell, so its font engine is looked up once.
+    if (!schriftGesetzt_ || schriftVon_ != option.font) {
+        schriftVon_ = option.font;
+        klein_ = option.font;
+        klein_.setPointSizeF(7.5);
+        schriftGesetzt_ = true;
+    }
+    maler->setFont(klein_);
     const QRect zeile(zelle.left() + RAND, zelle.top() + RAND / 2, zelle.width() - 2 * RAND, beschriftung_);
     const bool geaendert = (marken & UebersichtModell::Geaendert) != 0;
     maler->setPen(geaendert ? GEAENDERT : QColor(Qt::black));

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QStyledItemDelegate>
+
+#include <array>
 
 // Paints one glyph of the overview: its picture at an integer zoom, its code, and the
 // marks the legend explains. One painter for all 256 cells, no widget per glyph.
@@ -30,6 +34,22 @@ public:
     static inline const QColor AUSSERHALB{222, 222, 222};
 
 private:
+    // A glyph's picture at the zoom on its background, copied into the cell as it is.
+    struct Vergroessert {
+        qint64 schluessel = 0; // cacheKey of the picture it was made from
+        int zoom = 0;
+        QRgb grund = 0;
+        QImage bild;
+    };
+    [[nodiscard]] const QImage& vergroessert(int code, const QImage& bild, QRgb grund) const;
+
+    // Made when a picture, the zoom or the background changed: scaling every picture at
+    // each paint costs more than the rest of the cell.
+    mutable std::array<Vergroessert, 256> vergroessert_{};
+    // The code line's font, made from the font of the view it was made for.
+    mutable QFont schriftVon_;
+    mutable QFont klein_;
+    mutable bool schriftGesetzt_ = false;
     int breite_ = 16;
     int hoehe_ = 24;
     int zoom_ = 2;

@@ -54,21 +54,23 @@ const QImage& UebersichtModell::bild(int code) const
         const int breite = satz_.DIMENSION2.BREITE;
         const int hoehe = satz_.DIMENSION2.HOEHE;
         const auto b = Glyphen::Bitmap::ausBittext(satz_.SYMBOLE[c], breite, hoehe, Glyphen::Regel::Zeichnen);
-        QImage bild;
+        QImage& bild = bilder_[c];
         // A dimension the grid cannot show has no picture; the marks still tell.
         if (b.anzahl() > 0 && b.anzahl() == b.breite() * b.hoehe()) {
-            bild = QImage(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
-            bild.fill(Qt::transparent);
+            // The old picture's memory is written over when no view holds it any more.
+            if (bild.width() != breite || bild.height() != hoehe ||
+                bild.format() != QImage::Format_ARGB32_Premultiplied) {
+                bild = QImage(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+            }
             for (int z = 0; z < hoehe; ++z) {
                 auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(z));
                 for (int s = 0; s < breite; ++s) {
-                    if (b.pixel(z, s)) {
-                        zeile[s] = qRgb(0, 0, 0);
-                    }
+                    zeile[s] = b.pixel(z, s) ? qRgb(0, 0, 0) : 0;
                 }
             }
+        } else {
+            bild = QImage();
         }
-        bilder_[c] = std::move(bild);
         bildGueltig_[c] = true;
     }
     return bilder_[c];
