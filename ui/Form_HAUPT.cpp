@@ -161,7 +161,6 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
 
     menueBearbeitenAnlegen();
     menueSchriftAnlegen();
-    menueImportAnlegen();
 
     connect(ende, &QAction::triggered, this, &Form_HAUPT::MENUE_END_Click);
     connect(rechner, &QAction::triggered, this, &Form_HAUPT::MENUE_RECHNER_Click);
@@ -500,6 +499,14 @@ void Form_HAUPT::menueSchriftAnlegen()
     exportierenAls->setObjectName(QStringLiteral("MENUE_EXPORTIEREN_ALS"));
     exportierenAls->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     connect(exportierenAls, &QAction::triggered, this, &Form_HAUPT::MENUE_EXPORTIEREN_ALS_Click);
+    schrift->addSeparator();
+    auto* datei = schrift->addAction(QStringLiteral("Schrift importieren..."));
+    datei->setObjectName(QStringLiteral("MENUE_SCHRIFT_IMPORTIEREN"));
+    datei->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    connect(datei, &QAction::triggered, this, &Form_HAUPT::MENUE_SCHRIFT_IMPORTIEREN_Click);
+    auto* installiert = schrift->addAction(QStringLiteral("Installierte Schrift importieren..."));
+    installiert->setObjectName(QStringLiteral("MENUE_SCHRIFT_INSTALLIERT"));
+    connect(installiert, &QAction::triggered, this, &Form_HAUPT::MENUE_SCHRIFT_INSTALLIERT_Click);
 }
 
 void Form_HAUPT::zeigen(QWidget* fenster)
@@ -535,25 +542,6 @@ void Form_HAUPT::MENUE_PRUEFEN_Click()
         connect(pruefen_, &Form_PRUEFEN::codeGewaehlt, this, &Form_HAUPT::codeWaehlen);
     }
     zeigen(pruefen_);
-}
-
-void Form_HAUPT::menueImportAnlegen()
-{
-    // The "Schrift" menu holds the font's views and checks too; whoever comes first makes it.
-    auto* schrift = menuBar()->findChild<QMenu*>(QStringLiteral("MENUE_SCHRIFT"));
-    if (schrift == nullptr) {
-        schrift = menuBar()->addMenu(QStringLiteral("Schrift"));
-        schrift->setObjectName(QStringLiteral("MENUE_SCHRIFT"));
-    } else {
-        schrift->addSeparator();
-    }
-    auto* datei = schrift->addAction(QStringLiteral("Schrift importieren..."));
-    datei->setObjectName(QStringLiteral("MENUE_SCHRIFT_IMPORTIEREN"));
-    datei->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    connect(datei, &QAction::triggered, this, &Form_HAUPT::MENUE_SCHRIFT_IMPORTIEREN_Click);
-    auto* installiert = schrift->addAction(QStringLiteral("Installierte Schrift importieren..."));
-    installiert->setObjectName(QStringLiteral("MENUE_SCHRIFT_INSTALLIERT"));
-    connect(installiert, &QAction::triggered, this, &Form_HAUPT::MENUE_SCHRIFT_INSTALLIERT_Click);
 }
 
 void Form_HAUPT::MENUE_SCHRIFT_IMPORTIEREN_Click()

@@ -110,7 +110,6 @@ private:
     void codeWaehlen(int code);
     // Shows a window beside this one, bringing it to the front if it is open.
     static void zeigen(QWidget* fenster);
-    void menueImportAnlegen();
     void importOeffnen(const QString& pfad);
     // The shown cell under a point of the inner area, or -1 (a gap, outside the grid).
     [[nodiscard]] int zelleBei(QPoint ort) const;
