@@ -370,6 +370,20 @@ while xdotool search --all --onlyvisible --pid "$editor_pid" --name '^Exportiere
 done
 echo "Escape schließt ihn"
 
+# The cells (row,column as the grid check counts them) in which the glyph that $1 tells
+# pixel by pixel differs from the preset stripes (even columns black).
+anders_als_streifen() {
+  local r c streifen soll liste=""
+  for r in $(seq 0 23); do
+    for c in $(seq 0 15); do
+      streifen=$((c % 2 == 0))
+      if "$1" "$r" $((15 - c)); then soll=1; else soll=0; fi
+      [ "$soll" -eq "$streifen" ] || liste="$liste $r,$c"
+    done
+  done
+  printf '%s' "$liste"
+}
+
 # ---------------------------------------------------------------------------
 # "Schrift importieren..." (Ctrl+Shift+I): a path typed into the file dialog, Return on the
 # import dialog (its OK), Return on the report; the grid shows the font's "A" on code 65,
@@ -393,14 +407,7 @@ a_schwarz() { # r k: row from the top, pixel from the left
   done
   printf 'ENDCHAR\nENDFONT\n'
 } >"$arbeit/a.bdf"
-importiert=""
-for r in $(seq 0 23); do
-  for c in $(seq 0 15); do
-    streifen=$((c % 2 == 0))
-    if a_schwarz "$r" $((15 - c)); then soll=1; else soll=0; fi
-    [ "$soll" -eq "$streifen" ] || importiert="$importiert $r,$c"
-  done
-done
+importiert=$(anders_als_streifen a_schwarz)
 # Waits for a window of the editor that $1 (a sorted list) did not hold, and moves the
 # pointer onto it: without a window manager the keyboard goes where the pointer is.
 neues_fenster() { # before, name
@@ -498,14 +505,7 @@ projekt="$arbeit/mein Projekt.sft"
 } >"$projekt"
 # The grid check counts from the preset stripes (even columns black): the glyph differs
 # from them in these cells.
-anders=""
-for r in $(seq 0 23); do
-  for c in $(seq 0 15); do
-    streifen=$((c % 2 == 0))
-    if glyph_schwarz "$r" $((15 - c)); then soll=1; else soll=0; fi
-    [ "$soll" -eq "$streifen" ] || anders="$anders $r,$c"
-  done
-done
+anders=$(anders_als_streifen glyph_schwarz)
 
 editor_starten "$projekt"
 fenster_geometrie
