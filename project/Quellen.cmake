@@ -1,0 +1,7 @@
+# The .sft project file and safe file writing.
+# Every source of this folder by name (no glob: a new file is added here on purpose).
+set(QUELLEN
+  Datei.cpp
+  Projektdatei.cpp
+  Dateikennung.cpp
+)
