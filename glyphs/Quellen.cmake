@@ -6,6 +6,7 @@ set(QUELLEN
   DimensionLesen.cpp
   Bitmap.cpp
   Transformationen.cpp
+  Codeseite.cpp
   Windows1252.cpp
   Codeauswahl.cpp
   Textbild.cpp
