@@ -21,6 +21,7 @@
 #include "ui/grund/Programmsymbol.hpp"
 #include "ui/grund/Programmwahl.hpp"
 #include "ui/haupt/Projektwahl.hpp"
+#include "ui/sitzung/Schrittgruppe.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/haupt/Zwischenablage.hpp"
 
@@ -407,7 +408,7 @@ void Form_HAUPT::Command_DATEI_LADEN2_Click()
         return;
     }
     const bool neu = e.art == Projektwahl::Art::Neu;
-    sitzung_->schrittBeginnen(neu ? QStringLiteral("Projekt anlegen") : QStringLiteral("Projekt laden"));
+    const Schrittgruppe schritt(*sitzung_, neu ? QStringLiteral("Projekt anlegen") : QStringLiteral("Projekt laden"));
     sitzung_->satzErsetzen(e.satz, wahl->titel, {});
     if (neu) {
         melden(QStringLiteral("Neues Projekt wird angelegt"));
@@ -415,7 +416,6 @@ void Form_HAUPT::Command_DATEI_LADEN2_Click()
     } else {
         Command_ASCII_OK_Click();
     }
-    sitzung_->schrittBeenden();
 }
 
 void Form_HAUPT::Command_SYMBOL2_speichern_Click()
@@ -591,12 +591,13 @@ void Form_HAUPT::importOeffnen(const QString& pfad)
             return;
         }
         // One step: the glyph set and the grid showing the imported glyph of the current code.
-        sitzung_->schrittBeginnen(QStringLiteral("Schrift importieren"));
-        sitzung_->importAnwenden(ergebnis->satz, QStringLiteral("Schrift importieren"));
-        if (sitzung_->code() >= 0) {
-            sitzung_->codeZeigen(sitzung_->code());
+        {
+            const Schrittgruppe schritt(*sitzung_, QStringLiteral("Schrift importieren"));
+            sitzung_->importAnwenden(ergebnis->satz, QStringLiteral("Schrift importieren"));
+            if (sitzung_->code() >= 0) {
+                sitzung_->codeZeigen(sitzung_->code());
+            }
         }
-        sitzung_->schrittBeenden();
         melden(QStringLiteral("Schrift importiert.\n") +
                QString::fromStdString(Import::berichtText(ergebnis->bericht)));
     });
