@@ -1,6 +1,7 @@
 #include "ui/bild/VorschauZeile.hpp"
 
 #include "check/Vorschau.hpp"
+#include "ui/bild/Glyphbild.hpp"
 #include "ui/grund/Ansi.hpp"
 #include "ui/grund/AnsiPruefer.hpp"
 
@@ -96,13 +97,7 @@ void VorschauZeile::bildNeu()
             maler.drawRect(links, RAND, b * zoom - 1, h * zoom - 1);
             continue;
         }
-        for (int z = 0; z < h; ++z) {
-            for (int s = 0; s < b; ++s) {
-                if (zeile[i]->pixel(z, s)) {
-                    maler.fillRect(links + s * zoom, RAND + z * zoom, zoom, zoom, Qt::black);
-                }
-            }
-        }
+        maler.drawImage(links, RAND, Glyphbild::bild(*zeile[i], zoom));
     }
     maler.end();
     Bild_VORSCHAU->setPixmap(QPixmap::fromImage(bild_));

@@ -2,6 +2,7 @@
 
 #include "glyphs/Bitmap.hpp"
 #include "ui/bild/GlyphDelegate.hpp"
+#include "ui/bild/Glyphenliste.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/bild/UebersichtModell.hpp"
 #include "ui/bild/VorschauZeile.hpp"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int SPALTEN = 16;
+constexpr int SPALTEN = Glyphenliste::SPALTEN;
 constexpr int ZEILEN_JE_TEIL = 8;
 constexpr int MIN_ZOOM = 2;
 constexpr int MAX_ZOOM = 12;
@@ -108,25 +109,7 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
 
 QListView* Form_UEBERSICHT::ansicht(const QString& name, int ersterCode)
 {
-    auto* v = new QListView;
-    v->setObjectName(name);
-    v->setModel(modell_);
-    v->setItemDelegate(delegate_);
-    v->setViewMode(QListView::IconMode);
-    v->setFlow(QListView::LeftToRight);
-    v->setWrapping(true);
-    v->setMovement(QListView::Static);
-    v->setResizeMode(QListView::Fixed);
-    v->setUniformItemSizes(true);
-    v->setSpacing(0);
-    v->setSelectionMode(QAbstractItemView::NoSelection);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setFrameShape(QFrame::NoFrame);
-    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
-        v->setRowHidden(code, code < ersterCode || code >= ersterCode + SPALTEN * ZEILEN_JE_TEIL);
-    }
+    QListView* v = Glyphenliste::neu(name, modell_, delegate_, ersterCode, SPALTEN * ZEILEN_JE_TEIL);
     connect(v, &QListView::clicked, this, [this](const QModelIndex& i) { emit codeGewaehlt(i.row()); });
     return v;
 }
@@ -152,12 +135,8 @@ void Form_UEBERSICHT::zoomAnpassen()
         }
     }
     delegate_->massSetzen(satz_.DIMENSION2.BREITE, satz_.DIMENSION2.HOEHE, zoom);
-    const QSize zelle = delegate_->zellenGroesse();
     for (QListView* v : {Liste_TABELLE, Liste_OBEN}) {
-        v->setGridSize(zelle);
-        // One pixel to spare, so a row holds exactly 16 cells.
-        v->setFixedSize(SPALTEN * zelle.width() + 1, ZEILEN_JE_TEIL * zelle.height());
-        v->doItemsLayout();
+        Glyphenliste::groesseSetzen(v, *delegate_, ZEILEN_JE_TEIL);
     }
 }
 

@@ -10,20 +10,18 @@
 #include <functional>
 
 class Form_ASCII_ZEICHENSATZ;
-class Form_PRUEFEN;
-class Form_UEBERSICHT;
-class Pixelzelle;
+class MenueSchrift;
 class Plattform;
-class ExportierenAls;
+class Rasteransicht;
 class Sitzung;
-class QAction;
 class QLineEdit;
 class QPushButton;
 class QTimer;
 
-// The editor's main window. It shows the editing session's state and turns clicks into the
-// handlers below, which ask the session (the one owner of every change) to act; the grid's
-// logic lives in Modul_ZEICHNEN, file work in the core.
+// The editor's main window: its controls, their places and tab order, the timers and the
+// handlers of its buttons, which ask the session (the one owner of every change) to act.
+// The grid is Rasteransicht (its data Modul_ZEICHNEN), the menus Bearbeiten and Schrift are
+// MenueBearbeiten and MenueSchrift, the import Importablauf; file work is in the core.
 class Form_HAUPT : public QMainWindow {
     Q_OBJECT
 
@@ -64,7 +62,8 @@ public:
     void MENUE_ASCII_Click();
     void MENUE_UEBERSICHT_Click();
     void MENUE_PRUEFEN_Click();
-    // "Schrift": a font from a file or installed by name, through the import dialog.
+    // "Schrift": a font from a file or installed by name, through the import dialog (the
+    // entries of MenueSchrift).
     void MENUE_SCHRIFT_IMPORTIEREN_Click();
     void MENUE_SCHRIFT_INSTALLIERT_Click();
     void MENUE_EXPORTIEREN_ALS_Click();
@@ -77,7 +76,7 @@ public:
     // The tooltip a cell shows: its row and column and where its bytes stand in the export.
     [[nodiscard]] QString zellenTooltip(int zelle) const;
     // Whether the lines between the bytes of each row are drawn ("Bytegrenzen zeigen").
-    [[nodiscard]] bool bytegrenzen() const { return bytegrenzen_; }
+    [[nodiscard]] bool bytegrenzen() const;
     void bytegrenzenZeigen(bool an);
     // The session this window edits; other views follow the same one.
     [[nodiscard]] Sitzung& sitzung() const { return *sitzung_; }
@@ -89,40 +88,22 @@ public:
     // start timer at the dimension its first line names.
     QString startProjekt{};
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
-    void bytegrenzenMalen();
-    void zellenErstellen(QWidget* innen);
-    void zelleAktualisieren(int zelle);
-    void rasterMalen();
     void codeAnzeigen(int code);
     void schritt(int delta);
     void melden(const QString& text);
     // False when the window was deleted meanwhile.
     [[nodiscard]] bool startProjektOeffnen();
     [[nodiscard]] std::function<bool()> zeilenweiseMalen();
-    void menueBearbeitenAnlegen();
-    // The menu "Schrift": every entry of it is added here.
-    void menueSchriftAnlegen();
     // Shows a code as typing it into the code field and pressing "ok" does.
     void codeWaehlen(int code);
-    // Shows a window beside this one, bringing it to the front if it is open.
-    static void zeigen(QWidget* fenster);
-    void importOeffnen(const QString& pfad);
-    // The shown cell under a point of the inner area, or -1 (a gap, outside the grid).
-    [[nodiscard]] int zelleBei(QPoint ort) const;
-    void strichBeginnen(int zelle, Qt::MouseButton knopf);
-    void strichZiehen(QPoint ort);
 
     Sitzung* sitzung_ = nullptr;
     Plattform& plattform_;
     bool arbeitsbereit_ = false;
-    // Area of the cells whose colour changed and is not yet painted.
-    QRect neuZuMalen_{};
 
-    std::array<Pixelzelle*, MODUL_ALLGEMEIN::ANZAHL_ZELLEN> PIX2_{};
+    Rasteransicht* raster_ = nullptr;
+    MenueSchrift* menueSchrift_ = nullptr;
     QPushButton* Command_DATEI_LADEN2 = nullptr;
     QLineEdit* Text_DATEI2 = nullptr;
     QLineEdit* Text_DIMENSION2 = nullptr;
@@ -143,14 +124,4 @@ private:
     QTimer* Timer_ANZEIGE = nullptr;
 
     QPointer<Form_ASCII_ZEICHENSATZ> ascii_{};
-    QPointer<Form_UEBERSICHT> uebersicht_{};
-    QPointer<Form_PRUEFEN> pruefen_{};
-    QPointer<ExportierenAls> exportierenAls_{};
-    // Where the pointer of the stroke in progress was last.
-    QPoint strichOrt_{};
-    QAction* MENUE_RUECKGAENGIG = nullptr;
-    QAction* MENUE_WIEDERHOLEN = nullptr;
-    QAction* MENUE_EINFUEGEN = nullptr;
-    QAction* MENUE_BYTEGRENZEN = nullptr;
-    bool bytegrenzen_ = false;
 };
