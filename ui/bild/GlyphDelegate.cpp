@@ -92,14 +92,15 @@ void GlyphDelegate::paint(QPainter* maler, const QStyleOptionViewItem& option, c
     const QRect bildRechteck(zelle.left() + (zelle.width() - bildGroesse.width()) / 2,
                              zelle.top() + RAND + beschriftung_, bildGroesse.width(), bildGroesse.height());
     const bool ohneGlyph = (marken & UebersichtModell::OhneGlyph) != 0;
-    const QColor grund = ohneGlyph                                       ? OHNE_GLYPH_GRUND
+    const QColor grund = ohneGlyph                                     ? OHNE_GLYPH_GRUND
                          : (marken & UebersichtModell::Vorbelegt) != 0 ? VORBELEGT
-                                                                        : QColor(Qt::white);
+                                                                       : QColor(Qt::white);
     const QImage bild = index.data(UebersichtModell::BildRolle).value<QImage>();
     const bool deckt = !bild.isNull() && bild.size() * zoom_ == bildGroesse && code >= 0 &&
                        code < static_cast<int>(vergroessert_.size());
     if (deckt) {
-        maler->drawImage(bildRechteck.topLeft(), vergroessert(code, bild, grund.rgb(), ohneGlyph ? OHNE_GLYPH.rgb() : 0));
+        maler->drawImage(bildRechteck.topLeft(),
+                         vergroessert(code, bild, grund.rgb(), ohneGlyph ? OHNE_GLYPH.rgb() : 0));
     } else {
         maler->fillRect(bildRechteck, grund);
         if (!bild.isNull()) {

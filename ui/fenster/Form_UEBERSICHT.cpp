@@ -3,9 +3,9 @@
 #include "glyphs/Bitmap.hpp"
 #include "ui/bild/GlyphDelegate.hpp"
 #include "ui/bild/Glyphenliste.hpp"
-#include "ui/sitzung/Sitzung.hpp"
 #include "ui/bild/UebersichtModell.hpp"
 #include "ui/bild/VorschauZeile.hpp"
+#include "ui/sitzung/Sitzung.hpp"
 
 #include <QGuiApplication>
 #include <QLabel>

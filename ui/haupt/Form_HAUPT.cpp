@@ -1,13 +1,11 @@
 #include "ui/haupt/Form_HAUPT.hpp"
 
-#include "export/Export.hpp"
 #include "glyphs/DimensionLesen.hpp"
-#include "project/Datei.hpp"
-#include "project/Projektdatei.hpp"
 #include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
 #include "ui/grund/Ansi.hpp"
 #include "ui/grund/AnsiPruefer.hpp"
 #include "ui/grund/Fensterbau.hpp"
+#include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/grund/Programmsymbol.hpp"
 #include "ui/grund/Programmwahl.hpp"
@@ -18,12 +16,12 @@
 #include "ui/haupt/Projektwahl.hpp"
 #include "ui/haupt/Rasteransicht.hpp"
 #include "ui/haupt/Seitenfenster.hpp"
+#include "ui/haupt/Startprojekt.hpp"
+#include "ui/haupt/Tabellenexport.hpp"
 #include "ui/sitzung/Schrittgruppe.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +30,8 @@
 
 namespace {
 
+using Fensterbau::feld;
+using Fensterbau::knopf;
 using Fensterbau::px;
 using Fensterbau::twipsRechteck;
 
@@ -44,39 +44,6 @@ const QFont& msSansSerif96()
 {
     static const QFont f = schrift("MS Sans Serif", 9.6, false);
     return f;
-}
-
-QPushButton* knopf(QWidget* innen, const char* name, const QString& text, QRect ort)
-{
-    auto* k = new QPushButton(text, innen);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setGeometry(ort);
-    k->setAutoDefault(false);
-    return k;
-}
-
-QLineEdit* feld(QWidget* innen, const char* name, const QString& text, QRect ort, bool grau)
-{
-    auto* f = new QLineEdit(text, innen);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(ort);
-    f->setAlignment(Qt::AlignCenter);
-    if (grau) {
-        QPalette farben = f->palette();
-        farben.setColor(QPalette::Base, QColor(224, 224, 224));
-        f->setPalette(farben);
-    }
-    return f;
-}
-
-std::string pfadBytes(const QString& pfad)
-{
-    return QFile::encodeName(pfad).toStdString();
-}
-
-QString pfadText(const std::string& pfad)
-{
-    return QFile::decodeName(QByteArray::fromStdString(pfad));
 }
 
 } // namespace
@@ -135,23 +102,26 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
         setTabOrder(kette[i], kette[i + 1]);
     }
 
-    auto* datei = menuBar()->addMenu(QStringLiteral("Datei"));
-    datei->setObjectName(QStringLiteral("MENUE_DATEI"));
-    auto* ende = datei->addAction(QStringLiteral("END"));
-    ende->setObjectName(QStringLiteral("MENUE_END"));
-    auto* extras = menuBar()->addMenu(QStringLiteral("Extras"));
-    extras->setObjectName(QStringLiteral("MENUE_EXTRAS"));
-    auto* rechner = extras->addAction(QStringLiteral("Rechner"));
-    rechner->setObjectName(QStringLiteral("MENUE_RECHNER"));
-    auto* ascii = extras->addAction(QStringLiteral("ASCII"));
-    ascii->setObjectName(QStringLiteral("MENUE_ASCII"));
+    // The original window's two menus, then the rooms' own.
+    const auto menue = [this](const char* name, const QString& titel) {
+        QMenu* m = menuBar()->addMenu(titel);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    const auto eintrag = [this](QMenu* m, const char* name, const QString& text, void (Form_HAUPT::*wirkung)()) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, wirkung);
+    };
+    QMenu* datei = menue("MENUE_DATEI", QStringLiteral("Datei"));
+    eintrag(datei, "MENUE_END", QStringLiteral("END"), &Form_HAUPT::MENUE_END_Click);
+    QMenu* extras = menue("MENUE_EXTRAS", QStringLiteral("Extras"));
+    eintrag(extras, "MENUE_RECHNER", QStringLiteral("Rechner"), &Form_HAUPT::MENUE_RECHNER_Click);
+    eintrag(extras, "MENUE_ASCII", QStringLiteral("ASCII"), &Form_HAUPT::MENUE_ASCII_Click);
 
     new MenueBearbeiten(menuBar(), *sitzung_, *raster_);
     menueSchrift_ = new MenueSchrift(menuBar(), this, *sitzung_, plattform_, [this](int code) { codeWaehlen(code); });
 
-    connect(ende, &QAction::triggered, this, &Form_HAUPT::MENUE_END_Click);
-    connect(rechner, &QAction::triggered, this, &Form_HAUPT::MENUE_RECHNER_Click);
-    connect(ascii, &QAction::triggered, this, &Form_HAUPT::MENUE_ASCII_Click);
     connect(Command_ASCII_OK, &QPushButton::clicked, this, &Form_HAUPT::Command_ASCII_OK_Click);
     connect(Command_ASCII_MINUS, &QPushButton::clicked, this, &Form_HAUPT::Command_ASCII_MINUS_Click);
     connect(Command_ASCII_PLUS, &QPushButton::clicked, this, &Form_HAUPT::Command_ASCII_PLUS_Click);
@@ -175,15 +145,16 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     connect(Text_BEMERKUNGEN2, &QLineEdit::textChanged, sitzung_,
             [this](const QString& text) { sitzung_->bemerkungBearbeiten(Ansi::alsBytes(text)); });
 
-    Timer_START = new QTimer(this);
-    Timer_START->setObjectName(QStringLiteral("Timer_START"));
+    const auto zeitgeber = [this](const char* name, int ms, void (Form_HAUPT::*wirkung)()) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(ms);
+        connect(t, &QTimer::timeout, this, wirkung);
+        return t;
+    };
+    Timer_START = zeitgeber("Timer_START", 100, &Form_HAUPT::Timer_START_Timer);
     Timer_START->setSingleShot(true);
-    Timer_START->setInterval(100);
-    connect(Timer_START, &QTimer::timeout, this, &Form_HAUPT::Timer_START_Timer);
-    Timer_ANZEIGE = new QTimer(this);
-    Timer_ANZEIGE->setObjectName(QStringLiteral("Timer_ANZEIGE"));
-    Timer_ANZEIGE->setInterval(500);
-    connect(Timer_ANZEIGE, &QTimer::timeout, this, &Form_HAUPT::Timer_ANZEIGE_Timer);
+    Timer_ANZEIGE = zeitgeber("Timer_ANZEIGE", 500, &Form_HAUPT::Timer_ANZEIGE_Timer);
     Timer_START->start();
     Timer_ANZEIGE->start();
 }
@@ -192,16 +163,6 @@ Form_HAUPT::~Form_HAUPT()
 {
     // The cells are deleted with the window after this; the session must not call into them.
     sitzung_->disconnect(this);
-}
-
-const Modul_ZEICHNEN::Raster& Form_HAUPT::raster() const
-{
-    return sitzung_->raster();
-}
-
-void Form_HAUPT::melden(const QString& text)
-{
-    plattform_.meldung(this, text);
 }
 
 std::function<bool()> Form_HAUPT::zeilenweiseMalen()
@@ -228,8 +189,15 @@ void Form_HAUPT::Timer_START_Timer()
         return;
     }
     Command_ASCII_OK_Click();
-    if (!startProjekt.isEmpty() && !startProjektOeffnen()) {
-        return;
+    if (!startProjekt.isEmpty()) {
+        const auto ausgang =
+            Startprojekt::oeffnen(*sitzung_, startProjekt, zeilenweiseMalen(), [this](const QString& t) { melden(t); });
+        if (ausgang == Startprojekt::Ausgang::FensterWeg) {
+            return;
+        }
+        if (ausgang == Startprojekt::Ausgang::Geoeffnet) {
+            Command_ASCII_OK_Click();
+        }
     }
     // The project named at the start was opened through the history's own steps; a fresh
     // editor has nothing to undo.
@@ -240,39 +208,9 @@ void Form_HAUPT::Timer_START_Timer()
     }
 }
 
-bool Form_HAUPT::startProjektOeffnen()
-{
-    const QString pfad = startProjekt;
-    const QFileInfo info(pfad);
-    // A file with content sets the dimension first, as sft2asm reads it; a missing or
-    // empty one becomes the project at the current dimension, created by the first save.
-    if (info.isFile() && info.size() > 0) {
-        const auto inhalt = Projektdatei::anfangLesen(pfadBytes(pfad));
-        const auto dimension =
-            inhalt ? Projektdatei::dimension(*inhalt) : Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler(inhalt.meldung());
-        if (!dimension) {
-            melden(QStringLiteral("Das Projekt kann nicht geöffnet werden: ") + pfad + QStringLiteral("\n") +
-                   QString::fromStdString(dimension.meldung()));
-            return true;
-        }
-        QPointer<Form_HAUPT> selbst(this);
-        if (!sitzung_->dimensionAendern(*dimension, zeilenweiseMalen()) || !selbst) {
-            return false;
-        }
-    }
-    const Projektwahl::Entscheidung e = Projektwahl::entscheiden(sitzung_->satz(), pfad, info.fileName());
-    if (e.art == Projektwahl::Art::Abgelehnt) {
-        melden(e.meldung);
-        return true;
-    }
-    sitzung_->satzErsetzen(e.satz, info.fileName(), {});
-    Command_ASCII_OK_Click();
-    return true;
-}
-
 void Form_HAUPT::Timer_ANZEIGE_Timer()
 {
-    Text_DATEI2->setText(pfadText(sitzung_->satz().PROJEKT_NAME));
+    Text_DATEI2->setText(Pfadtext::text(sitzung_->satz().PROJEKT_NAME));
     Text_DIMENSION2->setText(QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(sitzung_->dimension())));
 }
 
@@ -330,7 +268,7 @@ void Form_HAUPT::Command_RECHTS2_Click()
 void Form_HAUPT::Command_DATEI_LADEN2_Click()
 {
     const Plattform::DateiDialog dialog{QStringLiteral("Datei-Laden"), plattform_.programmOrdner(),
-                                        pfadText(sitzung_->satz().PROJEKT_NAME)};
+                                        Pfadtext::text(sitzung_->satz().PROJEKT_NAME)};
     const auto wahl = plattform_.dateiWaehlen(this, dialog);
     QPointer<Form_HAUPT> selbst(this);
     // Lets the closed dialog's area be repainted; a queued END may delete the window here.
@@ -363,19 +301,8 @@ void Form_HAUPT::Command_SYMBOL2_speichern_Click()
         return;
     }
     sitzung_->symbolSpeichern(*code);
-
-    const MODUL_ALLGEMEIN::Zeichensatz& satz = sitzung_->satz();
-    if (satz.PROJEKT_DATEI.empty()) {
-        melden(QStringLiteral("Keine Projekt-Datei ausgewählt"));
-        return;
-    }
-    const auto laenge = Datei::laenge(satz.PROJEKT_DATEI);
-    if (!laenge || *laenge == 0) {
-        melden(QStringLiteral("Neues Projekt wird angelegt"));
-    }
-    if (const auto gespeichert = Projektdatei::schreiben(satz, satz.PROJEKT_DATEI); !gespeichert) {
-        melden(QStringLiteral("Das Projekt wurde nicht gespeichert.\n") +
-               QString::fromStdString(gespeichert.meldung()));
+    for (const QString& meldung : Projektwahl::speichern(sitzung_->satz())) {
+        melden(meldung);
     }
 }
 
@@ -405,87 +332,13 @@ void Form_HAUPT::Command_EXPORT_Click()
     if (!selbst) {
         return;
     }
-    const auto ergebnis = Export::EXPORT_SCHREIBEN(sitzung_->satz(), pfadBytes(plattform_.programmOrdner()),
-                                                   Ansi::alsBytes(plattform_.kurzesDatum()));
-    if (!ergebnis) {
-        melden(QString::fromStdString(ergebnis.meldung()));
-        if (ergebnis.meldung() == Export::MELDUNG_FELD) {
-            plattform_.beenden();
-        }
-        return;
-    }
-    const QString pfad = pfadText(*ergebnis);
-    melden(QStringLiteral("Erfolgreich gespeichert in: ") + QDir::toNativeSeparators(pfad));
-    // Whether the viewer starts is its own affair; the export is done.
-    Programmwahl::textAnzeigen(plattform_, pfad);
+    Tabellenexport::schreiben(this, *sitzung_, plattform_);
 }
 
 void Form_HAUPT::codeWaehlen(int code)
 {
     Text_ASCII_ZAHL->setText(QString::number(code));
     Command_ASCII_OK_Click();
-}
-
-// ---- The menus' entries, for whoever calls them as the window's own -----------------------
-
-void Form_HAUPT::MENUE_UEBERSICHT_Click()
-{
-    menueSchrift_->uebersicht();
-}
-
-void Form_HAUPT::MENUE_PRUEFEN_Click()
-{
-    menueSchrift_->pruefen();
-}
-
-void Form_HAUPT::MENUE_EXPORTIEREN_ALS_Click()
-{
-    menueSchrift_->exportierenAls();
-}
-
-void Form_HAUPT::MENUE_SCHRIFT_IMPORTIEREN_Click()
-{
-    menueSchrift_->importieren();
-}
-
-void Form_HAUPT::MENUE_SCHRIFT_INSTALLIERT_Click()
-{
-    menueSchrift_->installiertImportieren();
-}
-
-void Form_HAUPT::kopieren()
-{
-    MenueBearbeiten::kopieren(*sitzung_);
-}
-
-void Form_HAUPT::einfuegen()
-{
-    MenueBearbeiten::einfuegen(*sitzung_);
-}
-
-void Form_HAUPT::rueckgaengig()
-{
-    sitzung_->rueckgaengig();
-}
-
-void Form_HAUPT::wiederholen()
-{
-    sitzung_->wiederholen();
-}
-
-QString Form_HAUPT::zellenTooltip(int zelle) const
-{
-    return raster_->tooltip(zelle);
-}
-
-bool Form_HAUPT::bytegrenzen() const
-{
-    return raster_->bytegrenzen();
-}
-
-void Form_HAUPT::bytegrenzenZeigen(bool an)
-{
-    raster_->bytegrenzenZeigen(an);
 }
 
 void Form_HAUPT::MENUE_END_Click()

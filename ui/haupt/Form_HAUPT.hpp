@@ -1,7 +1,12 @@
 #pragma once
 
-#include "glyphs/Zeichensatz.hpp"
 #include "glyphs/Modul_ZEICHNEN.hpp"
+#include "glyphs/Zeichensatz.hpp"
+#include "ui/grund/Plattform.hpp"
+#include "ui/haupt/MenueBearbeiten.hpp"
+#include "ui/haupt/MenueSchrift.hpp"
+#include "ui/haupt/Rasteransicht.hpp"
+#include "ui/sitzung/Sitzung.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,10 +15,6 @@
 #include <functional>
 
 class Form_ASCII_ZEICHENSATZ;
-class MenueSchrift;
-class Plattform;
-class Rasteransicht;
-class Sitzung;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -51,33 +52,33 @@ public:
     void Command_EXPORT_Click();
 
     // The "Bearbeiten" menu's undo and redo.
-    void rueckgaengig();
-    void wiederholen();
+    void rueckgaengig() { sitzung_->rueckgaengig(); }
+    void wiederholen() { sitzung_->wiederholen(); }
     // The grid picture to the clipboard, and the clipboard's picture to the grid.
-    void kopieren();
-    void einfuegen();
+    void kopieren() { MenueBearbeiten::kopieren(*sitzung_); }
+    void einfuegen() { MenueBearbeiten::einfuegen(*sitzung_); }
 
     void MENUE_END_Click();
     void MENUE_RECHNER_Click();
     void MENUE_ASCII_Click();
-    void MENUE_UEBERSICHT_Click();
-    void MENUE_PRUEFEN_Click();
+    void MENUE_UEBERSICHT_Click() { menueSchrift_->uebersicht(); }
+    void MENUE_PRUEFEN_Click() { menueSchrift_->pruefen(); }
     // "Schrift": a font from a file or installed by name, through the import dialog (the
     // entries of MenueSchrift).
-    void MENUE_SCHRIFT_IMPORTIEREN_Click();
-    void MENUE_SCHRIFT_INSTALLIERT_Click();
-    void MENUE_EXPORTIEREN_ALS_Click();
+    void MENUE_SCHRIFT_IMPORTIEREN_Click() { menueSchrift_->importieren(); }
+    void MENUE_SCHRIFT_INSTALLIERT_Click() { menueSchrift_->installiertImportieren(); }
+    void MENUE_EXPORTIEREN_ALS_Click() { menueSchrift_->exportierenAls(); }
 
     // Lays the grid out, letting pending events run after each row. False when the
     // window was closed and deleted meanwhile; the caller must then return at once.
     bool RASTER_AUFBAUEN(int breite, int hoehe);
 
-    [[nodiscard]] const Modul_ZEICHNEN::Raster& raster() const;
+    [[nodiscard]] const Modul_ZEICHNEN::Raster& raster() const { return sitzung_->raster(); }
     // The tooltip a cell shows: its row and column and where its bytes stand in the export.
-    [[nodiscard]] QString zellenTooltip(int zelle) const;
+    [[nodiscard]] QString zellenTooltip(int zelle) const { return raster_->tooltip(zelle); }
     // Whether the lines between the bytes of each row are drawn ("Bytegrenzen zeigen").
-    [[nodiscard]] bool bytegrenzen() const;
-    void bytegrenzenZeigen(bool an);
+    [[nodiscard]] bool bytegrenzen() const { return raster_->bytegrenzen(); }
+    void bytegrenzenZeigen(bool an) { raster_->bytegrenzenZeigen(an); }
     // The session this window edits; other views follow the same one.
     [[nodiscard]] Sitzung& sitzung() const { return *sitzung_; }
     // True once the start timer has preset the glyphs and shown the first code.
@@ -91,9 +92,7 @@ public:
 private:
     void codeAnzeigen(int code);
     void schritt(int delta);
-    void melden(const QString& text);
-    // False when the window was deleted meanwhile.
-    [[nodiscard]] bool startProjektOeffnen();
+    void melden(const QString& text) { plattform_.meldung(this, text); }
     [[nodiscard]] std::function<bool()> zeilenweiseMalen();
     // Shows a code as typing it into the code field and pressing "ok" does.
     void codeWaehlen(int code);

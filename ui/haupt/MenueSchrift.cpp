@@ -33,7 +33,8 @@ std::vector<Eintrag> eintraege()
          &MenueSchrift::exportierenAls},
         {"MENUE_SCHRIFT_IMPORTIEREN", "Schrift importieren...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
          &MenueSchrift::importieren, true},
-        {"MENUE_SCHRIFT_INSTALLIERT", "Installierte Schrift importieren...", Q(), &MenueSchrift::installiertImportieren},
+        {"MENUE_SCHRIFT_INSTALLIERT", "Installierte Schrift importieren...", Q(),
+         &MenueSchrift::installiertImportieren},
     };
 }
 

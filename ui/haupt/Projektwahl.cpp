@@ -2,6 +2,7 @@
 
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
+#include "ui/grund/Pfadtext.hpp"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,7 @@ namespace Projektwahl {
 Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QString& pfad, const QString& titel)
 {
     Entscheidung e{Art::Abgelehnt, aktuell, {}};
-    const std::string bytes = QFile::encodeName(pfad).toStdString();
+    const std::string bytes = Pfadtext::bytes(pfad);
     const auto laenge = Datei::laenge(bytes);
     if (!laenge && QFileInfo::exists(pfad)) {
         // Neither to read nor to be replaced by a project.
@@ -30,8 +31,25 @@ Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QStr
         e.art = Art::Neu;
     }
     e.satz.PROJEKT_DATEI = bytes;
-    e.satz.PROJEKT_NAME = QFile::encodeName(titel).toStdString();
+    e.satz.PROJEKT_NAME = Pfadtext::bytes(titel);
     return e;
+}
+
+QStringList speichern(const MODUL_ALLGEMEIN::Zeichensatz& satz)
+{
+    if (satz.PROJEKT_DATEI.empty()) {
+        return {QStringLiteral("Keine Projekt-Datei ausgewählt")};
+    }
+    QStringList meldungen;
+    const auto laenge = Datei::laenge(satz.PROJEKT_DATEI);
+    if (!laenge || *laenge == 0) {
+        meldungen << QStringLiteral("Neues Projekt wird angelegt");
+    }
+    if (const auto gespeichert = Projektdatei::schreiben(satz, satz.PROJEKT_DATEI); !gespeichert) {
+        meldungen << QStringLiteral("Das Projekt wurde nicht gespeichert.\n") +
+                         QString::fromStdString(gespeichert.meldung());
+    }
+    return meldungen;
 }
 
 } // namespace Projektwahl

@@ -3,9 +3,10 @@
 #include "glyphs/Zeichensatz.hpp"
 
 #include <QString>
+#include <QStringList>
 
 // What a file chosen with "PROJEKT-Datei laden / anlegen" becomes, decided in one place:
-// loaded, a new project, or refused with the reason.
+// loaded, a new project, or refused with the reason; and the project file written.
 namespace Projektwahl {
 
 enum class Art { Geladen, Neu, Abgelehnt };
@@ -25,5 +26,10 @@ struct Entscheidung {
 // the dialog gives the file, which becomes the project's name.
 [[nodiscard]] Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QString& pfad,
                                        const QString& titel);
+
+// "Symbol speichern"'s part in the file: the set written to its project file. The messages
+// to show, in order: no project file chosen, a new project being created (the file is
+// missing or empty), why the file was not written.
+[[nodiscard]] QStringList speichern(const MODUL_ALLGEMEIN::Zeichensatz& satz);
 
 } // namespace Projektwahl

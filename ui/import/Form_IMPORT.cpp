@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int GROSS = 8; // zoom of the current code's picture
-constexpr int ZOOM = 2;  // of the glyph set
+constexpr int GROSS = 8;  // zoom of the current code's picture
+constexpr int ZOOM = 2;   // of the glyph set
 constexpr int ZEILEN = 8; // rows of the glyph set in sight; the rest scrolls
 
 [[nodiscard]] QLabel* beschriftung(QWidget* eltern, const QString& text, const char* name)
@@ -117,8 +117,8 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, MODUL_ALLGEMEIN::Zeichensatz z
     modell_->aktuellSetzen(code_, false);
     delegate_ = new GlyphDelegate(this);
     delegate_->massSetzen(ziel_.DIMENSION2.BREITE, ziel_.DIMENSION2.HOEHE, ZOOM);
-    Liste_IMPORT = Glyphenliste::neu(QStringLiteral("Liste_IMPORT"), modell_, delegate_, 0,
-                                     MODUL_ALLGEMEIN::ANZAHL_CODES);
+    Liste_IMPORT =
+        Glyphenliste::neu(QStringLiteral("Liste_IMPORT"), modell_, delegate_, 0, MODUL_ALLGEMEIN::ANZAHL_CODES);
     Liste_IMPORT->setParent(this);
     Glyphenliste::groesseSetzen(Liste_IMPORT, *delegate_, ZEILEN);
     // All 16 rows of glyphs, ZEILEN of them at a time.
@@ -179,7 +179,8 @@ Import::Optionen Form_IMPORT::optionen() const
     return o;
 }
 
-Import::Optionen Form_IMPORT::anfangsOptionen(const Import::Schrift& schrift, const MODUL_ALLGEMEIN::Dimension& dimension)
+Import::Optionen Form_IMPORT::anfangsOptionen(const Import::Schrift& schrift,
+                                              const MODUL_ALLGEMEIN::Dimension& dimension)
 {
     Import::Optionen o;
     if (schrift.art() == Import::Schrift::Art::Bitmap) {

@@ -1,6 +1,7 @@
 #include "ui/import/Importablauf.hpp"
 
 #include "import/Installiert.hpp"
+#include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/import/Form_IMPORT.hpp"
 #include "ui/sitzung/Schrittgruppe.hpp"
@@ -38,7 +39,7 @@ void installiert(QWidget* fenster, Sitzung& sitzung, Plattform& plattform)
 
 void oeffnen(QWidget* fenster, Sitzung& sitzung, Plattform& plattform, const QString& pfad)
 {
-    auto schrift = Import::Schrift::laden(QFile::encodeName(pfad).toStdString());
+    auto schrift = Import::Schrift::laden(Pfadtext::bytes(pfad));
     if (!schrift) {
         plattform.meldung(fenster, QString::fromStdString(schrift.meldung()));
         return;

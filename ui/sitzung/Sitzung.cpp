@@ -162,8 +162,8 @@ void Sitzung::codeZeigen(int code)
     gezeigtBemerkung_ = bemerkung_;
     emit bildGeaendert();
     if (vorher) {
-        aufnehmen(std::make_unique<Befehle::Codewechselbefehl>(ziel(), std::move(*vorher), ansicht(),
-                                                               QStringLiteral("Codewechsel %1 → %2").arg(bisher).arg(code)));
+        aufnehmen(std::make_unique<Befehle::Codewechselbefehl>(
+            ziel(), std::move(*vorher), ansicht(), QStringLiteral("Codewechsel %1 → %2").arg(bisher).arg(code)));
     }
 }
 
@@ -274,8 +274,8 @@ void Sitzung::strichBeginnen(int zelle, bool loeschen)
     const Strich strich{++strichNummer_, code_, raster_.istSchwarz(zelle), loeschen};
     if (raster_.zellen() != vorher.zellen) {
         emit bildGeaendert();
-        aufnehmen(std::make_unique<Befehle::Strichbefehl>(ziel(), strich.nummer, std::move(vorher), bildstand(),
-                                                          loeschen));
+        aufnehmen(
+            std::make_unique<Befehle::Strichbefehl>(ziel(), strich.nummer, std::move(vorher), bildstand(), loeschen));
     }
     strich_ = strich;
 }

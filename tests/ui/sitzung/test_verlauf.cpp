@@ -166,11 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
     Verlauf, JedeArt,
     ::testing::Values(
         Fall{"PixelKlick", {}, [](Verlaufsfenster& t) { t.klickZelle(100); }},
-        Fall{"StrichWaagerecht", leer,
-             [](Verlaufsfenster& t) {
-                 t.ziehen(Verlaufsfenster::zelle(3, 1), {t.mitte(Verlaufsfenster::zelle(3, 9))});
-             },
-             [](Verlaufsfenster& t) { EXPECT_EQ(t.schwarzInZeile(3), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9})); }},
+        Fall{
+            "StrichWaagerecht", leer,
+            [](Verlaufsfenster& t) { t.ziehen(Verlaufsfenster::zelle(3, 1), {t.mitte(Verlaufsfenster::zelle(3, 9))}); },
+            [](Verlaufsfenster& t) {
+                EXPECT_EQ(t.schwarzInZeile(3), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+            }},
         // One move event from row 2 to row 20 of one column: every row between is painted.
         Fall{"StrichSenkrecht", leer,
              [](Verlaufsfenster& t) {
@@ -210,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Clear", {}, [](Verlaufsfenster& t) { t.klick("Command_CLEAR2"); }},
         Fall{"Rechts", {}, [](Verlaufsfenster& t) { t.klick("Command_RECHTS2"); }},
         Fall{"Invertieren", {}, [](Verlaufsfenster& t) { t.menue("MENUE_INVERTIEREN"); }},
-        Fall{"SenkrechtSpiegeln", [](Verlaufsfenster& t) { t.klickZelle(3); }, [](Verlaufsfenster& t) { t.menue("MENUE_SENKRECHT_SPIEGELN"); }},
+        Fall{"SenkrechtSpiegeln", [](Verlaufsfenster& t) { t.klickZelle(3); },
+             [](Verlaufsfenster& t) { t.menue("MENUE_SENKRECHT_SPIEGELN"); }},
         Fall{"Einfuegen",
              [](Verlaufsfenster&) { QGuiApplication::clipboard()->setText(QStringLiteral("1111\n1001\n1111")); },
              [](Verlaufsfenster& t) { t.menue("MENUE_EINFUEGEN"); }},
@@ -260,9 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                  t.plattform.eingabeAntworten.push_back(QStringLiteral("16x20"));
              },
              [](Verlaufsfenster& t) { t.klick("Command_DIMMENSION2"); },
-             [](Verlaufsfenster& t) {
-                 EXPECT_EQ(t.sichtbareZellen(), 16 * 20);
-             }},
+             [](Verlaufsfenster& t) { EXPECT_EQ(t.sichtbareZellen(), 16 * 20); }},
         Fall{"DimensionKleiner",
              [](Verlaufsfenster& t) {
                  t.klickZelle(7);
