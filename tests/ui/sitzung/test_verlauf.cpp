@@ -40,10 +40,12 @@ class Verlaufsfenster : public FensterTest {
 public:
     using FensterTest::klick;
     using FensterTest::klickZelle;
+    using FensterTest::mitte;
     using FensterTest::pfad;
     using FensterTest::plattform;
     using FensterTest::tippen;
     using FensterTest::zeigeCode;
+    using FensterTest::ziehen;
 
     Sitzung& sitzung() { return fenster->sitzung(); }
 
@@ -78,22 +80,6 @@ public:
     }
 
     [[nodiscard]] static int zelle(int zeile, int spalte) { return zeile * 16 + spalte; }
-    QPoint mitte(int z) { return zellen[static_cast<std::size_t>(z)]->geometry().center(); }
-
-    // Press on `start`, one move event to each place (inner area), release.
-    void ziehen(int start, const std::vector<QPoint>& orte, Qt::MouseButton knopf = Qt::LeftButton)
-    {
-        Pixelzelle* z = zellen[static_cast<std::size_t>(start)];
-        QTest::mousePress(z, knopf, {}, z->rect().center());
-        QPoint lokal = z->rect().center();
-        for (const QPoint ort : orte) {
-            lokal = z->mapFromParent(ort);
-            QMouseEvent bewegung(QEvent::MouseMove, lokal, z->mapToGlobal(lokal), Qt::NoButton, knopf, {});
-            QCoreApplication::sendEvent(z, &bewegung);
-        }
-        QTest::mouseRelease(z, knopf, {}, lokal);
-    }
-
     void menue(const char* name)
     {
         auto* a = fenster->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
