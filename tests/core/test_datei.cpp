@@ -271,7 +271,8 @@ TEST(DateiSchreiben, AnOrtGeschriebenUndVollePlatteMeldetDenGrund)
     ASSERT_TRUE(meldungen);
     EXPECT_EQ(meldungen->substr(0, 1), "|") << *meldungen;
     EXPECT_NE(meldungen->find("kein Platz"), std::string::npos) << *meldungen;
-    EXPECT_EQ(dateiLesen(ziel).size(), 10u); // in place is not atomic, as documented
+    // The space is reserved before a byte is written: the shorter old file stays whole.
+    EXPECT_EQ(dateiLesen(ziel), "kurz");
 }
 
 class DateiLangerName : public ::testing::TestWithParam<std::size_t> {};
