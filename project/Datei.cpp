@@ -596,6 +596,35 @@ Ergebnis<std::string> lesen(const std::string& pfad, std::size_t hoechstensZeile
     return gelesen;
 }
 
+Status stueckweiseLesen(const std::string& pfad, const std::function<bool(std::string_view)>& nimm)
+{
+    // Non-blocking open, so a named pipe cannot stall the editor; only regular files.
+    Fd fd(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.offen()) {
+        return Status::fehler(leseFehler(pfad, errno));
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return Status::fehler(leseFehler(pfad, S_ISDIR(info.st_mode) ? EISDIR : EINVAL));
+    }
+    std::array<char, BLOCK> puffer; // filled by read, so not cleared first
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), puffer.data(), puffer.size());
+        if (n == 0) {
+            return erledigt();
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Status::fehler(leseFehler(pfad, errno));
+        }
+        if (!nimm(std::string_view(puffer.data(), static_cast<std::size_t>(n)))) {
+            return erledigt();
+        }
+    }
+}
+
 std::optional<std::uintmax_t> laenge(const std::string& pfad)
 {
     std::error_code ec;

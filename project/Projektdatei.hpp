@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The ".sft" project file: line 1 the dimension ("16x24"), then one line per code
 // 0..255 with bit text, ";" and remark; every line ends in CR LF.
@@ -16,23 +17,40 @@ namespace Projektdatei {
 // The lines that count: the dimension and one record per code.
 inline constexpr std::size_t ZEILEN = 1 + MODUL_ALLGEMEIN::ANZAHL_CODES;
 
+// Reading keeps of each line at most this much, so that a file with a huge line costs no
+// more memory than a normal project: a bit text one longer than any grid holds (so a cut
+// one never looks whole), a remark of 4 KiB, and 8 KiB of the first line and of any line
+// after the records. A cut is a warning naming the line and the code.
+inline constexpr std::size_t MAX_BITTEXT = MODUL_ALLGEMEIN::ANZAHL_ZELLEN + 1;
+inline constexpr std::size_t MAX_BEMERKUNG = 4096;
+inline constexpr std::size_t MAX_ZEILE = 8192;
+
 // Takes the records of a file's content into `SYMBOLE` and `BEMERKUNGEN` by position.
 // The first line is skipped (loading never changes the dimension); a line without ";"
-// gets its record number as remark; lines after the 257th are ignored. Accepts CR LF
-// and bare LF, and a last line without a line end. Gives the number of records taken.
+// gets its record number as remark; lines after the 257th are ignored. Accepts CR LF,
+// bare LF and a lone CR, and a last line without a line end. Gives the number of records
+// taken.
 int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt);
 
 // Writes the project file atomically.
 [[nodiscard]] Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
 
-// The first ZEILEN lines of a project file, and nothing beyond them, however large the
-// file is. A file with a NUL byte there is refused: it is no project (but perhaps a
-// program or a picture that a later save must not overwrite).
-[[nodiscard]] Ergebnis<std::string> anfangLesen(const std::string& pfad);
+// The first `zeilen` lines of a project file (ZEILEN: the dimension and the records),
+// each cut to its cap, and nothing beyond them, however large the file is. Each cut adds
+// a line to `warnungen` when given. A file with a NUL byte there is refused: it is no
+// project (but perhaps a program or a picture that a later save must not overwrite).
+[[nodiscard]] Ergebnis<std::string> anfangLesen(const std::string& pfad, std::vector<std::string>* warnungen = nullptr,
+                                                std::size_t zeilen = ZEILEN);
+
+// "nur N von 256 Datensätzen gelesen" for a file of fewer records, else empty: such a file
+// is cut, or not a project, and its next save would preset the missing glyphs.
+[[nodiscard]] std::string zuWenigDatensaetze(int datensaetze);
 
 // Reads a project file; when it cannot be read, or memory runs out on the way, the
-// glyph set stays as it was.
-[[nodiscard]] Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
+// glyph set stays as it was. `warnungen` learns the lines cut on reading and a file of
+// fewer than 256 records.
+[[nodiscard]] Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad,
+                           std::vector<std::string>* warnungen = nullptr);
 
 // The first line, without a UTF-8 byte order mark that editors elsewhere put in front.
 // A view into `inhalt`, valid as long as it is.
@@ -56,7 +74,8 @@ inline constexpr std::string_view MELDUNG_KEINE_DIMENSION = "die erste Zeile nen
 
 // A project file read as `mitEigenerDimension` reads its content, for the commands that
 // compare or check it; a first line that names no dimension is refused, and every
-// message names the file.
-[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::string& pfad);
+// message names the file. `warnungen` as for `lesen`.
+[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::string& pfad,
+                                                                             std::vector<std::string>* warnungen = nullptr);
 
 } // namespace Projektdatei
