@@ -266,30 +266,66 @@ Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pf
     return Datei::schreibenAtomar(pfad, text(satz));
 }
 
+std::size_t hoechstensBytes(std::size_t zeilen)
+{
+    // The first line and those after the records at most MAX_ZEILE and CR LF; a record
+    // its bit text, ";", its remark and CR LF.
+    const std::size_t saetze = std::min(zeilen, ZEILEN) - std::min<std::size_t>(zeilen, 1);
+    return (zeilen - saetze) * (MAX_ZEILE + 2) + saetze * (MAX_BITTEXT + MAX_BEMERKUNG + 3);
+}
+
+namespace {
+
+[[nodiscard]] Ergebnis<std::string> ergebnis(Begrenzer& begrenzer, std::string_view name)
+{
+    if (begrenzer.nullByte()) {
+        std::string meldung(name);
+        meldung.append(" ist keine Projektdatei (sie enth\xC3\xA4lt Null-Bytes).");
+        return Ergebnis<std::string>::fehler(std::move(meldung));
+    }
+    return begrenzer.abschliessen();
+}
+
+[[nodiscard]] Ergebnis<std::string> zuWenigSpeicher(std::string_view name)
+{
+    std::string meldung = "Die Datei kann nicht gelesen werden (zu wenig Arbeitsspeicher): ";
+    meldung.append(name);
+    return Ergebnis<std::string>::fehler(std::move(meldung));
+}
+
+} // namespace
+
 Ergebnis<std::string> anfangLesen(const std::string& pfad, std::vector<std::string>* warnungen, std::size_t zeilen)
 {
     Begrenzer begrenzer(zeilen, warnungen);
     try {
         // As much room as the file can fill, at most what the caps allow.
-        const std::size_t saetze = std::min(zeilen, ZEILEN);
-        const std::size_t hoechstens =
-            saetze * (MAX_BITTEXT + MAX_BEMERKUNG + 3) + (zeilen - saetze) * (MAX_ZEILE + 2);
         begrenzer.reservieren(static_cast<std::size_t>(
-            std::min<std::uintmax_t>(Datei::laenge(pfad).value_or(0) + 1, hoechstens)));
-        const auto gelesen = Datei::stueckweiseLesen(pfad, [&](std::string_view stueck) { return begrenzer.nimm(stueck); });
+            std::min<std::uintmax_t>(Datei::laenge(pfad).value_or(0) + 1, hoechstensBytes(zeilen))));
+        const auto gelesen =
+            Datei::stueckweiseLesen(pfad, [&](std::string_view stueck) { return begrenzer.nimm(stueck); });
         if (!gelesen) {
             return Ergebnis<std::string>::fehler(gelesen.meldung());
         }
-        if (begrenzer.nullByte()) {
-            std::string meldung = pfad;
-            meldung.append(" ist keine Projektdatei (sie enth\xC3\xA4lt Null-Bytes).");
-            return Ergebnis<std::string>::fehler(std::move(meldung));
-        }
-        return begrenzer.abschliessen();
+        return ergebnis(begrenzer, pfad);
     } catch (const std::bad_alloc&) {
-        std::string meldung = "Die Datei kann nicht gelesen werden (zu wenig Arbeitsspeicher): ";
-        meldung.append(pfad);
-        return Ergebnis<std::string>::fehler(std::move(meldung));
+        return zuWenigSpeicher(pfad);
+    }
+}
+
+Ergebnis<std::string> anfangAus(const std::vector<std::string_view>& bloecke, std::string_view name,
+                                std::vector<std::string>* warnungen, std::size_t zeilen)
+{
+    Begrenzer begrenzer(zeilen, warnungen);
+    try {
+        for (const auto block : bloecke) {
+            if (!begrenzer.nimm(block)) {
+                break;
+            }
+        }
+        return ergebnis(begrenzer, name);
+    } catch (const std::bad_alloc&) {
+        return zuWenigSpeicher(name);
     }
 }
 

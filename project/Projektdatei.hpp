@@ -42,6 +42,15 @@ int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt);
 [[nodiscard]] Ergebnis<std::string> anfangLesen(const std::string& pfad, std::vector<std::string>* warnungen = nullptr,
                                                 std::size_t zeilen = ZEILEN);
 
+// What anfangLesen keeps of a file whose bytes arrive in these blocks, messages naming
+// `name`: for checks that where the reading's blocks end changes nothing.
+[[nodiscard]] Ergebnis<std::string> anfangAus(const std::vector<std::string_view>& bloecke, std::string_view name,
+                                              std::vector<std::string>* warnungen = nullptr,
+                                              std::size_t zeilen = ZEILEN);
+
+// Most bytes anfangLesen keeps of `zeilen` lines.
+[[nodiscard]] std::size_t hoechstensBytes(std::size_t zeilen = ZEILEN);
+
 // "nur N von 256 Datensätzen gelesen" for a file of fewer records, else empty: such a file
 // is cut, or not a project, and its next save would preset the missing glyphs.
 [[nodiscard]] std::string zuWenigDatensaetze(int datensaetze);
