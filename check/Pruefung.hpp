@@ -26,18 +26,23 @@ enum class Art {
     Vorbelegt,      // a printable code still holding the preset
     Doppelt,        // glyphs among 32..126 that draw the same
     FremdeZeichen,  // characters other than "0" and "1"
+    AufstiegZuGross,   // the baseline below the cell: no format can say it
+    VorschubZuGross,   // an advance beyond 255, which the formats cannot hold
+    RechtsVomVorschub, // set pixels right of the advance run into the next glyph
 };
 
 struct Befund {
     Schwere schwere = Schwere::Warnung;
     Art art = Art::FalscheLaenge;
-    std::vector<int> codes{}; // one code, or the group of a duplicate, rising
+    std::vector<int> codes{}; // one code, or the group of a duplicate, rising; none for the font
     std::string text{};       // one German line, naming the code(s)
 
-    [[nodiscard]] int code() const { return codes.front(); }
+    // The (first) code named; -1 for a finding about the whole font.
+    [[nodiscard]] int code() const { return codes.empty() ? -1 : codes.front(); }
 };
 
-// All findings, by the (first) code they name; for one code the errors first.
+// All findings: those about the whole font first, then by the (first) code they name; for
+// one code the errors first.
 [[nodiscard]] std::vector<Befund> pruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz);
 
 [[nodiscard]] bool hatFehler(const std::vector<Befund>& befunde);
