@@ -237,3 +237,26 @@ TEST(Formate, LesenNenntDieZeile)
 }
 
 } // namespace
+
+// Every entry of the table of formats: its writer read back by its own decoder gives the
+// glyphs, its bytes are the bin output's, and what it costs on the device is that many.
+TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
+{
+    const auto satz = zufallsSatz(7, 9, 4);
+    const Export::Codes codes{30, 140};
+    for (const Export::Formateintrag& e : Export::formate()) {
+        EXPECT_EQ(Export::formatLesen(e.name).wert(), e.format) << e.name;
+        for (const Layout l : ALLE_LAYOUTS) {
+            const auto a = ausgabe(e.format, l, codes);
+            const auto text = Export::ausgabeText(satz, a);
+            ASSERT_TRUE(text) << e.name << ": " << text.meldung();
+            const auto glyphen = Export::decodieren(e.format, *text, a, 7, 9);
+            ASSERT_TRUE(glyphen) << e.name << ": " << glyphen.meldung();
+            EXPECT_EQ(*glyphen, *Export::glyphenLesen(satz, codes)) << e.name;
+            EXPECT_EQ(e.geraeteBytes(a, 7, 9), binaer(satz, l, codes).size()) << e.name;
+        }
+    }
+    const auto falsch = Export::formatLesen("pdf");
+    ASSERT_FALSE(falsch);
+    EXPECT_NE(falsch.meldung().find("asm, c, bin"), std::string::npos) << falsch.meldung();
+}
