@@ -13,4 +13,5 @@ set(QUELLEN
   Windows1252.cpp
   Codeauswahl.cpp
   Textbild.cpp
+  Modul_ZEICHNEN.cpp
 )
