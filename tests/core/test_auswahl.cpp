@@ -52,15 +52,15 @@ struct VerschiebeFall {
     std::string erwartet;
 };
 
-class Verschieben : public ::testing::TestWithParam<VerschiebeFall> {};
+class AuswahlVerschieben : public ::testing::TestWithParam<VerschiebeFall> {};
 
-TEST_P(Verschieben, LochWirdWeiss)
+TEST_P(AuswahlVerschieben, LochWirdWeiss)
 {
     const VerschiebeFall& f = GetParam();
     EXPECT_EQ(text(Glyphen::bereichVerschieben(bild(BILD), {0, 0, 2, 2}, f.dz, f.ds)), f.erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Verschieben,
+INSTANTIATE_TEST_SUITE_P(Faelle, AuswahlVerschieben,
                          ::testing::Values(VerschiebeFall{"Schraeg", 1, 1, text({".....", ".##..", ".#...", "....#"})},
                                            VerschiebeFall{"UeberSichSelbst", 0, 1, text({".##..", ".#...", ".....", "....#"})},
                                            VerschiebeFall{"AufEinenPixel", 2, 3, text({".....", ".....", "...##", "...#."})},
