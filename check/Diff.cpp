@@ -81,7 +81,7 @@ Vergleich vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEME
         anders(a.METRIK.aufstieg, b.METRIK.aufstieg, Glyphen::aufstieg(a), Glyphen::aufstieg(b));
     v.metrik.abstand = a.METRIK.abstand != b.METRIK.abstand;
     v.metrik.name = a.METRIK.name != b.METRIK.name;
-    v.metrik.codepage = a.METRIK.codepage != b.METRIK.codepage;
+    v.metrik.codeseite = a.METRIK.codeseite != b.METRIK.codeseite;
     v.metrik.fremdeZeilen = a.METRIK.fremdeZeilen != b.METRIK.fremdeZeilen;
     for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
         const auto c = static_cast<std::size_t>(code);
@@ -135,8 +135,8 @@ std::string bericht(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN
     if (m.name) {
         aus += paar("Name", zitiert(a.METRIK.name), zitiert(b.METRIK.name));
     }
-    if (m.codepage) {
-        aus += paar("Codepage", Glyphen::codepageName(a.METRIK.codepage), Glyphen::codepageName(b.METRIK.codepage));
+    if (m.codeseite) {
+        aus += paar("Codepage", Glyphen::codeseitenName(a.METRIK.codeseite), Glyphen::codeseitenName(b.METRIK.codeseite));
     }
     if (m.fremdeZeilen) {
         aus += paar("Weitere Metrikzeilen", zeilenText(a.METRIK.fremdeZeilen), zeilenText(b.METRIK.fremdeZeilen));

@@ -25,10 +25,10 @@ struct Metrikunterschied {
     bool aufstieg = false;
     bool abstand = false;
     bool name = false; // the name set in the metrics, not the file names
-    bool codepage = false;
+    bool codeseite = false;
     bool fremdeZeilen = false;
 
-    [[nodiscard]] bool keiner() const { return !aufstieg && !abstand && !name && !codepage && !fremdeZeilen; }
+    [[nodiscard]] bool keiner() const { return !aufstieg && !abstand && !name && !codeseite && !fremdeZeilen; }
 };
 
 struct Vergleich {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "glyphs/Codeseite.hpp"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,23 +14,6 @@
 // and which code page its codes follow. A value left unset means what every project meant
 // before it had metrics, so such a project's file stays as it was.
 namespace Glyphen {
-
-// The code page of the codes 0..255. One entry per code page in CODEPAGES below; a new
-// code page is a new enumerator and a new line there.
-enum class Codepage : std::uint8_t { Windows1252 };
-
-struct CodepageEintrag {
-    Codepage codepage;
-    std::string_view name; // as the project file and iconv spell it
-};
-
-inline constexpr std::array CODEPAGES{
-    CodepageEintrag{Codepage::Windows1252, "windows-1252"},
-};
-
-[[nodiscard]] std::string_view codepageName(Codepage codepage);
-// The code page of a name, letter case ignored; nothing for a name not in CODEPAGES.
-[[nodiscard]] std::optional<Codepage> codepageAusName(std::string_view name);
 
 inline constexpr int ANZAHL_VORSCHUEBE = 256;
 inline constexpr int MAX_VORSCHUB = 255;
@@ -45,7 +30,7 @@ struct Metrik {
     // The family, for file headers. Empty: the project file's name without extension.
     // Windows-1252 bytes like every text of the set.
     std::string name{};
-    Codepage codepage = Codepage::Windows1252;
+    Codeseite codeseite = STANDARD_CODESEITE;
     // Lines of the project file's metrics part this program does not know, kept as they
     // came so that a save gives them back to whoever wrote them.
     std::vector<std::string> fremdeZeilen{};

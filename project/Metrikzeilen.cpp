@@ -80,7 +80,7 @@ void zeileAnhaengen(std::string& aus, std::string_view schluessel, std::string_v
 }
 
 // Reads one line into `m`; the reason when it is a bad line.
-[[nodiscard]] std::optional<std::string_view> zeileLesen(Glyphen::Metrik& m, std::string_view zeile)
+[[nodiscard]] std::optional<std::string> zeileLesen(Glyphen::Metrik& m, std::string_view zeile)
 {
     const auto gleich = zeile.find('=');
     if (gleich == std::string_view::npos) {
@@ -135,11 +135,11 @@ void zeileAnhaengen(std::string& aus, std::string_view schluessel, std::string_v
         std::replace(name.begin(), name.end(), '\r', ' ');
         m.name = getrimmt(name);
     } else {
-        const auto cp = Glyphen::codepageAusName(wert);
-        if (!cp) {
-            return "nennt keine bekannte Codepage";
+        const auto seite = Glyphen::codeseiteAusName(wert);
+        if (!seite) {
+            return "nennt keine bekannte Codepage (" + Glyphen::codeseitenNamen() + ")";
         }
-        m.codepage = *cp;
+        m.codeseite = *seite;
     }
     return std::nullopt;
 }
@@ -165,8 +165,8 @@ std::string text(const Glyphen::Metrik& metrik)
     if (!metrik.name.empty()) {
         zeileAnhaengen(aus, "name", metrik.name);
     }
-    if (metrik.codepage != Glyphen::Metrik{}.codepage) {
-        zeileAnhaengen(aus, "codepage", Glyphen::codepageName(metrik.codepage));
+    if (metrik.codeseite != Glyphen::STANDARD_CODESEITE) {
+        zeileAnhaengen(aus, "codepage", Glyphen::codeseitenName(metrik.codeseite));
     }
     for (int code = 0; code < Glyphen::ANZAHL_VORSCHUEBE; ++code) {
         if (const auto& v = metrik.vorschub[static_cast<std::size_t>(code)]) {
@@ -210,7 +210,7 @@ Gelesen lesen(const std::vector<std::string_view>& zeilen)
             continue;
         }
         if (const auto warum = zeileLesen(g.metrik, zeile)) {
-            g.hinweise.push_back(hinweis(nummer, zeile, std::string(*warum) + "; \xC3\xBC" "bersprungen."));
+            g.hinweise.push_back(hinweis(nummer, zeile, *warum + "; \xC3\xBC" "bersprungen."));
         }
     }
     if (zeilen.size() > anzahl) {

@@ -15,7 +15,7 @@
 //   ascent=19                rows above the baseline
 //   spacing=1                what the proportional rule adds
 //   name=DejaVu Sans Mono    the family
-//   codepage=windows-1252
+//   codepage=CP437           the code page by its name (glyphs/Codeseite.hpp)
 //   advance 65=12            the pen's move after code 65
 //
 // Plain text, CR LF, Windows-1252 like the rest of the file. Blanks around keys and

@@ -64,7 +64,7 @@ TEST(Diff, MetrikWieSieGilt)
     b.METRIK.vorschub[66] = 5;
     const auto v = Diff::vergleichen(a, b);
     EXPECT_TRUE(v.metrik.aufstieg && v.metrik.name && v.metrik.fremdeZeilen);
-    EXPECT_FALSE(v.metrik.abstand || v.metrik.codepage);
+    EXPECT_FALSE(v.metrik.abstand || v.metrik.codeseite);
     EXPECT_EQ(Diff::bericht(a, b, v), "Aufstieg: 2 | 1\n"
                                       "Name: \"\" | \"Mini\"\n"
                                       "Weitere Metrikzeilen:  | \"kerning 65 86=-1\"\n"

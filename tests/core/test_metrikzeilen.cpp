@@ -161,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Zeilenfall{"Aufstieg", "ascent=0", "", "ascent=0"},
                       Zeilenfall{"GrosserVorschub", " advance\t7 = 300 ", "", "advance 7=300"},
                       Zeilenfall{"CodepageIstDieVorgabe", "codepage=Windows-1252", "", ""},
+                      Zeilenfall{"Codepage", "codepage=cp437", "", "codepage=CP437"},
                       Zeilenfall{"Name", "name= Terminus Bold", "", "name=Terminus Bold"},
                       Zeilenfall{"Fremd", "bearing 65=2", "", "bearing 65=2"},
                       Zeilenfall{"CodeZuGross", "advance 256=5", "keinen Code"},
