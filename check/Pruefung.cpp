@@ -1,6 +1,7 @@
 #include "check/Pruefung.hpp"
 
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Glyphbox.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -77,17 +78,73 @@ bool exportierbar(const Zeichensatz& satz, int code)
     return symbol(satz, code).size() == EXPORT_LAENGE;
 }
 
+bool tabelleNimmt(const MODUL_ALLGEMEIN::Dimension& d)
+{
+    return static_cast<long long>(d.BREITE) * d.HOEHE == EXPORT_LAENGE;
+}
+
+Exportziel zielFuer(const MODUL_ALLGEMEIN::Dimension& d, Export::Codes layoutCodes)
+{
+    if (tabelleNimmt(d)) {
+        return {};
+    }
+    return {false, layoutCodes};
+}
+
+bool imExport(const Exportziel& ziel, int code)
+{
+    if (ziel.tabelle) {
+        return code >= 0 && code < TABELLEN_CODES;
+    }
+    return code >= ziel.codes.erster && code <= ziel.codes.letzter;
+}
+
+bool exportierbar(const Zeichensatz& satz, const Exportziel& ziel, int code)
+{
+    if (ziel.tabelle) {
+        return exportierbar(satz, code);
+    }
+    return !imExport(ziel, code) || passtZurDimension(satz, code);
+}
+
+int anzahlFalscheLaenge(const Zeichensatz& satz)
+{
+    int n = 0;
+    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
+        n += passtZurDimension(satz, code) ? 0 : 1;
+    }
+    return n;
+}
+
 std::vector<Befund> pruefen(const Zeichensatz& satz)
+{
+    return pruefen(satz, zielFuer(satz.DIMENSION2));
+}
+
+std::vector<Befund> pruefen(const Zeichensatz& satz, const Exportziel& ziel)
 {
     std::vector<Befund> befunde;
     const std::string vorbelegung = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+    const auto& d = satz.DIMENSION2;
+    const long long soll = ziel.tabelle ? EXPORT_LAENGE : static_cast<long long>(d.BREITE) * d.HOEHE;
+    const std::string sollText = std::to_string(soll);
+    const std::string bereich = ziel.tabelle ? std::string("0..127")
+                                             : std::to_string(ziel.codes.erster) + ".." +
+                                                   std::to_string(ziel.codes.letzter);
+    if (!ziel.tabelle) {
+        if (auto ok = Export::dimensionPruefen(d.BREITE, d.HOEHE); !ok) {
+            melden(befunde, Schwere::Fehler, Art::KeinLayout, {ziel.codes.erster},
+                   ok.meldung() + ", der Export lehnt den Zeichensatz ab");
+            return befunde; // no glyph can be judged against an export that writes none
+        }
+    }
 
     // Duplicates by what the device draws; empty and preset glyphs are already reported
     // on their own and would only make one big group.
     std::unordered_map<std::string, std::vector<int>> gleiche;
     for (int code = ERSTER_VERGLICHENER; code <= LETZTER_DRUCKBARER; ++code) {
         const std::string& s = symbol(satz, code);
-        if (s != vorbelegung && hatGesetzte(s, Glyphen::Regel::Export)) {
+        if (imExport(ziel, code) && s != vorbelegung && hatGesetzte(s, Glyphen::Regel::Export)) {
             gleiche[exportSicht(s)].push_back(code);
         }
     }
@@ -100,19 +157,28 @@ std::vector<Befund> pruefen(const Zeichensatz& satz)
     std::sort(gruppen.begin(), gruppen.end());
     auto naechsteGruppe = gruppen.begin();
 
+    if (const int a = Glyphen::aufstieg(satz); a > satz.DIMENSION2.HOEHE) {
+        melden(befunde, Schwere::Warnung, Art::AufstiegZuGross, {},
+               "Aufstieg " + std::to_string(a) + " größer als die Höhe " + std::to_string(satz.DIMENSION2.HOEHE) +
+                   ": die Grundlinie liegt unter der Zelle");
+    }
+
     for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
         const std::string& s = symbol(satz, code);
         const std::string name = "Code " + codeName(code);
-        if (s.size() != EXPORT_LAENGE) {
+        const bool drin = imExport(ziel, code);
+        if ((ziel.tabelle || drin) && static_cast<long long>(s.size()) != soll) {
             melden(befunde, Schwere::Fehler, Art::FalscheLaenge, {code},
-                   name + ": " + std::to_string(s.size()) + " statt 384 Zeichen, der Export lehnt den Zeichensatz ab");
+                   name + ": " + std::to_string(s.size()) + " statt " + sollText +
+                       " Zeichen, der Export lehnt den Zeichensatz ab");
         }
         const bool vorbelegt = s == vorbelegung;
-        if (code >= TABELLEN_CODES && !vorbelegt && hatGesetzte(s, Glyphen::Regel::Zeichnen)) {
+        if (!drin && !vorbelegt && hatGesetzte(s, Glyphen::Regel::Zeichnen)) {
             melden(befunde, Schwere::Warnung, Art::NichtInTabelle, {code},
-                   name + ": hat gesetzte Pixel, die Tabelle enthält aber nur die Codes 0..127");
+                   name + ": hat gesetzte Pixel, " + (ziel.tabelle ? "die Tabelle" : "der Export") +
+                       " enthält aber nur die Codes " + bereich);
         }
-        if (code >= ERSTER_DRUCKBARER && code <= LETZTER_DRUCKBARER) {
+        if (drin && code >= ERSTER_DRUCKBARER && code <= LETZTER_DRUCKBARER) {
             if (vorbelegt) {
                 melden(befunde, Schwere::Warnung, Art::Vorbelegt, {code}, name + ": noch die Vorbelegung");
             } else if (!hatGesetzte(s, Glyphen::Regel::Export)) {
@@ -127,6 +193,17 @@ std::vector<Befund> pruefen(const Zeichensatz& satz)
             text.append(": gleiche Glyphen");
             melden(befunde, Schwere::Warnung, Art::Doppelt, std::move(*naechsteGruppe), std::move(text));
             ++naechsteGruppe;
+        }
+        if (const int v = Glyphen::vorschub(satz, code); v > Glyphen::MAX_VORSCHUB) {
+            melden(befunde, Schwere::Warnung, Art::VorschubZuGross, {code},
+                   name + ": Breite " + std::to_string(v) + " größer als 255, das fassen die Schriftformate nicht");
+        } else if (const int rechts = satz.METRIK.vorschub[static_cast<std::size_t>(code)] // else the cell's width
+                                          ? Glyphen::box(satz, code).rechts()
+                                          : 0;
+                   rechts > v) {
+            melden(befunde, Schwere::Warnung, Art::RechtsVomVorschub, {code},
+                   name + ": Pixel bis Spalte " + std::to_string(rechts - 1) + " rechts der Breite " +
+                       std::to_string(v) + ", sie ragen in das nächste Zeichen");
         }
         const auto fremd = std::find_if(s.begin(), s.end(), [](char c) { return c != '0' && c != '1'; });
         if (fremd != s.end()) {
@@ -147,6 +224,19 @@ std::optional<std::string> exportHindernis(const Zeichensatz& satz)
             return "der Export lehnt ab: Code " + codeName(code) + " hat " + std::to_string(symbol(satz, code).size()) +
                    " statt 384 Zeichen";
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> exportHindernis(const Zeichensatz& satz, const Exportziel& ziel)
+{
+    if (ziel.tabelle) {
+        return exportHindernis(satz);
+    }
+    // The layout export's own reading, so the words are the ones it would give.
+    auto glyphen = Export::glyphenLesen(satz, ziel.codes);
+    if (!glyphen) {
+        return "der Export lehnt ab: " + glyphen.meldung();
     }
     return std::nullopt;
 }

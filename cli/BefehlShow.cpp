@@ -35,11 +35,13 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
             return;
         }
         int datensaetze = 0;
-        const auto satz = Projektdatei::mitEigenerDimension(*inhalt, &datensaetze);
+        std::vector<std::string> metrik;
+        const auto satz = Projektdatei::mitEigenerDimension(*inhalt, &datensaetze, &metrik);
         if (!satz) {
             kontext.status = melden(kontext, "show", FEHLER, werte->projekt + ": " + satz.meldung());
             return;
         }
+        warnungen.insert(warnungen.end(), metrik.begin(), metrik.end());
         if (const auto zuWenig = Projektdatei::zuWenigDatensaetze(datensaetze); !zuWenig.empty()) {
             warnungen.push_back(zuWenig);
         }

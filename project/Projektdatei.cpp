@@ -1,6 +1,7 @@
 #include "project/Projektdatei.hpp"
 
 #include "glyphs/DimensionLesen.hpp"
+#include "project/Metrikzeilen.hpp"
 
 #include <algorithm>
 #include <array>
@@ -64,7 +65,7 @@ public:
             }
             const auto ende = stueck.find_first_of("\r\n", i);
             inhalt(stueck.substr(i, ende == std::string_view::npos ? std::string_view::npos : ende - i));
-            if (ende == std::string_view::npos || nullByte_) {
+            if (ende == std::string_view::npos || nullByte_ || nachNull_) {
                 break;
             }
             text_.push_back(stueck[ende]);
@@ -105,7 +106,17 @@ private:
     void inhalt(std::string_view teil)
     {
         if (teil.find('\0') != std::string_view::npos) {
-            nullByte_ = true;
+            if (gelesen_ < ZEILEN) {
+                nullByte_ = true;
+            } else {
+                // After the glyphs a NUL only ends the metrics, at the line before it.
+                text_.resize(zeilenAnfang_);
+                gelesen_ = zeilen_;
+                nachNull_ = true;
+            }
+            return;
+        }
+        if (nachNull_) {
             return;
         }
         if (datensatz() && !inBemerkung_) {
@@ -147,6 +158,7 @@ private:
             warnen();
         }
         ++gelesen_;
+        zeilenAnfang_ = text_.size();
         bitLaenge_ = restLaenge_ = 0;
         bitsGekuerzt_ = restGekuerzt_ = inBemerkung_ = false;
     }
@@ -155,6 +167,7 @@ private:
     std::vector<std::string>* warnungen_;
     std::string text_;
     std::size_t gelesen_ = 0; // lines ended so far
+    std::size_t zeilenAnfang_ = 0; // where the line being read starts in text_
     std::size_t bitLaenge_ = 0;
     std::size_t restLaenge_ = 0;
     bool inBemerkung_ = false;
@@ -162,6 +175,7 @@ private:
     bool restGekuerzt_ = false;
     bool nachCr_ = false;
     bool nullByte_ = false;
+    bool nachNull_ = false; // a NUL after the glyphs ended the reading
 };
 
 // One record of a project text, as views into it.
@@ -171,13 +185,19 @@ struct Datensatz {
     bool ohneTrenner; // no ';': the remark is the code
 };
 
-[[nodiscard]] std::vector<Datensatz> datensaetze(std::string_view inhalt)
-{
+struct Inhalt {
     std::vector<Datensatz> saetze;
+    std::vector<std::string_view> metrik; // the lines after the 257th
+};
+
+[[nodiscard]] Inhalt zerlegen(std::string_view inhalt)
+{
+    Inhalt aus;
+    auto& saetze = aus.saetze;
     Zeilen zeilen(inhalt);
     std::string_view zeile;
     if (!zeilen.naechste(zeile)) {
-        return saetze;
+        return aus;
     }
     saetze.reserve(MODUL_ALLGEMEIN::ANZAHL_CODES);
     while (saetze.size() < MODUL_ALLGEMEIN::ANZAHL_CODES && zeilen.naechste(zeile)) {
@@ -188,7 +208,10 @@ struct Datensatz {
             saetze.push_back({zeile.substr(0, trenner), zeile.substr(trenner + 1), false});
         }
     }
-    return saetze;
+    while (aus.metrik.size() <= Metrikzeilen::MAX_ZEILEN + 1 && zeilen.naechste(zeile)) {
+        aus.metrik.push_back(zeile);
+    }
+    return aus;
 }
 
 // Whether a string has no fitting room for `laenge` bytes: too little, or so much more that
@@ -216,12 +239,14 @@ std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz)
         aus += satz.BEMERKUNGEN[code];
         aus += ZEILENENDE;
     }
+    aus += Metrikzeilen::text(satz.METRIK);
     return aus;
 }
 
-int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt)
+int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt, std::vector<std::string>* hinweise)
 {
-    const auto saetze = datensaetze(inhalt);
+    const auto zerlegt = zerlegen(inhalt);
+    const auto& saetze = zerlegt.saetze;
     const std::size_t anzahl = saetze.size();
     std::array<char, 4> nummer{};
     const auto bemerkung = [&](std::size_t k) {
@@ -248,6 +273,7 @@ int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt)
             neu[2 * k + 1].reserve(bemerkung(k).size());
         }
     }
+    auto metrik = Metrikzeilen::lesen(zerlegt.metrik);
     const auto uebernehmen = [&neu](std::string& ziel, std::size_t platz, std::string_view text) {
         if (brauchtNeuenPlatz(ziel, text.size())) {
             ziel.swap(neu[platz]);
@@ -257,6 +283,10 @@ int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt)
     for (std::size_t k = 0; k < anzahl; ++k) {
         uebernehmen(satz.SYMBOLE[k], 2 * k, saetze[k].symbol);
         uebernehmen(satz.BEMERKUNGEN[k], 2 * k + 1, bemerkung(k));
+    }
+    satz.METRIK = std::move(metrik.metrik);
+    if (hinweise != nullptr) {
+        *hinweise = std::move(metrik.hinweise);
     }
     return static_cast<int>(anzahl);
 }
@@ -338,20 +368,22 @@ std::string zuWenigDatensaetze(int datensaetze)
            " Datens\xC3\xA4tzen gelesen";
 }
 
-Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad, std::vector<std::string>* warnungen)
+Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad, std::vector<std::string>* hinweise)
 {
-    std::vector<std::string> hinweise;
-    const auto inhalt = anfangLesen(pfad, &hinweise);
+    std::vector<std::string> gekuerzt;
+    const auto inhalt = anfangLesen(pfad, &gekuerzt);
     if (!inhalt) {
         return Status::fehler(inhalt.meldung());
     }
     // Only moving the finished records in can no longer fail.
     try {
-        const int gelesen = einlesen(satz, *inhalt);
-        if (warnungen != nullptr) {
-            *warnungen = std::move(hinweise);
+        std::vector<std::string> metrik;
+        const int gelesen = einlesen(satz, *inhalt, &metrik);
+        if (hinweise != nullptr) {
+            *hinweise = std::move(gekuerzt);
+            hinweise->insert(hinweise->end(), metrik.begin(), metrik.end());
             if (const auto zuWenig = zuWenigDatensaetze(gelesen); !zuWenig.empty()) {
-                warnungen->push_back(zuWenig);
+                hinweise->push_back(zuWenig);
             }
         }
     } catch (const std::bad_alloc&) {
@@ -373,7 +405,8 @@ std::string_view ersteZeile(std::string_view inhalt)
     return zeilen.naechste(zeile) ? zeile : std::string_view{};
 }
 
-Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt, int* datensaetze)
+Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt, int* datensaetze,
+                                                            std::vector<std::string>* hinweise)
 {
     if (inhalt.empty()) {
         // Would read as dimension 0x0 and fail on the glyph lengths; say what it is.
@@ -386,7 +419,7 @@ Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inha
     MODUL_ALLGEMEIN::Zeichensatz satz;
     satz.DIMENSION2 = *antwort;
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
-    const int gelesen = einlesen(satz, inhalt);
+    const int gelesen = einlesen(satz, inhalt, hinweise);
     if (datensaetze != nullptr) {
         *datensaetze = gelesen;
     }
@@ -408,10 +441,10 @@ Ergebnis<MODUL_ALLGEMEIN::Dimension> dimension(std::string_view inhalt)
 }
 
 Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::string& pfad,
-                                                                 std::vector<std::string>* warnungen)
+                                                                 std::vector<std::string>* hinweise)
 {
-    std::vector<std::string> hinweise;
-    const auto inhalt = anfangLesen(pfad, &hinweise);
+    std::vector<std::string> gekuerzt;
+    const auto inhalt = anfangLesen(pfad, &gekuerzt);
     if (!inhalt) {
         return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(inhalt.meldung());
     }
@@ -419,16 +452,23 @@ Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::strin
         return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(pfad + ": " + d.meldung());
     }
     int datensaetze = 0;
-    auto satz = mitEigenerDimension(*inhalt, &datensaetze);
+    std::vector<std::string> metrik;
+    auto satz = mitEigenerDimension(*inhalt, &datensaetze, &metrik);
     if (!satz) {
         return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(pfad + ": " + satz.meldung());
     }
-    if (warnungen != nullptr) {
-        *warnungen = std::move(hinweise);
+    if (hinweise != nullptr) {
+        *hinweise = std::move(gekuerzt);
+        hinweise->insert(hinweise->end(), metrik.begin(), metrik.end());
         if (const auto zuWenig = zuWenigDatensaetze(datensaetze); !zuWenig.empty()) {
-            warnungen->push_back(zuWenig);
+            hinweise->push_back(zuWenig);
+        }
+        for (auto& h : *hinweise) {
+            h = pfad + ": " + h;
         }
     }
+    // The font's name defaults to the file's.
+    satz->PROJEKT_DATEI = pfad;
     return satz;
 }
 

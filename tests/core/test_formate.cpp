@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 using Export::Anordnung;
 using Export::Ausgabe;
@@ -86,6 +90,59 @@ TEST(Formate, CHeaderUebersetztUndGibtDieBinBytes)
         const auto lauf = testhilfen::prozessStarten(ordner.datei(u.aufruf[u.aufruf.size() - 2]), {});
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
         EXPECT_EQ(lauf.aus, erwartet) << u.aufruf.front();
+    }
+}
+
+// The header in a firmware of several files: two C files that read the table and one
+// that only includes it, compiled apart with every warning an error and linked together;
+// and the AVR option, with a stand-in for <avr/pgmspace.h> that names the section the
+// real one puts PROGMEM data in.
+TEST(Formate, CHeaderInZweiUebersetzungseinheitenUndImProgrammspeicher)
+{
+    const auto satz = zufallsSatz(8, 12, 5);
+    TempOrdner ordner;
+    const auto text = Export::ausgabeText(satz, ausgabe(Format::C, {Anordnung::Zeilen, Bitfolge::Msb}, {48, 57}, "ziffern"));
+    ASSERT_TRUE(text) << text.meldung();
+    EXPECT_NE(text->find("ZIFFERN_PROGMEM"), std::string::npos) << "the header comment names the option";
+    testhilfen::dateiSchreiben(ordner.datei("ziffern.h"), *text);
+    testhilfen::dateiSchreiben(ordner.datei("a.c"), "#include <stdio.h>\n#include \"ziffern.h\"\n"
+                                                    "void zweite(void);\n"
+                                                    "int main(void)\n{\n"
+                                                    "    fwrite(ziffern, 1, sizeof ziffern / 2, stdout);\n"
+                                                    "    zweite();\n    return 0;\n}\n");
+    testhilfen::dateiSchreiben(ordner.datei("b.c"), "#include <stdio.h>\n#include \"ziffern.h\"\n"
+                                                    "void zweite(void);\n"
+                                                    "void zweite(void)\n{\n"
+                                                    "    fwrite(ziffern + sizeof ziffern / 2, 1, sizeof ziffern / 2, stdout);\n}\n");
+    testhilfen::dateiSchreiben(ordner.datei("nur.c"), "#include \"ziffern.h\"\nint nur(void);\n"
+                                                      "int nur(void)\n{\n    return ZIFFERN_COUNT;\n}\n");
+    const auto c = [&](std::vector<std::string> argumente) {
+        std::vector<std::string> alle = {"-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror"};
+        alle.insert(alle.end(), argumente.begin(), argumente.end());
+        return testhilfen::prozessStarten(C_UEBERSETZER, alle, {ordner.pfad()});
+    };
+    for (const char* datei : {"a", "b", "nur"}) {
+        const auto lauf = c({"-c", std::string(datei) + ".c", "-o", std::string(datei) + ".o"});
+        ASSERT_EQ(lauf.status, 0) << datei << ": " << lauf.fehler;
+    }
+    const auto binden = testhilfen::prozessStarten(C_UEBERSETZER, {"-o", "prog", "a.o", "b.o", "nur.o"}, {ordner.pfad()});
+    ASSERT_EQ(binden.status, 0) << binden.fehler;
+    const auto lauf = testhilfen::prozessStarten(ordner.datei("prog"), {});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, binaer(satz, {Anordnung::Zeilen, Bitfolge::Msb}, {48, 57}));
+
+    std::filesystem::create_directories(ordner.datei("avr/avr"));
+    testhilfen::dateiSchreiben(ordner.datei("avr/avr/pgmspace.h"),
+                               "#define PROGMEM __attribute__((section(\".progmem.data\")))\n");
+    for (const bool progmem : {false, true}) {
+        std::vector<std::string> argumente = {"-Iavr", "-c", "a.c", "-o", "avr.o"};
+        if (progmem) {
+            argumente.insert(argumente.begin(), "-DZIFFERN_PROGMEM");
+        }
+        const auto avr = c(argumente);
+        ASSERT_EQ(avr.status, 0) << avr.fehler;
+        const std::string objekt = testhilfen::dateiLesen(ordner.datei("avr.o"));
+        EXPECT_EQ(objekt.find(".progmem.data") != std::string::npos, progmem) << progmem;
     }
 }
 
@@ -237,3 +294,90 @@ TEST(Formate, LesenNenntDieZeile)
 }
 
 } // namespace
+
+// Every entry of the table of formats: its writer read back by its own decoder gives the
+// glyphs, its bytes are the bin output's, and what it costs on the device is that many.
+TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
+{
+    const auto satz = zufallsSatz(7, 9, 4);
+    const Export::Codes codes{30, 140};
+    for (const Export::Formateintrag& e : Export::formate()) {
+        EXPECT_EQ(Export::formatLesen(e.name).wert(), e.format) << e.name;
+        for (const Layout l : ALLE_LAYOUTS) {
+            const auto a = ausgabe(e.format, l, codes);
+            const auto text = Export::ausgabeText(satz, a);
+            ASSERT_TRUE(text) << e.name << ": " << text.meldung();
+            const auto glyphen = Export::decodieren(e.format, *text, a, 7, 9);
+            ASSERT_TRUE(glyphen) << e.name << ": " << glyphen.meldung();
+            EXPECT_EQ(*glyphen, *Export::glyphenLesen(satz, codes)) << e.name;
+            EXPECT_EQ(e.geraeteBytes(a, 7, 9), binaer(satz, l, codes).size()) << e.name;
+        }
+    }
+    const auto falsch = Export::formatLesen("pdf");
+    ASSERT_FALSE(falsch);
+    EXPECT_NE(falsch.meldung().find("asm, c, bin"), std::string::npos) << falsch.meldung();
+}
+
+// The bytes of an Intel HEX file (record types 00 data, 02 segment, 04 linear, 01 end),
+// from address 0 on, gaps as 0xFF.
+std::vector<std::uint8_t> intelHex(const std::string& text)
+{
+    std::vector<std::uint8_t> bytes;
+    std::size_t basis = 0;
+    std::istringstream zeilen(text);
+    for (std::string z; std::getline(zeilen, z);) {
+        if (z.empty() || z[0] != ':') {
+            continue;
+        }
+        const auto b = [&z](std::size_t i) { return static_cast<std::size_t>(std::stoul(z.substr(1 + 2 * i, 2), nullptr, 16)); };
+        const std::size_t n = b(0);
+        const std::size_t adresse = b(1) * 256 + b(2);
+        const std::size_t art = b(3);
+        if (art == 2) {
+            basis = (b(4) * 256 + b(5)) * 16;
+        } else if (art == 4) {
+            basis = (b(4) * 256 + b(5)) << 16U;
+        } else if (art == 0) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::size_t ziel = basis + adresse + i;
+                if (bytes.size() <= ziel) {
+                    bytes.resize(ziel + 1, 0xFF);
+                }
+                bytes[ziel] = static_cast<std::uint8_t>(b(4 + i));
+            }
+        }
+    }
+    return bytes;
+}
+
+// avra pads every .db line of an odd number of values with a zero byte; the asm output
+// must still assemble to exactly the bin output's bytes, at any dimension and layout (an odd
+// total ends with the one pad byte the header names).
+TEST(Formate, AsmAssembliertMitAvraZuDenBinBytes)
+{
+    TempOrdner ordner;
+    for (const auto& [breite, hoehe] : {std::pair{5, 7}, std::pair{7, 9}, std::pair{12, 10}}) {
+        const auto satz = zufallsSatz(breite, hoehe, static_cast<unsigned>(breite));
+        for (const Layout l : ALLE_LAYOUTS) {
+            for (const Export::Codes codes : {Export::Codes{}, Export::Codes{32, 126}}) {
+                const std::string fall = std::to_string(breite) + "x" + std::to_string(hoehe) + " " +
+                                         std::string(Export::name(l.anordnung)) + "/" +
+                                         std::string(Export::name(l.bitfolge)) + " " +
+                                         std::to_string(codes.anzahl()) + " Codes";
+                const auto text = Export::ausgabeText(satz, ausgabe(Format::Asm, l, codes));
+                ASSERT_TRUE(text) << fall << text.meldung();
+                testhilfen::dateiSchreiben(ordner.datei("t.asm"), *text);
+                std::filesystem::remove(ordner.datei("t.hex"));
+                const auto lauf = testhilfen::prozessStarten(AVRA_PROGRAMM, {"t.asm"}, {ordner.pfad()});
+                ASSERT_EQ(lauf.status, 0) << fall << lauf.aus << lauf.fehler;
+                const std::string bin = binaer(satz, l, codes);
+                std::vector<std::uint8_t> erwartet(bin.begin(), bin.end());
+                if (erwartet.size() % 2 != 0) {
+                    erwartet.push_back(0); // the one pad byte after the last value
+                    EXPECT_NE(text->find("Nullbyte"), std::string::npos) << fall;
+                }
+                EXPECT_EQ(intelHex(testhilfen::dateiLesen(ordner.datei("t.hex"))), erwartet) << fall;
+            }
+        }
+    }
+}

@@ -1,0 +1,8 @@
+# The .sft project file and safe file writing.
+# Every source of this folder by name (no glob: a new file is added here on purpose).
+set(QUELLEN
+  Datei.cpp
+  Projektdatei.cpp
+  Metrikzeilen.cpp
+  Dateikennung.cpp
+)
