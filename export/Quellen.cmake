@@ -8,4 +8,6 @@ set(QUELLEN
   Layout.cpp
   Formate.cpp
   LayoutExport.cpp
+  Psf.cpp
+  Bogen.cpp
 )
