@@ -438,8 +438,20 @@ struct Kodiert {
     for (const auto& z : k->zeilen) {
         s.append(" * ").append(z).append("\n");
     }
+    // How to include it, said in the header itself: that is where a firmware developer looks.
+    const std::string progmem = gross + "_PROGMEM";
+    s.append(" *\n");
+    s.append(" * Die Tabelle ist static const: jede C-Datei darf diesen Header einbinden. Jede, die\n");
+    s.append(" * die Tabelle liest, hat eine eigene Kopie; wo der Flash knapp ist, liest sie nur eine.\n");
+    s.append(" * AVR: mit #define ").append(progmem).append(" vor dem #include liegt die Tabelle im\n");
+    s.append(" * Programmspeicher (PROGMEM aus <avr/pgmspace.h>); gelesen wird sie mit pgm_read_byte().\n");
     s.append(" */\n\n#ifndef ").append(gross).append("_H\n#define ").append(gross).append("_H\n\n");
-    s.append("#include <stdint.h>\n\n");
+    s.append("#include <stdint.h>\n");
+    s.append("#ifdef ").append(progmem).append("\n#include <avr/pgmspace.h>\n#define ");
+    s.append(gross).append("_STORAGE PROGMEM\n#else\n#define ").append(gross).append("_STORAGE\n#endif\n");
+    // A file that includes the header without reading the table must not warn.
+    s.append("#if defined(__GNUC__)\n#define ").append(gross).append("_UNUSED __attribute__((unused))\n#else\n");
+    s.append("#define ").append(gross).append("_UNUSED\n#endif\n\n");
     const auto define = [&](std::string_view was, int wert) {
         s.append("#define ")
             .append(gross)
@@ -454,8 +466,9 @@ struct Kodiert {
     define("FIRST_CODE", ausgabe.codes.erster);
     define("COUNT", ausgabe.codes.anzahl());
     define("BYTES_PER_GLYPH", static_cast<int>(je));
-    s.append("\nconst uint8_t ").append(ausgabe.name).append("[").append(gross).append("_COUNT * ");
-    s.append(gross).append("_BYTES_PER_GLYPH] = {\n");
+    s.append("\nstatic const uint8_t ").append(ausgabe.name).append("[").append(gross).append("_COUNT * ");
+    s.append(gross).append("_BYTES_PER_GLYPH] ").append(gross).append("_STORAGE ").append(gross);
+    s.append("_UNUSED = {\n");
     for (std::size_t g = 0; g * je < bytes.size(); ++g) {
         s.append("   ");
         werteAnhaengen(s, std::span(bytes).subspan(g * je, je), ' ', ',');

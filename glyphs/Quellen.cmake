@@ -10,4 +10,5 @@ set(QUELLEN
   Windows1252.cpp
   Codeauswahl.cpp
   Textbild.cpp
+  Modul_ZEICHNEN.cpp
 )
