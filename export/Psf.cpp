@@ -1,5 +1,6 @@
 #include "export/Psf.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -101,47 +102,79 @@ Ergebnis<std::string> psfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, Psf
     return s;
 }
 
-Ergebnis<std::vector<Glyphen::Bitmap>> psfDecodieren(std::string_view inhalt, int breite, int hoehe, Codes codes)
-{
-    using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
-    std::uint64_t kopf = 0;
-    std::uint64_t anzahl = 256;
+namespace {
+
+struct Kopf {
+    std::uint64_t laenge = 0; // bytes before the first glyph
+    std::uint64_t anzahl = 0;
     std::uint64_t je = 0;
-    std::uint64_t dateiBreite = 0;
-    std::uint64_t dateiHoehe = 0;
+    std::uint64_t breite = 0;
+    std::uint64_t hoehe = 0;
+};
+
+// The header, with as many whole glyphs as the file really holds (at most the 256 codes).
+[[nodiscard]] Ergebnis<Kopf> kopfLesen(std::string_view inhalt)
+{
+    using E = Ergebnis<Kopf>;
     const auto beginntMit = [&](const auto& magie) {
         return inhalt.size() >= magie.size() &&
                std::equal(magie.begin(), magie.end(), inhalt.begin(),
                           [](std::uint8_t m, char c) { return m == static_cast<unsigned char>(c); });
     };
+    Kopf k;
     if (beginntMit(PSF2_MAGIE) && inhalt.size() >= PSF2_KOPF) {
-        kopf = u32Lesen(inhalt, 8);
-        anzahl = u32Lesen(inhalt, 16);
-        je = u32Lesen(inhalt, 20);
-        dateiHoehe = u32Lesen(inhalt, 24);
-        dateiBreite = u32Lesen(inhalt, 28);
+        k.laenge = u32Lesen(inhalt, 8);
+        k.anzahl = u32Lesen(inhalt, 16);
+        k.je = u32Lesen(inhalt, 20);
+        k.hoehe = u32Lesen(inhalt, 24);
+        k.breite = u32Lesen(inhalt, 28);
     } else if (beginntMit(PSF1_MAGIE) && inhalt.size() >= 4) {
-        kopf = 4;
-        anzahl = (static_cast<unsigned char>(inhalt[2]) & 0x01U) != 0 ? 512 : 256;
-        je = static_cast<unsigned char>(inhalt[3]);
-        dateiBreite = PSF1_BREITE;
-        dateiHoehe = je;
+        k.laenge = 4;
+        k.anzahl = (static_cast<unsigned char>(inhalt[2]) & 0x01U) != 0 ? 512 : 256;
+        k.je = static_cast<unsigned char>(inhalt[3]);
+        k.breite = PSF1_BREITE;
+        k.hoehe = k.je;
     } else {
         return E::fehler("keine PSF-Datei (Kennung fehlt)");
     }
-    if (je == 0 || dateiBreite != static_cast<std::uint64_t>(breite) || dateiHoehe != static_cast<std::uint64_t>(hoehe) ||
-        je != static_cast<std::uint64_t>(bytesJeZeichen(PSF_LAYOUT, breite, hoehe))) {
-        return E::fehler("die PSF-Datei hat Zeichen von " + std::to_string(dateiBreite) + "x" +
-                         std::to_string(dateiHoehe) + " Pixeln statt " + std::to_string(breite) + "x" +
+    if (k.je == 0 || k.laenge > inhalt.size()) {
+        return E::fehler("beschädigter PSF-Kopf");
+    }
+    k.anzahl = std::min<std::uint64_t>({k.anzahl, MODUL_ALLGEMEIN::ANZAHL_CODES, (inhalt.size() - k.laenge) / k.je});
+    return k;
+}
+
+} // namespace
+
+Ergebnis<std::vector<std::uint8_t>> psfGlyphBytes(std::string_view inhalt)
+{
+    const auto k = kopfLesen(inhalt);
+    if (!k) {
+        return Ergebnis<std::vector<std::uint8_t>>::fehler(k.meldung());
+    }
+    const auto anfang = inhalt.begin() + static_cast<std::ptrdiff_t>(k->laenge);
+    return std::vector<std::uint8_t>(anfang, anfang + static_cast<std::ptrdiff_t>(k->anzahl * k->je));
+}
+
+Ergebnis<std::vector<Glyphen::Bitmap>> psfDecodieren(std::string_view inhalt, int breite, int hoehe, Codes codes)
+{
+    using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
+    const auto k = kopfLesen(inhalt);
+    if (!k) {
+        return E::fehler(k.meldung());
+    }
+    if (k->breite != static_cast<std::uint64_t>(breite) || k->hoehe != static_cast<std::uint64_t>(hoehe) ||
+        k->je != static_cast<std::uint64_t>(bytesJeZeichen(PSF_LAYOUT, breite, hoehe))) {
+        return E::fehler("die PSF-Datei hat Zeichen von " + std::to_string(k->breite) + "x" +
+                         std::to_string(k->hoehe) + " Pixeln statt " + std::to_string(breite) + "x" +
                          std::to_string(hoehe));
     }
-    if (anzahl < static_cast<std::uint64_t>(codes.letzter) + 1 || kopf > inhalt.size() ||
-        (inhalt.size() - kopf) / je < static_cast<std::uint64_t>(codes.letzter) + 1) {
+    if (k->anzahl < static_cast<std::uint64_t>(codes.letzter) + 1) {
         return E::fehler("die PSF-Datei endet vor Zeichen " + std::to_string(codes.letzter));
     }
-    const auto* anfang = reinterpret_cast<const std::uint8_t*>(inhalt.data()) + kopf + codes.erster * je;
-    return satzDecodieren(std::span(anfang, static_cast<std::size_t>(codes.anzahl()) * je), PSF_LAYOUT, breite, hoehe,
-                          codes);
+    const auto* anfang = reinterpret_cast<const std::uint8_t*>(inhalt.data()) + k->laenge + codes.erster * k->je;
+    return satzDecodieren(std::span(anfang, static_cast<std::size_t>(codes.anzahl() * k->je)), PSF_LAYOUT, breite,
+                          hoehe, codes);
 }
 
 } // namespace Export

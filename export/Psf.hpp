@@ -30,4 +30,7 @@ enum class PsfVersion { Psf1, Psf2 };
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> psfDecodieren(std::string_view inhalt, int breite, int hoehe,
                                                                    Codes codes);
 
+// The bytes of the 256 glyphs in the file, as a device's driver reads them: rows, msb first.
+[[nodiscard]] Ergebnis<std::vector<std::uint8_t>> psfGlyphBytes(std::string_view inhalt);
+
 } // namespace Export

@@ -10,4 +10,5 @@ set(QUELLEN
   LayoutExport.cpp
   Psf.cpp
   Bogen.cpp
+  Png.cpp
 )
