@@ -2,7 +2,6 @@
 
 #include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Textbild.hpp"
-#include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
 #include <memory>
@@ -17,9 +16,9 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
     };
     auto werte = std::make_shared<Werte>();
     CLI::App* befehl = sft.add_subcommand("show", "Zeichen als Textbild im Terminal zeigen");
-    befehl->add_option("PROJEKT", werte->projekt, "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile")
+    befehl->add_option("PROJEKT", werte->projekt, "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
         ->required();
-    befehl->add_option("CODES", werte->codes, "Codes: 65, Bereiche 65-70 oder Zeichen wie A; ohne Angabe alle 256");
+    befehl->add_option("CODES", werte->codes, "Codes: 65, 0x41, Bereiche 65-70, Listen 32-126,0xC4 oder Zeichen wie A; ohne Angabe alle 256");
     befehl->footer("Je Zeichen eine Zeile mit Code, Zeichen und Bemerkung, darunter ein Zeichen je Pixel:\n"
                    "\"#\" gesetzt (Ziffern 1 bis 9 im Bit-Text), \".\" frei.");
     befehl->callback([&kontext, werte] {
@@ -29,19 +28,14 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
             kontext.fehler << "Hilfe: sft show --help\n" << std::flush;
             return;
         }
-        const auto inhalt = Datei::lesen(werte->projekt);
-        if (!inhalt) {
-            kontext.status = melden(kontext, "show", FEHLER, inhalt.meldung());
-            return;
-        }
-        const auto satz = Projektdatei::mitEigenerDimension(*inhalt);
+        // Only a project is shown: a file lint would refuse is refused here too.
+        const auto satz = Projektdatei::mitEigenerDimensionLesen(werte->projekt);
         if (!satz) {
-            kontext.status = melden(kontext, "show", FEHLER, werte->projekt + ": " + satz.meldung());
+            kontext.status = melden(kontext, "show", FEHLER, satz.meldung());
             return;
         }
-        kontext.aus << Textbild::glyphen(*satz, *codes) << std::flush;
-        kontext.status =
-            kontext.aus ? ERFOLG : melden(kontext, "show", FEHLER, "die Standardausgabe kann nicht geschrieben werden");
+        kontext.aus << Textbild::glyphen(*satz, *codes);
+        kontext.status = ERFOLG;
     });
 }
 

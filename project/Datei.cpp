@@ -388,14 +388,17 @@ Status schreibenAtomar(const std::string& pfad, std::string_view inhalt)
 
 Ergebnis<std::string> lesen(const std::string& pfad, std::size_t hoechstensZeilen, bool bisNullByte)
 {
+    // "-" is standard input, as command-line tools take it; a pipe there is what the user
+    // asked for, so it is read to its end (or the lines wanted).
+    const bool eingabe = pfad == STANDARD_STROM;
     // Non-blocking open, so a named pipe cannot stall the editor; only regular files
     // are read, which also keeps devices without an end from being read forever.
-    Fd fd(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Fd fd(eingabe ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0) : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.offen()) {
-        return Ergebnis<std::string>::fehler(leseFehler(pfad, errno));
+        return Ergebnis<std::string>::fehler(leseFehler(eingabe ? "die Standardeingabe" : pfad, errno));
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd.get(), &info) != 0 || (!eingabe && !S_ISREG(info.st_mode)) || S_ISDIR(info.st_mode)) {
         return Ergebnis<std::string>::fehler(leseFehler(pfad, S_ISDIR(info.st_mode) ? EISDIR : EINVAL));
     }
     // Grows with what is read, never with the file's size: only the first lines count,
@@ -414,7 +417,7 @@ Ergebnis<std::string> lesen(const std::string& pfad, std::size_t hoechstensZeile
                 if (errno == EINTR) {
                     continue;
                 }
-                return Ergebnis<std::string>::fehler(leseFehler(pfad, errno));
+                return Ergebnis<std::string>::fehler(leseFehler(eingabe ? "die Standardeingabe" : pfad, errno));
             }
             std::string_view stueck(puffer.data(), static_cast<std::size_t>(n));
             for (auto p = stueck.find('\n'); p != std::string_view::npos; p = stueck.find('\n', p + 1)) {
