@@ -60,7 +60,8 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
         ->check(grundPruefer(Import::dimensionPruefen, "BREITExHOEHE"));
     befehl->add_option("--base", texte->basis,
                        "Projekt, dessen Glyphen und Bemerkungen bleiben, wo die Schrift "
-                       "keinen Glyphen hat");
+                       "keinen Glyphen hat")
+        ->type_name("DATEI");
     befehl->add_option("--pixel-size", texte->pixel, "Umrissschriften: Pixelgröße (sonst die größte ohne Beschnitt)")
         ->check(bereich(1, 1000));
     befehl->add_option("--strike", texte->strike, "Bitmap-Schriften: der Schnitt, dessen Höhe N am nächsten ist")
@@ -74,10 +75,12 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
                      "etwa 32-126,0xC4,0xD6")
         ->check(grundPruefer(Codeauswahl::listeLesen, "LISTE"));
     befehl->add_option("-o,--output", auftrag->ausgabe, "das Projekt, das geschrieben wird; \"-\": die Standardausgabe")
-        ->required();
+        ->required()
+        ->type_name("DATEI");
     befehl->add_option("FONT", auftrag->schrift, "die Schriftdatei; \"-\": die Standardeingabe")->required();
     befehl->footer("Der Bericht geht auf die Standardfehlerausgabe.\n"
-                   "Exit-Status: 0 Erfolg, 1 Schrift oder Basis nicht lesbar, 2 Aufruffehler.");
+                   "Exit-Status: 0 Erfolg, 1 Schrift oder Basis nicht lesbar, 2 Aufruffehler (auch: -o nennt die "
+                   "Schrift oder die Basis).");
 
     befehl->callback([&kontext, befehl, texte, auftrag] {
         const auto& t = *texte;
@@ -104,6 +107,10 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
             for (const int c : codes) {
                 a.optionen.auswahl.set(static_cast<std::size_t>(c));
             }
+        }
+        if (const auto eingabe = Import::ausgabeIstEingabe(a)) {
+            kontext.status = melden(kontext, "import", AUFRUF_FEHLER, *eingabe);
+            return;
         }
         if (auto basis = Import::basisPruefen(a); !basis) {
             kontext.status = melden(kontext, "import", AUFRUF_FEHLER, basis.meldung());

@@ -39,10 +39,15 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
         } else if (layout->format) {
             ziel = Pruefung::Exportziel{}; // "--format asm" alone: the table
         }
-        const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt);
+        std::vector<std::string> warnungen;
+        const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt, &warnungen);
         if (!satz) {
             kontext.status = melden(kontext, "lint", AUFRUF_FEHLER, satz.meldung());
             return;
+        }
+        // What the reading noticed about the file comes first: it explains findings below.
+        for (const auto& w : warnungen) {
+            kontext.aus << "Warnung: " << w << '\n';
         }
         auto befunde = ziel ? Pruefung::pruefen(*satz, *ziel) : Pruefung::pruefen(*satz);
         // Codes the user left out with --codes are no findings: that they are not written
@@ -54,7 +59,8 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
         for (const auto& b : befunde) {
             kontext.aus << Pruefung::zeile(b) << '\n';
         }
-        const bool durchgefallen = Pruefung::hatFehler(befunde) || (*streng && !befunde.empty());
+        const bool durchgefallen =
+            Pruefung::hatFehler(befunde) || (*streng && (!befunde.empty() || !warnungen.empty()));
         kontext.status = durchgefallen ? FEHLER : ERFOLG;
     });
 }

@@ -28,11 +28,30 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
             kontext.fehler << "Hilfe: sft show --help\n" << std::flush;
             return;
         }
-        // Only a project is shown: a file lint would refuse is refused here too.
-        const auto satz = Projektdatei::mitEigenerDimensionLesen(werte->projekt);
-        if (!satz) {
-            kontext.status = melden(kontext, "show", FEHLER, satz.meldung());
+        std::vector<std::string> warnungen;
+        const auto inhalt = Projektdatei::anfangLesen(werte->projekt, &warnungen);
+        if (!inhalt) {
+            kontext.status = melden(kontext, "show", FEHLER, inhalt.meldung());
             return;
+        }
+        int datensaetze = 0;
+        std::vector<std::string> metrik;
+        const auto satz = Projektdatei::mitEigenerDimension(*inhalt, &datensaetze, &metrik);
+        // Only a project is shown: a first line that names no dimension is refused, as lint does.
+        if (const auto d = Projektdatei::dimension(*inhalt); !d) {
+            kontext.status = melden(kontext, "show", FEHLER, werte->projekt + ": " + d.meldung());
+            return;
+        }
+        if (!satz) {
+            kontext.status = melden(kontext, "show", FEHLER, werte->projekt + ": " + satz.meldung());
+            return;
+        }
+        warnungen.insert(warnungen.end(), metrik.begin(), metrik.end());
+        if (const auto zuWenig = Projektdatei::zuWenigDatensaetze(datensaetze); !zuWenig.empty()) {
+            warnungen.push_back(zuWenig);
+        }
+        for (const auto& w : warnungen) {
+            melden(kontext, "show", ERFOLG, werte->projekt + ": Warnung: " + w);
         }
         kontext.aus << Textbild::glyphen(*satz, *codes);
         kontext.status = ERFOLG;
