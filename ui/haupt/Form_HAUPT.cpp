@@ -329,6 +329,9 @@ bool Form_HAUPT::startProjektOeffnen()
     }
     sitzung_->satzErsetzen(e.satz, info.fileName(), {});
     Command_ASCII_OK_Click();
+    if (!e.meldung.isEmpty()) {
+        melden(e.meldung);
+    }
     return true;
 }
 
@@ -416,6 +419,9 @@ void Form_HAUPT::Command_DATEI_LADEN2_Click()
         Command_ASCII_OK_Click();
     }
     sitzung_->schrittBeenden();
+    if (!e.meldung.isEmpty()) {
+        melden(e.meldung);
+    }
 }
 
 void Form_HAUPT::Command_SYMBOL2_speichern_Click()
