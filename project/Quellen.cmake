@@ -4,4 +4,5 @@ set(QUELLEN
   Datei.cpp
   Projektdatei.cpp
   Dateikennung.cpp
+  Dateistand.cpp
 )
