@@ -124,6 +124,14 @@ Sitzung::Sitzung(MODUL_ALLGEMEIN::Zeichensatz& satz, QObject* parent) : QObject(
     dateistand_.merken(satz_);
 }
 
+void Sitzung::layoutCodesSetzen(Export::Codes codes)
+{
+    if (codes != layoutCodes_) {
+        layoutCodes_ = codes;
+        emit exportzielGeaendert();
+    }
+}
+
 void Sitzung::alsGesichertMerken()
 {
     dateistand_.merken(satz_);

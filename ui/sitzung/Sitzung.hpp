@@ -2,6 +2,7 @@
 
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Zeichensatz.hpp"
+#include "check/Pruefung.hpp"
 #include "project/Dateistand.hpp"
 #include "glyphs/Modul_ZEICHNEN.hpp"
 
@@ -59,6 +60,13 @@ public:
     [[nodiscard]] const Dateistand& dateistand() const { return dateistand_; }
     // The glyph set is what the project file now holds: just read or written.
     void alsGesichertMerken();
+
+    // What the checks and views judge the glyphs against: the seed's table where it takes
+    // the dimension, otherwise the layout export of the range last chosen in
+    // "Exportieren als..." (all codes until one is chosen).
+    [[nodiscard]] Pruefung::Exportziel exportziel() const { return Pruefung::zielFuer(satz_.DIMENSION2, layoutCodes_); }
+    [[nodiscard]] Export::Codes layoutCodes() const { return layoutCodes_; }
+    void layoutCodesSetzen(Export::Codes codes);
 
     [[nodiscard]] QUndoStack& verlauf() { return verlauf_; }
     // The history keeps at least this many steps and at most this many bytes of state,
@@ -154,6 +162,8 @@ signals:
     void projektGeaendert();
     // `ungesichert()` changed.
     void gesichertGeaendert(bool ungesichert);
+    // The layout export's range changed (the dimension comes with `dimensionGeaendert`).
+    void exportzielGeaendert();
 
 private:
     struct Satzstand;
@@ -174,6 +184,7 @@ private:
     MODUL_ALLGEMEIN::Zeichensatz& satz_;
     Dateistand dateistand_{};
     bool warUngesichert_ = false;
+    Export::Codes layoutCodes_{};
     Modul_ZEICHNEN::Raster raster_{};
     int code_ = -1;
     std::string bemerkung_{};

@@ -34,7 +34,8 @@ int QtPlattform::frage(QWidget* fenster, const QString& text, const QStringList&
     std::vector<QAbstractButton*> tasten;
     for (int i = 0; i < knoepfe.size(); ++i) {
         const bool letzter = i == knoepfe.size() - 1;
-        auto* t = box.addButton(knoepfe[i], letzter ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        // Each answer of a question starts with its own letter: that is its access key.
+        auto* t = box.addButton(QLatin1Char('&') + knoepfe[i], letzter ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
         t->setObjectName(QStringLiteral("FRAGE_%1").arg(i));
         tasten.push_back(t);
     }
