@@ -6,9 +6,15 @@ set(QUELLEN
   DimensionLesen.cpp
   Bitmap.cpp
   Transformationen.cpp
+  Zeichenwerkzeuge.cpp
+  Auswahl.cpp
+  BereichAnwenden.cpp
   Codeseite.cpp
   Windows1252.cpp
   Codeauswahl.cpp
   Textbild.cpp
+  Metrik.cpp
+  Glyphbox.cpp
+  Proportional.cpp
   Modul_ZEICHNEN.cpp
 )

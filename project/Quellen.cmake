@@ -3,6 +3,7 @@
 set(QUELLEN
   Datei.cpp
   Projektdatei.cpp
+  Metrikzeilen.cpp
   Dateikennung.cpp
   Dateistand.cpp
 )
