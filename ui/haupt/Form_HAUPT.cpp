@@ -1,6 +1,7 @@
 #include "ui/haupt/Form_HAUPT.hpp"
 
 #include "glyphs/DimensionLesen.hpp"
+#include "project/Projektdatei.hpp"
 #include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
 #include "ui/grund/Ansi.hpp"
 #include "ui/grund/AnsiPruefer.hpp"
@@ -13,6 +14,7 @@
 #include "ui/haupt/MenueBearbeiten.hpp"
 #include "ui/haupt/MenueSchrift.hpp"
 #include "ui/haupt/Pixelzelle.hpp"
+#include "ui/haupt/Projektsicherung.hpp"
 #include "ui/haupt/Projektwahl.hpp"
 #include "ui/haupt/Rasteransicht.hpp"
 #include "ui/haupt/Seitenfenster.hpp"
@@ -21,12 +23,19 @@
 #include "ui/sitzung/Schrittgruppe.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
 
 namespace {
 
@@ -52,7 +61,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     : QMainWindow(parent), sitzung_(new Sitzung(satz, this)), plattform_(plattform)
 {
     setObjectName(QStringLiteral("Form_HAUPT"));
-    setWindowTitle(QString());
+    titelSetzen();
     setWindowIcon(Programmsymbol::symbol());
     setFont(schrift("MS Sans Serif", 8.25, false));
 
@@ -113,9 +122,9 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, wirkung);
     };
-    QMenu* datei = menue("MENUE_DATEI", QStringLiteral("Datei"));
+    QMenu* datei = menue("MENUE_DATEI", QStringLiteral("&Datei"));
     eintrag(datei, "MENUE_END", QStringLiteral("END"), &Form_HAUPT::MENUE_END_Click);
-    QMenu* extras = menue("MENUE_EXTRAS", QStringLiteral("Extras"));
+    QMenu* extras = menue("MENUE_EXTRAS", QStringLiteral("E&xtras"));
     eintrag(extras, "MENUE_RECHNER", QStringLiteral("Rechner"), &Form_HAUPT::MENUE_RECHNER_Click);
     eintrag(extras, "MENUE_ASCII", QStringLiteral("ASCII"), &Form_HAUPT::MENUE_ASCII_Click);
 
@@ -141,7 +150,30 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     Command_ASCII_PLUS->setFocus();
 
     connect(sitzung_, &Sitzung::codeGeaendert, this, &Form_HAUPT::codeAnzeigen);
-    connect(sitzung_, &Sitzung::projektGeaendert, this, [this] { setWindowTitle(sitzung_->titel()); });
+    connect(sitzung_, &Sitzung::projektGeaendert, this, &Form_HAUPT::titelSetzen);
+    connect(sitzung_, &Sitzung::gesichertGeaendert, this, &QWidget::setWindowModified);
+    connect(Text_ASCII_ZAHL, &QLineEdit::textChanged, this, &Form_HAUPT::codefeldVergleichen);
+    // Ctrl+S is "Symbol speichern", as the button's access key shows.
+    auto* speichern = new QShortcut(QKeySequence::Save, this);
+    speichern->setObjectName(QStringLiteral("KUERZEL_SPEICHERN"));
+    connect(speichern, &QShortcut::activated, this, &Form_HAUPT::Command_SYMBOL2_speichern_Click);
+    Command_SYMBOL2_speichern->setToolTip(QStringLiteral("Symbol speichern (Strg+S)"));
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop's logout: the same one question as closing the window.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sitzungsVerwalter) {
+        if (schliessenBestaetigt_ || !sitzung_->ungesichert() || !sitzungsVerwalter.allowsInteraction()) {
+            return;
+        }
+        const bool erlaubt = Projektsicherung::schliessenErlaubt(*sitzung_, plattform_, this,
+                                                                 [this] { return sichernVorDemSchliessen(); });
+        sitzungsVerwalter.release();
+        if (erlaubt) {
+            schliessenBestaetigt_ = true;
+        } else {
+            sitzungsVerwalter.cancel();
+        }
+    });
+#endif
     connect(Text_BEMERKUNGEN2, &QLineEdit::textChanged, sitzung_,
             [this](const QString& text) { sitzung_->bemerkungBearbeiten(Ansi::alsBytes(text)); });
 
@@ -190,18 +222,24 @@ void Form_HAUPT::Timer_START_Timer()
     }
     Command_ASCII_OK_Click();
     if (!startProjekt.isEmpty()) {
-        const auto ausgang =
-            Startprojekt::oeffnen(*sitzung_, startProjekt, zeilenweiseMalen(), [this](const QString& t) { melden(t); });
+        QString hinweis;
+        const auto ausgang = Startprojekt::oeffnen(
+            *sitzung_, startProjekt, zeilenweiseMalen(), [this](const QString& t) { melden(t); }, hinweis);
         if (ausgang == Startprojekt::Ausgang::FensterWeg) {
             return;
         }
         if (ausgang == Startprojekt::Ausgang::Geoeffnet) {
             Command_ASCII_OK_Click();
         }
+        if (!hinweis.isEmpty()) {
+            melden(hinweis);
+        }
     }
     // The project named at the start was opened through the history's own steps; a fresh
     // editor has nothing to undo.
     sitzung_->verlaufLeeren();
+    // What the start shows is what the project file holds (or a project not yet written).
+    sitzung_->alsGesichertMerken();
     arbeitsbereit_ = true;
     if (beiArbeitsbereit) {
         beiArbeitsbereit();
@@ -225,6 +263,7 @@ void Form_HAUPT::codeAnzeigen(int c)
     Text_ASCII_ZEICHEN->setText(Ansi::zeichen(c));
     Text_ASCII_HEX->setText(QStringLiteral("x") + QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper());
     Text_BEMERKUNGEN2->setText(Ansi::alsText(sitzung_->bemerkung()));
+    codefeldVergleichen();
 }
 
 void Form_HAUPT::schritt(int delta)
@@ -277,33 +316,129 @@ void Form_HAUPT::Command_DATEI_LADEN2_Click()
         return;
     }
 
-    const Projektwahl::Entscheidung e = Projektwahl::entscheiden(sitzung_->satz(), wahl->pfad, wahl->titel);
+    projektOeffnen(wahl->pfad, wahl->titel);
+}
+
+void Form_HAUPT::projektOeffnen(const QString& pfad, const QString& titel)
+{
+    // The glyph set the file is read into: at the dimension its first line names, so that
+    // glyphs and first line agree; the editor's own where the line names none.
+    MODUL_ALLGEMEIN::Zeichensatz basis = sitzung_->satz();
+    const QFileInfo info(pfad);
+    if (info.isFile() && info.size() > 0) {
+        const auto inhalt = Projektdatei::anfangLesen(Pfadtext::bytes(pfad));
+        if (inhalt && Projektdatei::nenntDimension(Projektdatei::ersteZeile(*inhalt))) {
+            const auto dimension = Projektdatei::dimension(*inhalt);
+            if (!dimension) {
+                melden(QStringLiteral("Das Projekt kann nicht geöffnet werden: ") + pfad + QStringLiteral("\n") +
+                       QString::fromStdString(dimension.meldung()) + QStringLiteral("\nEs wurde nichts geladen."));
+                return;
+            }
+            const MODUL_ALLGEMEIN::Dimension editor = sitzung_->dimension();
+            if (dimension->BREITE != editor.BREITE || dimension->HOEHE != editor.HOEHE) {
+                if (plattform_.frage(this, Projektsicherung::ladenFrage(*dimension, editor),
+                                     Projektsicherung::ladenKnoepfe(*dimension)) != 0) {
+                    return;
+                }
+                basis.DIMENSION2 = *dimension;
+                MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(basis);
+            }
+        }
+    }
+
+    const Projektwahl::Entscheidung e = Projektwahl::entscheiden(basis, pfad, titel);
     if (e.art == Projektwahl::Art::Abgelehnt) {
         melden(e.meldung);
         return;
     }
-    const bool neu = e.art == Projektwahl::Art::Neu;
-    const Schrittgruppe schritt(*sitzung_, neu ? QStringLiteral("Projekt anlegen") : QStringLiteral("Projekt laden"));
-    sitzung_->satzErsetzen(e.satz, wahl->titel, {});
-    if (neu) {
-        melden(QStringLiteral("Neues Projekt wird angelegt"));
-        Command_SYMBOL2_speichern_Click();
-    } else {
-        Command_ASCII_OK_Click();
+    {
+        const bool neu = e.art == Projektwahl::Art::Neu;
+        const Schrittgruppe schritt(*sitzung_,
+                                    neu ? QStringLiteral("Projekt anlegen") : QStringLiteral("Projekt laden"));
+        sitzung_->satzErsetzen(e.satz, titel, {});
+        if (neu) {
+            melden(QStringLiteral("Neues Projekt wird angelegt"));
+            Command_SYMBOL2_speichern_Click();
+        } else {
+            Command_ASCII_OK_Click();
+            sitzung_->alsGesichertMerken();
+        }
+    }
+    if (!e.meldung.isEmpty()) {
+        melden(e.meldung);
     }
 }
 
 void Form_HAUPT::Command_SYMBOL2_speichern_Click()
 {
+    (void)symbolSpeichernUndSchreiben();
+}
+
+Projektsicherung::Ausgang Form_HAUPT::symbolSpeichernUndSchreiben()
+{
     const auto code = Codefeld::speicherCode(Text_ASCII_ZAHL->text());
     if (!code) {
         melden(QString::fromStdString(code.meldung()));
-        return;
+        return Projektsicherung::Ausgang::Fehlgeschlagen;
     }
     sitzung_->symbolSpeichern(*code);
-    for (const QString& meldung : Projektwahl::speichern(sitzung_->satz())) {
-        melden(meldung);
+    if (sitzung_->satz().PROJEKT_DATEI.empty()) {
+        melden(QStringLiteral("Keine Projekt-Datei ausgewählt"));
+        return Projektsicherung::Ausgang::Fehlgeschlagen;
     }
+    if (Projektwahl::neuesProjekt(sitzung_->satz())) {
+        melden(QStringLiteral("Neues Projekt wird angelegt"));
+    }
+    return projektSchreiben();
+}
+
+Projektsicherung::Ausgang Form_HAUPT::sichernVorDemSchliessen()
+{
+    if (sitzung_->ungespeichert()) {
+        return symbolSpeichernUndSchreiben();
+    }
+    if (sitzung_->satz().PROJEKT_DATEI.empty()) {
+        melden(QStringLiteral("Keine Projekt-Datei ausgewählt"));
+        return Projektsicherung::Ausgang::Fehlgeschlagen;
+    }
+    return projektSchreiben();
+}
+
+Projektsicherung::Ausgang Form_HAUPT::projektSchreiben()
+{
+    return Projektsicherung::schreiben(*sitzung_, plattform_, this, [this] {
+        projektOeffnen(Pfadtext::text(sitzung_->satz().PROJEKT_DATEI), sitzung_->titel());
+    });
+}
+
+void Form_HAUPT::closeEvent(QCloseEvent* ereignis)
+{
+    if (!schliessenBestaetigt_ && !Projektsicherung::schliessenErlaubt(*sitzung_, plattform_, this,
+                                                                       [this] { return sichernVorDemSchliessen(); })) {
+        ereignis->ignore();
+        return;
+    }
+    schliessenBestaetigt_ = true;
+    QMainWindow::closeEvent(ereignis);
+}
+
+void Form_HAUPT::titelSetzen()
+{
+    // Qt shows "[*]" as "*" while the window is modified, and nothing otherwise.
+    setWindowTitle(sitzung_->titel() + QStringLiteral("[*]"));
+}
+
+void Form_HAUPT::codefeldVergleichen()
+{
+    // Until "ok" the grid still holds the shown code; "Symbol speichern" would store it under
+    // the typed one. The character field greys out and says so.
+    const bool anders = sitzung_->code() >= 0 && Text_ASCII_ZAHL->text() != QString::number(sitzung_->code());
+    Text_ASCII_ZEICHEN->setEnabled(!anders);
+    Text_ASCII_ZEICHEN->setToolTip(
+        anders ? QStringLiteral("Gezeigt wird noch Code %1; „ok“ zeigt den eingegebenen Code, „Symbol speichern“ "
+                                "speichert das Raster unter dem eingegebenen.")
+                     .arg(sitzung_->code())
+               : QString());
 }
 
 void Form_HAUPT::Command_DIMMENSION2_Click()
@@ -318,6 +453,11 @@ void Form_HAUPT::Command_DIMMENSION2_Click()
     if (!gelesen) {
         melden(QString::fromStdString(gelesen.meldung()) + QStringLiteral("\nDie Dimension bleibt ") + bisher +
                QStringLiteral("."));
+        return;
+    }
+    // One question before the drawn glyphs are preset away (undo still brings them back).
+    if ((Projektsicherung::gestaltet(sitzung_->satz()) || sitzung_->ungespeichert()) &&
+        plattform_.frage(this, Projektsicherung::dimensionFrage(*gelesen), Projektsicherung::DIMENSION_KNOEPFE) != 0) {
         return;
     }
     sitzung_->dimensionAendern(*gelesen, zeilenweiseMalen());

@@ -5,6 +5,7 @@
 #include "ui/grund/Plattform.hpp"
 #include "ui/haupt/MenueBearbeiten.hpp"
 #include "ui/haupt/MenueSchrift.hpp"
+#include "ui/haupt/Projektsicherung.hpp"
 #include "ui/haupt/Rasteransicht.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
@@ -89,6 +90,10 @@ public:
     // start timer at the dimension its first line names.
     QString startProjekt{};
 
+protected:
+    // With unsaved work, asks once whether to save, discard or stay.
+    void closeEvent(QCloseEvent* ereignis) override;
+
 private:
     void codeAnzeigen(int code);
     void schritt(int delta);
@@ -96,6 +101,18 @@ private:
     [[nodiscard]] std::function<bool()> zeilenweiseMalen();
     // Shows a code as typing it into the code field and pressing "ok" does.
     void codeWaehlen(int code);
+    // "Symbol speichern": the grid under the code field's code, then the project file.
+    Projektsicherung::Ausgang symbolSpeichernUndSchreiben();
+    // "Speichern" in the close question: the grid stored first when it is not yet.
+    Projektsicherung::Ausgang sichernVorDemSchliessen();
+    // The project file written, after the questions Projektsicherung asks.
+    Projektsicherung::Ausgang projektSchreiben();
+    // Opens a project file as "PROJEKT-Datei laden / anlegen" does: a file of another
+    // dimension only after asking, at that dimension; one the grid cannot show not at all.
+    void projektOeffnen(const QString& pfad, const QString& titel);
+    // The code field names another code than the one shown: the character field says so.
+    void codefeldVergleichen();
+    void titelSetzen();
 
     Sitzung* sitzung_ = nullptr;
     Plattform& plattform_;
@@ -123,4 +140,7 @@ private:
     QTimer* Timer_ANZEIGE = nullptr;
 
     QPointer<Form_ASCII_ZEICHENSATZ> ascii_{};
+    // The close question was answered: a second close (the desktop's logout, then the
+    // window's) does not ask again.
+    bool schliessenBestaetigt_ = false;
 };

@@ -81,7 +81,7 @@ std::vector<Eintrag> eintraege(Sitzung& s, Rasteransicht& r)
 MenueBearbeiten::MenueBearbeiten(QMenuBar* leiste, Sitzung& sitzung, Rasteransicht& raster)
     : QObject(leiste), sitzung_(sitzung)
 {
-    auto* menue = leiste->addMenu(QStringLiteral("Bearbeiten"));
+    auto* menue = leiste->addMenu(QStringLiteral("&Bearbeiten"));
     menue->setObjectName(QStringLiteral("MENUE_BEARBEITEN"));
     for (const Eintrag& e : eintraege(sitzung, raster)) {
         if (e.trennerDavor) {

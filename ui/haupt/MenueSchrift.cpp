@@ -44,7 +44,7 @@ MenueSchrift::MenueSchrift(QMenuBar* leiste, QWidget* fenster, Sitzung& sitzung,
                            std::function<void(int)> codeWaehlen)
     : QObject(leiste), fenster_(fenster), sitzung_(sitzung), plattform_(plattform), codeWaehlen_(std::move(codeWaehlen))
 {
-    auto* menue = leiste->addMenu(QStringLiteral("Schrift"));
+    auto* menue = leiste->addMenu(QStringLiteral("&Schrift"));
     menue->setObjectName(QStringLiteral("MENUE_SCHRIFT"));
     for (const Eintrag& e : eintraege()) {
         if (e.trennerDavor) {

@@ -21,12 +21,19 @@ Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QStr
         return e;
     }
     if (laenge && *laenge > 0) {
-        if (const auto gelesen = Projektdatei::lesen(e.satz, bytes); !gelesen) {
+        std::vector<std::string> hinweise;
+        if (const auto gelesen = Projektdatei::lesen(e.satz, bytes, &hinweise); !gelesen) {
             e.satz = aktuell;
             e.meldung = QString::fromStdString(gelesen.meldung()) + QStringLiteral("\nEs wurde nichts geladen.");
             return e;
         }
         e.art = Art::Geladen;
+        if (!hinweise.empty()) {
+            e.meldung = QStringLiteral("Die Glyphen sind geladen; diese Metrikzeilen wurden übersprungen:");
+            for (const auto& h : hinweise) {
+                e.meldung += QLatin1Char('\n') + QString::fromStdString(h);
+            }
+        }
     } else {
         e.art = Art::Neu;
     }
@@ -35,21 +42,10 @@ Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QStr
     return e;
 }
 
-QStringList speichern(const MODUL_ALLGEMEIN::Zeichensatz& satz)
+bool neuesProjekt(const MODUL_ALLGEMEIN::Zeichensatz& satz)
 {
-    if (satz.PROJEKT_DATEI.empty()) {
-        return {QStringLiteral("Keine Projekt-Datei ausgewählt")};
-    }
-    QStringList meldungen;
     const auto laenge = Datei::laenge(satz.PROJEKT_DATEI);
-    if (!laenge || *laenge == 0) {
-        meldungen << QStringLiteral("Neues Projekt wird angelegt");
-    }
-    if (const auto gespeichert = Projektdatei::schreiben(satz, satz.PROJEKT_DATEI); !gespeichert) {
-        meldungen << QStringLiteral("Das Projekt wurde nicht gespeichert.\n") +
-                         QString::fromStdString(gespeichert.meldung());
-    }
-    return meldungen;
+    return !laenge || *laenge == 0;
 }
 
 } // namespace Projektwahl

@@ -3,10 +3,9 @@
 #include "glyphs/Zeichensatz.hpp"
 
 #include <QString>
-#include <QStringList>
 
 // What a file chosen with "PROJEKT-Datei laden / anlegen" becomes, decided in one place:
-// loaded, a new project, or refused with the reason; and the project file written.
+// loaded, a new project, or refused with the reason.
 namespace Projektwahl {
 
 enum class Art { Geladen, Neu, Abgelehnt };
@@ -17,7 +16,8 @@ struct Entscheidung {
     // project file and name set); Abgelehnt: the set unchanged.
     MODUL_ALLGEMEIN::Zeichensatz satz{};
     // Abgelehnt: the message to show; nothing changes then, so no later save overwrites a
-    // file that was never loaded.
+    // file that was never loaded. Geladen: what to show after loading, when metrics lines
+    // of the file were skipped; otherwise empty.
     QString meldung{};
 };
 
@@ -27,9 +27,7 @@ struct Entscheidung {
 [[nodiscard]] Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QString& pfad,
                                        const QString& titel);
 
-// "Symbol speichern"'s part in the file: the set written to its project file. The messages
-// to show, in order: no project file chosen, a new project being created (the file is
-// missing or empty), why the file was not written.
-[[nodiscard]] QStringList speichern(const MODUL_ALLGEMEIN::Zeichensatz& satz);
+// Whether the set's project file is missing or empty: saving creates the project.
+[[nodiscard]] bool neuesProjekt(const MODUL_ALLGEMEIN::Zeichensatz& satz);
 
 } // namespace Projektwahl

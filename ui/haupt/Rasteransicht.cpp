@@ -38,6 +38,7 @@ Rasteransicht::Rasteransicht(QWidget* innen, Sitzung& sitzung) : QObject(innen),
         connect(z, &Pixelzelle::gedrueckt, this, &Rasteransicht::strichBeginnen);
         connect(z, &Pixelzelle::gezogen, this, &Rasteransicht::strichZiehen);
         connect(z, &Pixelzelle::losgelassen, &sitzung_, &Sitzung::strichBeenden);
+        connect(z, &Pixelzelle::taste, this, &Rasteransicht::taste);
         connect(z, &Pixelzelle::tooltipGefragt, this,
                 [this, z](QPoint ort) { QToolTip::showText(ort, tooltip(z->index()), z); });
     }
@@ -182,4 +183,37 @@ void Rasteransicht::strichZiehen(QPoint ort)
         }
     }
     sitzung_.strichZiehen(zellen);
+}
+
+void Rasteransicht::taste(int zelle, int taste)
+{
+    const Modul_ZEICHNEN::Raster& raster = sitzung_.raster();
+    const int breite = raster.breite;
+    if (breite <= 0) {
+        return;
+    }
+    // Cell i sits in row i / breite, column i % breite counted from the right.
+    int ziel = zelle;
+    switch (taste) {
+    case Qt::Key_Space:
+        sitzung_.zelleUmschalten(zelle);
+        return;
+    case Qt::Key_Left:
+        ziel = zelle % breite + 1 < breite ? zelle + 1 : zelle;
+        break;
+    case Qt::Key_Right:
+        ziel = zelle % breite > 0 ? zelle - 1 : zelle;
+        break;
+    case Qt::Key_Up:
+        ziel = zelle - breite;
+        break;
+    case Qt::Key_Down:
+        ziel = zelle + breite;
+        break;
+    default:
+        return;
+    }
+    if (ziel >= 0 && ziel < MODUL_ALLGEMEIN::ANZAHL_ZELLEN && raster.PIX2[static_cast<std::size_t>(ziel)].sichtbar) {
+        zellen_[static_cast<std::size_t>(ziel)]->setFocus(Qt::OtherFocusReason);
+    }
 }

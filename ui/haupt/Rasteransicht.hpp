@@ -14,7 +14,8 @@ class Sitzung;
 
 // The grid on the main window: its 512 cells (Pixelzelle, children of the inner area),
 // which follow the session's grid; the hit-test and strokes of the mouse; the byte
-// boundaries painted between the cells; each cell's tooltip. The window only places it.
+// boundaries painted between the cells; each cell's tooltip; the keyboard cursor on the
+// cells. The window only places it.
 class Rasteransicht : public QObject {
     Q_OBJECT
 
@@ -46,6 +47,8 @@ private:
     void malen();
     void strichBeginnen(int zelle, Qt::MouseButton knopf);
     void strichZiehen(QPoint ort);
+    // A key on a cell: the arrows move the keyboard cursor, Space toggles the cell.
+    void taste(int zelle, int taste);
     void bytegrenzenMalen();
 
     QWidget* innen_;

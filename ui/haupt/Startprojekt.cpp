@@ -11,7 +11,7 @@
 namespace Startprojekt {
 
 Ausgang oeffnen(Sitzung& sitzung, const QString& pfad, const std::function<bool()>& nachJederZeile,
-                const std::function<void(const QString&)>& melden)
+                const std::function<void(const QString&)>& melden, QString& hinweis)
 {
     const QFileInfo info(pfad);
     if (info.isFile() && info.size() > 0) {
@@ -33,6 +33,7 @@ Ausgang oeffnen(Sitzung& sitzung, const QString& pfad, const std::function<bool(
         return Ausgang::Abgelehnt;
     }
     sitzung.satzErsetzen(e.satz, info.fileName(), {});
+    hinweis = e.meldung;
     return Ausgang::Geoeffnet;
 }
 

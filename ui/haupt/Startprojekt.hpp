@@ -18,8 +18,9 @@ enum class Ausgang {
 
 // A file with content sets the dimension first, as sft2asm reads it (the layout runs
 // `nachJederZeile` as Sitzung::dimensionAendern does); a missing or empty file becomes the
-// project at the current dimension, created by the first save.
+// project at the current dimension, created by the first save. `hinweis` gets what to show
+// once the project's code is shown (metrics lines of the file that were skipped).
 [[nodiscard]] Ausgang oeffnen(Sitzung& sitzung, const QString& pfad, const std::function<bool()>& nachJederZeile,
-                              const std::function<void(const QString&)>& melden);
+                              const std::function<void(const QString&)>& melden, QString& hinweis);
 
 } // namespace Startprojekt

@@ -246,6 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                  t.klickZelle(Verlaufsfenster::zelle(23, 0));
                  t.klickZelle(Verlaufsfenster::zelle(21, 7));
                  t.plattform.eingabeAntworten.push_back(QStringLiteral("16x20"));
+                 t.plattform.frageAntworten.push_back(0); // preset the drawn glyphs away
              },
              [](Verlaufsfenster& t) { t.klick("Command_DIMMENSION2"); },
              [](Verlaufsfenster& t) { EXPECT_EQ(t.sichtbareZellen(), 16 * 20); }},
@@ -253,6 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
              [](Verlaufsfenster& t) {
                  t.klickZelle(7);
                  t.plattform.eingabeAntworten.push_back(QStringLiteral("8x12"));
+                 t.plattform.frageAntworten.push_back(0);
              },
              [](Verlaufsfenster& t) { t.klick("Command_DIMMENSION2"); }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -263,6 +265,7 @@ TEST_F(Verlaufsfenster, DimensionZurueckZeigtAlleVierundzwanzigZeilen)
     klickZelle(zelle(23, 0));
     ASSERT_TRUE(fenster->raster().istSchwarz(zelle(23, 0)));
     plattform.eingabeAntworten.push_back(QStringLiteral("16x20"));
+    plattform.frageAntworten.push_back(0); // preset the drawn glyphs away
     klick("Command_DIMMENSION2");
     EXPECT_EQ(sichtbareZellen(), 16 * 20);
     sitzung().rueckgaengig();
