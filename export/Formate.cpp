@@ -2,6 +2,8 @@
 
 #include "export/Modul_ZAHLEN.hpp"
 #include "export/Namenstabelle.hpp"
+#include "export/Png.hpp"
+#include "export/Psf.hpp"
 
 #include <algorithm>
 #include <array>
@@ -408,18 +410,52 @@ struct Kodiert {
     for (const auto& z : k->zeilen) {
         s.append("; ").append(z).append("\n");
     }
-    s.append("\n").append(ausgabe.name).append(":\n");
-    for (std::size_t g = 0; g * je < bytes.size(); ++g) {
-        s.append("; ").append(zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g))).append("\n");
-        const auto glyphe = std::span(bytes).subspan(g * je, je);
-        for (std::size_t i = 0; i < je; i += ASM_WERTE_JE_ZEILE) {
-            const auto zeile = glyphe.subspan(i, std::min<std::size_t>(ASM_WERTE_JE_ZEILE, je - i));
-            s.append(".db ");
-            werteAnhaengen(s, zeile.first(1), '\0', '\0');
-            werteAnhaengen(s, zeile.subspan(1), ',', '\0');
-            s.push_back('\n');
+    const std::size_t anzahl = je == 0 ? 0 : bytes.size() / je;
+    if (je % 2 != 0) {
+        s.append("; Ungerade Bytezahl je Zeichen: AVR-Assembler (avra, AVR Assembler) f\xC3\xBCllen jede .db-Zeile\n"
+                 "; mit ungerader Wertezahl um ein Nullbyte auf. Darum hat jede Zeile eine gerade Zahl von Werten\n"
+                 "; und l\xC3\xA4uft \xC3\xBC"
+                 "ber die Zeichengrenzen weiter; ein Kommentar nennt, wo ein Zeichen beginnt.\n");
+        if (bytes.size() % 2 != 0) {
+            s.append("; Die Gesamtzahl ist ungerade: nach dem letzten Wert folgt dort ein Nullbyte.\n");
         }
     }
+    s.append("\n").append(ausgabe.name).append(":\n");
+    // A line is only ended after an even number of values, so no assembler pads inside the
+    // table; a glyph that starts inside a line is named at the line's end.
+    std::vector<std::uint8_t> zeile;
+    std::string anmerkung;
+    const auto zeileSchreiben = [&] {
+        if (zeile.empty()) {
+            return;
+        }
+        s.append(".db ");
+        werteAnhaengen(s, std::span(zeile).first(1), '\0', '\0');
+        werteAnhaengen(s, std::span(zeile).subspan(1), ',', '\0');
+        if (!anmerkung.empty()) {
+            s.append(" ;").append(anmerkung);
+        }
+        s.push_back('\n');
+        zeile.clear();
+        anmerkung.clear();
+    };
+    for (std::size_t g = 0; g < anzahl; ++g) {
+        const std::string kommentar = zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g));
+        if (zeile.size() % 2 == 0) {
+            zeileSchreiben();
+            s.append("; ").append(kommentar).append("\n");
+        } else {
+            anmerkung.append(" ab Wert ").append(std::to_string(zeile.size() + 1)).append(": ").append(kommentar);
+        }
+        for (std::size_t i = 0; i < je; ++i) {
+            zeile.push_back(bytes[g * je + i]);
+            // A glyph of an even count ends its own line, as each line of such a table did.
+            if (zeile.size() == ASM_WERTE_JE_ZEILE || (je % 2 == 0 && i + 1 == je)) {
+                zeileSchreiben();
+            }
+        }
+    }
+    zeileSchreiben();
     return s;
 }
 
@@ -502,6 +538,99 @@ struct Kodiert {
            static_cast<std::size_t>(ausgabe.codes.anzahl());
 }
 
+// The code page the formats that name characters follow.
+[[nodiscard]] Glyphen::Codeseite codeseiteDes(const MODUL_ALLGEMEIN::Zeichensatz& /*satz*/)
+{
+    return Glyphen::STANDARD_CODESEITE;
+}
+
+[[nodiscard]] Ergebnis<std::string> psf2Schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    return psfSchreiben(satz, PsfVersion::Psf2, codeseiteDes(satz), ausgabe.codes);
+}
+
+[[nodiscard]] Ergebnis<std::string> psf1Schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    return psfSchreiben(satz, PsfVersion::Psf1, codeseiteDes(satz), ausgabe.codes);
+}
+
+// A console font's device bytes are its glyphs, rows of whole bytes, the leftmost pixel in bit 7.
+[[nodiscard]] Ergebnis<std::vector<std::uint8_t>> psfBytesLesen(std::string_view inhalt)
+{
+    return psfGlyphBytes(inhalt);
+}
+
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> psfEintragDecodieren(const Formateintrag& /*eintrag*/,
+                                                                          std::string_view inhalt,
+                                                                          const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    return psfDecodieren(inhalt, breite, hoehe, ausgabe.codes);
+}
+
+// What the kernel keeps of a console font: the header and 256 glyphs.
+[[nodiscard]] std::size_t psf2GeraeteBytes(const Ausgabe& /*ausgabe*/, int breite, int hoehe)
+{
+    return 32 + 256 * static_cast<std::size_t>(bytesJeZeichen({}, breite, hoehe));
+}
+
+[[nodiscard]] std::size_t psf1GeraeteBytes(const Ausgabe& /*ausgabe*/, int breite, int hoehe)
+{
+    return 4 + 256 * static_cast<std::size_t>(bytesJeZeichen({}, breite, hoehe));
+}
+
+[[nodiscard]] BogenOptionen bogenOptionen(const Ausgabe& ausgabe)
+{
+    return {ausgabe.spalten, ausgabe.skala, ausgabe.gitter, ausgabe.codes};
+}
+
+[[nodiscard]] Ergebnis<std::string> pngBogenSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    const auto bild = bogenZeichnen(satz, bogenOptionen(ausgabe));
+    if (!bild) {
+        return Ergebnis<std::string>::fehler(bild.meldung());
+    }
+    return pngSchreiben(*bild);
+}
+
+// A picture holds no bytes a device reads as they stand.
+[[nodiscard]] Ergebnis<std::vector<std::uint8_t>> keineBytes(std::string_view /*inhalt*/)
+{
+    return Ergebnis<std::vector<std::uint8_t>>::fehler("dieses Format enthält keine Tabellenbytes");
+}
+
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> pngBogenDecodieren(const Formateintrag& /*eintrag*/,
+                                                                        std::string_view inhalt,
+                                                                        const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
+    const auto bild = pngLesen(inhalt);
+    if (!bild) {
+        return E::fehler(bild.meldung());
+    }
+    const int n = ausgabe.codes.anzahl();
+    const int spalten = std::clamp(ausgabe.spalten, 1, n);
+    const auto raster = bogenRaster(*bild, spalten, (n + spalten - 1) / spalten, std::nullopt, breite, hoehe);
+    if (!raster) {
+        return E::fehler(raster.meldung());
+    }
+    std::vector<Glyphen::Bitmap> glyphen;
+    glyphen.reserve(static_cast<std::size_t>(n));
+    for (int z = 0; z < n; ++z) {
+        glyphen.push_back(*zelleAlsGlyph(*bild, *raster, z, breite, hoehe));
+    }
+    return glyphen;
+}
+
+// A picture of 8-bit grey as an image library holds it in memory.
+[[nodiscard]] std::size_t pngGeraeteBytes(const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    const int n = ausgabe.codes.anzahl();
+    const int spalten = std::clamp(ausgabe.spalten, 1, std::max(1, n));
+    const Bogenraster r{spalten, (n + spalten - 1) / spalten, breite * ausgabe.skala, hoehe * ausgabe.skala,
+                        ausgabe.gitter};
+    return static_cast<std::size_t>(std::max(0, r.bildBreite())) * static_cast<std::size_t>(std::max(0, r.bildHoehe()));
+}
+
 // THE TABLE OF FORMATS. Adding a format: a value in `enum class Format` (Formate.hpp), its
 // writer (glyph set and options to the file's content) and decoder (the content back to
 // glyphs; with `bytesLesen` where the file holds the device's bytes) in a file of its own
@@ -510,11 +639,17 @@ struct Kodiert {
 // clang-format off
 constexpr Formateintrag FORMATE[] = {
     {Format::Asm, "asm", ".asm", "Assembler (.asm)", ".db-Zeilen f\xC3\xBCr einen Assembler",
-     asmSchreiben, asmLesen, layoutDecodieren, layoutGeraeteBytes},
+     asmSchreiben, asmLesen, layoutDecodieren, layoutGeraeteBytes, true},
     {Format::C,   "c",   ".h",   "C-Header (.h)",    "C-Header mit einem uint8_t-Array",
-     cSchreiben,   cLesen,   layoutDecodieren, layoutGeraeteBytes},
+     cSchreiben,   cLesen,   layoutDecodieren, layoutGeraeteBytes, true},
     {Format::Bin, "bin", ".bin", "Bin\xC3\xA4r (.bin)",   "die Bytes selbst, wie sie im Flash stehen",
-     binSchreiben, binLesen, layoutDecodieren, layoutGeraeteBytes},
+     binSchreiben, binLesen, layoutDecodieren, layoutGeraeteBytes, true},
+    {Format::Psf, "psf", ".psf", "Konsolenschrift PSF2 (.psf)", "Linux-Konsolenschrift PSF2 mit Unicode-Tabelle (setfont)",
+     psf2Schreiben, psfBytesLesen, psfEintragDecodieren, psf2GeraeteBytes, false},
+    {Format::Psf1, "psf1", ".psf", "Konsolenschrift PSF1 (.psf)", "PSF1 f\xC3\xBCr 8 Pixel breite Zeichen bis 32 Pixel H\xC3\xB6he",
+     psf1Schreiben, psfBytesLesen, psfEintragDecodieren, psf1GeraeteBytes, false},
+    {Format::Png, "png", ".png", "PNG-Bogen (.png)", "alle Zeichen als Bild, schwarz auf wei\xC3\x9F (--columns, --scale, --grid)",
+     pngBogenSchreiben, keineBytes, pngBogenDecodieren, pngGeraeteBytes, false},
 };
 // clang-format on
 

@@ -8,4 +8,7 @@ set(QUELLEN
   Layout.cpp
   Formate.cpp
   LayoutExport.cpp
+  Psf.cpp
+  Bogen.cpp
+  Png.cpp
 )

@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <random>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 using Export::Anordnung;
 using Export::Ausgabe;
@@ -300,6 +303,9 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
     const Export::Codes codes{30, 140};
     for (const Export::Formateintrag& e : Export::formate()) {
         EXPECT_EQ(Export::formatLesen(e.name).wert(), e.format) << e.name;
+        if (!e.folgtLayout) {
+            continue; // below, at a size each of them holds
+        }
         for (const Layout l : ALLE_LAYOUTS) {
             const auto a = ausgabe(e.format, l, codes);
             const auto text = Export::ausgabeText(satz, a);
@@ -310,7 +316,86 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
             EXPECT_EQ(e.geraeteBytes(a, 7, 9), binaer(satz, l, codes).size()) << e.name;
         }
     }
+    // Console fonts and pictures have a structure of their own: their writer read back by their
+    // decoder at a cell PSF1 holds too, and a device size that grows with the glyphs.
+    const auto acht = zufallsSatz(8, 9, 5);
+    for (const Export::Formateintrag& e : Export::formate()) {
+        if (e.folgtLayout) {
+            continue;
+        }
+        const auto a = ausgabe(e.format, {}, codes);
+        const auto text = Export::ausgabeText(acht, a);
+        ASSERT_TRUE(text) << e.name << ": " << text.meldung();
+        const auto glyphen = Export::decodieren(e.format, *text, a, 8, 9);
+        ASSERT_TRUE(glyphen) << e.name << ": " << glyphen.meldung();
+        EXPECT_EQ(*glyphen, *Export::glyphenLesen(acht, codes)) << e.name;
+        EXPECT_LT(e.geraeteBytes(a, 8, 9), e.geraeteBytes(a, 8, 18)) << e.name;
+    }
     const auto falsch = Export::formatLesen("pdf");
     ASSERT_FALSE(falsch);
     EXPECT_NE(falsch.meldung().find("asm, c, bin"), std::string::npos) << falsch.meldung();
+}
+
+// The bytes of an Intel HEX file (record types 00 data, 02 segment, 04 linear, 01 end),
+// from address 0 on, gaps as 0xFF.
+std::vector<std::uint8_t> intelHex(const std::string& text)
+{
+    std::vector<std::uint8_t> bytes;
+    std::size_t basis = 0;
+    std::istringstream zeilen(text);
+    for (std::string z; std::getline(zeilen, z);) {
+        if (z.empty() || z[0] != ':') {
+            continue;
+        }
+        const auto b = [&z](std::size_t i) { return static_cast<std::size_t>(std::stoul(z.substr(1 + 2 * i, 2), nullptr, 16)); };
+        const std::size_t n = b(0);
+        const std::size_t adresse = b(1) * 256 + b(2);
+        const std::size_t art = b(3);
+        if (art == 2) {
+            basis = (b(4) * 256 + b(5)) * 16;
+        } else if (art == 4) {
+            basis = (b(4) * 256 + b(5)) << 16U;
+        } else if (art == 0) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::size_t ziel = basis + adresse + i;
+                if (bytes.size() <= ziel) {
+                    bytes.resize(ziel + 1, 0xFF);
+                }
+                bytes[ziel] = static_cast<std::uint8_t>(b(4 + i));
+            }
+        }
+    }
+    return bytes;
+}
+
+// avra pads every .db line of an odd number of values with a zero byte; the asm output
+// must still assemble to exactly the bin output's bytes, at any dimension and layout (an odd
+// total ends with the one pad byte the header names).
+TEST(Formate, AsmAssembliertMitAvraZuDenBinBytes)
+{
+    TempOrdner ordner;
+    for (const auto& [breite, hoehe] : {std::pair{5, 7}, std::pair{7, 9}, std::pair{12, 10}}) {
+        const auto satz = zufallsSatz(breite, hoehe, static_cast<unsigned>(breite));
+        for (const Layout l : ALLE_LAYOUTS) {
+            for (const Export::Codes codes : {Export::Codes{}, Export::Codes{32, 126}}) {
+                const std::string fall = std::to_string(breite) + "x" + std::to_string(hoehe) + " " +
+                                         std::string(Export::name(l.anordnung)) + "/" +
+                                         std::string(Export::name(l.bitfolge)) + " " +
+                                         std::to_string(codes.anzahl()) + " Codes";
+                const auto text = Export::ausgabeText(satz, ausgabe(Format::Asm, l, codes));
+                ASSERT_TRUE(text) << fall << text.meldung();
+                testhilfen::dateiSchreiben(ordner.datei("t.asm"), *text);
+                std::filesystem::remove(ordner.datei("t.hex"));
+                const auto lauf = testhilfen::prozessStarten(AVRA_PROGRAMM, {"t.asm"}, {ordner.pfad()});
+                ASSERT_EQ(lauf.status, 0) << fall << lauf.aus << lauf.fehler;
+                const std::string bin = binaer(satz, l, codes);
+                std::vector<std::uint8_t> erwartet(bin.begin(), bin.end());
+                if (erwartet.size() % 2 != 0) {
+                    erwartet.push_back(0); // the one pad byte after the last value
+                    EXPECT_NE(text->find("Nullbyte"), std::string::npos) << fall;
+                }
+                EXPECT_EQ(intelHex(testhilfen::dateiLesen(ordner.datei("t.hex"))), erwartet) << fall;
+            }
+        }
+    }
 }
