@@ -21,7 +21,8 @@
     X(Import, "import") \
     X(Verify, "verify") \
     X(Lint, "lint")     \
-    X(Diff, "diff")
+    X(Diff, "diff")     \
+    X(Metrics, "metrics")
 // clang-format on
 
 namespace Sft {
