@@ -40,10 +40,11 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
     };
     auto w = std::make_shared<Werte>();
     CLI::App* befehl = sft.add_subcommand("metrics", "Aufstieg und Breiten eines Projekts setzen");
-    befehl->add_option("PROJEKT", w->projekt, "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile")
+    befehl->add_option("PROJEKT", w->projekt,
+                       "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
         ->required();
     befehl->add_option("--ascent", w->aufstieg, "N: Zeilen über der Grundlinie (0 bis HOEHE)");
-    befehl->add_option("--advance", w->breiten, "CODES=N: Breite N (0 bis 255) für diese Codes, z. B. 32=6 oder 65-90=12; "
+    befehl->add_option("--advance", w->breiten, "CODES=N: Breite N (0 bis 255) für diese Codes, z. B. 32=6 oder 65-90,0xC4=12; "
                                                 "mehrfach erlaubt, zuletzt angewandt");
     auto* proportional =
         befehl->add_option("--proportional", w->proportional,
@@ -108,10 +109,8 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
         satz->METRIK = std::move(*neu);
         const std::string text = Projektdatei::text(*satz);
         if (w->ausgabe == "-") {
-            kontext.aus << text << std::flush;
-            kontext.status = kontext.aus ? ERFOLG
-                                         : melden(kontext, "metrics", FEHLER,
-                                                  "die Standardausgabe kann nicht geschrieben werden");
+            kontext.aus << text;
+            kontext.status = ERFOLG;
             return;
         }
         if (const auto geschrieben = Datei::schreibenAtomar(w->ausgabe, text); !geschrieben) {

@@ -17,9 +17,9 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
     };
     auto werte = std::make_shared<Werte>();
     CLI::App* befehl = sft.add_subcommand("show", "Zeichen als Textbild im Terminal zeigen");
-    befehl->add_option("PROJEKT", werte->projekt, "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile")
+    befehl->add_option("PROJEKT", werte->projekt, "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
         ->required();
-    befehl->add_option("CODES", werte->codes, "Codes: 65, Bereiche 65-70 oder Zeichen wie A; ohne Angabe alle 256");
+    befehl->add_option("CODES", werte->codes, "Codes: 65, 0x41, Bereiche 65-70, Listen 32-126,0xC4 oder Zeichen wie A; ohne Angabe alle 256");
     befehl->add_flag("--metrics", werte->metrik,
                      "die Metrik auch zeigen, wenn das Projekt keine hat (dann gelten die Vorgaben)");
     befehl->footer("Je Zeichen eine Zeile mit Code, Zeichen und Bemerkung, darunter ein Zeichen je Pixel:\n"
@@ -43,6 +43,11 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
         int datensaetze = 0;
         std::vector<std::string> metrik;
         auto satz = Projektdatei::mitEigenerDimension(*inhalt, &datensaetze, &metrik);
+        // Only a project is shown: a first line that names no dimension is refused, as lint does.
+        if (const auto d = Projektdatei::dimension(*inhalt); !d) {
+            kontext.status = melden(kontext, "show", FEHLER, werte->projekt + ": " + d.meldung());
+            return;
+        }
         if (!satz) {
             kontext.status = melden(kontext, "show", FEHLER, werte->projekt + ": " + satz.meldung());
             return;
@@ -56,9 +61,8 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
         }
         const bool mitMetrik = werte->metrik || !satz->METRIK.standard();
         satz->PROJEKT_DATEI = werte->projekt; // the font's name when the metrics set none
-        kontext.aus << Textbild::glyphen(*satz, *codes, mitMetrik) << std::flush;
-        kontext.status =
-            kontext.aus ? ERFOLG : melden(kontext, "show", FEHLER, "die Standardausgabe kann nicht geschrieben werden");
+        kontext.aus << Textbild::glyphen(*satz, *codes, mitMetrik);
+        kontext.status = ERFOLG;
     });
 }
 
