@@ -28,6 +28,8 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QKeyEvent>
 #include <QShortcut>
 #ifndef QT_NO_SESSIONMANAGER
@@ -113,6 +115,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     auto* innen = new QWidget(this);
     innen->setObjectName(QStringLiteral("Innenflaeche"));
     setCentralWidget(innen);
+    innen_ = innen;
 
     // Created in tab order, so that the chain below only has to be confirmed.
     Command_ASCII_PLUS = knopf(innen, "Command_ASCII_PLUS", QStringLiteral(">"), twipsRechteck(8220, 4860, 552, 612));
@@ -289,7 +292,7 @@ void Form_HAUPT::zelleAktualisieren(int zelle)
 
 void Form_HAUPT::rasterMalen()
 {
-    centralWidget()->update(neuZuMalen_);
+    innen_->update(neuZuMalen_);
     neuZuMalen_ = QRect();
 }
 
@@ -524,6 +527,25 @@ Projektsicherung::Ausgang Form_HAUPT::sichernVorDemSchliessen()
     return Projektsicherung::schreiben(*sitzung_, plattform_, this, [this] {
         projektOeffnen(pfadText(sitzung_->satz().PROJEKT_DATEI), sitzung_->titel());
     });
+}
+
+void Form_HAUPT::resizeEvent(QResizeEvent* ereignis)
+{
+    QMainWindow::resizeEvent(ereignis);
+    // The controls stand at fixed places; on a screen smaller than the window (1024 x 600)
+    // the inner area scrolls instead of losing its right and bottom buttons.
+    const QSize innenGroesse(px(INNEN_BREITE), px(INNEN_HOEHE));
+    const int menue = menuBar()->isVisible() ? menuBar()->height() : 0;
+    if (rollen_ == nullptr && (width() < innenGroesse.width() || height() - menue < innenGroesse.height())) {
+        takeCentralWidget();
+        rollen_ = new QScrollArea(this);
+        rollen_->setObjectName(QStringLiteral("Bereich_INNEN"));
+        rollen_->setFrameShape(QFrame::NoFrame);
+        innen_->setMinimumSize(innenGroesse);
+        rollen_->setWidget(innen_);
+        rollen_->setWidgetResizable(true);
+        setCentralWidget(rollen_);
+    }
 }
 
 void Form_HAUPT::closeEvent(QCloseEvent* ereignis)
@@ -846,8 +868,8 @@ void Form_HAUPT::menueBearbeitenAnlegen()
         eintrag("MENUE_BYTEGRENZEN", QStringLiteral("Bytegrenzen zeigen"), QKeySequence(Qt::CTRL | Qt::Key_B));
     MENUE_BYTEGRENZEN->setCheckable(true);
     connect(MENUE_BYTEGRENZEN, &QAction::toggled, this, &Form_HAUPT::bytegrenzenZeigen);
-    centralWidget()->installEventFilter(this);
-    connect(sitzung_, &Sitzung::dimensionGeaendert, centralWidget(), qOverload<>(&QWidget::update));
+    innen_->installEventFilter(this);
+    connect(sitzung_, &Sitzung::dimensionGeaendert, innen_, qOverload<>(&QWidget::update));
 }
 
 QString Form_HAUPT::zellenTooltip(int zelle) const
@@ -859,12 +881,12 @@ void Form_HAUPT::bytegrenzenZeigen(bool an)
 {
     bytegrenzen_ = an;
     MENUE_BYTEGRENZEN->setChecked(an);
-    centralWidget()->update();
+    innen_->update();
 }
 
 bool Form_HAUPT::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::Paint && objekt == centralWidget() && bytegrenzen_) {
+    if (ereignis->type() == QEvent::Paint && objekt == innen_ && bytegrenzen_) {
         bytegrenzenMalen();
     }
     return QMainWindow::eventFilter(objekt, ereignis);
@@ -884,7 +906,7 @@ void Form_HAUPT::bytegrenzenMalen()
     const auto ort = [this](int zelle) { return PIX2_[static_cast<std::size_t>(zelle)]->geometry(); };
     const int oben = ort(0).top() - 2;
     const int unten = ort((zeilen - 1) * breite).bottom() + 2;
-    QPainter maler(centralWidget());
+    QPainter maler(innen_);
     for (const int s : Bytelage::grenzen(breite)) {
         const int linkeZelle = breite - s; // column s - 1 from the left
         if (linkeZelle >= sichtbar) {

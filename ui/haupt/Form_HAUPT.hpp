@@ -94,6 +94,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // With unsaved work, asks once whether to save, discard or stay.
     void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void bytegrenzenMalen();
@@ -172,4 +173,7 @@ private:
     // The close question was answered: a second close (the desktop's logout, then the
     // window's) does not ask again.
     bool schliessenBestaetigt_ = false;
+    // The inner area with every control; inside `rollen_` once the window got smaller than it.
+    QWidget* innen_ = nullptr;
+    class QScrollArea* rollen_ = nullptr;
 };
