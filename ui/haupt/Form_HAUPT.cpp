@@ -16,6 +16,7 @@
 #include "ui/import/Form_IMPORT.hpp"
 #include "ui/fenster/Form_PRUEFEN.hpp"
 #include "ui/fenster/Form_UEBERSICHT.hpp"
+#include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 #include "ui/haupt/Pixelzelle.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/grund/Programmsymbol.hpp"
@@ -376,6 +377,9 @@ bool Form_HAUPT::startProjektOeffnen()
     }
     sitzung_->satzErsetzen(e.satz, info.fileName(), {});
     Command_ASCII_OK_Click();
+    if (!e.meldung.isEmpty()) {
+        melden(e.meldung);
+    }
     return true;
 }
 
@@ -494,6 +498,9 @@ void Form_HAUPT::projektOeffnen(const QString& pfad, const QString& titel)
         sitzung_->alsGesichertMerken();
     }
     sitzung_->schrittBeenden();
+    if (!e.meldung.isEmpty()) {
+        melden(e.meldung);
+    }
 }
 
 void Form_HAUPT::Command_SYMBOL2_speichern_Click()
@@ -719,6 +726,15 @@ void Form_HAUPT::MENUE_UEBERSICHT_Click()
     zeigen(uebersicht_);
 }
 
+void Form_HAUPT::MENUE_ZEICHENFLAECHE_Click()
+{
+    if (!zeichenflaeche_) {
+        zeichenflaeche_ = new Form_ZEICHENFLAECHE(*sitzung_, plattform_);
+        zeichenflaeche_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    zeigen(zeichenflaeche_);
+}
+
 void Form_HAUPT::MENUE_PRUEFEN_Click()
 {
     if (!pruefen_) {
@@ -878,6 +894,9 @@ void Form_HAUPT::menueBearbeitenAnlegen()
     }
 
     bearbeiten->addSeparator();
+    // Ctrl+Shift+Z is redo; F for "Fläche".
+    connect(eintrag("MENUE_ZEICHENFLAECHE", QStringLiteral("Zeichenfläche"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)),
+            &QAction::triggered, this, &Form_HAUPT::MENUE_ZEICHENFLAECHE_Click);
     MENUE_BYTEGRENZEN =
         eintrag("MENUE_BYTEGRENZEN", QStringLiteral("Bytegrenzen zeigen"), QKeySequence(Qt::CTRL | Qt::Key_B));
     MENUE_BYTEGRENZEN->setCheckable(true);

@@ -66,7 +66,7 @@ bool gleich(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeiche
 {
     return a.SYMBOLE == b.SYMBOLE && a.BEMERKUNGEN == b.BEMERKUNGEN && a.DIMENSION2.BREITE == b.DIMENSION2.BREITE &&
            a.DIMENSION2.HOEHE == b.DIMENSION2.HOEHE && a.PROJEKT_NAME == b.PROJEKT_NAME &&
-           a.PROJEKT_DATEI == b.PROJEKT_DATEI;
+           a.PROJEKT_DATEI == b.PROJEKT_DATEI && a.METRIK == b.METRIK;
 }
 
 } // namespace
@@ -552,6 +552,11 @@ void Sitzung::bildUmformen(Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&), 
 {
     bildBearbeiten(text,
                    [this, umformen](Modul_ZEICHNEN::Raster& r) { r.bildSetzen(umformen(r.bild(satz_.DIMENSION2))); });
+}
+
+void Sitzung::bildSetzen(const Glyphen::Bitmap& bild, const QString& text)
+{
+    bildBearbeiten(text, [&bild](Modul_ZEICHNEN::Raster& r) { r.bildSetzen(bild); });
 }
 
 void Sitzung::einfuegen(const Glyphen::Bitmap& bild)
