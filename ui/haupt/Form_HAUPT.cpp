@@ -31,8 +31,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
 #endif
@@ -68,6 +71,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     auto* innen = new QWidget(this);
     innen->setObjectName(QStringLiteral("Innenflaeche"));
     setCentralWidget(innen);
+    innen_ = innen;
 
     // Created in tab order, so that the chain below only has to be confirmed.
     Command_ASCII_PLUS = knopf(innen, "Command_ASCII_PLUS", QStringLiteral(">"), twipsRechteck(8220, 4860, 552, 612));
@@ -91,7 +95,16 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
         knopf(innen, "Command_DIMMENSION2", QStringLiteral("..."), twipsRechteck(13260, 900, 372, 252));
     Command_RECHTS2 = knopf(innen, "Command_RECHTS2", QStringLiteral("----->"), twipsRechteck(14040, 1440, 1950, 312));
     Text_BEMERKUNGEN2 = feld(innen, "Text_BEMERKUNGEN2", QString(), twipsRechteck(10620, 1200, 2595, 240), false);
-    Text_BEMERKUNGEN2->setValidator(new AnsiPruefer(Text_BEMERKUNGEN2));
+    auto* bemerkungsPruefer = new AnsiPruefer(Text_BEMERKUNGEN2);
+    Text_BEMERKUNGEN2->setValidator(bemerkungsPruefer);
+    // A refused character is said beside the field, not in a box at every key.
+    connect(bemerkungsPruefer, &AnsiPruefer::abgelehnt, this, [this](const QString& grund) {
+        Text_BEMERKUNGEN2->setToolTip(grund);
+        QToolTip::showText(Text_BEMERKUNGEN2->mapToGlobal(QPoint(0, Text_BEMERKUNGEN2->height())), grund,
+                           Text_BEMERKUNGEN2);
+    });
+    connect(Text_BEMERKUNGEN2, &QLineEdit::textEdited, Text_BEMERKUNGEN2,
+            [this] { Text_BEMERKUNGEN2->setToolTip({}); });
 
     Command_EXPORT->setFont(schrift("MS Sans Serif", 7.8, true));
     Text_ASCII_ZEICHEN->setFont(schrift("Arial", 100.8, true));
@@ -128,7 +141,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     eintrag(extras, "MENUE_RECHNER", QStringLiteral("Rechner"), &Form_HAUPT::MENUE_RECHNER_Click);
     eintrag(extras, "MENUE_ASCII", QStringLiteral("ASCII"), &Form_HAUPT::MENUE_ASCII_Click);
 
-    new MenueBearbeiten(menuBar(), *sitzung_, *raster_);
+    menueBearbeiten_ = new MenueBearbeiten(menuBar(), this, *sitzung_, plattform_, *raster_);
     menueSchrift_ = new MenueSchrift(menuBar(), this, *sitzung_, plattform_, [this](int code) { codeWaehlen(code); });
 
     connect(Command_ASCII_OK, &QPushButton::clicked, this, &Form_HAUPT::Command_ASCII_OK_Click);
@@ -409,6 +422,25 @@ Projektsicherung::Ausgang Form_HAUPT::projektSchreiben()
     return Projektsicherung::schreiben(*sitzung_, plattform_, this, [this] {
         projektOeffnen(Pfadtext::text(sitzung_->satz().PROJEKT_DATEI), sitzung_->titel());
     });
+}
+
+void Form_HAUPT::resizeEvent(QResizeEvent* ereignis)
+{
+    QMainWindow::resizeEvent(ereignis);
+    // The controls stand at fixed places; on a screen smaller than the window (1024 x 600)
+    // the inner area scrolls instead of losing its right and bottom buttons.
+    const QSize innenGroesse(px(INNEN_BREITE), px(INNEN_HOEHE));
+    const int menue = menuBar()->isVisible() ? menuBar()->height() : 0;
+    if (rollen_ == nullptr && (width() < innenGroesse.width() || height() - menue < innenGroesse.height())) {
+        takeCentralWidget();
+        rollen_ = new QScrollArea(this);
+        rollen_->setObjectName(QStringLiteral("Bereich_INNEN"));
+        rollen_->setFrameShape(QFrame::NoFrame);
+        innen_->setMinimumSize(innenGroesse);
+        rollen_->setWidget(innen_);
+        rollen_->setWidgetResizable(true);
+        setCentralWidget(rollen_);
+    }
 }
 
 void Form_HAUPT::closeEvent(QCloseEvent* ereignis)

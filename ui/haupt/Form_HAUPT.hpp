@@ -56,14 +56,15 @@ public:
     void rueckgaengig() { sitzung_->rueckgaengig(); }
     void wiederholen() { sitzung_->wiederholen(); }
     // The grid picture to the clipboard, and the clipboard's picture to the grid.
-    void kopieren() { MenueBearbeiten::kopieren(*sitzung_); }
-    void einfuegen() { MenueBearbeiten::einfuegen(*sitzung_); }
+    void kopieren() { menueBearbeiten_->kopieren(); }
+    void einfuegen() { menueBearbeiten_->einfuegen(); }
 
     void MENUE_END_Click();
     void MENUE_RECHNER_Click();
     void MENUE_ASCII_Click();
     void MENUE_UEBERSICHT_Click() { menueSchrift_->uebersicht(); }
     void MENUE_PRUEFEN_Click() { menueSchrift_->pruefen(); }
+    void MENUE_ZEICHENFLAECHE_Click() { menueBearbeiten_->zeichenflaeche(); }
     // "Schrift": a font from a file or installed by name, through the import dialog (the
     // entries of MenueSchrift).
     void MENUE_SCHRIFT_IMPORTIEREN_Click() { menueSchrift_->importieren(); }
@@ -93,6 +94,7 @@ public:
 protected:
     // With unsaved work, asks once whether to save, discard or stay.
     void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void codeAnzeigen(int code);
@@ -119,7 +121,11 @@ private:
     bool arbeitsbereit_ = false;
 
     Rasteransicht* raster_ = nullptr;
+    MenueBearbeiten* menueBearbeiten_ = nullptr;
     MenueSchrift* menueSchrift_ = nullptr;
+    // The inner area with every control; inside `rollen_` once the window got smaller than it.
+    QWidget* innen_ = nullptr;
+    class QScrollArea* rollen_ = nullptr;
     QPushButton* Command_DATEI_LADEN2 = nullptr;
     QLineEdit* Text_DATEI2 = nullptr;
     QLineEdit* Text_DIMENSION2 = nullptr;

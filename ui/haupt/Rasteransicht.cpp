@@ -7,6 +7,7 @@
 #include "ui/sitzung/Sitzung.hpp"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <QWidget>
@@ -102,6 +103,9 @@ void Rasteransicht::bytegrenzenZeigen(bool an)
 
 bool Rasteransicht::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    if (objekt == innen_ && lueckenStrich(ereignis)) {
+        return true;
+    }
     if (ereignis->type() == QEvent::Paint && objekt == innen_ && bytegrenzen_) {
         bytegrenzenMalen();
     }
@@ -216,4 +220,58 @@ void Rasteransicht::taste(int zelle, int taste)
     if (ziel >= 0 && ziel < MODUL_ALLGEMEIN::ANZAHL_ZELLEN && raster.PIX2[static_cast<std::size_t>(ziel)].sichtbar) {
         zellen_[static_cast<std::size_t>(ziel)]->setFocus(Qt::OtherFocusReason);
     }
+}
+
+int Rasteransicht::naechsteZelle(QPoint ort) const
+{
+    // A press in the gap between cells (or just beside the grid) means the nearest cell;
+    // farther away than one cell's pitch it means none.
+    const int abstand = px(Modul_ZEICHNEN::ZELLE_ABSTAND);
+    int beste = -1;
+    int besteEntfernung = abstand + 1;
+    for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
+        const Pixelzelle* z = zellen_[static_cast<std::size_t>(i)];
+        if (z->isHidden()) {
+            continue;
+        }
+        const QRect r = z->geometry();
+        const int dx = std::max({r.left() - ort.x(), 0, ort.x() - r.right()});
+        const int dy = std::max({r.top() - ort.y(), 0, ort.y() - r.bottom()});
+        const int entfernung = std::max(dx, dy);
+        if (entfernung < besteEntfernung) {
+            besteEntfernung = entfernung;
+            beste = i;
+        }
+    }
+    return beste;
+}
+
+bool Rasteransicht::lueckenStrich(QEvent* ereignis)
+{
+    const auto typ = ereignis->type();
+    if (typ != QEvent::MouseButtonPress && typ != QEvent::MouseMove && typ != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    const auto* maus = static_cast<QMouseEvent*>(ereignis);
+    const QPoint ort = maus->position().toPoint();
+    if (typ == QEvent::MouseButtonPress && lueckenKnopf_ == Qt::NoButton &&
+        (maus->button() == Qt::LeftButton || maus->button() == Qt::RightButton)) {
+        const int zelle = naechsteZelle(ort);
+        if (zelle < 0) {
+            return false;
+        }
+        lueckenKnopf_ = maus->button();
+        strichBeginnen(zelle, lueckenKnopf_);
+        return true;
+    }
+    if (typ == QEvent::MouseMove && lueckenKnopf_ != Qt::NoButton) {
+        strichZiehen(ort);
+        return true;
+    }
+    if (typ == QEvent::MouseButtonRelease && maus->button() == lueckenKnopf_ && lueckenKnopf_ != Qt::NoButton) {
+        lueckenKnopf_ = Qt::NoButton;
+        sitzung_.strichBeenden();
+        return true;
+    }
+    return false;
 }

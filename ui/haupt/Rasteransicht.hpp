@@ -49,6 +49,11 @@ private:
     void strichZiehen(QPoint ort);
     // A key on a cell: the arrows move the keyboard cursor, Space toggles the cell.
     void taste(int zelle, int taste);
+    // The shown cell nearest a point in the inner area, at most one cell pitch away; or -1.
+    [[nodiscard]] int naechsteZelle(QPoint ort) const;
+    // A press, move or release on the inner area beside the cells: the stroke starts on the
+    // nearest cell. True when it took the event.
+    bool lueckenStrich(QEvent* ereignis);
     void bytegrenzenMalen();
 
     QWidget* innen_;
@@ -59,4 +64,5 @@ private:
     // Where the pointer of the stroke in progress was last.
     QPoint strichOrt_{};
     bool bytegrenzen_ = false;
+    Qt::MouseButton lueckenKnopf_ = Qt::NoButton;
 };
