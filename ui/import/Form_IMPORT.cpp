@@ -67,7 +67,7 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, const MODUL_ALLGEMEIN::Zeichen
     } else {
         Spin_PIXELGROESSE = zahlFeld(this, "Spin_PIXELGROESSE", 0, 200, 0);
         // 0: the largest size at which nothing is cut.
-        Spin_PIXELGROESSE->setSpecialValueText(QStringLiteral("größte ohne Beschnitt"));
+        Spin_PIXELGROESSE->setSpecialValueText(QStringLiteral("nach dem Maß der Schrift"));
         optionen->addRow(beschriftung(this, QStringLiteral("Pixelgröße:"), "Label_PIXELGROESSE"), Spin_PIXELGROESSE);
         connect(Spin_PIXELGROESSE, &QSpinBox::valueChanged, this, &Form_IMPORT::neuBerechnen);
     }
