@@ -89,7 +89,7 @@ void Rasteransicht::malen()
 
 QString Rasteransicht::tooltip(int zelle) const
 {
-    return Bytelage::tooltip(sitzung_.bild(), sitzung_.dimension(), sitzung_.code(), zelle);
+    return Bytelage::tooltip(sitzung_.bild(), sitzung_.dimension(), sitzung_.code(), zelle, sitzung_.exportziel());
 }
 
 void Rasteransicht::bytegrenzenZeigen(bool an)
