@@ -329,6 +329,9 @@ bool Form_HAUPT::startProjektOeffnen()
     }
     sitzung_->satzErsetzen(e.satz, info.fileName(), {});
     Command_ASCII_OK_Click();
+    if (!e.meldung.isEmpty()) {
+        melden(e.meldung);
+    }
     return true;
 }
 
@@ -416,6 +419,9 @@ void Form_HAUPT::Command_DATEI_LADEN2_Click()
         Command_ASCII_OK_Click();
     }
     sitzung_->schrittBeenden();
+    if (!e.meldung.isEmpty()) {
+        melden(e.meldung);
+    }
 }
 
 void Form_HAUPT::Command_SYMBOL2_speichern_Click()
@@ -654,7 +660,7 @@ void Form_HAUPT::menueBearbeitenAnlegen()
     connect(MENUE_EINFUEGEN, &QAction::triggered, this, &Form_HAUPT::einfuegen);
     QClipboard* ablage = QGuiApplication::clipboard();
     const auto einfuegbar = [this, ablage] {
-        MENUE_EINFUEGEN->setEnabled(Zwischenablage::lesen(ablage->mimeData()).has_value());
+        MENUE_EINFUEGEN->setEnabled(Zwischenablage::einfuegbar(ablage->mimeData()));
     };
     einfuegbar();
     connect(ablage, &QClipboard::dataChanged, this, einfuegbar);

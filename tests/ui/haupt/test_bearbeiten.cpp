@@ -3,6 +3,7 @@
 
 #include "export/Export.hpp"
 #include "project/Projektdatei.hpp"
+#include "tests/support/Hilfen.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
 #include <QAction>
@@ -467,7 +468,29 @@ INSTANTIATE_TEST_SUITE_P(Bearbeiten, Einfuegen,
                                                             return d;
                                                         },
                                                         {29}},
-                                           EinfuegeFall{"KeinBild", [] { return text("Hallo"); }, {}, false}),
+                                           EinfuegeFall{"KeinBild", [] { return text("Hallo"); }, {}, false},
+                                           // The largest grid's picture is one; a row or a
+                                           // byte more than any picture can have is none,
+                                           // known without reading it as one.
+                                           EinfuegeFall{"GroesstesBild",
+                                                        [] {
+                                                            return text(testhilfen::wiederholt(
+                                                                            std::string(511, '0') + "1\r\n", 512)
+                                                                            .c_str());
+                                                        },
+                                                        {}},
+                                           EinfuegeFall{"EineZeileZuViel",
+                                                        [] { return text(testhilfen::wiederholt("1\n", 513).c_str()); },
+                                                        {},
+                                                        false},
+                                           EinfuegeFall{"ZehnMegabyte",
+                                                        [] {
+                                                            return text(
+                                                                testhilfen::wiederholt("0\n", std::size_t{5} << 20U)
+                                                                    .c_str());
+                                                        },
+                                                        {},
+                                                        false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Werkzeuge, ZwischenZweiEditorenMitDemEigenenTyp)
