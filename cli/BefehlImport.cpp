@@ -1,4 +1,5 @@
 #include "cli/Befehl.hpp"
+#include "glyphs/Codeseite.hpp"
 
 #include "import/Auftrag.hpp"
 
@@ -39,7 +40,7 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
     }
     // The option texts as given; read into the order once CLI11 has checked them.
     struct Texte {
-        std::string dimension, basis, offset, codes;
+        std::string dimension, basis, offset, codes, codeseite;
         int pixel = 0, strike = 0;
     };
     auto texte = std::make_shared<Texte>();
@@ -58,6 +59,14 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
         ->check(pruefer(Import::versatzLesen, "X,Y"));
     befehl->add_option("--codes", texte->codes, "A-B: nur diese Codes übernehmen")
         ->check(pruefer(Import::codesLesen, "A-B"));
+    befehl->add_option("--code-page", texte->codeseite,
+                       "Codeseite der Codes (" + Glyphen::codeseitenNamen() +
+                           "); sonst die einer BDF-Datei dieses Programms, sonst die der Basis")
+        ->check([](const std::string& t) {
+            return Glyphen::codeseiteAusName(t) ? std::string{}
+                                                : "unbekannte Codeseite \"" + t + "\" (m\xC3\xB6glich: " +
+                                                      Glyphen::codeseitenNamen() + ")";
+        });
     befehl->add_option("-o,--output", auftrag->ausgabe, "das Projekt, das geschrieben wird")->required();
     befehl->add_option("FONT", auftrag->schrift, "die Schriftdatei")->required();
     befehl->footer("Der Bericht geht auf die Standardfehlerausgabe.\n"
@@ -81,6 +90,9 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
         }
         if (befehl->count("--offset") > 0) {
             a.optionen.versatz = *Import::versatzLesen(t.offset);
+        }
+        if (befehl->count("--code-page") > 0) {
+            a.optionen.codeseite = Glyphen::codeseiteAusName(t.codeseite);
         }
         if (befehl->count("--codes") > 0) {
             const auto codes = *Import::codesLesen(t.codes);

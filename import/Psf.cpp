@@ -1,5 +1,6 @@
 #include "import/Psf.hpp"
 
+#include "glyphs/Codeseite.hpp"
 #include "glyphs/Windows1252.hpp"
 #include "import/Einlesen.hpp"
 
@@ -83,16 +84,17 @@ template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const
     return true;
 }
 
-// The table as far as a code can use it: only the characters of Windows-1252, each with
-// the first glyph listed for it. So a table of any length costs at most 256 entries; a
+// The table as far as a code can use it: only the characters of the import's code page, each
+// with the first glyph listed for it. So a table of any length costs at most 288 entries; a
 // hostile one of 64 MiB is read once and kept as small as a real one.
 class Zuordnung {
 public:
-    Zuordnung()
+    explicit Zuordnung(Glyphen::Codeseite seite)
     {
         for (int code = 0; code < 256; ++code) {
-            if (const auto zeichen = Glyphen::windows1252(static_cast<std::uint8_t>(code))) {
-                zeichen_.push_back(*zeichen);
+            const auto liste = Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(code));
+            for (const char32_t z : liste.alle()) {
+                zeichen_.push_back(z);
             }
         }
         std::sort(zeichen_.begin(), zeichen_.end());
@@ -128,7 +130,7 @@ private:
     std::vector<int> glyph_;
 };
 
-[[nodiscard]] Ergebnis<PsfSchrift> psf1(std::string_view d, const std::string& name)
+[[nodiscard]] Ergebnis<PsfSchrift> psf1(std::string_view d, const std::string& name, Glyphen::Codeseite seite)
 {
     if (d.size() < 4) {
         return Ergebnis<PsfSchrift>::fehler(schriftFehler(name, "PSF-Kopf abgeschnitten"));
@@ -152,7 +154,7 @@ private:
         return s;
     }
     std::size_t pos = 4 + groesse;
-    Zuordnung zuordnung;
+    Zuordnung zuordnung(seite);
     for (int glyph = 0; glyph < s.anzahl; ++glyph) {
         bool folge = false; // after 0xFFFE come sequences, which a single code cannot use
         for (;;) {
@@ -175,7 +177,7 @@ private:
     return s;
 }
 
-[[nodiscard]] Ergebnis<PsfSchrift> psf2(std::string_view d, const std::string& name)
+[[nodiscard]] Ergebnis<PsfSchrift> psf2(std::string_view d, const std::string& name, Glyphen::Codeseite seite)
 {
     if (d.size() < PSF2_KOPF) {
         return Ergebnis<PsfSchrift>::fehler(schriftFehler(name, "PSF-Kopf abgeschnitten"));
@@ -218,7 +220,7 @@ private:
         return s;
     }
     std::size_t pos = kopf + static_cast<std::size_t>(groesse);
-    Zuordnung zuordnung;
+    Zuordnung zuordnung(seite);
     for (int glyph = 0; glyph < s.anzahl; ++glyph) {
         bool folge = false;
         for (;;) {
@@ -262,13 +264,13 @@ bool istPsf(std::string_view daten)
     return beginntMit(daten, PSF1_MAGIC) || beginntMit(daten, PSF2_MAGIC);
 }
 
-Ergebnis<PsfSchrift> psfLesen(std::string_view daten, const std::string& name)
+Ergebnis<PsfSchrift> psfLesen(std::string_view daten, const std::string& name, Glyphen::Codeseite seite)
 {
     if (beginntMit(daten, PSF2_MAGIC)) {
-        return psf2(daten, name);
+        return psf2(daten, name, seite);
     }
     if (beginntMit(daten, PSF1_MAGIC)) {
-        return psf1(daten, name);
+        return psf1(daten, name, seite);
     }
     return Ergebnis<PsfSchrift>::fehler(schriftFehler(name, "keine PSF-Schrift"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
 
 #include <cstdint>
@@ -39,7 +40,9 @@ struct PsfSchrift {
 
 // Reads an unpacked PSF file. Every size the header claims is checked against the bytes
 // that are really there, so a cut file or a header claiming 2^32 glyphs is a message
-// naming `name`, never a read past the end or a huge allocation.
-[[nodiscard]] Ergebnis<PsfSchrift> psfLesen(std::string_view daten, const std::string& name);
+// naming `name`, never a read past the end or a huge allocation. The Unicode table keeps
+// the characters of `seite`, the code page the import looks glyphs up by.
+[[nodiscard]] Ergebnis<PsfSchrift> psfLesen(std::string_view daten, const std::string& name,
+                                            Glyphen::Codeseite seite = Glyphen::STANDARD_CODESEITE);
 
 } // namespace Import

@@ -69,13 +69,14 @@ TEST(PsfExport, ImportLiestJedeSeiteZurueck)
             const auto satz = satzVon(breite, hoehe, 7);
             const auto psf = Export::psfSchreiben(satz, version, seite);
             ASSERT_TRUE(psf) << psf.meldung();
-            const auto gelesen = Import::psfLesen(*psf, "x.psf");
+            const auto gelesen = Import::psfLesen(*psf, "x.psf", seite);
             ASSERT_TRUE(gelesen) << gelesen.meldung();
             EXPECT_TRUE(gelesen->hatTabelle);
             ASSERT_EQ(gelesen->anzahl, 256);
             for (int c = 0; c < 256; ++c) {
                 const auto code = static_cast<std::uint8_t>(c);
-                for (const char32_t z : Glyphen::alleZeichen(seite, code).alle()) {
+                const auto liste = Glyphen::alleZeichen(seite, code);
+                for (const char32_t z : liste.alle()) {
                     EXPECT_EQ(gelesen->glyphFuer(z), c) << Glyphen::codeseitenName(seite) << " code " << c;
                 }
             }
@@ -108,7 +109,7 @@ TEST(PsfExport, CodesAusserhalbLeerUndOhneZeichen)
     const auto satz = satzVon(8, 8, 5);
     const auto psf = Export::psfSchreiben(satz, PsfVersion::Psf2, Codeseite::Koi8R, Export::Codes{65, 66});
     ASSERT_TRUE(psf) << psf.meldung();
-    const auto gelesen = Import::psfLesen(*psf, "x.psf");
+    const auto gelesen = Import::psfLesen(*psf, "x.psf", Codeseite::Koi8R);
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen->glyphFuer(U'A'), 65);
     EXPECT_EQ(gelesen->glyphFuer(U'C'), std::nullopt);
