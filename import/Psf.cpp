@@ -1,7 +1,6 @@
 #include "import/Psf.hpp"
 
 #include "glyphs/Codeseite.hpp"
-#include "glyphs/Windows1252.hpp"
 #include "import/Einlesen.hpp"
 
 #include <algorithm>
@@ -84,17 +83,18 @@ template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const
     return true;
 }
 
-// The table as far as a code can use it: only the characters of the import's code page, each
-// with the first glyph listed for it. So a table of any length costs at most 288 entries; a
-// hostile one of 64 MiB is read once and kept as small as a real one.
+// The table as far as a code can use it: only the characters some code of a code page
+// this program knows can stand for, each with the first glyph listed for it. So a table
+// of any length costs at most a few thousand entries; a hostile one of 64 MiB is read once
+// and kept as small as a real one.
 class Zuordnung {
 public:
-    explicit Zuordnung(Glyphen::Codeseite seite)
+    Zuordnung()
     {
-        for (int code = 0; code < 256; ++code) {
-            const auto liste = Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(code));
-            for (const char32_t z : liste.alle()) {
-                zeichen_.push_back(z);
+        for (const Glyphen::Codeseite seite : Glyphen::alleCodeseiten()) {
+            for (int code = 0; code < 256; ++code) {
+                const auto zeichen = Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(code));
+                zeichen_.insert(zeichen_.end(), zeichen.alle().begin(), zeichen.alle().end());
             }
         }
         std::sort(zeichen_.begin(), zeichen_.end());
@@ -130,7 +130,7 @@ private:
     std::vector<int> glyph_;
 };
 
-[[nodiscard]] Ergebnis<PsfSchrift> psf1(std::string_view d, const std::string& name, Glyphen::Codeseite seite)
+[[nodiscard]] Ergebnis<PsfSchrift> psf1(std::string_view d, const std::string& name)
 {
     if (d.size() < 4) {
         return Ergebnis<PsfSchrift>::fehler(schriftFehler(name, "PSF-Kopf abgeschnitten"));
@@ -154,7 +154,7 @@ private:
         return s;
     }
     std::size_t pos = 4 + groesse;
-    Zuordnung zuordnung(seite);
+    Zuordnung zuordnung;
     for (int glyph = 0; glyph < s.anzahl; ++glyph) {
         bool folge = false; // after 0xFFFE come sequences, which a single code cannot use
         for (;;) {
@@ -177,7 +177,7 @@ private:
     return s;
 }
 
-[[nodiscard]] Ergebnis<PsfSchrift> psf2(std::string_view d, const std::string& name, Glyphen::Codeseite seite)
+[[nodiscard]] Ergebnis<PsfSchrift> psf2(std::string_view d, const std::string& name)
 {
     if (d.size() < PSF2_KOPF) {
         return Ergebnis<PsfSchrift>::fehler(schriftFehler(name, "PSF-Kopf abgeschnitten"));
@@ -220,7 +220,7 @@ private:
         return s;
     }
     std::size_t pos = kopf + static_cast<std::size_t>(groesse);
-    Zuordnung zuordnung(seite);
+    Zuordnung zuordnung;
     for (int glyph = 0; glyph < s.anzahl; ++glyph) {
         bool folge = false;
         for (;;) {
@@ -264,13 +264,13 @@ bool istPsf(std::string_view daten)
     return beginntMit(daten, PSF1_MAGIC) || beginntMit(daten, PSF2_MAGIC);
 }
 
-Ergebnis<PsfSchrift> psfLesen(std::string_view daten, const std::string& name, Glyphen::Codeseite seite)
+Ergebnis<PsfSchrift> psfLesen(std::string_view daten, const std::string& name)
 {
     if (beginntMit(daten, PSF2_MAGIC)) {
-        return psf2(daten, name, seite);
+        return psf2(daten, name);
     }
     if (beginntMit(daten, PSF1_MAGIC)) {
-        return psf1(daten, name, seite);
+        return psf1(daten, name);
     }
     return Ergebnis<PsfSchrift>::fehler(schriftFehler(name, "keine PSF-Schrift"));
 }

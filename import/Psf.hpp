@@ -1,6 +1,5 @@
 #pragma once
 
-#include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
 
 #include <cstdint>
@@ -21,8 +20,8 @@ struct PsfSchrift {
     int zeilenBytes = 0; // bytes per glyph row
     std::string bitmaps; // anzahl glyphs of hoehe * zeilenBytes bytes
     bool hatTabelle = false;
-    // (character, glyph), sorted by character, for the characters of Windows-1252 only (all
-    // a code can ask for); the first glyph listed for a character wins.
+    // (character, glyph), sorted by character, only for the characters a code of a known
+    // code page can ask for; the first glyph listed for a character wins.
     std::vector<std::pair<char32_t, int>> unicode;
 
     // The glyph for a character by the table; without a table nothing.
@@ -40,9 +39,7 @@ struct PsfSchrift {
 
 // Reads an unpacked PSF file. Every size the header claims is checked against the bytes
 // that are really there, so a cut file or a header claiming 2^32 glyphs is a message
-// naming `name`, never a read past the end or a huge allocation. The Unicode table keeps
-// the characters of `seite`, the code page the import looks glyphs up by.
-[[nodiscard]] Ergebnis<PsfSchrift> psfLesen(std::string_view daten, const std::string& name,
-                                            Glyphen::Codeseite seite = Glyphen::STANDARD_CODESEITE);
+// naming `name`, never a read past the end or a huge allocation.
+[[nodiscard]] Ergebnis<PsfSchrift> psfLesen(std::string_view daten, const std::string& name);
 
 } // namespace Import

@@ -69,7 +69,7 @@ TEST(PsfExport, ImportLiestJedeSeiteZurueck)
             const auto satz = satzVon(breite, hoehe, 7);
             const auto psf = Export::psfSchreiben(satz, version, seite);
             ASSERT_TRUE(psf) << psf.meldung();
-            const auto gelesen = Import::psfLesen(*psf, "x.psf", seite);
+            const auto gelesen = Import::psfLesen(*psf, "x.psf");
             ASSERT_TRUE(gelesen) << gelesen.meldung();
             EXPECT_TRUE(gelesen->hatTabelle);
             ASSERT_EQ(gelesen->anzahl, 256);
@@ -109,7 +109,7 @@ TEST(PsfExport, CodesAusserhalbLeerUndOhneZeichen)
     const auto satz = satzVon(8, 8, 5);
     const auto psf = Export::psfSchreiben(satz, PsfVersion::Psf2, Codeseite::Koi8R, Export::Codes{65, 66});
     ASSERT_TRUE(psf) << psf.meldung();
-    const auto gelesen = Import::psfLesen(*psf, "x.psf", Codeseite::Koi8R);
+    const auto gelesen = Import::psfLesen(*psf, "x.psf");
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen->glyphFuer(U'A'), 65);
     EXPECT_EQ(gelesen->glyphFuer(U'C'), std::nullopt);
