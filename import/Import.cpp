@@ -45,7 +45,7 @@ struct Durchlauf {
         return d;
     }
     for (int code = o.von; code <= o.bis; ++code) {
-        if (code != zuerst && !einer(code)) {
+        if (o.nimmt(code) && code != zuerst && !einer(code)) {
             return d;
         }
     }
@@ -83,8 +83,8 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
                          " kann nichts importiert werden: das Raster braucht 1 bis 512 Pixel.");
     }
     if (o.von < 0 || o.bis > 255 || o.von > o.bis) {
-        return E::fehler("Der Codebereich " + std::to_string(o.von) + "–" + std::to_string(o.bis) +
-                         " liegt nicht in 0–255.");
+        return E::fehler("Der Codebereich " + std::to_string(o.von) + "-" + std::to_string(o.bis) +
+                         " liegt nicht in 0-255.");
     }
     if (schrift.istTabelle() && (breite != Export::TABELLEN_BREITE || hoehe != Export::TABELLEN_HOEHE)) {
         return E::fehler("Die Export-Tabelle " + schrift.name() +
@@ -160,6 +160,9 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
         }
     }
     for (int code = o.von; code <= o.bis; ++code) {
+        if (!o.nimmt(code)) {
+            continue;
+        }
         const auto& p = lauf.glyphen[static_cast<std::size_t>(code)];
         if (!p) {
             bericht.ohneGlyph.push_back(code);
@@ -193,7 +196,7 @@ std::string codeBereiche(const std::vector<int>& codes)
         }
         text += std::to_string(codes[i]);
         if (j > i) {
-            text += "–" + std::to_string(codes[j]);
+            text.append("-").append(std::to_string(codes[j])); // a plain hyphen, so scripts can read it
         }
         i = j + 1;
     }

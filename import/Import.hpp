@@ -5,6 +5,7 @@
 #include "import/Platzierung.hpp"
 #include "import/Schrift.hpp"
 
+#include <bitset>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +29,12 @@ struct Optionen {
     // Only these codes are taken; the others keep what the target holds.
     int von = 0;
     int bis = 255;
+    // Any set: of the range, only these (a list with gaps, as --codes "32-126,0xC4" gives).
+    std::bitset<256> auswahl{};
+    [[nodiscard]] bool nimmt(int code) const
+    {
+        return code >= von && code <= bis && (auswahl.none() || auswahl.test(static_cast<std::size_t>(code)));
+    }
 };
 
 struct Beschnitt {
