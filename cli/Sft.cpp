@@ -22,6 +22,7 @@
     X(Verify, "verify") \
     X(Lint, "lint")     \
     X(Diff, "diff")     \
+    X(Metrics, "metrics") \
     X(Completion, "completion")
 // clang-format on
 

@@ -95,7 +95,7 @@ TEST(Sft, BashVervollstaendigungAusDenOptionen)
         std::string erwartet;
     };
     const std::vector<Fall> faelle{
-        {"sft ''", "help export show import verify lint diff completion --help --version"},
+        {"sft ''", "help export show import verify lint diff metrics completion --help --version"},
         {"sft export --format ''", "asm c bin bdf psf psf1 png"},
         {"sft verify --layout ''", "rows columns pages"},
         {"sft lint --bit-order ''", "msb lsb"},

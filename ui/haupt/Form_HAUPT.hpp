@@ -13,6 +13,7 @@
 class Form_ASCII_ZEICHENSATZ;
 class Form_PRUEFEN;
 class Form_UEBERSICHT;
+class Form_ZEICHENFLAECHE;
 class Pixelzelle;
 class Plattform;
 class ExportierenAls;
@@ -64,6 +65,7 @@ public:
     void MENUE_RECHNER_Click();
     void MENUE_ASCII_Click();
     void MENUE_UEBERSICHT_Click();
+    void MENUE_ZEICHENFLAECHE_Click();
     void MENUE_PRUEFEN_Click();
     // "Schrift": a font from a file or installed by name, through the import dialog.
     void MENUE_SCHRIFT_IMPORTIEREN_Click();
@@ -94,6 +96,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // With unsaved work, asks once whether to save, discard or stay.
     void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void bytegrenzenMalen();
@@ -118,6 +121,11 @@ private:
     [[nodiscard]] int zelleBei(QPoint ort) const;
     void strichBeginnen(int zelle, Qt::MouseButton knopf);
     void strichZiehen(QPoint ort);
+    // The shown cell nearest a point in the inner area, at most one cell pitch away; or -1.
+    [[nodiscard]] int naechsteZelle(QPoint ort) const;
+    // A press, move or release on the inner area beside the cells: the stroke starts on the
+    // nearest cell. True when it took the event.
+    bool lueckenStrich(QEvent* ereignis);
     // A key on a grid cell: the arrows move the keyboard cursor, Space toggles the cell.
     void zellenTaste(int zelle, int taste);
 
@@ -160,6 +168,7 @@ private:
 
     QPointer<Form_ASCII_ZEICHENSATZ> ascii_{};
     QPointer<Form_UEBERSICHT> uebersicht_{};
+    QPointer<Form_ZEICHENFLAECHE> zeichenflaeche_{};
     QPointer<Form_PRUEFEN> pruefen_{};
     QPointer<ExportierenAls> exportierenAls_{};
     // Where the pointer of the stroke in progress was last.
@@ -172,4 +181,8 @@ private:
     // The close question was answered: a second close (the desktop's logout, then the
     // window's) does not ask again.
     bool schliessenBestaetigt_ = false;
+    Qt::MouseButton lueckenKnopf_ = Qt::NoButton;
+    // The inner area with every control; inside `rollen_` once the window got smaller than it.
+    QWidget* innen_ = nullptr;
+    class QScrollArea* rollen_ = nullptr;
 };
