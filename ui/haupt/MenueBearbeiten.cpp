@@ -93,7 +93,7 @@ MenueBearbeiten::MenueBearbeiten(QMenuBar* leiste, QWidget* fenster, Sitzung& si
     // A disabled entry says why in its tooltip, so Ctrl+V doing nothing is not a riddle.
     menue->setToolTipsVisible(true);
     const auto einfuegbar = [einfuegen, ablage] {
-        const bool ok = Zwischenablage::lesen(ablage->mimeData()).has_value();
+        const bool ok = Zwischenablage::einfuegbar(ablage->mimeData());
         einfuegen->setEnabled(ok);
         einfuegen->setToolTip(ok ? QStringLiteral("Einfügen") : Zwischenablage::keineGlyphe(ablage->mimeData()));
     };
