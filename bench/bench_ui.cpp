@@ -7,6 +7,7 @@
 #include "ui/start/QtPlattform.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/bild/UebersichtModell.hpp"
+#include "ui/haupt/Zwischenablage.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 #include "ui/zeichenflaeche/Vorlage.hpp"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
@@ -331,7 +333,43 @@ void BM_FlaecheGanzMalen(benchmark::State& state)
 }
 BENCHMARK(BM_FlaecheGanzMalen)->Unit(benchmark::kMicrosecond);
 
+// "Auf Bereich anwenden" over all 256 glyphs in the editor (goal: at most 5 ms): the edit,
+// the one step of the history, and both views following until painted. Invert changes
+// every glyph each time.
+void BM_FlaecheAufBereichAnwenden(benchmark::State& state)
+{
+    Zeichenfenster z;
+    if (z.flaeche == nullptr) {
+        state.SkipWithError("keine Zeichenflaeche");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(z.form->bereichAnwenden(0, 255, Glyphen::Bereichsaenderung::Invertieren));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FlaecheAufBereichAnwenden)->Unit(benchmark::kMicrosecond);
+
 } // namespace
+
+// What the editor does each time the clipboard changes, for a picture text and for 100 MB
+// of text another program offers (goal: no parse, no freeze; it used to cost seconds).
+void BM_ZwischenablageGeaendert(benchmark::State& state)
+{
+    const std::size_t bytes = static_cast<std::size_t>(state.range(0));
+    QByteArray text;
+    text.reserve(static_cast<qsizetype>(bytes));
+    while (static_cast<std::size_t>(text.size()) + 17 <= bytes) {
+        text.append("0101010101010101\n");
+    }
+    QMimeData daten;
+    daten.setData(QStringLiteral("text/plain"), text);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Zwischenablage::einfuegbar(&daten));
+    }
+    state.SetLabel(std::to_string(bytes) + " Bytes Text");
+}
+BENCHMARK(BM_ZwischenablageGeaendert)->Arg(24 * 17)->Arg(100 << 20)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -5,5 +5,6 @@ set(QUELLEN
   Verify.cpp
   Diff.cpp
   Vorschau.cpp
+  Satzvorschau.cpp
   LayoutVerify.cpp
 )
