@@ -8,6 +8,7 @@
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/bild/UebersichtModell.hpp"
 #include "ui/bild/VorschauZeile.hpp"
+#include "ui/haupt/Zwischenablage.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 #include "ui/zeichenflaeche/Vorlage.hpp"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSpinBox>
@@ -386,6 +388,25 @@ void BM_FlaecheAufBereichAnwenden(benchmark::State& state)
 BENCHMARK(BM_FlaecheAufBereichAnwenden)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// What the editor does each time the clipboard changes, for a picture text and for 100 MB
+// of text another program offers (goal: no parse, no freeze; it used to cost seconds).
+void BM_ZwischenablageGeaendert(benchmark::State& state)
+{
+    const std::size_t bytes = static_cast<std::size_t>(state.range(0));
+    QByteArray text;
+    text.reserve(static_cast<qsizetype>(bytes));
+    while (static_cast<std::size_t>(text.size()) + 17 <= bytes) {
+        text.append("0101010101010101\n");
+    }
+    QMimeData daten;
+    daten.setData(QStringLiteral("text/plain"), text);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Zwischenablage::einfuegbar(&daten));
+    }
+    state.SetLabel(std::to_string(bytes) + " Bytes Text");
+}
+BENCHMARK(BM_ZwischenablageGeaendert)->Arg(24 * 17)->Arg(100 << 20)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -15,7 +15,7 @@
 // assembler; and the bytes read back out of each, for verifying.
 namespace Export {
 
-enum class Format { Asm, C, Bin, Psf, Psf1, Png };
+enum class Format { Asm, C, Bin, Bdf, Psf, Psf1, Png };
 
 struct Ausgabe;
 
@@ -36,6 +36,8 @@ struct Ausgabe {
     int spalten = 16;
     int skala = 1;
     bool gitter = false;
+    // BDF: empty and preset glyphs are written too.
+    bool leereBehalten = false;
 };
 
 // One output format: everything the command line, verify, lint and the export dialog need

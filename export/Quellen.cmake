@@ -11,4 +11,5 @@ set(QUELLEN
   Psf.cpp
   Bogen.cpp
   Png.cpp
+  Bdf.cpp
 )

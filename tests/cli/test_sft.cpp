@@ -96,7 +96,7 @@ TEST(Sft, BashVervollstaendigungAusDenOptionen)
     };
     const std::vector<Fall> faelle{
         {"sft ''", "help export show import verify lint diff metrics completion --help --version"},
-        {"sft export --format ''", "asm c bin psf psf1 png"},
+        {"sft export --format ''", "asm c bin bdf psf psf1 png"},
         {"sft verify --layout ''", "rows columns pages"},
         {"sft lint --bit-order ''", "msb lsb"},
         {"sft export --co", "--codes --columns"},
