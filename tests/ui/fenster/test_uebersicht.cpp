@@ -286,6 +286,27 @@ TEST_F(Uebersicht, PruefenListetDieBefundeUndZeigtDenCode)
     EXPECT_EQ(liste->count(), 1 + 93 + 1);
 }
 
+// At 8 x 12 the table takes nothing; "Prüfen" and the device preview follow the layout
+// export instead of refusing all 256 codes.
+TEST_F(Uebersicht, BeiAndererDimensionGegenDenLayoutExport)
+{
+    plattform.eingabeAntworten.push_back(QStringLiteral("8x12"));
+    klick("Command_DIMMENSION2");
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_PRUEFEN"))->trigger();
+    pruefen = oberstes<Form_PRUEFEN>();
+    ASSERT_NE(pruefen, nullptr);
+    auto* liste = pruefen->findChild<QListWidget*>(QStringLiteral("Liste_BEFUNDE"));
+    ASSERT_EQ(liste->count(), 94); // 33..126 still the preset, nothing refused
+    for (int i = 0; i < liste->count(); ++i) {
+        ASSERT_TRUE(liste->item(i)->text().startsWith(QStringLiteral("Warnung: "))) << i;
+    }
+    oeffnen();
+    auto* vorschau = uebersicht->findChild<VorschauZeile*>(QStringLiteral("Vorschau"));
+    ASSERT_NE(vorschau, nullptr);
+    EXPECT_FALSE(vorschau->bild().isNull()); // drawn from the layout export's bytes
+    EXPECT_EQ(vorschau->bild().height(), 12 * 2 + 8); // 12 rows at zoom 2 and the margins
+}
+
 TEST_F(Uebersicht, JedesSteuerelementDerSchriftFensterHatSeinenNamen)
 {
     for (const char* menue : {"MENUE_UEBERSICHT", "MENUE_PRUEFEN", "MENUE_EXPORTIEREN_ALS"}) {
