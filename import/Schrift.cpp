@@ -156,7 +156,15 @@ struct Schrift::Impl {
             return 0;
         }
         if (aktiv->charmap->encoding == FT_ENCODING_UNICODE) {
-            return FT_Get_Char_Index(aktiv, *zeichen);
+            // The page's character, else what the same glyph also stands for there (CP437's ☺
+            // for 0x01, which a font without control characters still has).
+            const auto liste = Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(code));
+            for (const char32_t z : liste.alle()) {
+                if (const FT_UInt index = FT_Get_Char_Index(aktiv, z); index != 0) {
+                    return index;
+                }
+            }
+            return 0;
         }
         // The font's own encoding: the code itself; symbol fonts put it at 0xF000 + code.
         FT_UInt index = FT_Get_Char_Index(aktiv, static_cast<FT_ULong>(code));
