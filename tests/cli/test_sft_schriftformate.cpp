@@ -227,6 +227,43 @@ TEST_P(Schriftformate, BdfZurueckGelesenGleichesProjekt)
     EXPECT_EQ(diff.status, 0) << diff.aus;
 }
 
+// A console font and a sheet hold no baseline and no family: read back with the project's code
+// page they give the same glyphs (a sheet also after an image editor scaled it and drew lines).
+TEST_P(Schriftformate, PsfUndPngZurueckGelesenGleicheGlyphen)
+{
+    const Fall& f = GetParam();
+    const std::string seite(Glyphen::codeseitenName(satz.METRIK.codeseite));
+    struct Weg {
+        std::vector<std::string> export_;
+        std::vector<std::string> import;
+        const char* datei;
+    };
+    const Weg wege[] = {
+        {{"--format", "psf"}, {}, "f.psf"},
+        {{"--format", "png"}, {"--sheet", "16x16"}, "a.png"},
+        {{"--format", "png", "--columns", "20", "--scale", "3", "--grid"}, {"--sheet", "20x13"}, "b.png"},
+        {{"--format", "png", "--columns", "32", "--scale", "2"},
+         {"--sheet", "32x8", "--cell",
+          std::to_string(2 * satz.DIMENSION2.BREITE) + "x" + std::to_string(2 * satz.DIMENSION2.HOEHE)},
+         "c.png"},
+    };
+    for (const Weg& w : wege) {
+        const std::string datei = exportieren(w.export_, w.datei);
+        const std::string zurueck = ordner.datei("z.sft");
+        std::vector<std::string> args{"import", "--dimension", f.dimension, "--code-page", seite, "-o", zurueck};
+        args.insert(args.end(), w.import.begin(), w.import.end());
+        args.push_back(datei);
+        const auto import = sftLaufen(args);
+        ASSERT_EQ(import.status, 0) << w.datei << ": " << import.fehler;
+        auto gelesen = Projektdatei::mitEigenerDimension(testhilfen::dateiLesen(zurueck));
+        ASSERT_TRUE(gelesen);
+        EXPECT_EQ(gelesen->METRIK.codeseite, satz.METRIK.codeseite);
+        for (int code = 0; code < 256; ++code) {
+            EXPECT_EQ(Glyphen::exportBild(*gelesen, code), Glyphen::exportBild(satz, code)) << w.datei << " code " << code;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Faelle, Schriftformate, testing::ValuesIn(FAELLE),
                          [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
@@ -250,6 +287,13 @@ TEST(Schriftformate, Cp437NimmtDieBilderDerSteuercodes)
         EXPECT_FALSE(Glyphen::exportBild(*satz, code).leer()) << code;
         EXPECT_NE(satz->SYMBOLE[static_cast<std::size_t>(code)], MODUL_ALLGEMEIN::vorbelegungsSymbol(satz->DIMENSION2));
     }
+    const auto ohneBogen = sftLaufen({"import", "--cell", "8x8", "-o", ordner.datei("q.sft"), "x.png"});
+    EXPECT_EQ(ohneBogen.status, 2);
+    EXPECT_NE(ohneBogen.fehler.find("--cell gilt nur mit --sheet"), std::string::npos) << ohneBogen.fehler;
+    const auto falscheGroesse =
+        sftLaufen({"import", "--sheet", "16x16", "--dimension", "8x8", "-o", ordner.datei("q.sft"), projekt});
+    EXPECT_EQ(falscheGroesse.status, 1);
+    EXPECT_NE(falscheGroesse.fehler.find("PNG"), std::string::npos) << falscheGroesse.fehler;
     const auto falsch = sftLaufen({"import", "--code-page", "utf-8", "-o", projekt, "x.bdf"});
     EXPECT_EQ(falsch.status, 2);
     EXPECT_NE(falsch.fehler.find("KOI8-R"), std::string::npos) << falsch.fehler;
