@@ -112,9 +112,14 @@ Bitmap Bitmap::ausBittext(std::string_view text, int breite, int hoehe, Regel re
     Bitmap b(breite, hoehe);
     const std::size_t n = text.size();
     const std::size_t m = std::min<std::size_t>(n, static_cast<std::size_t>(b.anzahl_));
+    // Gathered in words without a branch a pixel: a drawn glyph's pixels are as good as
+    // random to the branch predictor, and a whole set passes through here on every export.
+    std::uint64_t wort = 0;
     for (std::size_t i = 0; i < m; ++i) {
-        if (gesetzt(text[n - 1 - i], regel)) {
-            b.bits_.set(i);
+        wort |= static_cast<std::uint64_t>(gesetzt(text[n - 1 - i], regel)) << (i % 64);
+        if (i % 64 == 63 || i + 1 == m) {
+            b.bits_ |= std::bitset<MAX_PIXEL>(wort) << (i - i % 64);
+            wort = 0;
         }
     }
     return b;

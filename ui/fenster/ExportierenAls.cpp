@@ -2,6 +2,7 @@
 
 #include "project/Datei.hpp"
 #include "ui/bild/Pixelbild.hpp"
+#include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
@@ -57,9 +58,14 @@ void ExportierenAls::aufbauen()
         return w;
     };
     format_ = benannt(new QComboBox, "cboFormat");
-    format_->addItem(QStringLiteral("C-Header (.h)"), static_cast<int>(Export::Format::C));
-    format_->addItem(QStringLiteral("Bin\u00e4r (.bin)"), static_cast<int>(Export::Format::Bin));
-    format_->addItem(QStringLiteral("Assembler (.asm)"), static_cast<int>(Export::Format::Asm));
+    // The formats that follow a byte layout, from the one table of formats; C first, as before.
+    for (const Export::Formateintrag& f : Export::formate()) {
+        if (f.folgtLayout) {
+            format_->addItem(QString::fromUtf8(f.titel.data(), static_cast<qsizetype>(f.titel.size())),
+                             static_cast<int>(f.format));
+        }
+    }
+    format_->setCurrentIndex(format_->findData(static_cast<int>(Export::Format::C)));
     anordnung_ = benannt(new QComboBox, "cboLayout");
     // German words; the command line's term in the tooltip, for whoever knows the driver's.
     anordnung_->addItem(QStringLiteral("Zeilen von oben"), static_cast<int>(Export::Anordnung::Zeilen));
@@ -186,9 +192,7 @@ Export::Ausgabe ExportierenAls::ausgabe() const
     a.codes = {von_->value(), bis_->value()};
     a.name = name_->text().toStdString();
     if (sitzung_) {
-        a.quelle = QFileInfo(QFile::decodeName(QByteArray::fromStdString(sitzung_->satz().PROJEKT_DATEI)))
-                       .fileName()
-                       .toStdString();
+        a.quelle = QFileInfo(Pfadtext::text(sitzung_->satz().PROJEKT_DATEI)).fileName().toStdString();
     }
     a.datum = plattform_.kurzesDatum().toStdString();
     return a;
@@ -299,7 +303,7 @@ void ExportierenAls::schreiben()
         return;
     }
     const QString pfad = zielPfad();
-    if (const auto geschrieben = Datei::schreibenAtomar(QFile::encodeName(pfad).toStdString(), *inhalt); !geschrieben) {
+    if (const auto geschrieben = Datei::schreibenAtomar(Pfadtext::bytes(pfad), *inhalt); !geschrieben) {
         ergebnis_->clear();
         plattform_.meldung(this, text(geschrieben.meldung()));
         return;
