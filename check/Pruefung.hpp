@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/Tabellenform.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
 #include <optional>
@@ -11,8 +12,8 @@
 // "Prüfen" list and `sft lint` show the same findings.
 namespace Pruefung {
 
-inline constexpr int EXPORT_LAENGE = 384;
-inline constexpr int TABELLEN_CODES = 128;
+inline constexpr int EXPORT_LAENGE = Export::TABELLEN_BREITE * Export::TABELLEN_HOEHE; // 384
+inline constexpr int TABELLEN_CODES = Export::TABELLEN_CODES;
 inline constexpr int ERSTER_DRUCKBARER = 33;
 inline constexpr int LETZTER_DRUCKBARER = 126;
 inline constexpr int ERSTER_VERGLICHENER = 32; // the blank takes part in the duplicate check

@@ -1,6 +1,7 @@
 #include "export/Export.hpp"
 
 #include "export/Modul_ZAHLEN.hpp"
+#include "export/Tabellenform.hpp"
 #include "project/Datei.hpp"
 
 #include <array>
@@ -10,14 +11,9 @@
 namespace Export {
 namespace {
 
-constexpr std::size_t GLYPH_LAENGE = 384;
-constexpr std::size_t STUECKE_JE_GLYPH = GLYPH_LAENGE / 8;
-constexpr std::size_t FELD_GROESSE = MODUL_ALLGEMEIN::ANZAHL_CODES * STUECKE_JE_GLYPH; // 12288
-constexpr int ZEILEN = 24;
-constexpr int TABELLEN_CODES = 128;
-constexpr std::size_t TABELLEN_WERTE = 6144;
-constexpr int WERTE_JE_ZEILE = 32;
-constexpr int WERTE_JE_BLOCK = 256;
+constexpr std::size_t GLYPH_LAENGE = TABELLEN_BREITE * TABELLEN_HOEHE; // 384
+constexpr std::size_t FELD_GROESSE = MODUL_ALLGEMEIN::ANZAHL_CODES * BYTES_JE_GLYPHE; // 12288
+constexpr std::size_t TABELLEN_WERTE = TABELLEN_BYTES;
 constexpr int DRUCKZONE = 14;
 
 constexpr std::string_view ZEILENENDE = "\r\n";
@@ -83,7 +79,7 @@ Ergebnis<std::string> text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string
     std::vector<Eintrag> tabelle(TABELLEN_WERTE);
     k = 0;
     for (int c = 0; c < TABELLEN_CODES; ++c) {
-        for (int r = 0; r < ZEILEN; ++r) {
+        for (int r = 0; r < TABELLEN_HOEHE; ++r) {
             tabelle[static_cast<std::size_t>((2 * r + 1) * TABELLEN_CODES + c)] = feld[k];
             tabelle[static_cast<std::size_t>(2 * r * TABELLEN_CODES + c)] = feld[k + 1];
             k += 2;
@@ -102,14 +98,13 @@ Ergebnis<std::string> text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string
     // The table part has a fixed shape, so it is written into place rather than appended
     // piece by piece: ".db " + 32 x "0xHH" joined by "," + CR LF, and after every eighth
     // line an empty one.
-    constexpr std::size_t ZEILEN_LAENGE = 4 + WERTE_JE_ZEILE * 5 - 1 + 2;
-    constexpr std::size_t ZEILEN_JE_BLOCK = WERTE_JE_BLOCK / WERTE_JE_ZEILE;
-    constexpr std::size_t BLOECKE = TABELLEN_WERTE / WERTE_JE_BLOCK;
+    constexpr std::size_t ZEILEN_LAENGE = DB_PRAEFIX + WERTE_JE_ZEILE * WERT_BREITE - 1 + 2;
+    constexpr std::size_t ZEILEN_JE_BLOCK = DB_ZEILEN_JE_BLOCK;
     const std::size_t anfang = aus.size();
-    aus.resize(anfang + BLOECKE * (ZEILEN_JE_BLOCK * ZEILEN_LAENGE + 2));
+    aus.resize(anfang + static_cast<std::size_t>(BLOECKE) * (ZEILEN_JE_BLOCK * ZEILEN_LAENGE + 2));
     char* z = aus.data() + anfang;
     std::size_t i = 0;
-    for (std::size_t block = 0; block < BLOECKE; ++block) {
+    for (int block = 0; block < BLOECKE; ++block) {
         for (std::size_t zeile = 0; zeile < ZEILEN_JE_BLOCK; ++zeile) {
             std::memcpy(z, ".db ", 4);
             z += 4;

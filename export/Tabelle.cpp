@@ -5,8 +5,6 @@
 namespace Export {
 namespace {
 
-constexpr int WERTE_JE_ZEILE = 32;
-
 [[nodiscard]] int hexZiffer(char c)
 {
     if (c >= '0' && c <= '9') {
@@ -60,7 +58,7 @@ constexpr int WERTE_JE_ZEILE = 32;
             return ::Ergebnis<TabellenBytes>::fehler(zeilenFehler(nummer, "keine .db-Zeile einer Export-Tabelle"));
         }
         if (dbZeilen == TABELLEN_ZEILEN) {
-            return ::Ergebnis<TabellenBytes>::fehler(zeilenFehler(nummer, "mehr als 192 .db-Zeilen"));
+            return ::Ergebnis<TabellenBytes>::fehler(zeilenFehler(nummer, "mehr als " + std::to_string(TABELLEN_ZEILEN) + " .db-Zeilen"));
         }
         std::string_view rest = zeile.substr(4);
         for (int w = 0; w < WERTE_JE_ZEILE; ++w) {
@@ -76,7 +74,7 @@ constexpr int WERTE_JE_ZEILE = 32;
                 static_cast<std::uint8_t>(hoch * 16 + tief);
             const bool letzter = w + 1 == WERTE_JE_ZEILE;
             if (letzter != (komma == std::string_view::npos)) {
-                return ::Ergebnis<TabellenBytes>::fehler(zeilenFehler(nummer, "keine 32 Werte"));
+                return ::Ergebnis<TabellenBytes>::fehler(zeilenFehler(nummer, "keine " + std::to_string(WERTE_JE_ZEILE) + " Werte"));
             }
             rest = komma == std::string_view::npos ? std::string_view{} : rest.substr(komma + 1);
         }
@@ -84,7 +82,7 @@ constexpr int WERTE_JE_ZEILE = 32;
     }
     if (dbZeilen != TABELLEN_ZEILEN) {
         return ::Ergebnis<TabellenBytes>::fehler(
-            zeilenFehler(nummer, "nur " + std::to_string(dbZeilen) + " von 192 .db-Zeilen"));
+            zeilenFehler(nummer, "nur " + std::to_string(dbZeilen) + " von " + std::to_string(TABELLEN_ZEILEN) + " .db-Zeilen"));
     }
     return bytes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/Tabellenform.hpp"
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Ergebnis.hpp"
 
@@ -11,12 +12,6 @@
 // pixels they draw. Verify, the preview and the re-import all use this one decoder, so a
 // table is always judged by what the firmware gets.
 namespace Export {
-
-inline constexpr int TABELLEN_CODES = 128;
-inline constexpr int TABELLEN_BREITE = 16;
-inline constexpr int TABELLEN_HOEHE = 24;
-inline constexpr int TABELLEN_BYTES = TABELLEN_CODES * TABELLEN_BREITE * TABELLEN_HOEHE / 8; // 6144
-inline constexpr int TABELLEN_ZEILEN = 192;                                                  // ".db" lines of 32 values
 
 // The values as the ".db" lines hold them, in file order (nibbles as written).
 using TabellenBytes = std::array<std::uint8_t, TABELLEN_BYTES>;

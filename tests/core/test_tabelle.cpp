@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 using namespace MODUL_ALLGEMEIN;
 
 namespace {
@@ -85,5 +90,35 @@ INSTANTIATE_TEST_SUITE_P(
                                      "\r\n" + gueltig().substr(gueltig().find(".db "), 165) + "; Anmerkung:"),
                              "Zeile 219: mehr als 192"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// The place the table shape names for a value is where the writer put that value: line,
+// number in the line and column, for the first, last and a few values between.
+TEST(Tabelle, OrtInDerDateiIstDerDesSchreibers)
+{
+    const Zeichensatz satz = zufallsSatz(5);
+    const auto text = Export::text(satz, "01.01.2027");
+    ASSERT_TRUE(text) << text.meldung();
+    const auto bytes = Export::tabelleLesen(*text);
+    ASSERT_TRUE(bytes) << bytes.meldung();
+    std::vector<std::string> zeilen;
+    for (std::size_t anfang = 0; anfang < text->size();) {
+        const auto ende = text->find("\r\n", anfang);
+        zeilen.push_back(text->substr(anfang, ende - anfang));
+        anfang = ende + 2;
+    }
+    for (const int index : {0, 31, 32, 255, 256, Export::linkesByte(65, 2), Export::rechtesByte(127, 23),
+                            Export::TABELLEN_BYTES - 1}) {
+        const auto ort = Export::ortInTabelle(index);
+        ASSERT_LE(ort.zeile, static_cast<int>(zeilen.size())) << index;
+        const std::string& zeile = zeilen[static_cast<std::size_t>(ort.zeile - 1)];
+        char erwartet[5];
+        std::snprintf(erwartet, sizeof erwartet, "0x%02X", bytes->at(static_cast<std::size_t>(index)));
+        EXPECT_EQ(zeile.substr(static_cast<std::size_t>(ort.spalte - 1), 4), erwartet) << "Index " << index;
+        // The value's number counts the values before it on the line.
+        const std::string davor = zeile.substr(0, static_cast<std::size_t>(ort.spalte - 1));
+        EXPECT_EQ(std::count(davor.begin(), davor.end(), 'x'), ort.wert - 1) << "Index " << index;
+    }
+}
 
 } // namespace

@@ -1,0 +1,14 @@
+# The seed table, the display layouts and the table of output formats.
+# Every source of this folder by name (no glob: a new file is added here on purpose).
+set(QUELLEN
+  Modul_ZAHLEN.cpp
+  Export.cpp
+  Tabelle.cpp
+  Sft2Asm.cpp
+  Layout.cpp
+  Formate.cpp
+  LayoutExport.cpp
+  Geraeteschrift.cpp
+  CQuelltext.cpp
+  Hd44780.cpp
+)

@@ -1,0 +1,12 @@
+# The glyph set, its pictures, transforms, code choice and number reading.
+# Every source of this folder by name (no glob: a new file is added here on purpose).
+set(QUELLEN
+  Zeichensatz.cpp
+  ZahlLesen.cpp
+  DimensionLesen.cpp
+  Bitmap.cpp
+  Transformationen.cpp
+  Windows1252.cpp
+  Codeauswahl.cpp
+  Textbild.cpp
+)

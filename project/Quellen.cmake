@@ -1,0 +1,6 @@
+# The .sft project file and safe file writing.
+# Every source of this folder by name (no glob: a new file is added here on purpose).
+set(QUELLEN
+  Datei.cpp
+  Projektdatei.cpp
+)
