@@ -1,5 +1,6 @@
 #include "export/CQuelltext.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -119,6 +120,39 @@ Ergebnis<std::string> ohneKommentare(std::string_view text)
             i = j;
         } else {
             aus.push_back(c);
+        }
+    }
+    return aus;
+}
+
+std::string ersteZweige(std::string_view code)
+{
+    std::string aus;
+    aus.reserve(code.size());
+    std::vector<bool> aktiv; // per open conditional: still in its first branch
+    std::size_t anfang = 0;
+    while (anfang < code.size()) {
+        std::size_t ende = code.find('\n', anfang);
+        ende = ende == std::string_view::npos ? code.size() : ende + 1;
+        const std::string_view zeile = code.substr(anfang, ende - anfang);
+        anfang = ende;
+        const std::string_view kern = getrimmt(zeile);
+        if (kern.starts_with("#")) {
+            const std::string_view direktive = getrimmt(kern.substr(1));
+            if (direktive.starts_with("if")) {
+                aktiv.push_back(true);
+            } else if ((direktive.starts_with("else") || direktive.starts_with("elif")) && !aktiv.empty()) {
+                aktiv.back() = false;
+            } else if (direktive.starts_with("endif") && !aktiv.empty()) {
+                aktiv.pop_back();
+            }
+            aus.push_back('\n');
+            continue;
+        }
+        if (std::find(aktiv.begin(), aktiv.end(), false) == aktiv.end()) {
+            aus.append(zeile);
+        } else {
+            aus.push_back('\n');
         }
     }
     return aus;

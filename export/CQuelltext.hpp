@@ -17,6 +17,11 @@ namespace CQuelltext {
 // unterminated comment or literal is a message.
 [[nodiscard]] Ergebnis<std::string> ohneKommentare(std::string_view text);
 
+// The code as a compiler sees it when every condition of the preprocessor holds: the
+// first branch of each #if / #ifdef / #ifndef stays, #elif and #else branches and every
+// directive line go. The files this reads put the current libraries' form first.
+[[nodiscard]] std::string ersteZweige(std::string_view code);
+
 // The first initializer `{ ... }` of a variable named `name` (`name[...] = {` or
 // `name = {`), without its outer braces; nothing when there is none.
 [[nodiscard]] std::optional<std::string_view> initialisierer(std::string_view code, std::string_view name);

@@ -11,4 +11,5 @@ set(QUELLEN
   Geraeteschrift.cpp
   CQuelltext.cpp
   Hd44780.cpp
+  Lvgl.cpp
 )
