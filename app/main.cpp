@@ -1,4 +1,4 @@
-#include "ui/MODUL_ALLGEMEIN.hpp"
+#include "ui/start/MODUL_ALLGEMEIN.hpp"
 
 int main(int argc, char** argv)
 {

@@ -1,12 +1,12 @@
 // The editor window: laying the grid out, showing a code, and the start to the working
 // state next to a bare window shown the same way.
-#include "ui/Form_HAUPT.hpp"
-#include "ui/Form_UEBERSICHT.hpp"
-#include "ui/MODUL_ALLGEMEIN.hpp"
-#include "ui/Pixelzelle.hpp"
-#include "ui/QtPlattform.hpp"
-#include "ui/Sitzung.hpp"
-#include "ui/UebersichtModell.hpp"
+#include "ui/haupt/Form_HAUPT.hpp"
+#include "ui/fenster/Form_UEBERSICHT.hpp"
+#include "ui/start/MODUL_ALLGEMEIN.hpp"
+#include "ui/haupt/Pixelzelle.hpp"
+#include "ui/start/QtPlattform.hpp"
+#include "ui/sitzung/Sitzung.hpp"
+#include "ui/bild/UebersichtModell.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>

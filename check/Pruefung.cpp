@@ -77,17 +77,73 @@ bool exportierbar(const Zeichensatz& satz, int code)
     return symbol(satz, code).size() == EXPORT_LAENGE;
 }
 
+bool tabelleNimmt(const MODUL_ALLGEMEIN::Dimension& d)
+{
+    return static_cast<long long>(d.BREITE) * d.HOEHE == EXPORT_LAENGE;
+}
+
+Exportziel zielFuer(const MODUL_ALLGEMEIN::Dimension& d, Export::Codes layoutCodes)
+{
+    if (tabelleNimmt(d)) {
+        return {};
+    }
+    return {false, layoutCodes};
+}
+
+bool imExport(const Exportziel& ziel, int code)
+{
+    if (ziel.tabelle) {
+        return code >= 0 && code < TABELLEN_CODES;
+    }
+    return code >= ziel.codes.erster && code <= ziel.codes.letzter;
+}
+
+bool exportierbar(const Zeichensatz& satz, const Exportziel& ziel, int code)
+{
+    if (ziel.tabelle) {
+        return exportierbar(satz, code);
+    }
+    return !imExport(ziel, code) || passtZurDimension(satz, code);
+}
+
+int anzahlFalscheLaenge(const Zeichensatz& satz)
+{
+    int n = 0;
+    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
+        n += passtZurDimension(satz, code) ? 0 : 1;
+    }
+    return n;
+}
+
 std::vector<Befund> pruefen(const Zeichensatz& satz)
+{
+    return pruefen(satz, zielFuer(satz.DIMENSION2));
+}
+
+std::vector<Befund> pruefen(const Zeichensatz& satz, const Exportziel& ziel)
 {
     std::vector<Befund> befunde;
     const std::string vorbelegung = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+    const auto& d = satz.DIMENSION2;
+    const long long soll = ziel.tabelle ? EXPORT_LAENGE : static_cast<long long>(d.BREITE) * d.HOEHE;
+    const std::string sollText = std::to_string(soll);
+    const std::string bereich = ziel.tabelle ? std::string("0..127")
+                                             : std::to_string(ziel.codes.erster) + ".." +
+                                                   std::to_string(ziel.codes.letzter);
+    if (!ziel.tabelle) {
+        if (auto ok = Export::dimensionPruefen(d.BREITE, d.HOEHE); !ok) {
+            melden(befunde, Schwere::Fehler, Art::KeinLayout, {ziel.codes.erster},
+                   ok.meldung() + ", der Export lehnt den Zeichensatz ab");
+            return befunde; // no glyph can be judged against an export that writes none
+        }
+    }
 
     // Duplicates by what the device draws; empty and preset glyphs are already reported
     // on their own and would only make one big group.
     std::unordered_map<std::string, std::vector<int>> gleiche;
     for (int code = ERSTER_VERGLICHENER; code <= LETZTER_DRUCKBARER; ++code) {
         const std::string& s = symbol(satz, code);
-        if (s != vorbelegung && hatGesetzte(s, Glyphen::Regel::Export)) {
+        if (imExport(ziel, code) && s != vorbelegung && hatGesetzte(s, Glyphen::Regel::Export)) {
             gleiche[exportSicht(s)].push_back(code);
         }
     }
@@ -103,16 +159,19 @@ std::vector<Befund> pruefen(const Zeichensatz& satz)
     for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
         const std::string& s = symbol(satz, code);
         const std::string name = "Code " + codeName(code);
-        if (s.size() != EXPORT_LAENGE) {
+        const bool drin = imExport(ziel, code);
+        if ((ziel.tabelle || drin) && static_cast<long long>(s.size()) != soll) {
             melden(befunde, Schwere::Fehler, Art::FalscheLaenge, {code},
-                   name + ": " + std::to_string(s.size()) + " statt 384 Zeichen, der Export lehnt den Zeichensatz ab");
+                   name + ": " + std::to_string(s.size()) + " statt " + sollText +
+                       " Zeichen, der Export lehnt den Zeichensatz ab");
         }
         const bool vorbelegt = s == vorbelegung;
-        if (code >= TABELLEN_CODES && !vorbelegt && hatGesetzte(s, Glyphen::Regel::Zeichnen)) {
+        if (!drin && !vorbelegt && hatGesetzte(s, Glyphen::Regel::Zeichnen)) {
             melden(befunde, Schwere::Warnung, Art::NichtInTabelle, {code},
-                   name + ": hat gesetzte Pixel, die Tabelle enthält aber nur die Codes 0..127");
+                   name + ": hat gesetzte Pixel, " + (ziel.tabelle ? "die Tabelle" : "der Export") +
+                       " enthält aber nur die Codes " + bereich);
         }
-        if (code >= ERSTER_DRUCKBARER && code <= LETZTER_DRUCKBARER) {
+        if (drin && code >= ERSTER_DRUCKBARER && code <= LETZTER_DRUCKBARER) {
             if (vorbelegt) {
                 melden(befunde, Schwere::Warnung, Art::Vorbelegt, {code}, name + ": noch die Vorbelegung");
             } else if (!hatGesetzte(s, Glyphen::Regel::Export)) {
@@ -147,6 +206,19 @@ std::optional<std::string> exportHindernis(const Zeichensatz& satz)
             return "der Export lehnt ab: Code " + codeName(code) + " hat " + std::to_string(symbol(satz, code).size()) +
                    " statt 384 Zeichen";
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> exportHindernis(const Zeichensatz& satz, const Exportziel& ziel)
+{
+    if (ziel.tabelle) {
+        return exportHindernis(satz);
+    }
+    // The layout export's own reading, so the words are the ones it would give.
+    auto glyphen = Export::glyphenLesen(satz, ziel.codes);
+    if (!glyphen) {
+        return "der Export lehnt ab: " + glyphen.meldung();
     }
     return std::nullopt;
 }

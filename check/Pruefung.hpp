@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/Layout.hpp"
 #include "export/Tabellenform.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
@@ -21,8 +22,9 @@ inline constexpr int ERSTER_VERGLICHENER = 32; // the blank takes part in the du
 enum class Schwere { Fehler, Warnung };
 
 enum class Art {
-    FalscheLaenge,  // not 384 characters: the export refuses the whole set
-    NichtInTabelle, // a code 128..255 with set pixels
+    FalscheLaenge,  // not the length the export needs: it refuses the whole set
+    KeinLayout,     // a dimension no layout export holds (a side 0, over 512 pixels)
+    NichtInTabelle, // a code the export leaves out (table: 128..255) with set pixels
     Leer,           // a printable code without a set pixel
     Vorbelegt,      // a printable code still holding the preset
     Doppelt,        // glyphs among 32..126 that draw the same
@@ -38,7 +40,36 @@ struct Befund {
     [[nodiscard]] int code() const { return codes.front(); }
 };
 
-// All findings, by the (first) code they name; for one code the errors first.
+// What the glyphs are judged against. The seed's table (OUT_16x24.asm) takes only glyphs
+// of 384 pixels and only the codes 0..127; a layout export ("Exportieren als...",
+// `sft export --layout`) writes the codes of its range at the set's own dimension.
+struct Exportziel {
+    bool tabelle = true;   // the seed's table; otherwise a layout export of `codes`
+    Export::Codes codes{}; // the layout export's range (unused for the table)
+    friend bool operator==(const Exportziel&, const Exportziel&) = default;
+};
+
+// Whether the seed's table takes glyphs of this dimension: 384 pixels in all.
+[[nodiscard]] bool tabelleNimmt(const MODUL_ALLGEMEIN::Dimension& d);
+
+// The export a set of this dimension goes to when nobody chose one: the table where it
+// takes the dimension, otherwise the layout export of `layoutCodes`. The editor passes the
+// range last chosen in "Exportieren als...", so its views judge what that dialog writes.
+[[nodiscard]] Exportziel zielFuer(const MODUL_ALLGEMEIN::Dimension& d, Export::Codes layoutCodes = {});
+
+// Whether the export writes this code at all: the table 0..127, a layout its range.
+[[nodiscard]] bool imExport(const Exportziel& ziel, int code);
+
+// All findings against `ziel`, by the (first) code they name; for one code the errors
+// first. Against the table: every glyph must have 384 characters, set pixels in 128..255
+// are lost. Against a layout: the dimension must be one a layout holds, the glyphs of the
+// range must have BREITE x HOEHE characters, and set pixels outside the range are lost;
+// empty, preset and duplicate glyphs are reported only for codes the export writes.
+// Foreign characters are reported for every code either way.
+[[nodiscard]] std::vector<Befund> pruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Exportziel& ziel);
+
+// The same against `zielFuer(satz.DIMENSION2)`: the table at 384 pixels, otherwise the
+// layout export of all 256 codes.
 [[nodiscard]] std::vector<Befund> pruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz);
 
 [[nodiscard]] bool hatFehler(const std::vector<Befund>& befunde);
@@ -49,14 +80,23 @@ struct Befund {
 // Why the export would refuse the set, naming the first code it stumbles on; nothing
 // when it would write the table.
 [[nodiscard]] std::optional<std::string> exportHindernis(const MODUL_ALLGEMEIN::Zeichensatz& satz);
+[[nodiscard]] std::optional<std::string> exportHindernis(const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                         const Exportziel& ziel);
 
 // "65 ('A')" for the printable ASCII codes, "200" otherwise: the core never decodes
 // Windows-1252, and plain ASCII reads the same everywhere.
 [[nodiscard]] std::string codeName(int code);
 
-// What the overview marks per glyph.
+// What the overview marks per glyph. `exportierbar` without a target asks the table.
 [[nodiscard]] bool istVorbelegung(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code);
 [[nodiscard]] bool passtZurDimension(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code);
 [[nodiscard]] bool exportierbar(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code);
+// Whether the export takes this glyph as it is: a code outside a layout's range always is
+// (the export does not read it); inside, its text has the length the export needs.
+[[nodiscard]] bool exportierbar(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Exportziel& ziel, int code);
+
+// How many glyphs have a bit text whose length is not BREITE x HOEHE: what a save would
+// write under a first line that does not match them.
+[[nodiscard]] int anzahlFalscheLaenge(const MODUL_ALLGEMEIN::Zeichensatz& satz);
 
 } // namespace Pruefung

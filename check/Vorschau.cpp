@@ -33,4 +33,50 @@ std::vector<std::optional<Glyphen::Bitmap>> zeile(const Export::TabellenGlyphen&
     return aus;
 }
 
+Ergebnis<Geraetesatz> wieDasGeraet(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Pruefung::Exportziel& ziel,
+                                   Export::Layout layout)
+{
+    using E = Ergebnis<Geraetesatz>;
+    Geraetesatz aus;
+    if (ziel.tabelle) {
+        auto tabelle = wieDasGeraet(satz);
+        if (!tabelle) {
+            return E::fehler(tabelle.meldung());
+        }
+        for (std::size_t c = 0; c < tabelle->size(); ++c) {
+            aus.glyphen[c] = std::move((*tabelle)[c]);
+        }
+        return aus;
+    }
+    if (auto hindernis = Pruefung::exportHindernis(satz, ziel)) {
+        return E::fehler(std::move(*hindernis));
+    }
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
+    const auto bytes = Export::satzCodieren(satz, layout, ziel.codes);
+    if (!bytes) {
+        return E::fehler(bytes.meldung());
+    }
+    auto glyphen = Export::satzDecodieren(*bytes, layout, breite, hoehe, ziel.codes);
+    if (!glyphen) {
+        return E::fehler(glyphen.meldung());
+    }
+    aus.breite = breite;
+    aus.hoehe = hoehe;
+    for (int code = ziel.codes.erster; code <= ziel.codes.letzter; ++code) {
+        aus.glyphen[static_cast<std::size_t>(code)] = std::move((*glyphen)[static_cast<std::size_t>(code - ziel.codes.erster)]);
+    }
+    return aus;
+}
+
+std::vector<std::optional<Glyphen::Bitmap>> zeile(const Geraetesatz& glyphen, std::string_view bytes)
+{
+    std::vector<std::optional<Glyphen::Bitmap>> aus;
+    aus.reserve(bytes.size());
+    for (const char c : bytes) {
+        aus.push_back(glyphen.glyphen[static_cast<unsigned char>(c)]);
+    }
+    return aus;
+}
+
 } // namespace Vorschau

@@ -2,14 +2,25 @@
 
 namespace Sft {
 
+namespace {
+
+// "asm: .db-Zeilen ...; c: ...": a help line built from a table of names.
+template <typename Eintrag> [[nodiscard]] std::string auswahlHilfe(std::span<const Eintrag> tabelle)
+{
+    std::string s;
+    for (const Eintrag& e : tabelle) {
+        s.append(s.empty() ? "" : "; ").append(e.name).append(": ").append(e.beschreibung);
+    }
+    return s;
+}
+
+} // namespace
+
 void layoutOptionenAnmelden(CLI::App& app, LayoutOptionen& o, bool mitName)
 {
-    app.add_option("--format", o.format, "asm, c oder bin (ohne Angabe: asm)");
-    app.add_option("--layout", o.layout,
-                   "rows: Zeilen von oben, je Zeile Bytes von links; columns: Spalten von links, je Spalte Bytes "
-                   "von oben; pages: B\xC3\xA4nder zu 8 Zeilen, ein Byte je Spalte (ohne Angabe: rows)");
-    app.add_option("--bit-order", o.bitfolge,
-                   "msb oder lsb: das erste Pixel eines Bytes in Bit 7 oder Bit 0 (ohne Angabe: pages lsb, sonst msb)");
+    app.add_option("--format", o.format, auswahlHilfe(Export::formate()) + " (ohne Angabe: asm)");
+    app.add_option("--layout", o.layout, auswahlHilfe(Export::anordnungen()) + " (ohne Angabe: rows)");
+    app.add_option("--bit-order", o.bitfolge, auswahlHilfe(Export::bitfolgen()) + " (ohne Angabe: pages lsb, sonst msb)");
     app.add_option("--codes", o.codes, "Codebereich A-B (ohne Angabe: 0-255)");
     if (mitName) {
         app.add_option("--name", o.name, "Name des Arrays und der Marke, ein C-Bezeichner (ohne Angabe: zeichensatz)");

@@ -1,6 +1,7 @@
 #include "export/Formate.hpp"
 
 #include "export/Modul_ZAHLEN.hpp"
+#include "export/Namenstabelle.hpp"
 
 #include <algorithm>
 #include <array>
@@ -286,29 +287,6 @@ void werteAnhaengen(std::string& s, std::span<const std::uint8_t> werte, char vo
 
 } // namespace
 
-std::string_view name(Format f)
-{
-    switch (f) {
-    case Format::Asm:
-        return "asm";
-    case Format::C:
-        return "c";
-    case Format::Bin:
-        return "bin";
-    }
-    return {};
-}
-
-Ergebnis<Format> formatLesen(std::string_view text)
-{
-    for (const Format f : {Format::Asm, Format::C, Format::Bin}) {
-        if (text == name(f)) {
-            return f;
-        }
-    }
-    return Ergebnis<Format>::fehler("unbekanntes Format \"" + std::string(text) + "\" (m\xC3\xB6glich: asm, c, bin)");
-}
-
 bool istCName(std::string_view name)
 {
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) != 0) {
@@ -325,9 +303,7 @@ bool istCName(std::string_view name)
 
 std::string dateiName(const Ausgabe& ausgabe)
 {
-    const std::string_view endung =
-        ausgabe.format == Format::C ? ".h" : (ausgabe.format == Format::Bin ? ".bin" : ".asm");
-    return ausgabe.name + std::string(endung);
+    return ausgabe.name + std::string(formatEintrag(ausgabe.format).endung);
 }
 
 std::vector<std::string> beschreibung(const Ausgabe& ausgabe, int breite, int hoehe)
@@ -384,52 +360,98 @@ std::vector<std::string> beschreibung(const Ausgabe& ausgabe, int breite, int ho
     return zeilen;
 }
 
-Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+namespace {
+
+// What every writer of a layout output starts from: the glyphs encoded in the layout and
+// the header lines that describe them.
+struct Kodiert {
+    std::vector<std::uint8_t> bytes;
+    std::size_t je = 0; // bytes a glyph
+    std::vector<std::string> zeilen;
+};
+
+[[nodiscard]] Ergebnis<Kodiert> kodieren(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
-    using E = Ergebnis<std::string>;
+    using E = Ergebnis<Kodiert>;
     if (!istCName(ausgabe.name)) {
         return E::fehler("\"" + ausgabe.name + "\" ist kein C-Bezeichner (Buchstaben, Ziffern, _; keine Ziffer vorn)");
     }
-    const auto bytes = satzCodieren(satz, ausgabe.layout, ausgabe.codes);
+    auto bytes = satzCodieren(satz, ausgabe.layout, ausgabe.codes);
     if (!bytes) {
         return E::fehler(bytes.meldung());
     }
-    if (ausgabe.format == Format::Bin) {
-        return std::string(bytes->begin(), bytes->end());
-    }
     const int breite = satz.DIMENSION2.BREITE;
     const int hoehe = satz.DIMENSION2.HOEHE;
-    const auto je = static_cast<std::size_t>(bytesJeZeichen(ausgabe.layout, breite, hoehe));
-    const auto zeilen = beschreibung(ausgabe, breite, hoehe);
+    return Kodiert{std::move(*bytes), static_cast<std::size_t>(bytesJeZeichen(ausgabe.layout, breite, hoehe)),
+                   beschreibung(ausgabe, breite, hoehe)};
+}
 
-    std::string s;
-    s.reserve(bytes->size() * 6 + 4096);
-    if (ausgabe.format == Format::Asm) {
-        for (const auto& z : zeilen) {
-            s.append("; ").append(z).append("\n");
-        }
-        s.append("\n").append(ausgabe.name).append(":\n");
-        for (std::size_t g = 0; g * je < bytes->size(); ++g) {
-            s.append("; ").append(zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g))).append("\n");
-            const auto glyphe = std::span(*bytes).subspan(g * je, je);
-            for (std::size_t i = 0; i < je; i += ASM_WERTE_JE_ZEILE) {
-                const auto zeile = glyphe.subspan(i, std::min<std::size_t>(ASM_WERTE_JE_ZEILE, je - i));
-                s.append(".db ");
-                werteAnhaengen(s, zeile.first(1), '\0', '\0');
-                werteAnhaengen(s, zeile.subspan(1), ',', '\0');
-                s.push_back('\n');
-            }
-        }
-        return s;
+[[nodiscard]] Ergebnis<std::string> binSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    const auto k = kodieren(satz, ausgabe);
+    if (!k) {
+        return Ergebnis<std::string>::fehler(k.meldung());
     }
+    return std::string(k->bytes.begin(), k->bytes.end());
+}
 
+[[nodiscard]] Ergebnis<std::string> asmSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    const auto k = kodieren(satz, ausgabe);
+    if (!k) {
+        return Ergebnis<std::string>::fehler(k.meldung());
+    }
+    const auto& bytes = k->bytes;
+    const std::size_t je = k->je;
+    std::string s;
+    s.reserve(bytes.size() * 6 + 4096);
+    for (const auto& z : k->zeilen) {
+        s.append("; ").append(z).append("\n");
+    }
+    s.append("\n").append(ausgabe.name).append(":\n");
+    for (std::size_t g = 0; g * je < bytes.size(); ++g) {
+        s.append("; ").append(zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g))).append("\n");
+        const auto glyphe = std::span(bytes).subspan(g * je, je);
+        for (std::size_t i = 0; i < je; i += ASM_WERTE_JE_ZEILE) {
+            const auto zeile = glyphe.subspan(i, std::min<std::size_t>(ASM_WERTE_JE_ZEILE, je - i));
+            s.append(".db ");
+            werteAnhaengen(s, zeile.first(1), '\0', '\0');
+            werteAnhaengen(s, zeile.subspan(1), ',', '\0');
+            s.push_back('\n');
+        }
+    }
+    return s;
+}
+
+[[nodiscard]] Ergebnis<std::string> cSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    const auto k = kodieren(satz, ausgabe);
+    if (!k) {
+        return Ergebnis<std::string>::fehler(k.meldung());
+    }
+    const auto& bytes = k->bytes;
+    const std::size_t je = k->je;
+    std::string s;
+    s.reserve(bytes.size() * 6 + 4096);
     const std::string gross = grossbuchstaben(ausgabe.name);
     s.append("/*\n");
-    for (const auto& z : zeilen) {
+    for (const auto& z : k->zeilen) {
         s.append(" * ").append(z).append("\n");
     }
+    // How to include it, said in the header itself: that is where a firmware developer looks.
+    const std::string progmem = gross + "_PROGMEM";
+    s.append(" *\n");
+    s.append(" * Die Tabelle ist static const: jede C-Datei darf diesen Header einbinden. Jede, die\n");
+    s.append(" * die Tabelle liest, hat eine eigene Kopie; wo der Flash knapp ist, liest sie nur eine.\n");
+    s.append(" * AVR: mit #define ").append(progmem).append(" vor dem #include liegt die Tabelle im\n");
+    s.append(" * Programmspeicher (PROGMEM aus <avr/pgmspace.h>); gelesen wird sie mit pgm_read_byte().\n");
     s.append(" */\n\n#ifndef ").append(gross).append("_H\n#define ").append(gross).append("_H\n\n");
-    s.append("#include <stdint.h>\n\n");
+    s.append("#include <stdint.h>\n");
+    s.append("#ifdef ").append(progmem).append("\n#include <avr/pgmspace.h>\n#define ");
+    s.append(gross).append("_STORAGE PROGMEM\n#else\n#define ").append(gross).append("_STORAGE\n#endif\n");
+    // A file that includes the header without reading the table must not warn.
+    s.append("#if defined(__GNUC__)\n#define ").append(gross).append("_UNUSED __attribute__((unused))\n#else\n");
+    s.append("#define ").append(gross).append("_UNUSED\n#endif\n\n");
     const auto define = [&](std::string_view was, int wert) {
         s.append("#define ")
             .append(gross)
@@ -439,20 +461,94 @@ Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, cons
             .append(std::to_string(wert))
             .append("\n");
     };
-    define("WIDTH", breite);
-    define("HEIGHT", hoehe);
+    define("WIDTH", satz.DIMENSION2.BREITE);
+    define("HEIGHT", satz.DIMENSION2.HOEHE);
     define("FIRST_CODE", ausgabe.codes.erster);
     define("COUNT", ausgabe.codes.anzahl());
     define("BYTES_PER_GLYPH", static_cast<int>(je));
-    s.append("\nconst uint8_t ").append(ausgabe.name).append("[").append(gross).append("_COUNT * ");
-    s.append(gross).append("_BYTES_PER_GLYPH] = {\n");
-    for (std::size_t g = 0; g * je < bytes->size(); ++g) {
+    s.append("\nstatic const uint8_t ").append(ausgabe.name).append("[").append(gross).append("_COUNT * ");
+    s.append(gross).append("_BYTES_PER_GLYPH] ").append(gross).append("_STORAGE ").append(gross);
+    s.append("_UNUSED = {\n");
+    for (std::size_t g = 0; g * je < bytes.size(); ++g) {
         s.append("   ");
-        werteAnhaengen(s, std::span(*bytes).subspan(g * je, je), ' ', ',');
+        werteAnhaengen(s, std::span(bytes).subspan(g * je, je), ' ', ',');
         s.append(" /* ").append(zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g))).append(" */\n");
     }
     s.append("};\n\n#endif\n");
     return s;
+}
+
+[[nodiscard]] Ergebnis<std::vector<std::uint8_t>> binLesen(std::string_view inhalt)
+{
+    return std::vector<std::uint8_t>(inhalt.begin(), inhalt.end());
+}
+
+// The glyphs a layout output draws: its bytes read back and decoded under the layout.
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> layoutDecodieren(const Formateintrag& eintrag,
+                                                                      std::string_view inhalt,
+                                                                      const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    const auto bytes = eintrag.bytesLesen(inhalt);
+    if (!bytes) {
+        return Ergebnis<std::vector<Glyphen::Bitmap>>::fehler(bytes.meldung());
+    }
+    return satzDecodieren(*bytes, ausgabe.layout, breite, hoehe, ausgabe.codes);
+}
+
+// Every byte of the array lands in the device's flash; a file's comments and labels do not.
+[[nodiscard]] std::size_t layoutGeraeteBytes(const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    return static_cast<std::size_t>(bytesJeZeichen(ausgabe.layout, breite, hoehe)) *
+           static_cast<std::size_t>(ausgabe.codes.anzahl());
+}
+
+// THE TABLE OF FORMATS. Adding a format: a value in `enum class Format` (Formate.hpp), its
+// writer (glyph set and options to the file's content) and decoder (the content back to
+// glyphs; with `bytesLesen` where the file holds the device's bytes) in a file of its own
+// in export/, and one entry here. The command line (--format, its help and completion),
+// verify, lint and the export dialog all read their formats from this table.
+// clang-format off
+constexpr Formateintrag FORMATE[] = {
+    {Format::Asm, "asm", ".asm", "Assembler (.asm)", ".db-Zeilen f\xC3\xBCr einen Assembler",
+     asmSchreiben, asmLesen, layoutDecodieren, layoutGeraeteBytes},
+    {Format::C,   "c",   ".h",   "C-Header (.h)",    "C-Header mit einem uint8_t-Array",
+     cSchreiben,   cLesen,   layoutDecodieren, layoutGeraeteBytes},
+    {Format::Bin, "bin", ".bin", "Bin\xC3\xA4r (.bin)",   "die Bytes selbst, wie sie im Flash stehen",
+     binSchreiben, binLesen, layoutDecodieren, layoutGeraeteBytes},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Formateintrag> formate()
+{
+    return FORMATE;
+}
+
+const Formateintrag& formatEintrag(Format f)
+{
+    const auto* e =
+        std::find_if(std::begin(FORMATE), std::end(FORMATE), [f](const Formateintrag& x) { return x.format == f; });
+    return e == std::end(FORMATE) ? FORMATE[0] : *e;
+}
+
+std::string_view name(Format f)
+{
+    return formatEintrag(f).name;
+}
+
+Ergebnis<Format> formatLesen(std::string_view text)
+{
+    const auto f = namenLesen(formate(), text, "unbekanntes Format");
+    if (!f) {
+        return Ergebnis<Format>::fehler(f.meldung());
+    }
+    return (*f)->format;
+}
+
+Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    return formatEintrag(ausgabe.format).schreiben(satz, ausgabe);
 }
 
 Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausgabe& ausgabe, int code)
@@ -478,15 +574,14 @@ Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausga
 
 Ergebnis<std::vector<std::uint8_t>> bytesLesen(Format format, std::string_view inhalt)
 {
-    switch (format) {
-    case Format::Bin:
-        return std::vector<std::uint8_t>(inhalt.begin(), inhalt.end());
-    case Format::Asm:
-        return asmLesen(inhalt);
-    case Format::C:
-        return cLesen(inhalt);
-    }
-    return Ergebnis<std::vector<std::uint8_t>>::fehler("unbekanntes Format");
+    return formatEintrag(format).bytesLesen(inhalt);
+}
+
+Ergebnis<std::vector<Glyphen::Bitmap>> decodieren(Format format, std::string_view inhalt, const Ausgabe& ausgabe,
+                                                  int breite, int hoehe)
+{
+    const Formateintrag& e = formatEintrag(format);
+    return e.decodieren(e, inhalt, ausgabe, breite, hoehe);
 }
 
 } // namespace Export

@@ -4,7 +4,9 @@
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +17,7 @@ namespace Export {
 
 enum class Format { Asm, C, Bin };
 
-[[nodiscard]] std::string_view name(Format f);
-[[nodiscard]] Ergebnis<Format> formatLesen(std::string_view text);
+struct Ausgabe;
 
 inline constexpr std::string_view STANDARD_NAME = "zeichensatz";
 
@@ -33,7 +34,34 @@ struct Ausgabe {
     std::string datum{};             // as the export writes it
 };
 
-// NAME.h, NAME.bin or NAME.asm.
+// One output format: everything the command line, verify, lint and the export dialog need
+// to know of it. The table itself stands in Formate.cpp, with how to add a format.
+struct Formateintrag {
+    Format format;
+    std::string_view name;         // on the command line: --format NAME
+    std::string_view endung;       // of the file written when no -o is given
+    std::string_view titel;        // in the export dialog
+    std::string_view beschreibung; // one line for --help
+    // The file's content; refuses what the format cannot hold.
+    Ergebnis<std::string> (*schreiben)(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe);
+    // The bytes a device gets from such a file, in their order; anything the reader does not
+    // understand is a message naming the line.
+    Ergebnis<std::vector<std::uint8_t>> (*bytesLesen)(std::string_view inhalt);
+    // The writer read backwards: the glyphs of `ausgabe.codes` the file draws.
+    Ergebnis<std::vector<Glyphen::Bitmap>> (*decodieren)(const Formateintrag& eintrag, std::string_view inhalt,
+                                                         const Ausgabe& ausgabe, int breite, int hoehe);
+    // What the file costs in the device's flash, in bytes.
+    std::size_t (*geraeteBytes)(const Ausgabe& ausgabe, int breite, int hoehe);
+};
+
+// Every format, in the order help texts and the dialog list them.
+[[nodiscard]] std::span<const Formateintrag> formate();
+[[nodiscard]] const Formateintrag& formatEintrag(Format f);
+[[nodiscard]] std::string_view name(Format f);
+// The format of that name; any other text is a message listing the names.
+[[nodiscard]] Ergebnis<Format> formatLesen(std::string_view text);
+
+// NAME plus the format's file ending (NAME.h, NAME.bin, NAME.asm).
 [[nodiscard]] std::string dateiName(const Ausgabe& ausgabe);
 
 // The header lines that say in words how the bytes are laid out (without comment marks).
@@ -55,5 +83,9 @@ struct GlyphVorschau {
 // "asm" every ".db" value, for "bin" the file itself. Anything the reader does not
 // understand is a message naming the line.
 [[nodiscard]] Ergebnis<std::vector<std::uint8_t>> bytesLesen(Format format, std::string_view inhalt);
+
+// The glyphs of `ausgabe.codes` such a file draws, through the format's own decoder.
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> decodieren(Format format, std::string_view inhalt,
+                                                                const Ausgabe& ausgabe, int breite, int hoehe);
 
 } // namespace Export

@@ -1,6 +1,7 @@
 #include "export/Layout.hpp"
 
 #include "export/Modul_ZAHLEN.hpp"
+#include "export/Namenstabelle.hpp"
 
 #include <algorithm>
 #include <array>
@@ -215,43 +216,68 @@ void ausBitmap(const Glyphen::Bitmap& b, Zeilen& z)
 
 } // namespace
 
-std::string_view name(Anordnung a)
+namespace {
+
+// The names of the layouts and bit orders, each in one table that the writer, the
+// command line and its help read.
+constexpr Anordnungseintrag ANORDNUNGEN[] = {
+    {Anordnung::Zeilen, "rows", "Zeilen von oben, je Zeile Bytes von links"},
+    {Anordnung::Spalten, "columns", "Spalten von links, je Spalte Bytes von oben"},
+    {Anordnung::Seiten, "pages", "B\xC3\xA4nder zu 8 Zeilen, ein Byte je Spalte"},
+};
+constexpr Bitfolgeeintrag BITFOLGEN[] = {
+    {Bitfolge::Msb, "msb", "das erste Pixel eines Bytes in Bit 7"},
+    {Bitfolge::Lsb, "lsb", "das erste Pixel eines Bytes in Bit 0"},
+};
+
+template <typename Eintrag, typename Wert> [[nodiscard]] std::string_view nameIn(std::span<const Eintrag> t, Wert w)
 {
-    switch (a) {
-    case Anordnung::Zeilen:
-        return "rows";
-    case Anordnung::Spalten:
-        return "columns";
-    case Anordnung::Seiten:
-        return "pages";
+    for (const Eintrag& e : t) {
+        if (e.wert == w) {
+            return e.name;
+        }
     }
     return {};
 }
 
+} // namespace
+
+std::span<const Anordnungseintrag> anordnungen()
+{
+    return ANORDNUNGEN;
+}
+
+std::span<const Bitfolgeeintrag> bitfolgen()
+{
+    return BITFOLGEN;
+}
+
+std::string_view name(Anordnung a)
+{
+    return nameIn(anordnungen(), a);
+}
+
 std::string_view name(Bitfolge b)
 {
-    return b == Bitfolge::Msb ? "msb" : "lsb";
+    return nameIn(bitfolgen(), b);
 }
 
 Ergebnis<Anordnung> anordnungLesen(std::string_view text)
 {
-    for (const Anordnung a : {Anordnung::Zeilen, Anordnung::Spalten, Anordnung::Seiten}) {
-        if (text == name(a)) {
-            return a;
-        }
+    const auto e = namenLesen(anordnungen(), text, "unbekannte Anordnung");
+    if (!e) {
+        return Ergebnis<Anordnung>::fehler(e.meldung());
     }
-    return Ergebnis<Anordnung>::fehler("unbekannte Anordnung \"" + std::string(text) +
-                                       "\" (m\xC3\xB6glich: rows, columns, pages)");
+    return (*e)->wert;
 }
 
 Ergebnis<Bitfolge> bitfolgeLesen(std::string_view text)
 {
-    for (const Bitfolge b : {Bitfolge::Msb, Bitfolge::Lsb}) {
-        if (text == name(b)) {
-            return b;
-        }
+    const auto e = namenLesen(bitfolgen(), text, "unbekannte Bitfolge");
+    if (!e) {
+        return Ergebnis<Bitfolge>::fehler(e.meldung());
     }
-    return Ergebnis<Bitfolge>::fehler("unbekannte Bitfolge \"" + std::string(text) + "\" (m\xC3\xB6glich: msb, lsb)");
+    return (*e)->wert;
 }
 
 Bitfolge ueblicheBitfolge(Anordnung a)

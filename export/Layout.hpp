@@ -26,7 +26,20 @@ struct Layout {
     friend bool operator==(const Layout&, const Layout&) = default;
 };
 
-// The names the command line and the dialog use: rows, columns, pages; msb, lsb.
+// The names the command line and the dialog use: rows, columns, pages; msb, lsb. Each
+// enum's names stand in one table; the readers and the help list from it.
+struct Anordnungseintrag {
+    Anordnung wert;
+    std::string_view name;
+    std::string_view beschreibung;
+};
+struct Bitfolgeeintrag {
+    Bitfolge wert;
+    std::string_view name;
+    std::string_view beschreibung;
+};
+[[nodiscard]] std::span<const Anordnungseintrag> anordnungen();
+[[nodiscard]] std::span<const Bitfolgeeintrag> bitfolgen();
 [[nodiscard]] std::string_view name(Anordnung a);
 [[nodiscard]] std::string_view name(Bitfolge b);
 [[nodiscard]] Ergebnis<Anordnung> anordnungLesen(std::string_view text);

@@ -6,7 +6,9 @@ set(QUELLEN
   DimensionLesen.cpp
   Bitmap.cpp
   Transformationen.cpp
+  Codeseite.cpp
   Windows1252.cpp
   Codeauswahl.cpp
   Textbild.cpp
+  Modul_ZEICHNEN.cpp
 )

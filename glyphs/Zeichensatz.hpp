@@ -1,7 +1,7 @@
 #pragma once
 
 // MODUL_ALLGEMEIN spans two folders: the glyph set and its rules are core (here and in
-// glyphs/DimensionLesen.hpp), the running program's start is in ui/MODUL_ALLGEMEIN.hpp.
+// glyphs/DimensionLesen.hpp), the running program's start is in ui/start/MODUL_ALLGEMEIN.hpp.
 
 #include <array>
 #include <cstddef>

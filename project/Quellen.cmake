@@ -3,4 +3,5 @@
 set(QUELLEN
   Datei.cpp
   Projektdatei.cpp
+  Dateikennung.cpp
 )

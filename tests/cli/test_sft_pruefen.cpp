@@ -120,6 +120,32 @@ TEST_F(SftPruefen, LintSauber)
     EXPECT_EQ(l.aus, "");
 }
 
+// At 8 x 12 the table takes nothing; lint judges what the layout export writes.
+TEST_F(SftPruefen, LintBeiAndererDimensionGegenDenLayoutExport)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {8, 12};
+    for (int code = 0; code < 256; ++code) {
+        std::string s(96, '0');
+        for (int bit = 0; bit < 8; ++bit) {
+            s[95 - static_cast<std::size_t>(bit)] = ((code >> bit) & 1) != 0 ? '1' : '0';
+        }
+        s[0] = '1';
+        satz.SYMBOLE[static_cast<std::size_t>(code)] = s;
+    }
+    const std::string pfad = ordner.datei("klein.sft");
+    projektSchreiben(pfad, satz);
+    const Lauf sauber = sft({"lint", "--strict", pfad});
+    EXPECT_EQ(sauber.status, 0) << sauber.aus;
+    EXPECT_EQ(sauber.aus, "");
+
+    satz.SYMBOLE[200] = std::string(384, '0');
+    projektSchreiben(pfad, satz);
+    const Lauf l = sft({"lint", pfad});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus, "Fehler: Code 200: 384 statt 96 Zeichen, der Export lehnt den Zeichensatz ab\n");
+}
+
 TEST_F(SftPruefen, DiffGleichVerschiedenUnlesbar)
 {
     MODUL_ALLGEMEIN::Zeichensatz a = testhilfen::zufallsSatz(4);

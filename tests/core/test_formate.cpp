@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 using Export::Anordnung;
@@ -86,6 +87,59 @@ TEST(Formate, CHeaderUebersetztUndGibtDieBinBytes)
         const auto lauf = testhilfen::prozessStarten(ordner.datei(u.aufruf[u.aufruf.size() - 2]), {});
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
         EXPECT_EQ(lauf.aus, erwartet) << u.aufruf.front();
+    }
+}
+
+// The header in a firmware of several files: two C files that read the table and one
+// that only includes it, compiled apart with every warning an error and linked together;
+// and the AVR option, with a stand-in for <avr/pgmspace.h> that names the section the
+// real one puts PROGMEM data in.
+TEST(Formate, CHeaderInZweiUebersetzungseinheitenUndImProgrammspeicher)
+{
+    const auto satz = zufallsSatz(8, 12, 5);
+    TempOrdner ordner;
+    const auto text = Export::ausgabeText(satz, ausgabe(Format::C, {Anordnung::Zeilen, Bitfolge::Msb}, {48, 57}, "ziffern"));
+    ASSERT_TRUE(text) << text.meldung();
+    EXPECT_NE(text->find("ZIFFERN_PROGMEM"), std::string::npos) << "the header comment names the option";
+    testhilfen::dateiSchreiben(ordner.datei("ziffern.h"), *text);
+    testhilfen::dateiSchreiben(ordner.datei("a.c"), "#include <stdio.h>\n#include \"ziffern.h\"\n"
+                                                    "void zweite(void);\n"
+                                                    "int main(void)\n{\n"
+                                                    "    fwrite(ziffern, 1, sizeof ziffern / 2, stdout);\n"
+                                                    "    zweite();\n    return 0;\n}\n");
+    testhilfen::dateiSchreiben(ordner.datei("b.c"), "#include <stdio.h>\n#include \"ziffern.h\"\n"
+                                                    "void zweite(void);\n"
+                                                    "void zweite(void)\n{\n"
+                                                    "    fwrite(ziffern + sizeof ziffern / 2, 1, sizeof ziffern / 2, stdout);\n}\n");
+    testhilfen::dateiSchreiben(ordner.datei("nur.c"), "#include \"ziffern.h\"\nint nur(void);\n"
+                                                      "int nur(void)\n{\n    return ZIFFERN_COUNT;\n}\n");
+    const auto c = [&](std::vector<std::string> argumente) {
+        std::vector<std::string> alle = {"-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror"};
+        alle.insert(alle.end(), argumente.begin(), argumente.end());
+        return testhilfen::prozessStarten(C_UEBERSETZER, alle, {ordner.pfad()});
+    };
+    for (const char* datei : {"a", "b", "nur"}) {
+        const auto lauf = c({"-c", std::string(datei) + ".c", "-o", std::string(datei) + ".o"});
+        ASSERT_EQ(lauf.status, 0) << datei << ": " << lauf.fehler;
+    }
+    const auto binden = testhilfen::prozessStarten(C_UEBERSETZER, {"-o", "prog", "a.o", "b.o", "nur.o"}, {ordner.pfad()});
+    ASSERT_EQ(binden.status, 0) << binden.fehler;
+    const auto lauf = testhilfen::prozessStarten(ordner.datei("prog"), {});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, binaer(satz, {Anordnung::Zeilen, Bitfolge::Msb}, {48, 57}));
+
+    std::filesystem::create_directories(ordner.datei("avr/avr"));
+    testhilfen::dateiSchreiben(ordner.datei("avr/avr/pgmspace.h"),
+                               "#define PROGMEM __attribute__((section(\".progmem.data\")))\n");
+    for (const bool progmem : {false, true}) {
+        std::vector<std::string> argumente = {"-Iavr", "-c", "a.c", "-o", "avr.o"};
+        if (progmem) {
+            argumente.insert(argumente.begin(), "-DZIFFERN_PROGMEM");
+        }
+        const auto avr = c(argumente);
+        ASSERT_EQ(avr.status, 0) << avr.fehler;
+        const std::string objekt = testhilfen::dateiLesen(ordner.datei("avr.o"));
+        EXPECT_EQ(objekt.find(".progmem.data") != std::string::npos, progmem) << progmem;
     }
 }
 
@@ -237,3 +291,26 @@ TEST(Formate, LesenNenntDieZeile)
 }
 
 } // namespace
+
+// Every entry of the table of formats: its writer read back by its own decoder gives the
+// glyphs, its bytes are the bin output's, and what it costs on the device is that many.
+TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
+{
+    const auto satz = zufallsSatz(7, 9, 4);
+    const Export::Codes codes{30, 140};
+    for (const Export::Formateintrag& e : Export::formate()) {
+        EXPECT_EQ(Export::formatLesen(e.name).wert(), e.format) << e.name;
+        for (const Layout l : ALLE_LAYOUTS) {
+            const auto a = ausgabe(e.format, l, codes);
+            const auto text = Export::ausgabeText(satz, a);
+            ASSERT_TRUE(text) << e.name << ": " << text.meldung();
+            const auto glyphen = Export::decodieren(e.format, *text, a, 7, 9);
+            ASSERT_TRUE(glyphen) << e.name << ": " << glyphen.meldung();
+            EXPECT_EQ(*glyphen, *Export::glyphenLesen(satz, codes)) << e.name;
+            EXPECT_EQ(e.geraeteBytes(a, 7, 9), binaer(satz, l, codes).size()) << e.name;
+        }
+    }
+    const auto falsch = Export::formatLesen("pdf");
+    ASSERT_FALSE(falsch);
+    EXPECT_NE(falsch.meldung().find("asm, c, bin"), std::string::npos) << falsch.meldung();
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace MODUL_ALLGEMEIN;
@@ -167,6 +168,134 @@ TEST(Pruefung, MarkenDerUebersicht)
     EXPECT_FALSE(Pruefung::istVorbelegung(satz, 1));
     EXPECT_FALSE(Pruefung::passtZurDimension(satz, 1));
     EXPECT_TRUE(Pruefung::exportierbar(satz, 1));
+}
+
+} // namespace
+
+namespace {
+
+// An 8 x 12 set the layout export takes: every code its own picture (its number in the top
+// row), so nothing but what a case changes is reported.
+Zeichensatz sauber8x12()
+{
+    Zeichensatz satz;
+    satz.DIMENSION2 = {8, 12};
+    for (int code = 0; code < ANZAHL_CODES; ++code) {
+        Glyphen::Bitmap b(8, 12);
+        for (int bit = 0; bit < 8; ++bit) {
+            b.setzen(0, 7 - bit, ((code >> bit) & 1) != 0);
+        }
+        b.setzen(11, 0, true); // the blank too: no empty glyph
+        satz.SYMBOLE[static_cast<std::size_t>(code)] = b.alsBittext();
+    }
+    return satz;
+}
+
+struct LayoutFall {
+    const char* name;
+    std::function<void(Zeichensatz&)> aendern;
+    Pruefung::Exportziel ziel;
+    std::vector<std::pair<Art, int>> befunde; // kind and first code, in order
+    const char* ersterTextEnthaelt;
+};
+
+class GegenDenLayoutExport : public ::testing::TestWithParam<LayoutFall> {};
+
+TEST_P(GegenDenLayoutExport, MeldetNurWasDerExportSchreibt)
+{
+    Zeichensatz satz = sauber8x12();
+    GetParam().aendern(satz);
+    const auto befunde = Pruefung::pruefen(satz, GetParam().ziel);
+    std::vector<std::pair<Art, int>> erhalten;
+    for (const auto& b : befunde) {
+        erhalten.emplace_back(b.art, b.code());
+    }
+    EXPECT_EQ(erhalten, GetParam().befunde);
+    if (!befunde.empty()) {
+        EXPECT_NE(befunde.front().text.find(GetParam().ersterTextEnthaelt), std::string::npos) << befunde.front().text;
+    }
+    // The overview's mark agrees with the error for each code.
+    for (int code = 0; code < ANZAHL_CODES; ++code) {
+        const bool fehler = std::any_of(befunde.begin(), befunde.end(), [code](const auto& b) {
+            return b.art == Art::FalscheLaenge && b.code() == code;
+        });
+        EXPECT_EQ(Pruefung::exportierbar(satz, GetParam().ziel, code), !fehler) << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pruefung, GegenDenLayoutExport,
+    ::testing::Values(
+        LayoutFall{"SauberAllerCodes", [](Zeichensatz&) {}, {false, {0, 255}}, {}, ""},
+        LayoutFall{"FalscheLaengeImBereich",
+                   [](Zeichensatz& s) { s.SYMBOLE[70] = std::string(384, '1'); },
+                   {false, {0, 255}},
+                   {{Art::FalscheLaenge, 70}},
+                   "Code 70 ('F'): 384 statt 96 Zeichen, der Export lehnt"},
+        LayoutFall{"FalscheLaengeAusserhalbZaehltNicht",
+                   [](Zeichensatz& s) {
+                       for (int code = 0; code < ANZAHL_CODES; ++code) {
+                           if (code < 32 || code > 127) {
+                               s.SYMBOLE[static_cast<std::size_t>(code)] = std::string(96, '0');
+                           }
+                       }
+                       s.SYMBOLE[20] = std::string(384, '0');
+                   },
+                   {false, {32, 127}},
+                   {},
+                   ""},
+        LayoutFall{"GesetzteAusserhalbDesBereichs",
+                   [](Zeichensatz&) {},
+                   {false, {0, 253}},
+                   {{Art::NichtInTabelle, 254}, {Art::NichtInTabelle, 255}},
+                   "Code 254: hat gesetzte Pixel, der Export enthält aber nur die Codes 0..253"},
+        LayoutFall{"VorbelegtNurImBereich",
+                   [](Zeichensatz& s) {
+                       for (int code = 61; code < ANZAHL_CODES; ++code) {
+                           s.SYMBOLE[static_cast<std::size_t>(code)] = std::string(96, '0');
+                       }
+                       s.SYMBOLE[40] = vorbelegungsSymbol(s.DIMENSION2);
+                       s.SYMBOLE[90] = vorbelegungsSymbol(s.DIMENSION2);
+                   },
+                   {false, {0, 60}},
+                   {{Art::Vorbelegt, 40}},
+                   "Code 40 ('('): noch die Vorbelegung"},
+        LayoutFall{"KeineDimensionEinesLayouts",
+                   [](Zeichensatz& s) {
+                       s.DIMENSION2 = {0, 12};
+                       s.SYMBOLE.fill(std::string());
+                   },
+                   {false, {0, 255}},
+                   {{Art::KeinLayout, 0}},
+                   "Dimension 0x12 kann nicht ausgegeben werden"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Pruefung, DasZielFolgtDerDimension)
+{
+    EXPECT_TRUE(Pruefung::zielFuer({16, 24}).tabelle);
+    EXPECT_TRUE(Pruefung::zielFuer({24, 16}).tabelle); // the table takes any 384 pixels
+    const auto ziel = Pruefung::zielFuer({8, 12}, {32, 127});
+    EXPECT_FALSE(ziel.tabelle);
+    EXPECT_EQ(ziel.codes, (Export::Codes{32, 127}));
+
+    // A designed 8 x 12 font: the table would flag all 256 codes, the layout export none.
+    const Zeichensatz satz = sauber8x12();
+    EXPECT_EQ(Pruefung::pruefen(satz, {}).size(), 256U + 128U);
+    EXPECT_TRUE(Pruefung::pruefen(satz).empty());
+    EXPECT_FALSE(Pruefung::exportHindernis(satz, Pruefung::zielFuer(satz.DIMENSION2)));
+    EXPECT_TRUE(Pruefung::exportHindernis(satz));
+}
+
+TEST(Pruefung, ZaehltGlyphenDerFalschenLaenge)
+{
+    Zeichensatz satz;
+    SYMBOLE_VORBELEGEN(satz);
+    EXPECT_EQ(Pruefung::anzahlFalscheLaenge(satz), 0);
+    satz.SYMBOLE[3] = std::string(96, '0');
+    satz.SYMBOLE[250].clear();
+    EXPECT_EQ(Pruefung::anzahlFalscheLaenge(satz), 2);
+    satz.DIMENSION2 = {8, 12};
+    EXPECT_EQ(Pruefung::anzahlFalscheLaenge(satz), 255);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/Form_HAUPT.hpp"
-#include "ui/Modul_ZEICHNEN.hpp"
-#include "ui/Pixelzelle.hpp"
+#include "ui/haupt/Form_HAUPT.hpp"
+#include "glyphs/Modul_ZEICHNEN.hpp"
+#include "ui/haupt/Pixelzelle.hpp"
 #include "tests/ui/TestPlattform.hpp"
 #include "glyphs/Zeichensatz.hpp"
 

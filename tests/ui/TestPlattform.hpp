@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Plattform.hpp"
+#include "ui/grund/Plattform.hpp"
 
 #include <QString>
 #include <QStringList>

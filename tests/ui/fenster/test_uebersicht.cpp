@@ -1,0 +1,243 @@
+// The overview, its preview and the findings window, on a real main window and session.
+#include "tests/ui/FensterTest.hpp"
+#include "tests/ui/Objektnamen.hpp"
+
+#include "check/Pruefung.hpp"
+#include "export/Export.hpp"
+#include "export/Tabelle.hpp"
+#include "project/Projektdatei.hpp"
+#include "ui/fenster/ExportierenAls.hpp"
+#include "ui/fenster/Form_PRUEFEN.hpp"
+#include "ui/fenster/Form_UEBERSICHT.hpp"
+#include "ui/sitzung/Sitzung.hpp"
+#include "ui/bild/UebersichtModell.hpp"
+#include "ui/bild/VorschauZeile.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSpinBox>
+
+namespace {
+
+using M = UebersichtModell;
+
+class Uebersicht : public FensterTest {
+protected:
+    void TearDown() override
+    {
+        delete uebersicht;
+        delete pruefen;
+        FensterTest::TearDown();
+    }
+
+    template <class T> T* oberstes()
+    {
+        T* gefunden = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* t = qobject_cast<T*>(w); t != nullptr && t->isVisible()) {
+                EXPECT_EQ(gefunden, nullptr) << "zwei Fenster";
+                gefunden = t;
+            }
+        }
+        EXPECT_NE(gefunden, nullptr);
+        return gefunden;
+    }
+    void oeffnen()
+    {
+        fenster->findChild<QAction*>(QStringLiteral("MENUE_UEBERSICHT"))->trigger();
+        uebersicht = oberstes<Form_UEBERSICHT>();
+        ASSERT_NE(uebersicht, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(uebersicht));
+    }
+    [[nodiscard]] int marken(int code) { return uebersicht->modell().marken(code); }
+
+    QPointer<Form_UEBERSICHT> uebersicht;
+    QPointer<Form_PRUEFEN> pruefen;
+};
+
+TEST_F(Uebersicht, MenueSchriftNachBearbeitenUndEinFenster)
+{
+    const auto menues = fenster->menuBar()->actions();
+    ASSERT_GE(menues.size(), 4);
+    QStringList namen;
+    for (QAction* a : menues) {
+        namen << a->text();
+    }
+    EXPECT_EQ(namen.indexOf(QStringLiteral("Schrift")), namen.indexOf(QStringLiteral("Bearbeiten")) + 1)
+        << namen.join(",").toStdString();
+    oeffnen();
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_UEBERSICHT"))->trigger();
+    EXPECT_EQ(oberstes<Form_UEBERSICHT>(), uebersicht.data());
+    EXPECT_GE(uebersicht->zoom(), 2);
+    EXPECT_EQ(uebersicht->modell().rowCount(), 256);
+}
+
+TEST_F(Uebersicht, MarkenNachSpeichernDimensionUndLaden)
+{
+    oeffnen();
+    // Start: every glyph the preset, 65 on the grid.
+    EXPECT_EQ(marken(66), M::Vorbelegt);
+    EXPECT_EQ(marken(200), M::Vorbelegt | M::NichtInTabelle);
+    EXPECT_EQ(marken(65), M::Vorbelegt | M::Aktuell);
+
+    klickZelle(0);
+    EXPECT_EQ(marken(65), M::Vorbelegt | M::Aktuell | M::Geaendert);
+    plattform.erwarteteMeldungen = {QStringLiteral("Neues Projekt wird angelegt")};
+    klick("Command_SYMBOL2_speichern");
+    EXPECT_EQ(marken(65), M::Aktuell);
+    EXPECT_EQ(uebersicht->modell().bild(65).pixelColor(15, 0).alpha(), 0); // cell 0 (top right) now clear
+
+    // A new dimension: every glyph the preset of 8 x 12; none is 384 long any more.
+    plattform.eingabeAntworten.push_back(QStringLiteral("8x12"));
+    klick("Command_DIMMENSION2");
+    EXPECT_EQ(marken(66), M::Vorbelegt | M::ExportAbgelehnt);
+    EXPECT_EQ(uebersicht->modell().bild(66).size(), QSize(8, 12));
+
+    // Loading keeps the dimension: 384-character glyphs are the wrong length for 8 x 12.
+    MODUL_ALLGEMEIN::Zeichensatz fremd;
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(fremd);
+    fremd.SYMBOLE[66] = std::string(96, '1');
+    const QString datei = pfad(QStringLiteral("fremd.sft"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(Projektdatei::text(fremd)));
+    f.close();
+    plattform.dateiAntworten.push_back(Plattform::DateiWahl{datei, QFileInfo(datei).fileName()});
+    klick("Command_DATEI_LADEN2");
+    EXPECT_EQ(marken(66), M::ExportAbgelehnt); // fits 8 x 12, but the export wants 384
+    EXPECT_EQ(marken(67), M::LaengeFalsch);
+    EXPECT_EQ(marken(65), M::LaengeFalsch | M::Aktuell);
+
+    // Undo brings the previous set back.
+    fenster->rueckgaengig();
+    EXPECT_EQ(marken(67), M::Vorbelegt | M::ExportAbgelehnt);
+}
+
+TEST_F(Uebersicht, KlickZeigtDenCodeWieOk)
+{
+    oeffnen();
+    klickZelle(3); // an unstored picture of 65 ...
+    auto* liste = uebersicht->findChild<QListView*>(QStringLiteral("Liste_TABELLE"));
+    ASSERT_NE(liste, nullptr);
+    const QRect r = liste->visualRect(uebersicht->modell().index(66));
+    ASSERT_TRUE(r.isValid());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QStringLiteral("66"));
+    EXPECT_EQ(feld("Text_ASCII_HEX")->text(), QStringLiteral("x42"));
+    EXPECT_EQ(bild(), satz.SYMBOLE[66]);
+    EXPECT_EQ(marken(66), M::Vorbelegt | M::Aktuell);
+    EXPECT_EQ(marken(65) & M::Aktuell, 0);
+    // ... is dropped as "ok" drops it, and undo brings it back.
+    fenster->rueckgaengig();
+    EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QStringLiteral("65"));
+    EXPECT_NE(bild(), satz.SYMBOLE[65]);
+
+    // Sixteen to a row, codes 128..255 in the second list.
+    EXPECT_EQ(liste->visualRect(uebersicht->modell().index(16)).left(),
+              liste->visualRect(uebersicht->modell().index(0)).left());
+    EXPECT_GT(liste->visualRect(uebersicht->modell().index(16)).top(), r.top() - r.height() * 4 - 1);
+    EXPECT_EQ(liste->visualRect(uebersicht->modell().index(15)).top(),
+              liste->visualRect(uebersicht->modell().index(0)).top());
+    auto* oben = uebersicht->findChild<QListView*>(QStringLiteral("Liste_OBEN"));
+    QTest::mouseClick(oben->viewport(), Qt::LeftButton, {}, oben->visualRect(uebersicht->modell().index(200)).center());
+    EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QStringLiteral("200"));
+}
+
+TEST_F(Uebersicht, VorschauIstDieDecodierteTabelle)
+{
+    MODUL_ALLGEMEIN::Zeichensatz neu = satz;
+    for (int code = 0; code < 256; ++code) {
+        std::string& s = neu.SYMBOLE[static_cast<std::size_t>(code)];
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            s[i] = (i * 7 + static_cast<std::size_t>(code)) % 5 == 0 ? '1' : (i % 11 == 0 ? '7' : '0');
+        }
+    }
+    fenster->sitzung().satzErsetzen(neu, QStringLiteral("x"), {});
+    oeffnen();
+    auto* text = uebersicht->findChild<QLineEdit*>(QStringLiteral("Text_VORSCHAU"));
+    auto* zoom = uebersicht->findChild<QSpinBox*>(QStringLiteral("Zoom_VORSCHAU"));
+    auto* vorschau = uebersicht->findChild<VorschauZeile*>();
+    ASSERT_TRUE(text && zoom && vorschau);
+    text->setText(QStringLiteral("AB\u00e4"));
+    zoom->setValue(1);
+    const QImage b = vorschau->bild();
+    const auto tabelle = Export::tabelleDecodieren(*Export::text(satz, "x"));
+    ASSERT_TRUE(tabelle);
+    // 4 pixels of margin, then the glyphs side by side; "ä" (228) is not in the table.
+    ASSERT_EQ(b.size(), QSize(3 * 16 + 8, 24 + 8));
+    for (int g = 0; g < 2; ++g) {
+        for (int z = 0; z < 24; ++z) {
+            for (int s = 0; s < 16; ++s) {
+                const bool schwarz = b.pixelColor(4 + g * 16 + s, 4 + z) == Qt::black;
+                ASSERT_EQ(schwarz, tabelle->at(static_cast<std::size_t>(65 + g)).pixel(z, s))
+                    << g << " " << z << " " << s;
+            }
+        }
+    }
+    EXPECT_NE(b.pixelColor(4 + 32, 4), QColor(Qt::white)); // the frame
+    EXPECT_EQ(b.pixelColor(4 + 32 + 8, 4 + 12), QColor(Qt::white));
+
+    // A glyph the export refuses: the preview says why.
+    neu.SYMBOLE[9].resize(5);
+    fenster->sitzung().satzErsetzen(neu, QStringLiteral("x"), {});
+    EXPECT_TRUE(vorschau->bild().isNull());
+    auto* meldung = uebersicht->findChild<QLabel*>(QStringLiteral("Text_VORSCHAU_MELDUNG"));
+    EXPECT_EQ(meldung->text(), QStringLiteral("Keine Vorschau, der Export lehnt ab: Code 9 hat 5 statt 384 Zeichen."));
+}
+
+TEST_F(Uebersicht, PruefenListetDieBefundeUndZeigtDenCode)
+{
+    MODUL_ALLGEMEIN::Zeichensatz neu = satz;
+    neu.SYMBOLE[5].resize(96);
+    neu.SYMBOLE[200] = std::string(384, '1');
+    fenster->sitzung().satzErsetzen(neu, QStringLiteral("x"), {});
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_PRUEFEN"))->trigger();
+    pruefen = oberstes<Form_PRUEFEN>();
+    ASSERT_NE(pruefen, nullptr);
+    auto* liste = pruefen->findChild<QListWidget*>(QStringLiteral("Liste_BEFUNDE"));
+    const auto befunde = Pruefung::pruefen(satz);
+    ASSERT_EQ(liste->count(), static_cast<int>(befunde.size()));
+    // 5 wrong length, 33..126 presets, 200 outside the table.
+    EXPECT_EQ(liste->count(), 1 + 94 + 1);
+    EXPECT_EQ(liste->item(0)->text(),
+              QString::fromUtf8("Fehler: Code 5: 96 statt 384 Zeichen, der Export lehnt den Zeichensatz ab"));
+    EXPECT_TRUE(liste->item(liste->count() - 1)->text().startsWith(QStringLiteral("Warnung: Code 200: ")));
+    EXPECT_EQ(pruefen->findChild<QLabel*>(QStringLiteral("Text_BEFUNDE"))->text(),
+              QStringLiteral("1 Fehler, 95 Warnungen: der Export lehnt ab."));
+
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+    EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QStringLiteral("5"));
+
+    // It follows a store: 65 is no longer the preset.
+    zeigeCode(QStringLiteral("65"));
+    klickZelle(0);
+    plattform.erwarteteMeldungen = {QStringLiteral("Neues Projekt wird angelegt")};
+    klick("Command_SYMBOL2_speichern");
+    EXPECT_EQ(liste->count(), 1 + 93 + 1);
+}
+
+TEST_F(Uebersicht, JedesSteuerelementDerSchriftFensterHatSeinenNamen)
+{
+    for (const char* menue : {"MENUE_UEBERSICHT", "MENUE_PRUEFEN", "MENUE_EXPORTIEREN_ALS"}) {
+        fenster->findChild<QAction*>(QString::fromLatin1(menue))->trigger();
+    }
+    int fenster = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Form_UEBERSICHT*>(w) != nullptr || qobject_cast<Form_PRUEFEN*>(w) != nullptr ||
+            qobject_cast<ExportierenAls*>(w) != nullptr) {
+            ++fenster;
+            const QStringList ohne = objektnamen::ohneNamen(w);
+            EXPECT_TRUE(ohne.isEmpty()) << w->objectName().toStdString() << ": "
+                                        << ohne.join(QStringLiteral(", ")).toStdString();
+            w->close();
+        }
+    }
+    EXPECT_EQ(fenster, 3);
+}
+
+} // namespace

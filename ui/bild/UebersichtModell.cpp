@@ -1,0 +1,112 @@
+#include "ui/bild/UebersichtModell.hpp"
+
+#include "check/Pruefung.hpp"
+#include "glyphs/Bitmap.hpp"
+
+UebersichtModell::UebersichtModell(const MODUL_ALLGEMEIN::Zeichensatz& satz, QObject* parent)
+    : QAbstractListModel(parent), satz_(satz), vorbelegung_(MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2))
+{
+}
+
+int UebersichtModell::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : MODUL_ALLGEMEIN::ANZAHL_CODES;
+}
+
+QVariant UebersichtModell::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
+        return {};
+    }
+    const int code = index.row();
+    switch (role) {
+    case CodeRolle:
+        return code;
+    case BildRolle:
+        return bild(code);
+    case MarkenRolle:
+        return marken(code);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        return QStringLiteral("Code %1").arg(code);
+    default:
+        return {};
+    }
+}
+
+int UebersichtModell::marken(int code) const
+{
+    const std::string& s = satz_.SYMBOLE[static_cast<std::size_t>(code)];
+    int m = 0;
+    m |= s == vorbelegung_ ? Vorbelegt : 0;
+    m |= Pruefung::passtZurDimension(satz_, code) ? 0 : LaengeFalsch;
+    m |= Pruefung::exportierbar(satz_, code) ? 0 : ExportAbgelehnt;
+    m |= code == aktuell_ ? Aktuell : 0;
+    m |= code == aktuell_ && geaendert_ ? Geaendert : 0;
+    m |= code >= Pruefung::TABELLEN_CODES ? NichtInTabelle : 0;
+    return m;
+}
+
+const QImage& UebersichtModell::bild(int code) const
+{
+    const auto c = static_cast<std::size_t>(code);
+    if (!bildGueltig_[c]) {
+        const int breite = satz_.DIMENSION2.BREITE;
+        const int hoehe = satz_.DIMENSION2.HOEHE;
+        const auto b = Glyphen::Bitmap::ausBittext(satz_.SYMBOLE[c], breite, hoehe, Glyphen::Regel::Zeichnen);
+        QImage& bild = bilder_[c];
+        // A dimension the grid cannot show has no picture; the marks still tell.
+        if (b.anzahl() > 0 && b.anzahl() == b.breite() * b.hoehe()) {
+            // The old picture's memory is written over when no view holds it any more.
+            if (bild.width() != breite || bild.height() != hoehe ||
+                bild.format() != QImage::Format_ARGB32_Premultiplied) {
+                bild = QImage(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
+            }
+            for (int z = 0; z < hoehe; ++z) {
+                auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(z));
+                for (int s = 0; s < breite; ++s) {
+                    zeile[s] = b.pixel(z, s) ? qRgb(0, 0, 0) : 0;
+                }
+            }
+        } else {
+            bild = QImage();
+        }
+        bildGueltig_[c] = true;
+    }
+    return bilder_[c];
+}
+
+void UebersichtModell::zeileGeaendert(int code)
+{
+    const QModelIndex i = index(code);
+    emit dataChanged(i, i);
+}
+
+void UebersichtModell::glyphNeu(int code)
+{
+    if (code < 0 || code >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
+        return;
+    }
+    bildGueltig_[static_cast<std::size_t>(code)] = false;
+    zeileGeaendert(code);
+}
+
+void UebersichtModell::allesNeu()
+{
+    vorbelegung_ = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz_.DIMENSION2);
+    bildGueltig_.fill(false);
+    emit dataChanged(index(0), index(MODUL_ALLGEMEIN::ANZAHL_CODES - 1));
+}
+
+void UebersichtModell::aktuellSetzen(int code, bool geaendert)
+{
+    const int vorher = aktuell_;
+    aktuell_ = code >= 0 && code < MODUL_ALLGEMEIN::ANZAHL_CODES ? code : -1;
+    geaendert_ = geaendert;
+    if (vorher >= 0 && vorher != aktuell_) {
+        zeileGeaendert(vorher);
+    }
+    if (aktuell_ >= 0) {
+        zeileGeaendert(aktuell_);
+    }
+}

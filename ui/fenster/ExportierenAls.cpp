@@ -1,0 +1,273 @@
+#include "ui/fenster/ExportierenAls.hpp"
+
+#include "project/Datei.hpp"
+#include "ui/bild/Pixelbild.hpp"
+#include "ui/grund/Plattform.hpp"
+#include "ui/sitzung/Sitzung.hpp"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+[[nodiscard]] QString text(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+[[nodiscard]] QString binaer(std::uint8_t wert)
+{
+    return QStringLiteral("%1").arg(wert, 8, 2, QLatin1Char('0'));
+}
+
+} // namespace
+
+ExportierenAls::ExportierenAls(Sitzung& sitzung, Plattform& plattform, QWidget* parent)
+    : QDialog(parent), sitzung_(&sitzung), plattform_(plattform), ordner_(plattform.programmOrdner())
+{
+    setObjectName(QStringLiteral("ExportierenAls"));
+    setWindowTitle(QStringLiteral("Exportieren als"));
+    aufbauen();
+    // The view follows the grid and the glyph set as they change.
+    connect(&sitzung, &Sitzung::bildGeaendert, this, &ExportierenAls::aktualisieren);
+    connect(&sitzung, &Sitzung::satzGeaendert, this, &ExportierenAls::aktualisieren);
+    connect(&sitzung, &Sitzung::codeGeaendert, this, &ExportierenAls::aktualisieren);
+    connect(&sitzung, &Sitzung::projektGeaendert, this, &ExportierenAls::aktualisieren);
+    // Opened beside the main window without a parent, it closes with the session.
+    connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
+    aktualisieren();
+}
+
+void ExportierenAls::aufbauen()
+{
+    const auto benannt = [](auto* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    format_ = benannt(new QComboBox, "cboFormat");
+    format_->addItem(QStringLiteral("C-Header (.h)"), static_cast<int>(Export::Format::C));
+    format_->addItem(QStringLiteral("Bin\u00e4r (.bin)"), static_cast<int>(Export::Format::Bin));
+    format_->addItem(QStringLiteral("Assembler (.asm)"), static_cast<int>(Export::Format::Asm));
+    anordnung_ = benannt(new QComboBox, "cboLayout");
+    anordnung_->addItem(QStringLiteral("Zeilen von oben (rows)"), static_cast<int>(Export::Anordnung::Zeilen));
+    anordnung_->addItem(QStringLiteral("Spalten von links (columns)"), static_cast<int>(Export::Anordnung::Spalten));
+    anordnung_->addItem(QStringLiteral("Seiten zu 8 Zeilen (pages, SSD1306)"),
+                        static_cast<int>(Export::Anordnung::Seiten));
+    bitfolge_ = benannt(new QComboBox, "cboBitfolge");
+    bitfolge_->addItem(QStringLiteral("erstes Pixel in Bit 7 (msb)"), static_cast<int>(Export::Bitfolge::Msb));
+    bitfolge_->addItem(QStringLiteral("erstes Pixel in Bit 0 (lsb)"), static_cast<int>(Export::Bitfolge::Lsb));
+    von_ = benannt(new QSpinBox, "spnVon");
+    bis_ = benannt(new QSpinBox, "spnBis");
+    for (QSpinBox* s : {von_, bis_}) {
+        s->setRange(0, MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
+    }
+    bis_->setValue(MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
+    name_ = benannt(new QLineEdit(QString::fromLatin1(Export::STANDARD_NAME.data(),
+                                                      static_cast<qsizetype>(Export::STANDARD_NAME.size()))),
+                    "txtName");
+    ordnerText_ = benannt(new QLabel, "lblOrdner");
+    ordnerText_->setWordWrap(true);
+    auto* ordnerKnopf = benannt(new QPushButton(QStringLiteral("Ordner...")), "cmdOrdner");
+    dateiText_ = benannt(new QLabel, "lblDatei");
+    hinweis_ = benannt(new QLabel, "lblHinweis");
+    hinweis_->setWordWrap(true);
+    hinweis_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    ergebnis_ = benannt(new QLabel, "lblErgebnis");
+    ergebnis_->setWordWrap(true);
+    ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    schreibenKnopf_ = benannt(new QPushButton(QStringLiteral("Schreiben")), "cmdSchreiben");
+    schreibenKnopf_->setDefault(true);
+    auto* schliessen = benannt(new QPushButton(QStringLiteral("Schlie\u00dfen")), "cmdSchliessen");
+
+    auto* bereich = new QHBoxLayout;
+    bereich->addWidget(von_);
+    bereich->addWidget(benannt(new QLabel(QStringLiteral("bis")), "lblBis"));
+    bereich->addWidget(bis_);
+    bereich->addStretch();
+    auto* ordnerZeile = new QHBoxLayout;
+    ordnerZeile->addWidget(ordnerText_, 1);
+    ordnerZeile->addWidget(ordnerKnopf);
+
+    auto* formular = new QFormLayout;
+    formular->addRow(benannt(new QLabel(QStringLiteral("Format:")), "lblFormat"), format_);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Layout:")), "lblLayout"), anordnung_);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Bitfolge:")), "lblBitfolge"), bitfolge_);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Codes:")), "lblCodes"), bereich);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Name:")), "lblName"), name_);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Ordner:")), "lblOrdnerTitel"), ordnerZeile);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Datei:")), "lblDateiTitel"), dateiText_);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(schreibenKnopf_);
+    knoepfe->addWidget(schliessen);
+
+    auto* links = new QVBoxLayout;
+    links->addLayout(formular);
+    links->addWidget(hinweis_);
+    links->addWidget(ergebnis_);
+    links->addStretch();
+    links->addLayout(knoepfe);
+
+    // The glyph on the grid: its picture, the picture its bytes draw, and the bytes.
+    raster_ = benannt(new Pixelbild, "bildRaster");
+    zurueck_ = benannt(new Pixelbild, "bildZurueck");
+    const auto mitTitel = [&benannt](QWidget* w, const QString& titel, const char* name) {
+        auto* spalte = new QVBoxLayout;
+        auto* t = benannt(new QLabel(titel), name);
+        t->setAlignment(Qt::AlignHCenter);
+        spalte->addWidget(t);
+        spalte->addWidget(w, 1);
+        return spalte;
+    };
+    auto* bilder = new QHBoxLayout;
+    bilder->addLayout(mitTitel(raster_, QStringLiteral("im Raster"), "lblImRaster"), 1);
+    bilder->addLayout(mitTitel(zurueck_, QStringLiteral("aus den Bytes"), "lblAusDenBytes"), 1);
+    zeichen_ = benannt(new QLabel, "lblZeichen");
+    vergleich_ = benannt(new QLabel, "lblVergleich");
+    bytes_ = benannt(new QListWidget, "lstBytes");
+    bytes_->setFont(QFont(QStringLiteral("Courier")));
+    bytes_->setMinimumWidth(380);
+    auto* vorschau = benannt(new QGroupBox(QStringLiteral("Zeichen im Raster")), "grpZeichen");
+    auto* rechts = new QVBoxLayout(vorschau);
+    rechts->addWidget(zeichen_);
+    rechts->addLayout(bilder, 2);
+    rechts->addWidget(vergleich_);
+    rechts->addWidget(bytes_, 3);
+
+    auto* ganz = new QHBoxLayout(this);
+    ganz->addLayout(links, 1);
+    ganz->addWidget(vorschau, 1);
+
+    connect(format_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
+    connect(anordnung_, &QComboBox::currentIndexChanged, this, &ExportierenAls::anordnungGewechselt);
+    connect(bitfolge_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
+    // The range stays a range: moving one end past the other takes the other along.
+    connect(von_, &QSpinBox::valueChanged, this, [this](int v) {
+        if (bis_->value() < v) {
+            bis_->setValue(v);
+        }
+        aktualisieren();
+    });
+    connect(bis_, &QSpinBox::valueChanged, this, [this](int v) {
+        if (von_->value() > v) {
+            von_->setValue(v);
+        }
+        aktualisieren();
+    });
+    connect(name_, &QLineEdit::textChanged, this, &ExportierenAls::aktualisieren);
+    connect(ordnerKnopf, &QPushButton::clicked, this, &ExportierenAls::ordnerWaehlen);
+    connect(schreibenKnopf_, &QPushButton::clicked, this, &ExportierenAls::schreiben);
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void ExportierenAls::anordnungGewechselt()
+{
+    // Each layout starts with the order its drivers usually want; the user may change it.
+    const auto a = static_cast<Export::Anordnung>(anordnung_->currentData().toInt());
+    bitfolge_->setCurrentIndex(bitfolge_->findData(static_cast<int>(Export::ueblicheBitfolge(a))));
+    aktualisieren();
+}
+
+Export::Ausgabe ExportierenAls::ausgabe() const
+{
+    Export::Ausgabe a;
+    a.format = static_cast<Export::Format>(format_->currentData().toInt());
+    a.layout = {static_cast<Export::Anordnung>(anordnung_->currentData().toInt()),
+                static_cast<Export::Bitfolge>(bitfolge_->currentData().toInt())};
+    a.codes = {von_->value(), bis_->value()};
+    a.name = name_->text().toStdString();
+    if (sitzung_) {
+        a.quelle = QFileInfo(QFile::decodeName(QByteArray::fromStdString(sitzung_->satz().PROJEKT_DATEI)))
+                       .fileName()
+                       .toStdString();
+    }
+    a.datum = plattform_.kurzesDatum().toStdString();
+    return a;
+}
+
+QString ExportierenAls::zielPfad() const
+{
+    return QDir(ordner_).filePath(QString::fromStdString(Export::dateiName(ausgabe())));
+}
+
+void ExportierenAls::aktualisieren()
+{
+    if (!sitzung_) {
+        return;
+    }
+    const Export::Ausgabe a = ausgabe();
+    const bool nameOk = Export::istCName(a.name);
+    ordnerText_->setText(QDir::toNativeSeparators(ordner_));
+    dateiText_->setText(nameOk ? QString::fromStdString(Export::dateiName(a)) : QString());
+    hinweis_->setText(nameOk ? QString()
+                             : QStringLiteral("Der Name muss ein C-Bezeichner sein: Buchstaben, Ziffern und _, "
+                                              "vorn keine Ziffer, kein Schl\u00fcsselwort."));
+    schreibenKnopf_->setEnabled(nameOk);
+
+    const Glyphen::Bitmap bild = sitzung_->bild();
+    const int code = std::max(sitzung_->code(), 0);
+    raster_->setzeBild(bild);
+    zeichen_->setText(QStringLiteral("Code %1, %2 x %3 Pixel").arg(code).arg(bild.breite()).arg(bild.hoehe()));
+    bytes_->clear();
+    // A name the compiler would refuse does not change the bytes: show them all the same.
+    Export::Ausgabe fuerVorschau = a;
+    fuerVorschau.name = std::string(Export::STANDARD_NAME);
+    const auto v = Export::glyphVorschau(bild, fuerVorschau, code);
+    if (!v) {
+        zurueck_->setzeBild(Glyphen::Bitmap(bild.breite(), bild.hoehe()));
+        vergleich_->setText(text(v.meldung()));
+        return;
+    }
+    zurueck_->setzeBild(v->zurueck);
+    vergleich_->setText(v->zurueck == bild ? QStringLiteral("Die Bytes zeichnen das Zeichen im Raster.")
+                                           : QStringLiteral("Die Bytes zeichnen ein anderes Bild!"));
+    for (std::size_t i = 0; i < v->bytes.size(); ++i) {
+        const std::uint8_t wert = v->bytes[i];
+        const auto ort = Export::byteOrt(a.layout, bild.breite(), bild.hoehe(), static_cast<int>(i));
+        const QString hex = QStringLiteral("%1").arg(wert, 2, 16, QLatin1Char('0')).toUpper();
+        bytes_->addItem(QStringLiteral("%1  0x%2  %3  %4").arg(i, 3).arg(hex, binaer(wert), text(ort)));
+    }
+}
+
+void ExportierenAls::ordnerWaehlen()
+{
+    const auto gewaehlt = plattform_.ordnerWaehlen(this, QStringLiteral("Ordner f\u00fcr den Export"), ordner_);
+    if (gewaehlt && !gewaehlt->isEmpty()) {
+        ordner_ = *gewaehlt;
+        aktualisieren();
+    }
+}
+
+void ExportierenAls::schreiben()
+{
+    if (!sitzung_) {
+        return;
+    }
+    const Export::Ausgabe a = ausgabe();
+    const auto inhalt = Export::ausgabeText(sitzung_->satz(), a);
+    if (!inhalt) {
+        plattform_.meldung(this, text(inhalt.meldung()));
+        return;
+    }
+    const QString pfad = zielPfad();
+    if (const auto geschrieben = Datei::schreibenAtomar(QFile::encodeName(pfad).toStdString(), *inhalt); !geschrieben) {
+        ergebnis_->clear();
+        plattform_.meldung(this, text(geschrieben.meldung()));
+        return;
+    }
+    const QString bericht = QStringLiteral("Erfolgreich gespeichert in: ") + QDir::toNativeSeparators(pfad);
+    ergebnis_->setText(bericht);
+    plattform_.meldung(this, bericht);
+}

@@ -1,0 +1,196 @@
+#include "ui/fenster/Form_UEBERSICHT.hpp"
+
+#include "glyphs/Bitmap.hpp"
+#include "ui/bild/GlyphDelegate.hpp"
+#include "ui/sitzung/Sitzung.hpp"
+#include "ui/bild/UebersichtModell.hpp"
+#include "ui/bild/VorschauZeile.hpp"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListView>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SPALTEN = 16;
+constexpr int ZEILEN_JE_TEIL = 8;
+constexpr int MIN_ZOOM = 2;
+constexpr int MAX_ZOOM = 12;
+
+[[nodiscard]] QString farbfeld(const QColor& farbe, const QString& inhalt = QStringLiteral("&nbsp;&nbsp;&nbsp;"))
+{
+    return QStringLiteral("<span style=\"background-color:%1\">%2</span>").arg(farbe.name(), inhalt);
+}
+
+[[nodiscard]] QString zeichen(const QColor& farbe, const QString& text)
+{
+    return QStringLiteral("<b><span style=\"color:%1\">%2</span></b>").arg(farbe.name(), text);
+}
+
+} // namespace
+
+Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
+    : QMainWindow(parent), sitzung_(sitzung), satz_(sitzung.satz())
+{
+    setWindowTitle(QStringLiteral("\u00dcbersicht"));
+    setObjectName(QStringLiteral("Form_UEBERSICHT"));
+    modell_ = new UebersichtModell(satz_, this);
+    delegate_ = new GlyphDelegate(this);
+
+    auto* innen = new QWidget(this);
+    innen->setObjectName(QStringLiteral("Inhalt"));
+    setCentralWidget(innen);
+    auto* spalte = new QVBoxLayout(innen);
+
+    auto* glyphen = new QWidget;
+    glyphen->setObjectName(QStringLiteral("Inhalt_GLYPHEN"));
+    auto* glyphSpalte = new QVBoxLayout(glyphen);
+    glyphSpalte->setContentsMargins(0, 0, 0, 0);
+    glyphSpalte->setSpacing(4);
+    Liste_TABELLE = ansicht(QStringLiteral("Liste_TABELLE"), 0);
+    Text_OBEN = new QLabel(QStringLiteral("Codes 128..255: nicht in der Export-Tabelle"));
+    Text_OBEN->setObjectName(QStringLiteral("Text_OBEN"));
+    Liste_OBEN = ansicht(QStringLiteral("Liste_OBEN"), 128);
+    glyphSpalte->addWidget(Liste_TABELLE, 0, Qt::AlignHCenter);
+    glyphSpalte->addSpacing(6);
+    glyphSpalte->addWidget(Text_OBEN, 0, Qt::AlignHCenter);
+    glyphSpalte->addWidget(Liste_OBEN, 0, Qt::AlignHCenter);
+    glyphSpalte->addStretch(1);
+    Bereich_GLYPHEN = new QScrollArea(innen);
+    Bereich_GLYPHEN->setObjectName(QStringLiteral("Bereich_GLYPHEN"));
+    Bereich_GLYPHEN->setWidget(glyphen);
+    Bereich_GLYPHEN->setWidgetResizable(true);
+    Bereich_GLYPHEN->setFrameShape(QFrame::NoFrame);
+
+    Text_LEGENDE = new QLabel(innen);
+    Text_LEGENDE->setObjectName(QStringLiteral("Text_LEGENDE"));
+    Text_LEGENDE->setWordWrap(true);
+    Text_LEGENDE->setText(farbfeld(GlyphDelegate::VORBELEGT) + QStringLiteral(" noch die Vorbelegung &nbsp; ") +
+                          zeichen(GlyphDelegate::LAENGE, QStringLiteral("\u2260")) +
+                          QStringLiteral(" L\u00e4nge ist nicht BREITE \u00d7 HOEHE &nbsp; ") +
+                          zeichen(GlyphDelegate::ABGELEHNT, QStringLiteral("!")) +
+                          QStringLiteral(" nicht 384 Zeichen, der Export lehnt ab &nbsp; ") +
+                          zeichen(GlyphDelegate::AKTUELL, QStringLiteral("\u25a1")) +
+                          QStringLiteral(" aktueller Code &nbsp; ") +
+                          zeichen(GlyphDelegate::GEAENDERT, QStringLiteral("*")) +
+                          QStringLiteral(" im Raster ge\u00e4ndert, nicht gespeichert &nbsp; ") +
+                          farbfeld(GlyphDelegate::AUSSERHALB) + QStringLiteral(" nicht in der Tabelle"));
+
+    Vorschau = new VorschauZeile(satz_, innen);
+    Vorschau->setObjectName(QStringLiteral("Vorschau"));
+
+    spalte->addWidget(Bereich_GLYPHEN, 1);
+    spalte->addWidget(Text_LEGENDE);
+    spalte->addWidget(Vorschau);
+
+    delegate_->massSetzen(satz_.DIMENSION2.BREITE, satz_.DIMENSION2.HOEHE, MIN_ZOOM);
+    const QSize zelle = delegate_->zellenGroesse(MIN_ZOOM);
+    QSize wunsch(SPALTEN * zelle.width() + 40, 2 * ZEILEN_JE_TEIL * zelle.height() + 220);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        wunsch = wunsch.boundedTo(schirm->availableSize() * 9 / 10);
+    }
+    resize(wunsch);
+    zoomAnpassen();
+
+    connect(&sitzung_, &Sitzung::glyphGeaendert, this, &Form_UEBERSICHT::glyphGeaendert);
+    connect(&sitzung_, &Sitzung::satzGeaendert, this, &Form_UEBERSICHT::satzGeaendert);
+    connect(&sitzung_, &Sitzung::bildGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
+    connect(&sitzung_, &Sitzung::codeGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
+    connect(&sitzung_, &QObject::destroyed, this, &QObject::deleteLater);
+    rasterGeaendert();
+}
+
+QListView* Form_UEBERSICHT::ansicht(const QString& name, int ersterCode)
+{
+    auto* v = new QListView;
+    v->setObjectName(name);
+    v->setModel(modell_);
+    v->setItemDelegate(delegate_);
+    v->setViewMode(QListView::IconMode);
+    v->setFlow(QListView::LeftToRight);
+    v->setWrapping(true);
+    v->setMovement(QListView::Static);
+    v->setResizeMode(QListView::Fixed);
+    v->setUniformItemSizes(true);
+    v->setSpacing(0);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setFrameShape(QFrame::NoFrame);
+    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
+        v->setRowHidden(code, code < ersterCode || code >= ersterCode + SPALTEN * ZEILEN_JE_TEIL);
+    }
+    connect(v, &QListView::clicked, this, [this](const QModelIndex& i) { emit codeGewaehlt(i.row()); });
+    return v;
+}
+
+int Form_UEBERSICHT::zoom() const
+{
+    return delegate_->zoom();
+}
+
+void Form_UEBERSICHT::zoomAnpassen()
+{
+    // The largest zoom at which both halves fit the visible area, at least 2: below that
+    // the area scrolls.
+    const QSize platz = Bereich_GLYPHEN->viewport()->size();
+    const int textHoehe = Text_OBEN->sizeHint().height() + 16;
+    int zoom = MIN_ZOOM;
+    for (int z = MAX_ZOOM; z > MIN_ZOOM; --z) {
+        const QSize zelle = delegate_->zellenGroesse(z);
+        if (SPALTEN * zelle.width() <= platz.width() &&
+            2 * ZEILEN_JE_TEIL * zelle.height() + textHoehe <= platz.height()) {
+            zoom = z;
+            break;
+        }
+    }
+    delegate_->massSetzen(satz_.DIMENSION2.BREITE, satz_.DIMENSION2.HOEHE, zoom);
+    const QSize zelle = delegate_->zellenGroesse();
+    for (QListView* v : {Liste_TABELLE, Liste_OBEN}) {
+        v->setGridSize(zelle);
+        // One pixel to spare, so a row holds exactly 16 cells.
+        v->setFixedSize(SPALTEN * zelle.width() + 1, ZEILEN_JE_TEIL * zelle.height());
+        v->doItemsLayout();
+    }
+}
+
+void Form_UEBERSICHT::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    zoomAnpassen();
+}
+
+void Form_UEBERSICHT::glyphGeaendert(int code)
+{
+    modell_->glyphNeu(code);
+    Vorschau->satzNeu();
+    rasterGeaendert();
+}
+
+void Form_UEBERSICHT::satzGeaendert()
+{
+    modell_->allesNeu();
+    zoomAnpassen();
+    Vorschau->satzNeu();
+    rasterGeaendert();
+}
+
+void Form_UEBERSICHT::rasterGeaendert()
+{
+    const int code = sitzung_.code();
+    if (code < 0 || code >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
+        modell_->aktuellSetzen(-1, false);
+        return;
+    }
+    const MODUL_ALLGEMEIN::Dimension& d = sitzung_.dimension();
+    const auto gespeichert = Glyphen::Bitmap::ausBittext(satz_.SYMBOLE[static_cast<std::size_t>(code)], d.BREITE,
+                                                         d.HOEHE, Glyphen::Regel::Zeichnen);
+    modell_->aktuellSetzen(code, sitzung_.bild() != gespeichert);
+}

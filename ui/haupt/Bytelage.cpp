@@ -1,0 +1,80 @@
+#include "ui/haupt/Bytelage.hpp"
+
+#include "export/Tabelle.hpp"
+
+namespace Bytelage {
+namespace {
+
+// The table part: line 1 the header, then per pixel row a block of 8 ".db" lines of 32
+// values and an empty line.
+constexpr int WERTE_JE_ZEILE = 32;
+constexpr int WERTE_JE_BLOCK = 256;
+constexpr int ZEILEN_JE_BLOCK = WERTE_JE_BLOCK / WERTE_JE_ZEILE + 1;
+
+QString hex(int wert)
+{
+    return QStringLiteral("0x") + QStringLiteral("%1").arg(wert, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+Ort ortInDatei(int index)
+{
+    const int block = index / WERTE_JE_BLOCK;
+    const int imBlock = index % WERTE_JE_BLOCK;
+    const int wert = imBlock % WERTE_JE_ZEILE;
+    return {2 + block * ZEILEN_JE_BLOCK + imBlock / WERTE_JE_ZEILE, wert + 1, 5 + wert * 5};
+}
+
+int tabellenWert(const Glyphen::Bitmap& bild, int zeile, int ersteSpalte)
+{
+    unsigned pixel = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (bild.pixel(zeile, ersteSpalte + i)) {
+            pixel |= 0x80U >> static_cast<unsigned>(i);
+        }
+    }
+    return Export::pixelByte(static_cast<std::uint8_t>(pixel));
+}
+
+QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& dimension, int code, int zelle)
+{
+    const int breite = dimension.BREITE;
+    if (breite <= 0) {
+        return {};
+    }
+    const int zeile = zelle / breite;
+    const int spalte = breite - 1 - zelle % breite; // from the left, as the export counts
+    QString text = QStringLiteral("Zeile %1, Spalte %2 (ab 0, von oben und von links)").arg(zeile).arg(spalte);
+    if (dimension.BREITE != Export::TABELLEN_BREITE || dimension.HOEHE != Export::TABELLEN_HOEHE) {
+        return text + QStringLiteral("\nDer Export braucht die Dimension 16x24; bei %1x%2 gibt es keine Bytes.")
+                          .arg(dimension.BREITE)
+                          .arg(dimension.HOEHE);
+    }
+    if (code < 0 || code >= Export::TABELLEN_CODES) {
+        return text + QStringLiteral("\nCode %1 steht nicht in OUT_16x24.asm (nur 0 bis 127).").arg(code);
+    }
+    const Ort links = ortInDatei(Export::linkesByte(code, zeile));
+    const Ort rechts = ortInDatei(Export::rechtesByte(code, zeile));
+    text += QStringLiteral("\nBytes der Zeile (wie gezeichnet): %1 (Spalten 0–7), %2 (Spalten 8–15)")
+                .arg(hex(tabellenWert(bild, zeile, 0)), hex(tabellenWert(bild, zeile, 8)));
+    text += QStringLiteral("\nIn OUT_16x24.asm: Zeile %1 und Zeile %2, jeweils Wert %3 (ab Spalte %4)")
+                .arg(links.zeile)
+                .arg(rechts.zeile)
+                .arg(links.wert)
+                .arg(links.spalte);
+    text += spalte < 8 ? QStringLiteral("\nDieser Pixel gehört zum ersten der beiden Bytes.")
+                       : QStringLiteral("\nDieser Pixel gehört zum zweiten der beiden Bytes.");
+    return text;
+}
+
+std::vector<int> grenzen(int breite)
+{
+    std::vector<int> aus;
+    for (int s = 8; s < breite; s += 8) {
+        aus.push_back(s);
+    }
+    return aus;
+}
+
+} // namespace Bytelage

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "glyphs/Bitmap.hpp"
+#include "glyphs/Zeichensatz.hpp"
+#include "glyphs/Modul_ZEICHNEN.hpp"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One editing session: the only code that changes the glyph set, the dimension, the
+// project identity (file, name, window title) and the grid picture. Windows ask it to change
+// something and follow what it announces; any number of views can watch the same session.
+//
+// Every change a user makes is one step in the history (`verlauf()`, a QUndoStack whose
+// texts are German); undoing or redoing a step changes the state through the same signals,
+// so a view never needs to know whether a change came from a command or from the history.
+//
+// The session lives as long as the main window that created it (it is that window's
+// child). A second view keeps it in a QPointer or closes with it.
+class Sitzung : public QObject {
+    Q_OBJECT
+
+public:
+    // `satz` is the running program's one glyph set (or a test's); it must outlive the session.
+    explicit Sitzung(MODUL_ALLGEMEIN::Zeichensatz& satz, QObject* parent = nullptr);
+    ~Sitzung() override;
+
+    // ---- What views read -------------------------------------------------------------
+    [[nodiscard]] const MODUL_ALLGEMEIN::Zeichensatz& satz() const { return satz_; }
+    [[nodiscard]] const MODUL_ALLGEMEIN::Dimension& dimension() const { return satz_.DIMENSION2; }
+    // The grid: place and visibility of the 512 cells and their colours.
+    [[nodiscard]] const Modul_ZEICHNEN::Raster& raster() const { return raster_; }
+    // The grid picture at the current dimension (the visible cells).
+    [[nodiscard]] Glyphen::Bitmap bild() const { return raster_.bild(satz_.DIMENSION2); }
+    // The code on the grid, -1 before the first is shown.
+    [[nodiscard]] int code() const { return code_; }
+    // The remark that goes with the picture (the remark field's text as bytes).
+    [[nodiscard]] const std::string& bemerkung() const { return bemerkung_; }
+    [[nodiscard]] const QString& titel() const { return titel_; }
+    // True when picture or remark differ from what was shown or last stored: showing
+    // another code now would drop them (undoably).
+    [[nodiscard]] bool ungespeichert() const;
+
+    [[nodiscard]] QUndoStack& verlauf() { return verlauf_; }
+    // The history keeps at least this many steps and at most this many bytes of state,
+    // whatever the steps hold; beyond that the oldest steps are forgotten.
+    static constexpr int MINDEST_SCHRITTE = 200;
+    static constexpr std::size_t HOECHSTENS_BYTES = 64U * 1024U * 1024U;
+    // The bytes of state the history holds now.
+    [[nodiscard]] std::size_t verlaufBytes() const { return verlaufBytes_; }
+
+    // ---- The start: not steps of the history ----------------------------------------------
+    // Presets every glyph for the current dimension.
+    void vorbelegen();
+    // Lays the grid out for a dimension, all cells white. `nachJederZeile` runs after each
+    // placed row; when it gives false (the window that passes it was deleted, and with it
+    // this session) the layout stops and false comes back: the caller must return at once.
+    bool rasterAufbauen(int breite, int hoehe, const std::function<bool()>& nachJederZeile = {});
+
+    // ---- Changes, each one step of the history -------------------------------------------
+    // Shows a code: picture and remark from the glyph set. A step only when it drops an
+    // unstored picture or remark (undo shows them again).
+    void codeZeigen(int code);
+    // The remark field was edited; not a step of its own (the field has its own undo).
+    void bemerkungBearbeiten(const std::string& bemerkung);
+
+    void zelleUmschalten(int zelle);
+    void voll();
+    void leeren();
+    // "----->": the picture one column to the right, the leftmost column white.
+    void nachRechts();
+
+    // A whole-picture edit of the grid (a shift, a mirror, invert): `umformen` gets the
+    // picture at the current dimension and gives the new one.
+    void bildUmformen(Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&), const QString& text);
+    // Puts a picture on the grid ("Einfügen"): its pixels on the cells it covers from the top
+    // left, the rest of the grid white. The grid only; storing is "Symbol speichern".
+    void einfuegen(const Glyphen::Bitmap& bild);
+
+    // A stroke: the press on a cell toggles it (`loeschen`: makes it white, the right
+    // button), every cell the pointer then passes gets that colour, and the end records the
+    // whole stroke as one step. Cells that are not shown are passed over. Any other change,
+    // undo and redo end an open stroke first.
+    void strichBeginnen(int zelle, bool loeschen);
+    void strichZiehen(const std::vector<int>& zellen);
+    void strichBeenden();
+    [[nodiscard]] bool strichOffen() const { return strich_.has_value(); }
+
+    // Stores the picture and the remark under `code` (0..255) in memory. Writing the file
+    // is the caller's affair; undo restores only memory.
+    void symbolSpeichern(int code);
+
+    // Replaces the whole glyph set (glyphs, remarks, dimension, project file and name) and
+    // the window title as ONE step, e.g. for a project loaded or created, or an import:
+    // undo brings back the set and the title as they were. A new dimension lays the grid out
+    // again (white); otherwise the grid keeps its picture, so the caller shows a code after
+    // it where it wants one.
+    void satzErsetzen(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QString& titel, const QString& text);
+    // The same, keeping the title: for an import into the open project.
+    void importAnwenden(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QString& text);
+
+    // A new dimension: every glyph preset, the grid laid out white (as `rasterAufbauen`,
+    // with the same meaning of `nachJederZeile` and the result). One step; undo restores the
+    // dimension, every glyph, the grid and the picture that was on it.
+    bool dimensionAendern(MODUL_ALLGEMEIN::Dimension neu, const std::function<bool()>& nachJederZeile = {});
+
+    // The history's undo and redo, ending an open stroke first.
+    void rueckgaengig();
+    void wiederholen();
+
+    // Several changes as one step (a project created and its first glyph stored): every
+    // change between the two calls is undone and redone together. Nothing changed: no step.
+    void schrittBeginnen(const QString& text);
+    void schrittBeenden();
+    // Forgets every step: what the program did at its start is no user's change to undo.
+    void verlaufLeeren();
+
+signals:
+    // ---- What changed. Each is told after the state has changed, once per change. ----------
+    // A cell's colour, visibility or place changed (the grid widget repaints that cell).
+    // Many of them come in a row; the others below say when a change is complete.
+    void zelleGeaendert(int zelle);
+    // The grid picture changed (drawing, a transform, a code shown, undo of those).
+    void bildGeaendert();
+    // The stored glyph or remark of one code changed ("Symbol speichern" and its undo).
+    void glyphGeaendert(int code);
+    // The whole glyph set may have changed (load, new project, dimension, import, their undo):
+    // views read every glyph again.
+    void satzGeaendert();
+    // The dimension changed; `satzGeaendert` comes with it.
+    void dimensionGeaendert();
+    // A code was shown (also the same code again); picture and remark are those to show.
+    void codeGeaendert(int code);
+    // Project file, project name or title changed.
+    void projektGeaendert();
+
+private:
+    struct Satzstand;
+    struct Stand;
+    class Schritt;
+
+    [[nodiscard]] Stand ansichtsStand() const;
+    [[nodiscard]] Stand satzStand() const;
+    void anwenden(const Stand& stand);
+    // Records a change already made as a step (or as part of the open one).
+    void eintragen(Stand vorher, Stand nachher, const QString& text);
+    void bildBearbeiten(const QString& text, const std::function<void(Modul_ZEICHNEN::Raster&)>& aenderung);
+    void aufnehmen(Schritt* schritt);
+    void verlaufBegrenzen();
+
+    MODUL_ALLGEMEIN::Zeichensatz& satz_;
+    Modul_ZEICHNEN::Raster raster_{};
+    int code_ = -1;
+    std::string bemerkung_{};
+    QString titel_{};
+    // What was on the grid when the code was shown or last stored.
+    Glyphen::Bitmap gezeigtZellen_{Glyphen::MAX_PIXEL, 1};
+    std::string gezeigtBemerkung_{};
+
+    QUndoStack verlauf_{};
+    std::size_t verlaufBytes_ = 0;
+    // The open group of `schrittBeginnen`, and its text.
+    std::unique_ptr<std::vector<std::pair<Stand, Stand>>> gruppe_;
+    QString gruppenText_{};
+    int gruppenTiefe_ = 0;
+    struct Strich {
+        Glyphen::Bitmap vorher;
+        int code = -1;
+        bool schwarz = true;
+        bool loeschen = false;
+    };
+    std::optional<Strich> strich_{};
+    // While the history is rebuilt its steps must not change anything.
+    bool wiederaufbau_ = false;
+};
