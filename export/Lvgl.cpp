@@ -181,6 +181,10 @@ Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::ui
             return E::fehler(unicode(zeichen) + ": Glyph-Nummer " + std::to_string(id) + " gibt es nicht");
         }
         const auto& r = roh.glyphen[id];
+        if (r.breite < 0 || r.breite > 255 || r.hoehe < 0 || r.hoehe > 255) {
+            return E::fehler(unicode(zeichen) + ": Box " + std::to_string(r.breite) + "x" + std::to_string(r.hoehe) +
+                             " außerhalb von 0 bis 255");
+        }
         GeraeteGlyphe g;
         g.zeichen = zeichen;
         g.breite = r.breite;

@@ -12,4 +12,5 @@ set(QUELLEN
   CQuelltext.cpp
   Hd44780.cpp
   Lvgl.cpp
+  Gfx.cpp
 )
