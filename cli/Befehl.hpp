@@ -1,6 +1,7 @@
 #pragma once
 
-#include "cli/Sft.hpp"
+#include "cli/Hilfe.hpp"
+#include "cli/Status.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -15,9 +16,6 @@ struct Kontext {
     std::ostream& aus;
     std::ostream& fehler;
     std::string version;
-    // For a subcommand marked prefix_command(): every argument after its name, untouched,
-    // for a subcommand that reads its arguments itself (export hands them to sft2asm's reader).
-    std::vector<std::string> eigeneArgumente{};
     int status = 0;
 };
 
@@ -31,11 +29,5 @@ inline int melden(Kontext& kontext, const std::string& befehl, int status, const
     kontext.fehler << "sft " << befehl << ": " << text << '\n' << std::flush;
     return status;
 }
-
-// CLI11's message for a usage error, in German.
-[[nodiscard]] std::string deutsch(const CLI::ParseError& e);
-
-// German headings and the help flag for a CLI11 app.
-void deutscheHilfe(CLI::App& app);
 
 } // namespace Sft

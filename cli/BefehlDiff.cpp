@@ -1,5 +1,4 @@
 #include "cli/Befehl.hpp"
-#include "cli/Sft.hpp"
 
 #include "check/Diff.hpp"
 #include "project/Projektdatei.hpp"

@@ -1,5 +1,4 @@
 #include "cli/Befehl.hpp"
-#include "cli/Sft.hpp"
 
 #include "check/Pruefung.hpp"
 #include "project/Projektdatei.hpp"

@@ -19,8 +19,12 @@ struct LayoutOptionen {
     std::optional<std::string> codes;
     std::optional<std::string> name;
 
-    // No layout asked for: the seed's table ("--format asm" alone is that table too).
-    [[nodiscard]] bool seedTabelle() const { return !layout && !bitfolge && (!format || *format == "asm"); }
+    // No layout asked for: the seed's table ("--format asm" alone is that table too). A range
+    // or a name asks for the default layout, rows.
+    [[nodiscard]] bool seedTabelle() const
+    {
+        return !layout && !bitfolge && !codes && !name && (!format || *format == "asm");
+    }
 };
 
 // --format, --layout, --bit-order, --codes, and with `mitName` --name.

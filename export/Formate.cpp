@@ -408,18 +408,52 @@ struct Kodiert {
     for (const auto& z : k->zeilen) {
         s.append("; ").append(z).append("\n");
     }
-    s.append("\n").append(ausgabe.name).append(":\n");
-    for (std::size_t g = 0; g * je < bytes.size(); ++g) {
-        s.append("; ").append(zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g))).append("\n");
-        const auto glyphe = std::span(bytes).subspan(g * je, je);
-        for (std::size_t i = 0; i < je; i += ASM_WERTE_JE_ZEILE) {
-            const auto zeile = glyphe.subspan(i, std::min<std::size_t>(ASM_WERTE_JE_ZEILE, je - i));
-            s.append(".db ");
-            werteAnhaengen(s, zeile.first(1), '\0', '\0');
-            werteAnhaengen(s, zeile.subspan(1), ',', '\0');
-            s.push_back('\n');
+    const std::size_t anzahl = je == 0 ? 0 : bytes.size() / je;
+    if (je % 2 != 0) {
+        s.append("; Ungerade Bytezahl je Zeichen: AVR-Assembler (avra, AVR Assembler) f\xC3\xBCllen jede .db-Zeile\n"
+                 "; mit ungerader Wertezahl um ein Nullbyte auf. Darum hat jede Zeile eine gerade Zahl von Werten\n"
+                 "; und l\xC3\xA4uft \xC3\xBC"
+                 "ber die Zeichengrenzen weiter; ein Kommentar nennt, wo ein Zeichen beginnt.\n");
+        if (bytes.size() % 2 != 0) {
+            s.append("; Die Gesamtzahl ist ungerade: nach dem letzten Wert folgt dort ein Nullbyte.\n");
         }
     }
+    s.append("\n").append(ausgabe.name).append(":\n");
+    // A line is only ended after an even number of values, so no assembler pads inside the
+    // table; a glyph that starts inside a line is named at the line's end.
+    std::vector<std::uint8_t> zeile;
+    std::string anmerkung;
+    const auto zeileSchreiben = [&] {
+        if (zeile.empty()) {
+            return;
+        }
+        s.append(".db ");
+        werteAnhaengen(s, std::span(zeile).first(1), '\0', '\0');
+        werteAnhaengen(s, std::span(zeile).subspan(1), ',', '\0');
+        if (!anmerkung.empty()) {
+            s.append(" ;").append(anmerkung);
+        }
+        s.push_back('\n');
+        zeile.clear();
+        anmerkung.clear();
+    };
+    for (std::size_t g = 0; g < anzahl; ++g) {
+        const std::string kommentar = zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g));
+        if (zeile.size() % 2 == 0) {
+            zeileSchreiben();
+            s.append("; ").append(kommentar).append("\n");
+        } else {
+            anmerkung.append(" ab Wert ").append(std::to_string(zeile.size() + 1)).append(": ").append(kommentar);
+        }
+        for (std::size_t i = 0; i < je; ++i) {
+            zeile.push_back(bytes[g * je + i]);
+            // A glyph of an even count ends its own line, as each line of such a table did.
+            if (zeile.size() == ASM_WERTE_JE_ZEILE || (je % 2 == 0 && i + 1 == je)) {
+                zeileSchreiben();
+            }
+        }
+    }
+    zeileSchreiben();
     return s;
 }
 

@@ -6,6 +6,9 @@ set(QUELLEN
   DimensionLesen.cpp
   Bitmap.cpp
   Transformationen.cpp
+  Zeichenwerkzeuge.cpp
+  Auswahl.cpp
+  BereichAnwenden.cpp
   Codeseite.cpp
   Windows1252.cpp
   Codeauswahl.cpp

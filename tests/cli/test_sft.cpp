@@ -59,8 +59,12 @@ TEST(Sft, AufruffehlerMitStatusZweiUndDeutscherMeldung)
         {{}, "sft: kein Befehl angegeben"},
         {{"bogus"}, "sft: unbekannter Befehl: bogus"},
         {{"--bogus"}, "sft: unbekannte Option: --bogus"},
-        {{"show"}, "sft: Pflichtangabe fehlt: PROJEKT"},
-        {{"show", "a.sft", "--bogus"}, "sft: unerwartetes Argument: --bogus"},
+        {{"show"}, "sft show: Pflichtangabe fehlt: PROJEKT"},
+        {{"show", "a.sft", "--bogus"}, "sft show: unbekannte Option: --bogus"},
+        {{"import", "--pixel-size", "0", "-o", "x.sft", "f.ttf"},
+         "sft import: ung\xC3\xBCltiger Wert: --pixel-size: \xE2\x80\x9E" "0\xE2\x80\x9C liegt nicht zwischen 1 und 1000"},
+        {{"import", "--pixel-size", "9", "--strike", "9", "-o", "x.sft", "f.ttf"},
+         "sft import: --pixel-size und --strike schlie\xC3\x9F" "en einander aus"},
     };
     for (const auto& f : faelle) {
         const Lauf l = sft(f.argumente);

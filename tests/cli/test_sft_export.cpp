@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -42,11 +44,7 @@ TEST(SftExport, WieSft2Asm)
         {"-o", PROJEKT, PROJEKT}, // would overwrite the project
         {"-o", "-", "--date", "1", ordner.datei("kurz.sft")},
         {"--strict", "-o", "-", "--date", "1", ordner.datei("kurz.sft")},
-        {},
         {"--bogus", PROJEKT},
-        {PROJEKT, "-o"},
-        {PROJEKT, PROJEKT},
-        {"--help"},
         {"--version"},
     };
     for (const auto& argumente : faelle) {
@@ -59,6 +57,38 @@ TEST(SftExport, WieSft2Asm)
         EXPECT_EQ(lauf.status, erwartet.status) << aufruf;
         EXPECT_EQ(lauf.aus, alsSftExport(erwartet.aus)) << aufruf;
         EXPECT_EQ(lauf.fehler, alsSftExport(erwartet.fehler)) << aufruf;
+    }
+}
+
+// One parser reads every option of "sft export", so a usage error is one message in the
+// words of every other subcommand, with the exit status sft2asm gives it.
+TEST(SftExport, AufruffehlerEinerMeldung)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> faelle{
+        {{}, "sft export: Pflichtangabe fehlt: PROJEKT"},
+        {{PROJEKT, "-o"}, "sft export: Option --output braucht einen Wert"},
+        {{PROJEKT, PROJEKT}, "sft export: unerwartetes Argument: " + PROJEKT},
+        {{"--format", "hex", "--bogus", PROJEKT}, "sft export: unbekannte Option: --bogus"},
+    };
+    for (const auto& [argumente, meldung] : faelle) {
+        std::vector<std::string> sftArgumente{"export"};
+        sftArgumente.insert(sftArgumente.end(), argumente.begin(), argumente.end());
+        const auto lauf = testhilfen::sftLaufen(sftArgumente);
+        const std::string aufruf = ::testing::PrintToString(argumente);
+        EXPECT_EQ(lauf.status, 2) << aufruf;
+        EXPECT_EQ(lauf.aus, "") << aufruf;
+        EXPECT_EQ(lauf.fehler, meldung + "\nHilfe: sft export --help\n") << aufruf;
+    }
+}
+
+TEST(SftExport, HilfeNenntJedeOption)
+{
+    const auto lauf = testhilfen::sftLaufen({"export", "--help"});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "");
+    for (const char* option : {"--format", "--layout", "--bit-order", "--codes", "--name", "-o,--output", "--date",
+                               "--strict", "--version", "PROJEKT"}) {
+        EXPECT_NE(lauf.aus.find(std::string("  ") + option), std::string::npos) << option << "\n" << lauf.aus;
     }
 }
 

@@ -145,9 +145,6 @@ TEST(SftExportLayout, FehlerMitMeldung)
         {{"--layout", "diagonal", PROJEKT}, 2, ""},
         {{"--bit-order", "big", PROJEKT}, 2, ""},
         {{"--format", "c", "--codes", "200-100", PROJEKT}, 2, ""},
-        {{"--codes", "32-127", PROJEKT},
-         2,
-         "sft export: --codes und --name gelten nur mit --layout, --bit-order oder --format c|bin"},
         {{"--format", "c"}, 2, "sft export: Pflichtangabe fehlt: PROJEKT"},
         {{"--format", "c", "--bogus", PROJEKT}, 2, ""},
         {{"--format", "c", "--date", "1.1.\n2027", PROJEKT},
@@ -280,8 +277,10 @@ TEST(SftVerifyLayout, FalscheOptionenOderFalscheDatei)
     const Lauf format = sftVerify({"--format", "hex", PROJEKT, datei});
     EXPECT_EQ(format.status, 2);
     EXPECT_TRUE(format.fehler.starts_with("sft verify: unbekanntes Format \"hex\"")) << format.fehler;
-    // A range belongs to a layout; the seed's table has none.
-    EXPECT_EQ(sftVerify({"--codes", "1-2", PROJEKT, datei}).status, 2);
+    // A range belongs to a layout: alone it asks for the default one, rows in asm.
+    const Lauf nurBereich = sftVerify({"--codes", "1-2", PROJEKT, datei});
+    EXPECT_EQ(nurBereich.status, 1);
+    EXPECT_TRUE(nurBereich.fehler.starts_with("sft verify: " + datei + ": keine Ausgabe im Format asm")) << nurBereich.fehler;
     // The seed's table still goes through the table check.
     const Lauf tabelle = sftVerify({PROJEKT, datei});
     EXPECT_EQ(tabelle.status, 1);
@@ -289,3 +288,18 @@ TEST(SftVerifyLayout, FalscheOptionenOderFalscheDatei)
 }
 
 } // namespace
+
+// --codes or --name without a layout option ask for the default layout, rows in asm;
+// "--format asm" alone stays the seed's table.
+TEST(SftExportLayout, BereichOhneLayoutIstDasUeblicheLayout)
+{
+    const Lauf ohne = sft({"--codes", "32-127", "--date", "1", "-o", "-", PROJEKT});
+    const Lauf mit = sft({"--format", "asm", "--layout", "rows", "--codes", "32-127", "--date", "1", "-o", "-", PROJEKT});
+    ASSERT_EQ(ohne.status, 0) << ohne.fehler;
+    EXPECT_EQ(ohne.aus, mit.aus);
+    const Lauf name = sft({"--name", "font", "--date", "1", "-o", "-", PROJEKT});
+    ASSERT_EQ(name.status, 0) << name.fehler;
+    EXPECT_NE(name.aus.find("\nfont:\n"), std::string::npos);
+    const Lauf seed = sft({"--format", "asm", "--date", "1", "-o", "-", PROJEKT});
+    EXPECT_TRUE(seed.aus.starts_with("FONT:")) << seed.aus.substr(0, 40);
+}

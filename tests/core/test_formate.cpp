@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <random>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 using Export::Anordnung;
 using Export::Ausgabe;
@@ -313,4 +316,68 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
     const auto falsch = Export::formatLesen("pdf");
     ASSERT_FALSE(falsch);
     EXPECT_NE(falsch.meldung().find("asm, c, bin"), std::string::npos) << falsch.meldung();
+}
+
+// The bytes of an Intel HEX file (record types 00 data, 02 segment, 04 linear, 01 end),
+// from address 0 on, gaps as 0xFF.
+std::vector<std::uint8_t> intelHex(const std::string& text)
+{
+    std::vector<std::uint8_t> bytes;
+    std::size_t basis = 0;
+    std::istringstream zeilen(text);
+    for (std::string z; std::getline(zeilen, z);) {
+        if (z.empty() || z[0] != ':') {
+            continue;
+        }
+        const auto b = [&z](std::size_t i) { return static_cast<std::size_t>(std::stoul(z.substr(1 + 2 * i, 2), nullptr, 16)); };
+        const std::size_t n = b(0);
+        const std::size_t adresse = b(1) * 256 + b(2);
+        const std::size_t art = b(3);
+        if (art == 2) {
+            basis = (b(4) * 256 + b(5)) * 16;
+        } else if (art == 4) {
+            basis = (b(4) * 256 + b(5)) << 16U;
+        } else if (art == 0) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::size_t ziel = basis + adresse + i;
+                if (bytes.size() <= ziel) {
+                    bytes.resize(ziel + 1, 0xFF);
+                }
+                bytes[ziel] = static_cast<std::uint8_t>(b(4 + i));
+            }
+        }
+    }
+    return bytes;
+}
+
+// avra pads every .db line of an odd number of values with a zero byte; the asm output
+// must still assemble to exactly the bin output's bytes, at any dimension and layout (an odd
+// total ends with the one pad byte the header names).
+TEST(Formate, AsmAssembliertMitAvraZuDenBinBytes)
+{
+    TempOrdner ordner;
+    for (const auto& [breite, hoehe] : {std::pair{5, 7}, std::pair{7, 9}, std::pair{12, 10}}) {
+        const auto satz = zufallsSatz(breite, hoehe, static_cast<unsigned>(breite));
+        for (const Layout l : ALLE_LAYOUTS) {
+            for (const Export::Codes codes : {Export::Codes{}, Export::Codes{32, 126}}) {
+                const std::string fall = std::to_string(breite) + "x" + std::to_string(hoehe) + " " +
+                                         std::string(Export::name(l.anordnung)) + "/" +
+                                         std::string(Export::name(l.bitfolge)) + " " +
+                                         std::to_string(codes.anzahl()) + " Codes";
+                const auto text = Export::ausgabeText(satz, ausgabe(Format::Asm, l, codes));
+                ASSERT_TRUE(text) << fall << text.meldung();
+                testhilfen::dateiSchreiben(ordner.datei("t.asm"), *text);
+                std::filesystem::remove(ordner.datei("t.hex"));
+                const auto lauf = testhilfen::prozessStarten(AVRA_PROGRAMM, {"t.asm"}, {ordner.pfad()});
+                ASSERT_EQ(lauf.status, 0) << fall << lauf.aus << lauf.fehler;
+                const std::string bin = binaer(satz, l, codes);
+                std::vector<std::uint8_t> erwartet(bin.begin(), bin.end());
+                if (erwartet.size() % 2 != 0) {
+                    erwartet.push_back(0); // the one pad byte after the last value
+                    EXPECT_NE(text->find("Nullbyte"), std::string::npos) << fall;
+                }
+                EXPECT_EQ(intelHex(testhilfen::dateiLesen(ordner.datei("t.hex"))), erwartet) << fall;
+            }
+        }
+    }
 }
