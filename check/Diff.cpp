@@ -1,6 +1,7 @@
 #include "check/Diff.hpp"
 
 #include "check/Pruefung.hpp"
+#include "glyphs/Glyphbox.hpp"
 #include "glyphs/Windows1252.hpp"
 
 #include <algorithm>
@@ -23,16 +24,71 @@ namespace {
 constexpr std::string_view EINRUECKUNG = "    ";
 constexpr std::string_view ZWISCHENRAUM = "   |   ";
 
+[[nodiscard]] std::string paar(std::string_view was, std::string_view a, std::string_view b)
+{
+    std::string aus(was);
+    aus.append(": ").append(a).append(" | ").append(b).append("\n");
+    return aus;
+}
+
+// In quotes, for a terminal.
+[[nodiscard]] std::string zitiert(std::string_view bytes)
+{
+    std::string aus = "\"";
+    aus.append(Glyphen::sichtbarAlsUtf8(bytes)).append("\"");
+    return aus;
+}
+
+[[nodiscard]] std::string zeilenText(const std::vector<std::string>& zeilen)
+{
+    std::string aus;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        aus.append(i == 0 ? "" : " ").append(zitiert(zeilen[i]));
+    }
+    return aus;
+}
+
+// "Glyph", "Glyph und Bemerkung", "Glyph, Bemerkung und Breite".
+[[nodiscard]] std::string wasAnders(const Unterschied& u)
+{
+    std::vector<std::string_view> teile;
+    for (const auto& [anders, name] : {std::pair{u.glyph, "Glyph"}, std::pair{u.bemerkung, "Bemerkung"},
+                                       std::pair{u.vorschub, "Breite"}}) {
+        if (anders) {
+            teile.emplace_back(name);
+        }
+    }
+    std::string aus;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        aus += i == 0 ? "" : (i + 1 == teile.size() ? " und " : ", ");
+        aus += teile[i];
+    }
+    return aus;
+}
+
 } // namespace
 
 Vergleich vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeichensatz& b)
 {
     Vergleich v;
     v.dimensionAnders = a.DIMENSION2.BREITE != b.DIMENSION2.BREITE || a.DIMENSION2.HOEHE != b.DIMENSION2.HOEHE;
+    // Of another size, values that both follow the size are not worth a line each: the
+    // dimension's line says it.
+    const auto anders = [&](const std::optional<int>& x, const std::optional<int>& y, int wx, int wy) {
+        return wx != wy && (!v.dimensionAnders || x || y);
+    };
+    v.metrik.aufstieg =
+        anders(a.METRIK.aufstieg, b.METRIK.aufstieg, Glyphen::aufstieg(a), Glyphen::aufstieg(b));
+    v.metrik.abstand = a.METRIK.abstand != b.METRIK.abstand;
+    v.metrik.name = a.METRIK.name != b.METRIK.name;
+    v.metrik.codeseite = a.METRIK.codeseite != b.METRIK.codeseite;
+    v.metrik.fremdeZeilen = a.METRIK.fremdeZeilen != b.METRIK.fremdeZeilen;
     for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
         const auto c = static_cast<std::size_t>(code);
-        const Unterschied u{code, a.SYMBOLE[c] != b.SYMBOLE[c], a.BEMERKUNGEN[c] != b.BEMERKUNGEN[c]};
-        if (u.glyph || u.bemerkung) {
+        const Unterschied u{code, a.SYMBOLE[c] != b.SYMBOLE[c], a.BEMERKUNGEN[c] != b.BEMERKUNGEN[c],
+                            anders(a.METRIK.vorschub[c], b.METRIK.vorschub[c], Glyphen::vorschub(a, code),
+                                   Glyphen::vorschub(b, code))};
+        if (u.glyph || u.bemerkung || u.vorschub) {
             v.codes.push_back(u);
         }
     }
@@ -69,11 +125,25 @@ std::string bericht(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN
         aus += "Dimension: " + MODUL_ALLGEMEIN::dimensionText(a.DIMENSION2) + " | " +
                MODUL_ALLGEMEIN::dimensionText(b.DIMENSION2) + "\n";
     }
+    const auto& m = vergleich.metrik;
+    if (m.aufstieg) {
+        aus += paar("Aufstieg", std::to_string(Glyphen::aufstieg(a)), std::to_string(Glyphen::aufstieg(b)));
+    }
+    if (m.abstand) {
+        aus += paar("Abstand", std::to_string(a.METRIK.abstand), std::to_string(b.METRIK.abstand));
+    }
+    if (m.name) {
+        aus += paar("Name", zitiert(a.METRIK.name), zitiert(b.METRIK.name));
+    }
+    if (m.codeseite) {
+        aus += paar("Codepage", Glyphen::codeseitenName(a.METRIK.codeseite), Glyphen::codeseitenName(b.METRIK.codeseite));
+    }
+    if (m.fremdeZeilen) {
+        aus += paar("Weitere Metrikzeilen", zeilenText(a.METRIK.fremdeZeilen), zeilenText(b.METRIK.fremdeZeilen));
+    }
     for (const auto& u : vergleich.codes) {
         const auto c = static_cast<std::size_t>(u.code);
-        aus += "Code " + Pruefung::codeName(u.code) + ": ";
-        aus += u.glyph && u.bemerkung ? "Glyph und Bemerkung anders" : (u.glyph ? "Glyph anders" : "Bemerkung anders");
-        aus += '\n';
+        aus.append("Code ").append(Pruefung::codeName(u.code)).append(": ").append(wasAnders(u)).append(" anders\n");
         if (u.glyph) {
             const auto links = textArt(a.SYMBOLE[c], a.DIMENSION2.BREITE);
             const auto rechts = textArt(b.SYMBOLE[c], b.DIMENSION2.BREITE);
@@ -92,6 +162,10 @@ std::string bericht(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN
                 }
                 aus += z + '\n';
             }
+        }
+        if (u.vorschub) {
+            aus += std::string(EINRUECKUNG) +
+                   paar("Breite", std::to_string(Glyphen::vorschub(a, u.code)), std::to_string(Glyphen::vorschub(b, u.code)));
         }
         if (u.bemerkung) {
             aus += std::string(EINRUECKUNG) + "Bemerkung: \"" + Glyphen::sichtbarAlsUtf8(a.BEMERKUNGEN[c]) + "\" | \"" +

@@ -6,21 +6,37 @@
 #include <string_view>
 #include <vector>
 
-// What differs between two glyph sets, for reviews: which codes changed their glyph
-// or remark, shown as text art side by side.
+// What differs between two glyph sets, for reviews: which codes changed their glyph,
+// remark or advance, shown as text art side by side, and which of the font's metrics.
 namespace Diff {
 
 struct Unterschied {
     int code = 0;
     bool glyph = false;
     bool bemerkung = false;
+    // The advance as it counts, set or by default; between sets of different dimension
+    // only where one of them sets it.
+    bool vorschub = false;
+};
+
+// The font's metrics as they count (an unset ascent is the height; between sets of
+// different dimension only a set one counts), the unknown metrics lines as they stand.
+struct Metrikunterschied {
+    bool aufstieg = false;
+    bool abstand = false;
+    bool name = false; // the name set in the metrics, not the file names
+    bool codeseite = false;
+    bool fremdeZeilen = false;
+
+    [[nodiscard]] bool keiner() const { return !aufstieg && !abstand && !name && !codeseite && !fremdeZeilen; }
 };
 
 struct Vergleich {
     bool dimensionAnders = false;
+    Metrikunterschied metrik{};
     std::vector<Unterschied> codes{}; // rising
 
-    [[nodiscard]] bool gleich() const { return !dimensionAnders && codes.empty(); }
+    [[nodiscard]] bool gleich() const { return !dimensionAnders && metrik.keiner() && codes.empty(); }
 };
 
 [[nodiscard]] Vergleich vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeichensatz& b);

@@ -1,6 +1,7 @@
 #include "check/Pruefung.hpp"
 
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Glyphbox.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -156,6 +157,12 @@ std::vector<Befund> pruefen(const Zeichensatz& satz, const Exportziel& ziel)
     std::sort(gruppen.begin(), gruppen.end());
     auto naechsteGruppe = gruppen.begin();
 
+    if (const int a = Glyphen::aufstieg(satz); a > satz.DIMENSION2.HOEHE) {
+        melden(befunde, Schwere::Warnung, Art::AufstiegZuGross, {},
+               "Aufstieg " + std::to_string(a) + " größer als die Höhe " + std::to_string(satz.DIMENSION2.HOEHE) +
+                   ": die Grundlinie liegt unter der Zelle");
+    }
+
     for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
         const std::string& s = symbol(satz, code);
         const std::string name = "Code " + codeName(code);
@@ -186,6 +193,17 @@ std::vector<Befund> pruefen(const Zeichensatz& satz, const Exportziel& ziel)
             text.append(": gleiche Glyphen");
             melden(befunde, Schwere::Warnung, Art::Doppelt, std::move(*naechsteGruppe), std::move(text));
             ++naechsteGruppe;
+        }
+        if (const int v = Glyphen::vorschub(satz, code); v > Glyphen::MAX_VORSCHUB) {
+            melden(befunde, Schwere::Warnung, Art::VorschubZuGross, {code},
+                   name + ": Breite " + std::to_string(v) + " größer als 255, das fassen die Schriftformate nicht");
+        } else if (const int rechts = satz.METRIK.vorschub[static_cast<std::size_t>(code)] // else the cell's width
+                                          ? Glyphen::box(satz, code).rechts()
+                                          : 0;
+                   rechts > v) {
+            melden(befunde, Schwere::Warnung, Art::RechtsVomVorschub, {code},
+                   name + ": Pixel bis Spalte " + std::to_string(rechts - 1) + " rechts der Breite " +
+                       std::to_string(v) + ", sie ragen in das nächste Zeichen");
         }
         const auto fremd = std::find_if(s.begin(), s.end(), [](char c) { return c != '0' && c != '1'; });
         if (fremd != s.end()) {

@@ -29,15 +29,19 @@ enum class Art {
     Vorbelegt,      // a printable code still holding the preset
     Doppelt,        // glyphs among 32..126 that draw the same
     FremdeZeichen,  // characters other than "0" and "1"
+    AufstiegZuGross,   // the baseline below the cell: no format can say it
+    VorschubZuGross,   // an advance beyond 255, which the formats cannot hold
+    RechtsVomVorschub, // set pixels right of the advance run into the next glyph
 };
 
 struct Befund {
     Schwere schwere = Schwere::Warnung;
     Art art = Art::FalscheLaenge;
-    std::vector<int> codes{}; // one code, or the group of a duplicate, rising
+    std::vector<int> codes{}; // one code, or the group of a duplicate, rising; none for the font
     std::string text{};       // one German line, naming the code(s)
 
-    [[nodiscard]] int code() const { return codes.front(); }
+    // The (first) code named; -1 for a finding about the whole font.
+    [[nodiscard]] int code() const { return codes.empty() ? -1 : codes.front(); }
 };
 
 // What the glyphs are judged against. The seed's table (OUT_16x24.asm) takes only glyphs
@@ -60,8 +64,8 @@ struct Exportziel {
 // Whether the export writes this code at all: the table 0..127, a layout its range.
 [[nodiscard]] bool imExport(const Exportziel& ziel, int code);
 
-// All findings against `ziel`, by the (first) code they name; for one code the errors
-// first. Against the table: every glyph must have 384 characters, set pixels in 128..255
+// All findings against `ziel`: those about the whole font (its metrics) first, then by
+// the (first) code they name; for one code the errors first. Against the table: every glyph must have 384 characters, set pixels in 128..255
 // are lost. Against a layout: the dimension must be one a layout holds, the glyphs of the
 // range must have BREITE x HOEHE characters, and set pixels outside the range are lost;
 // empty, preset and duplicate glyphs are reported only for codes the export writes.

@@ -22,6 +22,9 @@ void layoutOptionenAnmelden(CLI::App& app, LayoutOptionen& o, bool mitName)
     app.add_option("--layout", o.layout, auswahlHilfe(Export::anordnungen()) + " (ohne Angabe: rows)");
     app.add_option("--bit-order", o.bitfolge, auswahlHilfe(Export::bitfolgen()) + " (ohne Angabe: pages lsb, sonst msb)");
     app.add_option("--codes", o.codes, "Codebereich A-B (ohne Angabe: 0-255)");
+    app.add_option("--columns", o.spalten, "PNG: Zellen je Zeile des Bogens (ohne Angabe: 16)");
+    app.add_option("--scale", o.skala, "PNG: Bildpixel je Glyphenpixel, 1 bis 64 (ohne Angabe: 1)");
+    app.add_flag("--grid", o.gitter, "PNG: 1 Pixel breite graue Linien zwischen den Zellen");
     if (mitName) {
         app.add_option("--name", o.name, "Name des Arrays und der Marke, ein C-Bezeichner (ohne Angabe: zeichensatz)");
     }
@@ -61,6 +64,12 @@ Ergebnis<Export::Ausgabe> layoutOptionenLesen(const LayoutOptionen& o)
         }
         a.codes = *c;
     }
+    if ((o.spalten || o.skala || o.gitter) && a.format != Export::Format::Png) {
+        return E::fehler("--columns, --scale und --grid gelten nur f\xC3\xBCr --format png");
+    }
+    a.spalten = o.spalten.value_or(a.spalten);
+    a.skala = o.skala.value_or(a.skala);
+    a.gitter = o.gitter;
     if (o.name) {
         if (!Export::istCName(*o.name)) {
             return E::fehler("--name \"" + *o.name +

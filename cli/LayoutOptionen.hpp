@@ -18,16 +18,21 @@ struct LayoutOptionen {
     std::optional<std::string> bitfolge;
     std::optional<std::string> codes;
     std::optional<std::string> name;
+    // A PNG sheet's columns, scale and lines between cells.
+    std::optional<int> spalten;
+    std::optional<int> skala;
+    bool gitter = false;
 
     // No layout asked for: the seed's table ("--format asm" alone is that table too). A range
     // or a name asks for the default layout, rows.
     [[nodiscard]] bool seedTabelle() const
     {
-        return !layout && !bitfolge && !codes && !name && (!format || *format == "asm");
+        return !layout && !bitfolge && !codes && !name && !spalten && !skala && !gitter &&
+               (!format || *format == "asm");
     }
 };
 
-// --format, --layout, --bit-order, --codes, and with `mitName` --name.
+// --format, --layout, --bit-order, --codes, --columns, --scale, --grid, and with `mitName` --name.
 void layoutOptionenAnmelden(CLI::App& app, LayoutOptionen& o, bool mitName);
 
 // The values read into an output (asm, rows, the layout's usual bit order, 0-255 and

@@ -2,6 +2,8 @@
 
 #include "export/Modul_ZAHLEN.hpp"
 #include "export/Namenstabelle.hpp"
+#include "export/Png.hpp"
+#include "export/Psf.hpp"
 
 #include <algorithm>
 #include <array>
@@ -536,6 +538,99 @@ struct Kodiert {
            static_cast<std::size_t>(ausgabe.codes.anzahl());
 }
 
+// The code page the formats that name characters follow.
+[[nodiscard]] Glyphen::Codeseite codeseiteDes(const MODUL_ALLGEMEIN::Zeichensatz& /*satz*/)
+{
+    return Glyphen::STANDARD_CODESEITE;
+}
+
+[[nodiscard]] Ergebnis<std::string> psf2Schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    return psfSchreiben(satz, PsfVersion::Psf2, codeseiteDes(satz), ausgabe.codes);
+}
+
+[[nodiscard]] Ergebnis<std::string> psf1Schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    return psfSchreiben(satz, PsfVersion::Psf1, codeseiteDes(satz), ausgabe.codes);
+}
+
+// A console font's device bytes are its glyphs, rows of whole bytes, the leftmost pixel in bit 7.
+[[nodiscard]] Ergebnis<std::vector<std::uint8_t>> psfBytesLesen(std::string_view inhalt)
+{
+    return psfGlyphBytes(inhalt);
+}
+
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> psfEintragDecodieren(const Formateintrag& /*eintrag*/,
+                                                                          std::string_view inhalt,
+                                                                          const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    return psfDecodieren(inhalt, breite, hoehe, ausgabe.codes);
+}
+
+// What the kernel keeps of a console font: the header and 256 glyphs.
+[[nodiscard]] std::size_t psf2GeraeteBytes(const Ausgabe& /*ausgabe*/, int breite, int hoehe)
+{
+    return 32 + 256 * static_cast<std::size_t>(bytesJeZeichen({}, breite, hoehe));
+}
+
+[[nodiscard]] std::size_t psf1GeraeteBytes(const Ausgabe& /*ausgabe*/, int breite, int hoehe)
+{
+    return 4 + 256 * static_cast<std::size_t>(bytesJeZeichen({}, breite, hoehe));
+}
+
+[[nodiscard]] BogenOptionen bogenOptionen(const Ausgabe& ausgabe)
+{
+    return {ausgabe.spalten, ausgabe.skala, ausgabe.gitter, ausgabe.codes};
+}
+
+[[nodiscard]] Ergebnis<std::string> pngBogenSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    const auto bild = bogenZeichnen(satz, bogenOptionen(ausgabe));
+    if (!bild) {
+        return Ergebnis<std::string>::fehler(bild.meldung());
+    }
+    return pngSchreiben(*bild);
+}
+
+// A picture holds no bytes a device reads as they stand.
+[[nodiscard]] Ergebnis<std::vector<std::uint8_t>> keineBytes(std::string_view /*inhalt*/)
+{
+    return Ergebnis<std::vector<std::uint8_t>>::fehler("dieses Format enthält keine Tabellenbytes");
+}
+
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> pngBogenDecodieren(const Formateintrag& /*eintrag*/,
+                                                                        std::string_view inhalt,
+                                                                        const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
+    const auto bild = pngLesen(inhalt);
+    if (!bild) {
+        return E::fehler(bild.meldung());
+    }
+    const int n = ausgabe.codes.anzahl();
+    const int spalten = std::clamp(ausgabe.spalten, 1, n);
+    const auto raster = bogenRaster(*bild, spalten, (n + spalten - 1) / spalten, std::nullopt, breite, hoehe);
+    if (!raster) {
+        return E::fehler(raster.meldung());
+    }
+    std::vector<Glyphen::Bitmap> glyphen;
+    glyphen.reserve(static_cast<std::size_t>(n));
+    for (int z = 0; z < n; ++z) {
+        glyphen.push_back(*zelleAlsGlyph(*bild, *raster, z, breite, hoehe));
+    }
+    return glyphen;
+}
+
+// A picture of 8-bit grey as an image library holds it in memory.
+[[nodiscard]] std::size_t pngGeraeteBytes(const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    const int n = ausgabe.codes.anzahl();
+    const int spalten = std::clamp(ausgabe.spalten, 1, std::max(1, n));
+    const Bogenraster r{spalten, (n + spalten - 1) / spalten, breite * ausgabe.skala, hoehe * ausgabe.skala,
+                        ausgabe.gitter};
+    return static_cast<std::size_t>(std::max(0, r.bildBreite())) * static_cast<std::size_t>(std::max(0, r.bildHoehe()));
+}
+
 // THE TABLE OF FORMATS. Adding a format: a value in `enum class Format` (Formate.hpp), its
 // writer (glyph set and options to the file's content) and decoder (the content back to
 // glyphs; with `bytesLesen` where the file holds the device's bytes) in a file of its own
@@ -544,11 +639,17 @@ struct Kodiert {
 // clang-format off
 constexpr Formateintrag FORMATE[] = {
     {Format::Asm, "asm", ".asm", "Assembler (.asm)", ".db-Zeilen f\xC3\xBCr einen Assembler",
-     asmSchreiben, asmLesen, layoutDecodieren, layoutGeraeteBytes},
+     asmSchreiben, asmLesen, layoutDecodieren, layoutGeraeteBytes, true},
     {Format::C,   "c",   ".h",   "C-Header (.h)",    "C-Header mit einem uint8_t-Array",
-     cSchreiben,   cLesen,   layoutDecodieren, layoutGeraeteBytes},
+     cSchreiben,   cLesen,   layoutDecodieren, layoutGeraeteBytes, true},
     {Format::Bin, "bin", ".bin", "Bin\xC3\xA4r (.bin)",   "die Bytes selbst, wie sie im Flash stehen",
-     binSchreiben, binLesen, layoutDecodieren, layoutGeraeteBytes},
+     binSchreiben, binLesen, layoutDecodieren, layoutGeraeteBytes, true},
+    {Format::Psf, "psf", ".psf", "Konsolenschrift PSF2 (.psf)", "Linux-Konsolenschrift PSF2 mit Unicode-Tabelle (setfont)",
+     psf2Schreiben, psfBytesLesen, psfEintragDecodieren, psf2GeraeteBytes, false},
+    {Format::Psf1, "psf1", ".psf", "Konsolenschrift PSF1 (.psf)", "PSF1 f\xC3\xBCr 8 Pixel breite Zeichen bis 32 Pixel H\xC3\xB6he",
+     psf1Schreiben, psfBytesLesen, psfEintragDecodieren, psf1GeraeteBytes, false},
+    {Format::Png, "png", ".png", "PNG-Bogen (.png)", "alle Zeichen als Bild, schwarz auf wei\xC3\x9F (--columns, --scale, --grid)",
+     pngBogenSchreiben, keineBytes, pngBogenDecodieren, pngGeraeteBytes, false},
 };
 // clang-format on
 

@@ -15,7 +15,7 @@
 // assembler; and the bytes read back out of each, for verifying.
 namespace Export {
 
-enum class Format { Asm, C, Bin };
+enum class Format { Asm, C, Bin, Psf, Psf1, Png };
 
 struct Ausgabe;
 
@@ -32,6 +32,10 @@ struct Ausgabe {
     std::string name{STANDARD_NAME}; // the array and label name; a C identifier
     std::string quelle{};            // the project's file name, for the header
     std::string datum{};             // as the export writes it
+    // A PNG sheet: cells a row, pixels a glyph pixel, lines between cells.
+    int spalten = 16;
+    int skala = 1;
+    bool gitter = false;
 };
 
 // One output format: everything the command line, verify, lint and the export dialog need
@@ -52,6 +56,9 @@ struct Formateintrag {
                                                          const Ausgabe& ausgabe, int breite, int hoehe);
     // What the file costs in the device's flash, in bytes.
     std::size_t (*geraeteBytes)(const Ausgabe& ausgabe, int breite, int hoehe);
+    // The file holds the glyphs in `Ausgabe::layout`, as the bin output does; otherwise
+    // it has a structure of its own (console font, picture) and ignores the layout.
+    bool folgtLayout = true;
 };
 
 // Every format, in the order help texts and the dialog list them.

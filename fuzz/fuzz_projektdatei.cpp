@@ -25,5 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             std::abort();
         }
     }
+    if (!(wieder.METRIK == satz.METRIK)) {
+        std::fprintf(stderr, "Die Metrik kommt nach Schreiben und Lesen anders zurück\n");
+        std::abort();
+    }
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "glyphs/Bitmap.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace Glyphen {
 
@@ -33,6 +36,75 @@ void Bitmap::alleSetzen(bool an)
             bits_.set(static_cast<std::size_t>(i));
         }
     }
+}
+
+namespace {
+
+constexpr int WORT = 64;
+constexpr int WOERTER = MAX_PIXEL / WORT;
+using Woerter = std::array<std::uint64_t, WOERTER>;
+
+[[nodiscard]] Woerter alsWoerter(const std::bitset<MAX_PIXEL>& bits)
+{
+    static const std::bitset<MAX_PIXEL> maske(~std::uint64_t{0});
+    Woerter w{};
+    for (int k = 0; k < WOERTER; ++k) {
+        w[static_cast<std::size_t>(k)] = ((bits >> (k * WORT)) & maske).to_ullong();
+    }
+    return w;
+}
+
+// `laenge` (1..64) bits from cell index `ab` on, the first in bit 0.
+[[nodiscard]] std::uint64_t bitsAb(const Woerter& w, int ab, int laenge)
+{
+    const auto k = static_cast<std::size_t>(ab / WORT);
+    const int versatz = ab % WORT;
+    std::uint64_t wert = w[k] >> versatz;
+    if (versatz != 0 && k + 1 < w.size()) {
+        wert |= w[k + 1] << (WORT - versatz);
+    }
+    return laenge == WORT ? wert : wert & ((std::uint64_t{1} << laenge) - 1);
+}
+
+} // namespace
+
+Rechteck Bitmap::rahmen() const
+{
+    if (bits_.none()) {
+        return {};
+    }
+    const Woerter w = alsWoerter(bits_);
+    int erster = -1;
+    int letzter = -1;
+    for (int k = 0; k < WOERTER; ++k) {
+        const auto wort = w[static_cast<std::size_t>(k)];
+        if (wort != 0) {
+            if (erster < 0) {
+                erster = k * WORT + std::countr_zero(wort);
+            }
+            letzter = k * WORT + WORT - 1 - std::countl_zero(wort);
+        }
+    }
+    // A cell index counts a row from the right, so the lowest set index lies in the top row.
+    const int oben = erster / breite_;
+    const int unten = letzter / breite_;
+    int minVonRechts = breite_;
+    int maxVonRechts = -1;
+    for (int zeile = oben; zeile <= unten; ++zeile) {
+        const int anfang = zeile * breite_;
+        const int ende = std::min(anfang + breite_, anzahl_);
+        for (int ab = anfang; ab < ende; ab += WORT) {
+            const int laenge = std::min(WORT, ende - ab);
+            const std::uint64_t stueck = bitsAb(w, ab, laenge);
+            if (stueck != 0) {
+                minVonRechts = std::min(minVonRechts, ab - anfang + std::countr_zero(stueck));
+                maxVonRechts = std::max(maxVonRechts, ab - anfang + WORT - 1 - std::countl_zero(stueck));
+            }
+        }
+    }
+    const int links = breite_ - 1 - maxVonRechts;
+    const int rechts = breite_ - 1 - minVonRechts;
+    return {links, oben, rechts - links + 1, unten - oben + 1};
 }
 
 Bitmap Bitmap::ausBittext(std::string_view text, int breite, int hoehe, Regel regel)

@@ -21,6 +21,16 @@ enum class Regel { Zeichnen, Export };
     return regel == Regel::Export ? zeichen == '1' : (zeichen >= '1' && zeichen <= '9');
 }
 
+// A rectangle of pixels: column from the left, row from the top, width and height.
+struct Rechteck {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+
+    friend bool operator==(const Rechteck&, const Rechteck&) = default;
+};
+
 class Bitmap {
 public:
     Bitmap() = default;
@@ -55,6 +65,9 @@ public:
     void alleSetzen(bool an);
     [[nodiscard]] bool leer() const { return bits_.none(); }
     [[nodiscard]] int gesetztAnzahl() const { return static_cast<int>(bits_.count()); }
+    // The smallest rectangle holding every set pixel; all zero for an empty picture. Works
+    // on whole words of the bits, since exports ask it for every glyph.
+    [[nodiscard]] Rechteck rahmen() const;
 
     // The picture of a bit text under a rule. Pixel i is the character at position
     // n - 1 - i of a text of length n; pixels beyond the text stay clear, and of a text

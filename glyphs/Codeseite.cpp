@@ -356,4 +356,23 @@ Zeichenliste alleZeichen(Codeseite seite, std::uint8_t c)
     return liste;
 }
 
+void utf8Anhaengen(std::string& aus, char32_t c)
+{
+    if (c < 0x80) {
+        aus += static_cast<char>(c);
+    } else if (c < 0x800) {
+        aus += static_cast<char>(0xC0 | (c >> 6));
+        aus += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        aus += static_cast<char>(0xE0 | (c >> 12));
+        aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        aus += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        aus += static_cast<char>(0xF0 | (c >> 18));
+        aus += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        aus += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 } // namespace Glyphen

@@ -60,4 +60,7 @@ struct Zeichenliste {
 };
 [[nodiscard]] Zeichenliste alleZeichen(Codeseite seite, std::uint8_t code);
 
+// The character in UTF-8 at the end of `aus`.
+void utf8Anhaengen(std::string& aus, char32_t zeichen);
+
 } // namespace Glyphen

@@ -13,5 +13,8 @@ set(QUELLEN
   Windows1252.cpp
   Codeauswahl.cpp
   Textbild.cpp
+  Metrik.cpp
+  Glyphbox.cpp
+  Proportional.cpp
   Modul_ZEICHNEN.cpp
 )

@@ -3,6 +3,8 @@
 // MODUL_ALLGEMEIN spans two folders: the glyph set and its rules are core (here and in
 // glyphs/DimensionLesen.hpp), the running program's start is in ui/start/MODUL_ALLGEMEIN.hpp.
 
+#include "glyphs/Metrik.hpp"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +35,9 @@ struct Zeichensatz {
     Dimension DIMENSION2{};
     std::string PROJEKT_NAME{};
     std::string PROJEKT_DATEI{};
+    // Baseline, advances, name and code page; the defaults say what a project without
+    // them always meant.
+    Glyphen::Metrik METRIK{};
 };
 
 // "NEW_PROJEKT_" + yyyy + "_" + mm + "_" + dd.

@@ -1,6 +1,7 @@
 #include "project/Projektdatei.hpp"
 
 #include "glyphs/DimensionLesen.hpp"
+#include "project/Metrikzeilen.hpp"
 
 #include <array>
 #include <charconv>
@@ -48,13 +49,19 @@ struct Datensatz {
     bool ohneTrenner; // no ';': the remark is the code
 };
 
-[[nodiscard]] std::vector<Datensatz> datensaetze(std::string_view inhalt)
-{
+struct Inhalt {
     std::vector<Datensatz> saetze;
+    std::vector<std::string_view> metrik; // the lines after the 257th
+};
+
+[[nodiscard]] Inhalt zerlegen(std::string_view inhalt)
+{
+    Inhalt aus;
+    auto& saetze = aus.saetze;
     Zeilen zeilen(inhalt);
     std::string_view zeile;
     if (!zeilen.naechste(zeile)) {
-        return saetze;
+        return aus;
     }
     saetze.reserve(MODUL_ALLGEMEIN::ANZAHL_CODES);
     while (saetze.size() < MODUL_ALLGEMEIN::ANZAHL_CODES && zeilen.naechste(zeile)) {
@@ -65,7 +72,10 @@ struct Datensatz {
             saetze.push_back({zeile.substr(0, trenner), zeile.substr(trenner + 1), false});
         }
     }
-    return saetze;
+    while (aus.metrik.size() <= Metrikzeilen::MAX_ZEILEN + 1 && zeilen.naechste(zeile)) {
+        aus.metrik.push_back(zeile);
+    }
+    return aus;
 }
 
 // Whether a string has no fitting room for `laenge` bytes: too little, or so much more that
@@ -73,6 +83,20 @@ struct Datensatz {
 [[nodiscard]] bool brauchtNeuenPlatz(const std::string& s, std::size_t laenge)
 {
     return s.capacity() < laenge || s.capacity() > 2 * laenge + 64;
+}
+
+// Where the 257th line ends (after its line feed), or the content's end when it has fewer.
+[[nodiscard]] std::size_t endeDerDatensaetze(std::string_view inhalt)
+{
+    std::size_t pos = 0;
+    for (std::size_t zeile = 0; zeile < ZEILEN; ++zeile) {
+        const auto lf = inhalt.find('\n', pos);
+        if (lf == std::string_view::npos) {
+            return inhalt.size();
+        }
+        pos = lf + 1;
+    }
+    return pos;
 }
 
 } // namespace
@@ -93,12 +117,14 @@ std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz)
         aus += satz.BEMERKUNGEN[code];
         aus += ZEILENENDE;
     }
+    aus += Metrikzeilen::text(satz.METRIK);
     return aus;
 }
 
-int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt)
+int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt, std::vector<std::string>* hinweise)
 {
-    const auto saetze = datensaetze(inhalt);
+    const auto zerlegt = zerlegen(inhalt);
+    const auto& saetze = zerlegt.saetze;
     const std::size_t anzahl = saetze.size();
     std::array<char, 4> nummer{};
     const auto bemerkung = [&](std::size_t k) {
@@ -125,6 +151,7 @@ int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt)
             neu[2 * k + 1].reserve(bemerkung(k).size());
         }
     }
+    auto metrik = Metrikzeilen::lesen(zerlegt.metrik);
     const auto uebernehmen = [&neu](std::string& ziel, std::size_t platz, std::string_view text) {
         if (brauchtNeuenPlatz(ziel, text.size())) {
             ziel.swap(neu[platz]);
@@ -134,6 +161,10 @@ int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt)
     for (std::size_t k = 0; k < anzahl; ++k) {
         uebernehmen(satz.SYMBOLE[k], 2 * k, saetze[k].symbol);
         uebernehmen(satz.BEMERKUNGEN[k], 2 * k + 1, bemerkung(k));
+    }
+    satz.METRIK = std::move(metrik.metrik);
+    if (hinweise != nullptr) {
+        *hinweise = std::move(metrik.hinweise);
     }
     return static_cast<int>(anzahl);
 }
@@ -146,9 +177,14 @@ Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pf
 Ergebnis<std::string> anfangLesen(const std::string& pfad)
 {
     // A binary file is recognised at its first NUL, without reading all of it.
-    auto inhalt = Datei::lesen(pfad, ZEILEN, true);
+    auto inhalt = Datei::lesen(pfad, ZEILEN + Metrikzeilen::MAX_ZEILEN + 2, true);
     // The reading stops at a NUL, so one can only be the last byte.
     if (inhalt && !inhalt->empty() && inhalt->back() == '\0') {
+        // After the glyphs it only ends the metrics, at the line before it.
+        if (endeDerDatensaetze(*inhalt) < inhalt->size()) {
+            inhalt->resize(inhalt->rfind('\n') + 1);
+            return inhalt;
+        }
         std::string meldung = pfad;
         meldung.append(" ist keine Projektdatei (sie enth\xC3\xA4lt Null-Bytes).");
         return Ergebnis<std::string>::fehler(std::move(meldung));
@@ -156,7 +192,7 @@ Ergebnis<std::string> anfangLesen(const std::string& pfad)
     return inhalt;
 }
 
-Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
+Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad, std::vector<std::string>* hinweise)
 {
     const auto inhalt = anfangLesen(pfad);
     if (!inhalt) {
@@ -164,7 +200,7 @@ Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad)
     }
     // Only moving the finished records in can no longer fail.
     try {
-        einlesen(satz, *inhalt);
+        einlesen(satz, *inhalt, hinweise);
     } catch (const std::bad_alloc&) {
         std::string meldung = "Die Datei kann nicht gelesen werden (zu wenig Arbeitsspeicher): ";
         meldung.append(pfad);
@@ -184,7 +220,8 @@ std::string_view ersteZeile(std::string_view inhalt)
     return zeilen.naechste(zeile) ? zeile : std::string_view{};
 }
 
-Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt, int* datensaetze)
+Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt, int* datensaetze,
+                                                            std::vector<std::string>* hinweise)
 {
     if (inhalt.empty()) {
         // Would read as dimension 0x0 and fail on the glyph lengths; say what it is.
@@ -197,7 +234,7 @@ Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inha
     MODUL_ALLGEMEIN::Zeichensatz satz;
     satz.DIMENSION2 = *antwort;
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
-    const int gelesen = einlesen(satz, inhalt);
+    const int gelesen = einlesen(satz, inhalt, hinweise);
     if (datensaetze != nullptr) {
         *datensaetze = gelesen;
     }
@@ -218,7 +255,8 @@ Ergebnis<MODUL_ALLGEMEIN::Dimension> dimension(std::string_view inhalt)
     return MODUL_ALLGEMEIN::dimensionLesen(zeile);
 }
 
-Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::string& pfad)
+Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::string& pfad,
+                                                                 std::vector<std::string>* hinweise)
 {
     const auto inhalt = anfangLesen(pfad);
     if (!inhalt) {
@@ -227,10 +265,17 @@ Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::strin
     if (const auto d = dimension(*inhalt); !d) {
         return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(pfad + ": " + d.meldung());
     }
-    auto satz = mitEigenerDimension(*inhalt);
+    auto satz = mitEigenerDimension(*inhalt, nullptr, hinweise);
     if (!satz) {
         return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(pfad + ": " + satz.meldung());
     }
+    if (hinweise != nullptr) {
+        for (auto& h : *hinweise) {
+            h = pfad + ": " + h;
+        }
+    }
+    // The font's name defaults to the file's.
+    satz->PROJEKT_DATEI = pfad;
     return satz;
 }
 

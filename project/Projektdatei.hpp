@@ -5,12 +5,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The ".sft" project file: line 1 the dimension ("16x24"), then one line per code
-// 0..255 with bit text, ";" and remark; every line ends in CR LF.
+// 0..255 with bit text, ";" and remark; every line ends in CR LF. Metrics that differ from
+// the defaults follow after these 257 lines (project/Metrikzeilen.hpp).
 namespace Projektdatei {
 
-// The 257 lines as the file holds them.
+// The 257 lines and the metrics lines as the file holds them.
 [[nodiscard]] std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz);
 
 // The lines that count: the dimension and one record per code.
@@ -18,21 +20,25 @@ inline constexpr std::size_t ZEILEN = 1 + MODUL_ALLGEMEIN::ANZAHL_CODES;
 
 // Takes the records of a file's content into `SYMBOLE` and `BEMERKUNGEN` by position.
 // The first line is skipped (loading never changes the dimension); a line without ";"
-// gets its record number as remark; lines after the 257th are ignored. Accepts CR LF
-// and bare LF, and a last line without a line end. Gives the number of records taken.
-int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt);
+// gets its record number as remark; the lines after the 257th are the metrics, taken into
+// `METRIK` (the defaults when there are none). Accepts CR LF and bare LF, and a last line
+// without a line end. Gives the number of records taken; `hinweise`, when given, gets one
+// line per metrics line that was skipped.
+int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt, std::vector<std::string>* hinweise = nullptr);
 
 // Writes the project file atomically.
 [[nodiscard]] Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
 
-// The first ZEILEN lines of a project file, and nothing beyond them, however large the
-// file is. A file with a NUL byte there is refused: it is no project (but perhaps a
-// program or a picture that a later save must not overwrite).
+// The first ZEILEN lines of a project file and its metrics lines, and nothing beyond them,
+// however large the file is. A file with a NUL byte in the first ZEILEN lines is refused:
+// it is no project (but perhaps a program or a picture that a later save must not
+// overwrite); one after them ends the metrics.
 [[nodiscard]] Ergebnis<std::string> anfangLesen(const std::string& pfad);
 
 // Reads a project file; when it cannot be read, or memory runs out on the way, the
-// glyph set stays as it was.
-[[nodiscard]] Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
+// glyph set stays as it was. Skipped metrics lines as with `einlesen`.
+[[nodiscard]] Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad,
+                           std::vector<std::string>* hinweise = nullptr);
 
 // The first line, without a UTF-8 byte order mark that editors elsewhere put in front.
 // A view into `inhalt`, valid as long as it is.
@@ -41,9 +47,9 @@ int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt);
 // A project file's content as the command-line tools read it, with no editor around:
 // the dimension from the first line, every glyph preset for it, then the records. An
 // empty file or a first line the grid cannot show is a message. `datensaetze`, when
-// given, learns how many records there were.
-[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt,
-                                                                        int* datensaetze = nullptr);
+// given, learns how many records there were; `hinweise` the skipped metrics lines.
+[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>
+mitEigenerDimension(std::string_view inhalt, int* datensaetze = nullptr, std::vector<std::string>* hinweise = nullptr);
 
 inline constexpr std::string_view MELDUNG_KEINE_DIMENSION = "die erste Zeile nennt keine Dimension (wie 16x24)";
 
@@ -56,7 +62,9 @@ inline constexpr std::string_view MELDUNG_KEINE_DIMENSION = "die erste Zeile nen
 
 // A project file read as `mitEigenerDimension` reads its content, for the commands that
 // compare or check it; a first line that names no dimension is refused, and every
-// message names the file.
-[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::string& pfad);
+// message and note names the file. `PROJEKT_DATEI` is the path, which names the font
+// when the metrics do not.
+[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>
+mitEigenerDimensionLesen(const std::string& pfad, std::vector<std::string>* hinweise = nullptr);
 
 } // namespace Projektdatei

@@ -3,5 +3,6 @@
 set(QUELLEN
   Datei.cpp
   Projektdatei.cpp
+  Metrikzeilen.cpp
   Dateikennung.cpp
 )

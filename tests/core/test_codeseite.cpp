@@ -4,6 +4,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -83,7 +84,12 @@ INSTANTIATE_TEST_SUITE_P(Seiten, CodeseiteGegenIconv,
                                          Fall{Glyphen::Codeseite::Iso8859_15, "ISO-8859-15", "ISO-8859-15"},
                                          Fall{Glyphen::Codeseite::Windows1250, "CP1250", "Windows-1250"},
                                          Fall{Glyphen::Codeseite::Windows1251, "CP1251", "Windows-1251"},
-                                         Fall{Glyphen::Codeseite::Koi8R, "KOI8-R", "KOI8-R"}));
+                                         Fall{Glyphen::Codeseite::Koi8R, "KOI8-R", "KOI8-R"}),
+                         [](const testing::TestParamInfo<Fall>& info) {
+                             std::string name(info.param.name);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST(Codeseite, JedeSeiteEinmalInDerListe)
 {

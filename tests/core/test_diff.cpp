@@ -47,6 +47,35 @@ TEST(Diff, NurBemerkung)
     EXPECT_EQ(Diff::bericht(satz(), b, v), "Code 200: Bemerkung anders\n    Bemerkung: \"\" | \"neu\"\n");
 }
 
+TEST(Diff, MetrikWieSieGilt)
+{
+    Zeichensatz a = satz();
+    Zeichensatz b = satz();
+    // Set to what the defaults say: no difference.
+    b.METRIK.aufstieg = 2;
+    b.METRIK.vorschub[65] = 4;
+    EXPECT_TRUE(Diff::vergleichen(a, b).gleich());
+
+    b.METRIK.aufstieg = 1;
+    b.METRIK.vorschub[65] = 3;
+    b.METRIK.name = "Mini";
+    b.METRIK.fremdeZeilen = {"kerning 65 86=-1"};
+    b.SYMBOLE[66] = "11110000";
+    b.METRIK.vorschub[66] = 5;
+    const auto v = Diff::vergleichen(a, b);
+    EXPECT_TRUE(v.metrik.aufstieg && v.metrik.name && v.metrik.fremdeZeilen);
+    EXPECT_FALSE(v.metrik.abstand || v.metrik.codeseite);
+    EXPECT_EQ(Diff::bericht(a, b, v), "Aufstieg: 2 | 1\n"
+                                      "Name: \"\" | \"Mini\"\n"
+                                      "Weitere Metrikzeilen:  | \"kerning 65 86=-1\"\n"
+                                      "Code 65 ('A'): Breite anders\n"
+                                      "    Breite: 4 | 3\n"
+                                      "Code 66 ('B'): Glyph und Breite anders\n"
+                                      "    .#.#   |   ....\n"
+                                      "    .#.#   |   ####\n"
+                                      "    Breite: 4 | 5\n");
+}
+
 TEST(Diff, AndereDimension)
 {
     Zeichensatz b = satz();

@@ -303,6 +303,9 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
     const Export::Codes codes{30, 140};
     for (const Export::Formateintrag& e : Export::formate()) {
         EXPECT_EQ(Export::formatLesen(e.name).wert(), e.format) << e.name;
+        if (!e.folgtLayout) {
+            continue; // below, at a size each of them holds
+        }
         for (const Layout l : ALLE_LAYOUTS) {
             const auto a = ausgabe(e.format, l, codes);
             const auto text = Export::ausgabeText(satz, a);
@@ -312,6 +315,21 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
             EXPECT_EQ(*glyphen, *Export::glyphenLesen(satz, codes)) << e.name;
             EXPECT_EQ(e.geraeteBytes(a, 7, 9), binaer(satz, l, codes).size()) << e.name;
         }
+    }
+    // Console fonts and pictures have a structure of their own: their writer read back by their
+    // decoder at a cell PSF1 holds too, and a device size that grows with the glyphs.
+    const auto acht = zufallsSatz(8, 9, 5);
+    for (const Export::Formateintrag& e : Export::formate()) {
+        if (e.folgtLayout) {
+            continue;
+        }
+        const auto a = ausgabe(e.format, {}, codes);
+        const auto text = Export::ausgabeText(acht, a);
+        ASSERT_TRUE(text) << e.name << ": " << text.meldung();
+        const auto glyphen = Export::decodieren(e.format, *text, a, 8, 9);
+        ASSERT_TRUE(glyphen) << e.name << ": " << glyphen.meldung();
+        EXPECT_EQ(*glyphen, *Export::glyphenLesen(acht, codes)) << e.name;
+        EXPECT_LT(e.geraeteBytes(a, 8, 9), e.geraeteBytes(a, 8, 18)) << e.name;
     }
     const auto falsch = Export::formatLesen("pdf");
     ASSERT_FALSE(falsch);

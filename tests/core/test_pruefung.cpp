@@ -118,7 +118,30 @@ INSTANTIATE_TEST_SUITE_P(
                            Schwere::Warnung,
                            Art::FremdeZeichen,
                            {4},
-                           "zuerst 0xE4 an Stelle 1"}),
+                           "zuerst 0xE4 an Stelle 1"},
+                      Fall{"AufstiegUnterDerZelle",
+                           [](Zeichensatz& s) { s.METRIK.aufstieg = 25; },
+                           Schwere::Warnung,
+                           Art::AufstiegZuGross,
+                           {},
+                           "Aufstieg 25 größer als die Höhe 24"},
+                      Fall{"BreiteUeber255",
+                           [](Zeichensatz& s) { s.METRIK.vorschub[70] = 256; },
+                           Schwere::Warnung,
+                           Art::VorschubZuGross,
+                           {70},
+                           "Code 70 ('F'): Breite 256 größer als 255"},
+                      // 'A' has pixels in columns 0 and 1, 'B' in 0 and 2.
+                      Fall{"PixelRechtsDerBreite",
+                           [](Zeichensatz& s) {
+                               s.METRIK.vorschub[65] = 1;
+                               s.METRIK.vorschub[66] = 3; // up to column 2: fits
+                               s.METRIK.aufstieg = 24;
+                           },
+                           Schwere::Warnung,
+                           Art::RechtsVomVorschub,
+                           {65},
+                           "Code 65 ('A'): Pixel bis Spalte 1 rechts der Breite 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pruefung, SauberesSetOhneBefund)

@@ -29,10 +29,14 @@ Form_PRUEFEN::Form_PRUEFEN(Sitzung& sitzung, QWidget* parent) : QMainWindow(pare
     Liste_BEFUNDE->setUniformItemSizes(true);
     spalte->addWidget(Text_BEFUNDE);
     spalte->addWidget(Liste_BEFUNDE, 1);
-    connect(Liste_BEFUNDE, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* eintrag) { emit codeGewaehlt(eintrag->data(CODE_ROLLE).toInt()); });
-    connect(Liste_BEFUNDE, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* eintrag) { emit codeGewaehlt(eintrag->data(CODE_ROLLE).toInt()); });
+    const auto zeigen = [this](QListWidgetItem* eintrag) {
+        // A finding about the whole font names no code to show.
+        if (const int code = eintrag->data(CODE_ROLLE).toInt(); code >= 0) {
+            emit codeGewaehlt(code);
+        }
+    };
+    connect(Liste_BEFUNDE, &QListWidget::itemClicked, this, zeigen);
+    connect(Liste_BEFUNDE, &QListWidget::itemActivated, this, zeigen);
     resize(720, 420);
     satzGeaendert();
     connect(&sitzung, &Sitzung::glyphGeaendert, this, &Form_PRUEFEN::satzGeaendert);

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "export/Layout.hpp"
+#include "glyphs/Bitmap.hpp"
+#include "glyphs/Ergebnis.hpp"
+#include "glyphs/Zeichensatz.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// A sheet of glyphs as one picture: cells in code order row by row, black on white, each
+// glyph pixel a square of `skala` pixels, optionally a 1-pixel line between cells. Only the
+// geometry lives here; turning the picture into PNG is the command line's business.
+namespace Export {
+
+// 8 bits a pixel, 0 black to 255 white, row by row from the top.
+struct Graubild {
+    int breite = 0;
+    int hoehe = 0;
+    std::vector<std::uint8_t> pixel;
+
+    [[nodiscard]] std::uint8_t wert(int x, int y) const
+    {
+        return pixel[static_cast<std::size_t>(y) * static_cast<std::size_t>(breite) + static_cast<std::size_t>(x)];
+    }
+};
+
+inline constexpr std::uint8_t BOGEN_SCHWARZ = 0x00;
+inline constexpr std::uint8_t BOGEN_WEISS = 0xFF;
+// Lighter than half, so a reader that knows nothing of the lines takes them for paper.
+inline constexpr std::uint8_t BOGEN_GITTER = 0xC0;
+inline constexpr int BOGEN_MAX_SKALA = 64;
+// Beyond this a sheet is refused rather than allocated.
+inline constexpr long long BOGEN_MAX_PIXEL = 1LL << 26;
+
+struct BogenOptionen {
+    int spalten = 16;
+    int skala = 1;
+    bool gitter = false;
+    Codes codes{};
+};
+
+// Where the cells of a sheet lie: `spalten` x `zeilen` cells of zelleBreite x zelleHoehe
+// picture pixels, with one pixel between neighbours where there is a grid.
+struct Bogenraster {
+    int spalten = 16;
+    int zeilen = 16;
+    int zelleBreite = 0;
+    int zelleHoehe = 0;
+    bool gitter = false;
+
+    [[nodiscard]] int x(int zelle) const { return (zelle % spalten) * (zelleBreite + (gitter ? 1 : 0)); }
+    [[nodiscard]] int y(int zelle) const { return (zelle / spalten) * (zelleHoehe + (gitter ? 1 : 0)); }
+    [[nodiscard]] int bildBreite() const { return spalten * zelleBreite + (gitter ? spalten - 1 : 0); }
+    [[nodiscard]] int bildHoehe() const { return zeilen * zelleHoehe + (gitter ? zeilen - 1 : 0); }
+};
+
+// The sheet of the codes' glyphs; the last row is filled with white cells. Refuses columns
+// below 1, a scale outside 1..64, a sheet beyond BOGEN_MAX_PIXEL and a glyph of the wrong length.
+[[nodiscard]] Ergebnis<Graubild> bogenZeichnen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen);
+
+// The grid of a picture said to hold spalten x zeilen cells. With `zelle` (picture pixels
+// a cell), the picture must measure exactly that, with or without lines between cells;
+// without it, the cells are `glyphBreite` x `glyphHoehe` glyphs at a whole scale, which the
+// picture's size tells. Anything else is a message giving the sizes that would fit.
+struct Zellgroesse {
+    int breite = 0;
+    int hoehe = 0;
+};
+[[nodiscard]] Ergebnis<Bogenraster> bogenRaster(const Graubild& bild, int spalten, int zeilen,
+                                                std::optional<Zellgroesse> zelle, int glyphBreite, int glyphHoehe);
+
+// One cell as a glyph of glyphBreite x glyphHoehe when the cell is a whole multiple of it
+// (each glyph pixel set when the mean of its square is darker than half), else nothing.
+[[nodiscard]] std::optional<Glyphen::Bitmap> zelleAlsGlyph(const Graubild& bild, const Bogenraster& raster, int zelle,
+                                                           int glyphBreite, int glyphHoehe);
+
+// A cell's pixels as darkness (255 - grey), row by row, for placing a cell of another size
+// as it stands.
+[[nodiscard]] std::vector<std::uint8_t> zellDunkelheit(const Graubild& bild, const Bogenraster& raster, int zelle);
+
+} // namespace Export

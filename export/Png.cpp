@@ -1,0 +1,56 @@
+#include "export/Png.hpp"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace Export {
+
+Ergebnis<std::string> pngSchreiben(const Graubild& bild)
+{
+    using E = Ergebnis<std::string>;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(bild.breite);
+    png.height = static_cast<png_uint_32>(bild.hoehe);
+    png.format = PNG_FORMAT_GRAY;
+    png_alloc_size_t groesse = 0;
+    if (bild.breite < 1 || bild.hoehe < 1 ||
+        png_image_write_get_memory_size(png, groesse, 0, bild.pixel.data(), 0, nullptr) == 0) {
+        return E::fehler(std::string("PNG nicht schreibbar: ") + png.message);
+    }
+    std::string aus(groesse, '\0');
+    if (png_image_write_to_memory(&png, aus.data(), &groesse, 0, bild.pixel.data(), 0, nullptr) == 0) {
+        return E::fehler(std::string("PNG nicht schreibbar: ") + png.message);
+    }
+    aus.resize(groesse);
+    return aus;
+}
+
+Ergebnis<Graubild> pngLesen(std::string_view inhalt)
+{
+    using E = Ergebnis<Graubild>;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&png, inhalt.data(), inhalt.size()) == 0) {
+        return E::fehler(std::string("kein lesbares PNG: ") + png.message);
+    }
+    if (static_cast<long long>(png.width) * png.height > BOGEN_MAX_PIXEL) {
+        png_image_free(&png);
+        return E::fehler("das PNG ist mit " + std::to_string(png.width) + "x" + std::to_string(png.height) +
+                         " Pixeln zu groß für einen Bogen");
+    }
+    png.format = PNG_FORMAT_GRAY;
+    Graubild bild{static_cast<int>(png.width), static_cast<int>(png.height), {}};
+    bild.pixel.resize(PNG_IMAGE_SIZE(png));
+    // Transparent parts are paper.
+    const png_color weiss{0xFF, 0xFF, 0xFF};
+    if (png_image_finish_read(&png, &weiss, bild.pixel.data(), 0, nullptr) == 0) {
+        return E::fehler(std::string("beschädigtes PNG: ") + png.message);
+    }
+    return bild;
+}
+
+} // namespace Export

@@ -1,0 +1,10 @@
+#include "glyphs/Metrik.hpp"
+
+namespace Glyphen {
+
+bool Metrik::standard() const
+{
+    return *this == Metrik{};
+}
+
+} // namespace Glyphen

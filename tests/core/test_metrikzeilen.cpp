@@ -1,0 +1,240 @@
+#include "project/Metrikzeilen.hpp"
+#include "project/Projektdatei.hpp"
+
+#include "tests/support/Hilfen.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace MODUL_ALLGEMEIN;
+using testhilfen::TempOrdner;
+
+namespace {
+
+const std::string DATEN = ZEICHENSATZ_TESTDATEN;
+
+[[nodiscard]] Zeichensatz unterscheidbar()
+{
+    Zeichensatz satz;
+    for (int code = 0; code < ANZAHL_CODES; ++code) {
+        satz.SYMBOLE[code] = testhilfen::verketten({"S", std::to_string(code)});
+        satz.BEMERKUNGEN[code] = testhilfen::verketten({"B", std::to_string(code)});
+    }
+    return satz;
+}
+
+[[nodiscard]] Zeichensatz mitMetrik()
+{
+    Zeichensatz satz = unterscheidbar();
+    satz.METRIK.aufstieg = 19;
+    satz.METRIK.abstand = 2;
+    satz.METRIK.name = "Klein \xC4rger"; // Windows-1252
+    satz.METRIK.vorschub[32] = 6;
+    satz.METRIK.vorschub[65] = 12;
+    satz.METRIK.vorschub[255] = 0;
+    return satz;
+}
+
+// The reading of the 257-line format, step by step as it was before metrics: the first
+// line ignored, then records by position; a record beyond code 255 cannot be stored and
+// is skipped.
+void alterLeser(Zeichensatz& satz, const std::string& inhalt)
+{
+    std::size_t k = 0;
+    bool erste = true;
+    for (std::string zeile : testhilfen::crlfZeilen(inhalt)) {
+        if (erste) {
+            erste = false;
+            continue;
+        }
+        if (k < ANZAHL_CODES) {
+            const auto p = zeile.find(';');
+            satz.SYMBOLE[k] = p == std::string::npos ? zeile : zeile.substr(0, p);
+            satz.BEMERKUNGEN[k] = p == std::string::npos ? std::to_string(k) : zeile.substr(p + 1);
+        }
+        ++k;
+    }
+}
+
+TEST(Metrikzeilen, OhneMetrikWieVorher)
+{
+    // A file written before there were metrics comes back byte for byte.
+    for (const char* datei : {"/16x24_export.sft"}) {
+        const std::string roh = testhilfen::dateiLesen(DATEN + datei);
+        auto satz = Projektdatei::mitEigenerDimension(roh);
+        ASSERT_TRUE(satz) << satz.meldung();
+        EXPECT_TRUE(satz->METRIK.standard());
+        EXPECT_EQ(Projektdatei::text(*satz), roh) << datei;
+    }
+    EXPECT_EQ(Metrikzeilen::text(Glyphen::Metrik{}), "");
+}
+
+TEST(Metrikzeilen, KleinesBeispielWieGeschrieben)
+{
+    const std::string text = Projektdatei::text(mitMetrik());
+    const auto zeilen = testhilfen::crlfZeilen(text);
+    ASSERT_EQ(zeilen.size(), 257U + 7U);
+    EXPECT_EQ(zeilen[256], "S255;B255");
+    const std::string metrik = "SFT-METRICS 1\r\n"
+                               "ascent=19\r\n"
+                               "spacing=2\r\n"
+                               "name=Klein \xC4rger\r\n"
+                               "advance 32=6\r\n"
+                               "advance 65=12\r\n"
+                               "advance 255=0\r\n";
+    EXPECT_EQ(text.substr(text.size() - metrik.size()), metrik);
+}
+
+TEST(Metrikzeilen, RundreiseUndDerAlteLeserSiehtDieselbenGlyphen)
+{
+    TempOrdner ordner;
+    const std::string pfad = ordner.datei("m.sft");
+    Zeichensatz satz = mitMetrik();
+    satz.METRIK.fremdeZeilen = {"kerning 65 86=-1", "# von Hand"};
+    ASSERT_TRUE(Projektdatei::schreiben(satz, pfad));
+
+    Zeichensatz neu;
+    std::vector<std::string> hinweise;
+    ASSERT_TRUE(Projektdatei::lesen(neu, pfad, &hinweise));
+    EXPECT_TRUE(hinweise.empty());
+    EXPECT_EQ(neu.METRIK, satz.METRIK);
+    EXPECT_EQ(neu.SYMBOLE, satz.SYMBOLE);
+    EXPECT_EQ(neu.BEMERKUNGEN, satz.BEMERKUNGEN);
+    EXPECT_EQ(Projektdatei::text(neu), testhilfen::dateiLesen(pfad));
+
+    Zeichensatz alt;
+    alterLeser(alt, testhilfen::dateiLesen(pfad));
+    EXPECT_EQ(alt.SYMBOLE, satz.SYMBOLE);
+    EXPECT_EQ(alt.BEMERKUNGEN, satz.BEMERKUNGEN);
+}
+
+TEST(Metrikzeilen, UnbekannteZeilenBleibenUndSchadhafteWerdenGemeldet)
+{
+    const std::string glyphen = Projektdatei::text(unterscheidbar());
+    const std::string roh = glyphen + "SFT-METRICS 1\r\n"     // 258
+                                      "ascent = 20\r\n"       // 259
+                                      "advance 65=zw\xF6lf\r\n" // 260
+                                      "kerning 65 86=-1\r\n"  // 261
+                                      "\r\n"                  // 262
+                                      "# Kommentar\r\n"       // 263
+                                      "advance 66=9\r\n";     // 264
+    std::vector<std::string> hinweise;
+    auto satz = Projektdatei::mitEigenerDimension(roh, nullptr, &hinweise);
+    ASSERT_TRUE(satz);
+    EXPECT_EQ(satz->SYMBOLE, unterscheidbar().SYMBOLE);
+    EXPECT_EQ(satz->METRIK.aufstieg, 20);
+    EXPECT_EQ(satz->METRIK.vorschub[65], std::nullopt);
+    EXPECT_EQ(satz->METRIK.vorschub[66], 9);
+    ASSERT_EQ(hinweise.size(), 1U);
+    EXPECT_EQ(hinweise[0], "Zeile 260 (\xE2\x80\x9E" "advance 65=zw\xC3\xB6lf\xE2\x80\x9C): nennt keine Breite 0..9999; "
+                           "\xC3\xBC" "bersprungen.");
+    EXPECT_EQ(Projektdatei::text(*satz), glyphen + "SFT-METRICS 1\r\nascent=20\r\nadvance 66=9\r\n"
+                                                   "kerning 65 86=-1\r\n# Kommentar\r\n");
+}
+
+struct Zeilenfall {
+    const char* name;
+    const char* zeile;
+    const char* warum; // empty: a good line
+    const char* zurueck = ""; // a good line as written back after the marker
+};
+
+class MetrikzeilenEinzeln : public ::testing::TestWithParam<Zeilenfall> {};
+
+TEST_P(MetrikzeilenEinzeln, GutOderGemeldet)
+{
+    const auto g = Metrikzeilen::lesen({"SFT-METRICS 1", GetParam().zeile});
+    const std::string warum = GetParam().warum;
+    if (warum.empty()) {
+        EXPECT_TRUE(g.hinweise.empty());
+        const std::string zurueck = GetParam().zurueck;
+        EXPECT_EQ(Metrikzeilen::text(g.metrik), zurueck.empty() ? "" : "SFT-METRICS 1\r\n" + zurueck + "\r\n");
+    } else {
+        ASSERT_EQ(g.hinweise.size(), 1U);
+        EXPECT_NE(g.hinweise[0].find("Zeile 259 "), std::string::npos);
+        EXPECT_NE(g.hinweise[0].find(warum), std::string::npos) << g.hinweise[0];
+        EXPECT_TRUE(g.metrik.standard());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, MetrikzeilenEinzeln,
+    ::testing::Values(Zeilenfall{"Aufstieg", "ascent=0", "", "ascent=0"},
+                      Zeilenfall{"GrosserVorschub", " advance\t7 = 300 ", "", "advance 7=300"},
+                      Zeilenfall{"CodepageIstDieVorgabe", "codepage=Windows-1252", "", ""},
+                      Zeilenfall{"Codepage", "codepage=cp437", "", "codepage=CP437"},
+                      Zeilenfall{"Name", "name= Terminus Bold", "", "name=Terminus Bold"},
+                      Zeilenfall{"Fremd", "bearing 65=2", "", "bearing 65=2"},
+                      Zeilenfall{"CodeZuGross", "advance 256=5", "keinen Code"},
+                      Zeilenfall{"OhneCode", "advance=5", "keinen Code"},
+                      Zeilenfall{"CodeAlsZeichen", "advance A=5", "keinen Code"},
+                      Zeilenfall{"Negativ", "ascent=-1", "keinen Aufstieg"},
+                      Zeilenfall{"Riesig", "advance 5=99999999999", "keine Breite"},
+                      Zeilenfall{"CodeZuViel", "ascent 3=4", "einen Code"},
+                      Zeilenfall{"AbstandZuGross", "spacing=256", "keinen Abstand"},
+                      Zeilenfall{"FremdeCodepage", "codepage=klingonisch", "keine bekannte Codepage"},
+                      Zeilenfall{"OhneGleich", "ascent 19", "Schl\xC3\xBCssel=Wert"},
+                      Zeilenfall{"OhneSchluessel", "=5", "keinen Schl\xC3\xBCssel"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Metrikzeilen, OhneKennungWieVorherUndNeuereVersionMitHinweis)
+{
+    // Lines after the 257th that a file had before metrics are not looked at.
+    auto ohne = Metrikzeilen::lesen({"ascent=3", "advance 65=1"});
+    EXPECT_TRUE(ohne.metrik.standard());
+    EXPECT_TRUE(ohne.hinweise.empty());
+
+    auto kaputt = Metrikzeilen::lesen({"SFT-METRICS eins", "ascent=3"});
+    EXPECT_TRUE(kaputt.metrik.standard());
+    ASSERT_EQ(kaputt.hinweise.size(), 1U);
+    EXPECT_NE(kaputt.hinweise[0].find("Zeile 258 "), std::string::npos);
+
+    auto neuer = Metrikzeilen::lesen({"SFT-METRICS 2", "ascent=3", "kerning 65 86=-1"});
+    EXPECT_EQ(neuer.metrik.aufstieg, 3);
+    EXPECT_EQ(neuer.metrik.fremdeZeilen, std::vector<std::string>{"kerning 65 86=-1"});
+    ASSERT_EQ(neuer.hinweise.size(), 1U);
+    EXPECT_NE(neuer.hinweise[0].find("Version 2"), std::string::npos);
+}
+
+TEST(Metrikzeilen, NameOhneZeilenendeGeschrieben)
+{
+    Glyphen::Metrik m;
+    m.name = "A\r\nascent=3";
+    EXPECT_EQ(Metrikzeilen::text(m), "SFT-METRICS 1\r\nname=A  ascent=3\r\n");
+}
+
+TEST(Metrikzeilen, LesenBegrenzt)
+{
+    std::string roh = Projektdatei::text(unterscheidbar()) + "SFT-METRICS 1\r\n";
+    for (std::size_t k = 0; k < Metrikzeilen::MAX_ZEILEN + 100; ++k) {
+        roh += testhilfen::verketten({"# ", std::to_string(k), "\r\n"});
+    }
+    TempOrdner ordner;
+    const std::string pfad = ordner.datei("lang.sft");
+    testhilfen::dateiSchreiben(pfad, roh);
+    std::vector<std::string> hinweise;
+    auto satz = Projektdatei::mitEigenerDimensionLesen(pfad, &hinweise);
+    ASSERT_TRUE(satz);
+    EXPECT_EQ(satz->METRIK.fremdeZeilen.size(), Metrikzeilen::MAX_ZEILEN);
+    ASSERT_EQ(hinweise.size(), 1U);
+    EXPECT_EQ(hinweise[0].rfind(pfad + ": ", 0), 0U);
+}
+
+TEST(Metrikzeilen, NullBytesNachDenGlyphenBeendenNurDieMetrik)
+{
+    TempOrdner ordner;
+    const std::string pfad = ordner.datei("n.sft");
+    testhilfen::dateiSchreiben(pfad, Projektdatei::text(mitMetrik()) + std::string("x\0y", 3));
+    Zeichensatz satz;
+    ASSERT_TRUE(Projektdatei::lesen(satz, pfad));
+    EXPECT_EQ(satz.SYMBOLE, mitMetrik().SYMBOLE);
+    EXPECT_EQ(satz.METRIK, mitMetrik().METRIK);
+}
+
+TEST(Metrikzeilen, LadenOhneMetrikSetztSieZurueck)
+{
+    Zeichensatz satz = mitMetrik();
+    Projektdatei::einlesen(satz, Projektdatei::text(unterscheidbar()));
+    EXPECT_TRUE(satz.METRIK.standard());
+}
+
+} // namespace
