@@ -61,7 +61,8 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
     befehl->add_option("-o,--output", auftrag->ausgabe, "das Projekt, das geschrieben wird")->required();
     befehl->add_option("FONT", auftrag->schrift, "die Schriftdatei")->required();
     befehl->footer("Der Bericht geht auf die Standardfehlerausgabe.\n"
-                   "Exit-Status: 0 Erfolg, 1 Schrift oder Basis nicht lesbar, 2 Aufruffehler.");
+                   "Exit-Status: 0 Erfolg, 1 Schrift oder Basis nicht lesbar, 2 Aufruffehler (auch: -o nennt die "
+                   "Schrift oder die Basis).");
 
     befehl->callback([&kontext, befehl, texte, auftrag] {
         const auto& t = *texte;
@@ -85,6 +86,10 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
             const auto codes = *Import::codesLesen(t.codes);
             a.optionen.von = codes.first;
             a.optionen.bis = codes.second;
+        }
+        if (const auto eingabe = Import::ausgabeIstEingabe(a)) {
+            kontext.status = melden(kontext, "import", AUFRUF_FEHLER, *eingabe);
+            return;
         }
         const auto bericht = Import::ausfuehren(a);
         if (!bericht) {

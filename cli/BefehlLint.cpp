@@ -16,17 +16,23 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
     befehl->footer("Exit-Status: 0 kein Fehler (mit --strict: kein Befund), 1 sonst oder Datei nicht lesbar, "
                    "2 Aufruffehler.");
     befehl->callback([&kontext, projekt, streng] {
-        const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt);
+        std::vector<std::string> warnungen;
+        const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt, &warnungen);
         if (!satz) {
             kontext.fehler << "sft lint: " << satz.meldung() << '\n';
             kontext.status = FEHLER;
             return;
         }
+        // What the reading noticed about the file comes first: it explains findings below.
+        for (const auto& w : warnungen) {
+            kontext.aus << "Warnung: " << w << '\n';
+        }
         const auto befunde = Pruefung::pruefen(*satz);
         for (const auto& b : befunde) {
             kontext.aus << Pruefung::zeile(b) << '\n';
         }
-        const bool durchgefallen = Pruefung::hatFehler(befunde) || (*streng && !befunde.empty());
+        const bool durchgefallen =
+            Pruefung::hatFehler(befunde) || (*streng && (!befunde.empty() || !warnungen.empty()));
         kontext.status = durchgefallen ? FEHLER : ERFOLG;
     });
 }

@@ -2,7 +2,6 @@
 
 #include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Textbild.hpp"
-#include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
 #include <memory>
@@ -29,15 +28,25 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
             kontext.fehler << "Hilfe: sft show --help\n" << std::flush;
             return;
         }
-        const auto inhalt = Datei::lesen(werte->projekt);
+        std::vector<std::string> warnungen;
+        const auto inhalt = Projektdatei::anfangLesen(werte->projekt, &warnungen);
         if (!inhalt) {
             kontext.status = melden(kontext, "show", FEHLER, inhalt.meldung());
             return;
         }
-        const auto satz = Projektdatei::mitEigenerDimension(*inhalt);
+        int datensaetze = 0;
+        std::vector<std::string> metrik;
+        const auto satz = Projektdatei::mitEigenerDimension(*inhalt, &datensaetze, &metrik);
         if (!satz) {
             kontext.status = melden(kontext, "show", FEHLER, werte->projekt + ": " + satz.meldung());
             return;
+        }
+        warnungen.insert(warnungen.end(), metrik.begin(), metrik.end());
+        if (const auto zuWenig = Projektdatei::zuWenigDatensaetze(datensaetze); !zuWenig.empty()) {
+            warnungen.push_back(zuWenig);
+        }
+        for (const auto& w : warnungen) {
+            melden(kontext, "show", ERFOLG, werte->projekt + ": Warnung: " + w);
         }
         kontext.aus << Textbild::glyphen(*satz, *codes) << std::flush;
         kontext.status =

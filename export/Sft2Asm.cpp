@@ -141,11 +141,8 @@ Ergebnis<std::string> nachpruefen(std::string_view inhalt, int datensaetze, cons
         return Ergebnis<std::string>::fehler(abgelehnt(projekt, Projektdatei::MELDUNG_KEINE_DIMENSION).meldung);
     }
     // A cut file, or one with CR-only line ends (one long line), is no whole project.
-    std::string warnung;
-    if (datensaetze < MODUL_ALLGEMEIN::ANZAHL_CODES) {
-        warnung = "nur " + std::to_string(datensaetze) + " von " + std::to_string(MODUL_ALLGEMEIN::ANZAHL_CODES) +
-                  " Datens\xC3\xA4"
-                  "tzen gelesen";
+    std::string warnung = Projektdatei::zuWenigDatensaetze(datensaetze);
+    if (!warnung.empty()) {
         if (streng) {
             return Ergebnis<std::string>::fehler(abgelehnt(projekt, warnung + " (--strict)").meldung);
         }

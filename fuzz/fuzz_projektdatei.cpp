@@ -1,5 +1,7 @@
 // The project reader on arbitrary bytes: it must never crash, and whatever it took in
-// must survive a write and a second read unchanged.
+// must survive a write and a second read unchanged. The capped reading of a file keeps
+// the same bytes wherever its blocks end (a CR LF split between two blocks included), and
+// never more than its bound.
 #include "project/Projektdatei.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
@@ -7,11 +9,28 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
     const std::string_view inhalt(reinterpret_cast<const char*>(daten), groesse);
+
+    std::vector<std::string> warnungen;
+    const auto ganz = Projektdatei::anfangAus({inhalt}, "fuzz", &warnungen);
+    const std::size_t teilung = groesse == 0 ? 0 : daten[0] % groesse;
+    std::vector<std::string> warnungenGeteilt;
+    const auto geteilt =
+        Projektdatei::anfangAus({inhalt.substr(0, teilung), inhalt.substr(teilung)}, "fuzz", &warnungenGeteilt);
+    if (ganz.ok() != geteilt.ok() || (ganz.ok() && (*ganz != *geteilt || warnungen != warnungenGeteilt))) {
+        std::fprintf(stderr, "die Grenze der Blöcke bei %zu ändert, was gelesen wird\n", teilung);
+        std::abort();
+    }
+    if (ganz.ok() && ganz->size() > Projektdatei::hoechstensBytes()) {
+        std::fprintf(stderr, "%zu Bytes behalten, mehr als die Grenze\n", ganz->size());
+        std::abort();
+    }
 
     MODUL_ALLGEMEIN::Zeichensatz satz;
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);

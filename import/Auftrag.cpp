@@ -3,6 +3,8 @@
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
+#include <sys/stat.h>
+
 #include <charconv>
 
 namespace Import {
@@ -64,11 +66,36 @@ std::optional<Versatz> versatzLesen(std::string_view text)
     return Versatz{*x, *y};
 }
 
+std::optional<std::string> ausgabeIstEingabe(const Auftrag& a)
+{
+    struct stat aus {};
+    if (::stat(a.ausgabe.c_str(), &aus) != 0) {
+        return std::nullopt; // a new file is no input
+    }
+    const auto gleich = [&aus](const std::string& eingabe) {
+        struct stat ein {};
+        return ::stat(eingabe.c_str(), &ein) == 0 && ein.st_dev == aus.st_dev && ein.st_ino == aus.st_ino;
+    };
+    const auto meldung = [&a](std::string_view was, const std::string& eingabe) {
+        std::string text = "-o ";
+        text.append(a.ausgabe).append(" ist ").append(was).append(" ").append(eingabe).append(
+            " selbst; sie würde durch das Projekt ersetzt");
+        return text;
+    };
+    if (gleich(a.schrift)) {
+        return meldung("die Schrift", a.schrift);
+    }
+    if (a.basis && gleich(*a.basis)) {
+        return meldung("die Basis", *a.basis);
+    }
+    return std::nullopt;
+}
+
 Ergebnis<Bericht> ausfuehren(const Auftrag& a)
 {
     MODUL_ALLGEMEIN::Zeichensatz ziel;
     if (a.basis) {
-        auto inhalt = Datei::lesen(*a.basis);
+        auto inhalt = Projektdatei::anfangLesen(*a.basis);
         if (!inhalt) {
             return Ergebnis<Bericht>::fehler(inhalt.meldung());
         }

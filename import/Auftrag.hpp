@@ -21,6 +21,11 @@ struct Auftrag {
     std::string ausgabe{};
 };
 
+// Why the output may not be written: it is the font or the base itself (the same device
+// and inode, however the path spells or links it), which the output would replace.
+// Nothing when it names no input.
+[[nodiscard]] std::optional<std::string> ausgabeIstEingabe(const Auftrag& auftrag);
+
 // Reads the base (or presets a glyph set of the dimension), imports the font into it
 // and writes the result as the editor writes a project, atomically. Nothing is written
 // when the font or the base cannot be read. The report on success.

@@ -3,13 +3,13 @@
 #include <zlib.h>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <new>
 
 namespace Import {
 
@@ -18,6 +18,34 @@ bool istGzip(std::string_view daten)
     return daten.size() >= 2 && static_cast<unsigned char>(daten[0]) == 0x1F &&
            static_cast<unsigned char>(daten[1]) == 0x8B;
 }
+
+namespace {
+
+// Why a font cannot be opened, as the system says it: a loop of symbolic links or an
+// over-long name is no missing file.
+[[nodiscard]] std::string oeffnenGrund(int fehlernummer)
+{
+    switch (fehlernummer) {
+    case ENOENT:
+        return "Datei nicht vorhanden";
+    case EACCES:
+    case EPERM:
+        return "keine Berechtigung";
+    case ELOOP:
+        return "symbolische Verweise bilden eine Schleife";
+    case ENAMETOOLONG:
+        return "Name zu lang";
+    case ENOTDIR:
+        return "ein Teil des Pfads ist kein Ordner";
+    case EMFILE:
+    case ENFILE:
+        return "zu viele offene Dateien";
+    default:
+        return "Lesefehler (Systemfehler " + std::to_string(fehlernummer) + ")";
+    }
+}
+
+} // namespace
 
 std::string schriftFehler(const std::string& name, std::string_view grund)
 {
@@ -69,40 +97,13 @@ Ergebnis<std::string> entpacken(std::string_view daten, const std::string& name,
     }
 }
 
-Schriftdaten::Schriftdaten(Schriftdaten&& andere) noexcept
-    : eigen_(std::move(andere.eigen_)), abbild_(std::exchange(andere.abbild_, nullptr)),
-      laenge_(std::exchange(andere.laenge_, 0))
-{
-}
-
-Schriftdaten& Schriftdaten::operator=(Schriftdaten&& andere) noexcept
-{
-    if (this != &andere) {
-        if (abbild_ != nullptr) {
-            ::munmap(abbild_, laenge_);
-        }
-        eigen_ = std::move(andere.eigen_);
-        abbild_ = std::exchange(andere.abbild_, nullptr);
-        laenge_ = std::exchange(andere.laenge_, 0);
-    }
-    return *this;
-}
-
-Schriftdaten::~Schriftdaten()
-{
-    if (abbild_ != nullptr) {
-        ::munmap(abbild_, laenge_);
-    }
-}
-
 Ergebnis<Schriftdaten> Schriftdaten::lesen(const std::string& pfad)
 {
     using E = Ergebnis<Schriftdaten>;
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        return E::fehler(schriftFehler(pfad, errno == EACCES ? "keine Berechtigung" : "Datei nicht vorhanden"));
+        return E::fehler(schriftFehler(pfad, oeffnenGrund(errno)));
     }
-    // The mapping stays valid once the descriptor is closed.
     struct Schliessen {
         int fd;
         ~Schliessen() { ::close(fd); }
@@ -117,26 +118,49 @@ Ergebnis<Schriftdaten> Schriftdaten::lesen(const std::string& pfad)
     if (!S_ISREG(info.st_mode)) {
         return E::fehler(schriftFehler(pfad, "keine gewöhnliche Datei"));
     }
-    if (info.st_size == 0) {
-        return E::fehler(schriftFehler(pfad, "die Datei ist leer"));
-    }
     if (static_cast<std::uintmax_t>(info.st_size) > MAX_DATEI_BYTES) {
         return E::fehler(schriftFehler(pfad, "größer als 64 MiB"));
     }
-    const auto laenge = static_cast<std::size_t>(info.st_size);
-    void* abbild = ::mmap(nullptr, laenge, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (abbild == MAP_FAILED) {
-        return E::fehler(schriftFehler(pfad, "Lesefehler"));
+    // Read to the end, whatever the size said: the file may shrink or grow meanwhile.
+    // One byte more than the bound tells a file that grew beyond it.
+    std::string daten;
+    try {
+        daten.resize(std::min<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, MAX_DATEI_BYTES + 1));
+        std::size_t gelesen = 0;
+        for (;;) {
+            if (gelesen == daten.size()) {
+                if (gelesen > MAX_DATEI_BYTES) {
+                    return E::fehler(schriftFehler(pfad, "größer als 64 MiB"));
+                }
+                daten.resize(std::min(2 * gelesen, MAX_DATEI_BYTES + 1));
+            }
+            const ssize_t n = ::read(fd, daten.data() + gelesen, daten.size() - gelesen);
+            if (n == 0) {
+                break;
+            }
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return E::fehler(schriftFehler(pfad, "Lesefehler"));
+            }
+            gelesen += static_cast<std::size_t>(n);
+        }
+        daten.resize(gelesen);
+    } catch (const std::bad_alloc&) {
+        return E::fehler(schriftFehler(pfad, "zu wenig Arbeitsspeicher"));
     }
-    Schriftdaten daten(abbild, laenge);
-    if (istGzip(daten.ansicht())) {
-        auto entpackt = entpacken(daten.ansicht(), pfad);
+    if (daten.empty()) {
+        return E::fehler(schriftFehler(pfad, "die Datei ist leer"));
+    }
+    if (istGzip(daten)) {
+        auto entpackt = entpacken(daten, pfad);
         if (!entpackt) {
             return E::fehler(entpackt.meldung());
         }
         return Schriftdaten(std::move(*entpackt));
     }
-    return daten;
+    return Schriftdaten(std::move(daten));
 }
 
 } // namespace Import

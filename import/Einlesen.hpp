@@ -21,31 +21,20 @@ inline constexpr std::size_t MAX_DATEI_BYTES = std::size_t{64} << 20U;
 [[nodiscard]] Ergebnis<std::string> entpacken(std::string_view daten, const std::string& name,
                                               std::size_t grenze = MAX_DATEI_BYTES);
 
-// A font file's bytes: mapped read-only as they are (FreeType then touches only the
-// tables it needs, no copy is made), or unpacked into memory when the file is gzip.
+// A font file's bytes, read into memory (or unpacked into it when the file is gzip). A
+// copy, not a mapping: a file cut short by another program while it is used (the editor
+// keeps it for the import's live preview) must never make an access fail with SIGBUS.
 class Schriftdaten {
 public:
-    // A folder, a device, an empty or an oversized file is a message naming the file.
+    // A folder, a device, an empty or an oversized file is a message naming the file and
+    // the system's reason (missing, no permission, a loop of symbolic links, ...).
     [[nodiscard]] static Ergebnis<Schriftdaten> lesen(const std::string& pfad);
-    explicit Schriftdaten(std::string daten) : eigen_(std::move(daten)) {}
+    explicit Schriftdaten(std::string daten) : daten_(std::move(daten)) {}
 
-    Schriftdaten(Schriftdaten&& andere) noexcept;
-    Schriftdaten& operator=(Schriftdaten&& andere) noexcept;
-    Schriftdaten(const Schriftdaten&) = delete;
-    Schriftdaten& operator=(const Schriftdaten&) = delete;
-    ~Schriftdaten();
-
-    [[nodiscard]] std::string_view ansicht() const
-    {
-        return abbild_ != nullptr ? std::string_view(static_cast<const char*>(abbild_), laenge_)
-                                  : std::string_view(eigen_);
-    }
+    [[nodiscard]] std::string_view ansicht() const { return daten_; }
 
 private:
-    Schriftdaten(void* abbild, std::size_t laenge) : abbild_(abbild), laenge_(laenge) {}
-    std::string eigen_{};
-    void* abbild_ = nullptr;
-    std::size_t laenge_ = 0;
+    std::string daten_{};
 };
 
 // "Die Schrift <name> kann nicht gelesen werden: <grund>".

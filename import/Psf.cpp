@@ -1,8 +1,10 @@
 #include "import/Psf.hpp"
 
+#include "glyphs/Windows1252.hpp"
 #include "import/Einlesen.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace Import {
 namespace {
@@ -81,14 +83,50 @@ template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const
     return true;
 }
 
-void sortieren(std::vector<std::pair<char32_t, int>>& tabelle)
-{
-    // Stable, so the first glyph named for a character stays first.
-    std::stable_sort(tabelle.begin(), tabelle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    tabelle.erase(
-        std::unique(tabelle.begin(), tabelle.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-        tabelle.end());
-}
+// The table as far as a code can use it: only the characters of Windows-1252, each with
+// the first glyph listed for it. So a table of any length costs at most 256 entries; a
+// hostile one of 64 MiB is read once and kept as small as a real one.
+class Zuordnung {
+public:
+    Zuordnung()
+    {
+        for (int code = 0; code < 256; ++code) {
+            if (const auto zeichen = Glyphen::windows1252(static_cast<std::uint8_t>(code))) {
+                zeichen_.push_back(*zeichen);
+            }
+        }
+        std::sort(zeichen_.begin(), zeichen_.end());
+        zeichen_.erase(std::unique(zeichen_.begin(), zeichen_.end()), zeichen_.end());
+        glyph_.assign(zeichen_.size(), -1);
+    }
+
+    void eintragen(char32_t zeichen, int glyph)
+    {
+        const auto it = std::lower_bound(zeichen_.begin(), zeichen_.end(), zeichen);
+        if (it != zeichen_.end() && *it == zeichen) {
+            int& platz = glyph_[static_cast<std::size_t>(it - zeichen_.begin())];
+            if (platz < 0) {
+                platz = glyph;
+            }
+        }
+    }
+
+    // Sorted by character, as the lookup needs it.
+    [[nodiscard]] std::vector<std::pair<char32_t, int>> tabelle() const
+    {
+        std::vector<std::pair<char32_t, int>> t;
+        for (std::size_t i = 0; i < zeichen_.size(); ++i) {
+            if (glyph_[i] >= 0) {
+                t.emplace_back(zeichen_[i], glyph_[i]);
+            }
+        }
+        return t;
+    }
+
+private:
+    std::vector<char32_t> zeichen_;
+    std::vector<int> glyph_;
+};
 
 [[nodiscard]] Ergebnis<PsfSchrift> psf1(std::string_view d, const std::string& name)
 {
@@ -114,6 +152,7 @@ void sortieren(std::vector<std::pair<char32_t, int>>& tabelle)
         return s;
     }
     std::size_t pos = 4 + groesse;
+    Zuordnung zuordnung;
     for (int glyph = 0; glyph < s.anzahl; ++glyph) {
         bool folge = false; // after 0xFFFE come sequences, which a single code cannot use
         for (;;) {
@@ -128,11 +167,11 @@ void sortieren(std::vector<std::pair<char32_t, int>>& tabelle)
             if (wert == 0xFFFEU) {
                 folge = true;
             } else if (!folge) {
-                s.unicode.emplace_back(static_cast<char32_t>(wert), glyph);
+                zuordnung.eintragen(static_cast<char32_t>(wert), glyph);
             }
         }
     }
-    sortieren(s.unicode);
+    s.unicode = zuordnung.tabelle();
     return s;
 }
 
@@ -179,6 +218,7 @@ void sortieren(std::vector<std::pair<char32_t, int>>& tabelle)
         return s;
     }
     std::size_t pos = kopf + static_cast<std::size_t>(groesse);
+    Zuordnung zuordnung;
     for (int glyph = 0; glyph < s.anzahl; ++glyph) {
         bool folge = false;
         for (;;) {
@@ -197,11 +237,11 @@ void sortieren(std::vector<std::pair<char32_t, int>>& tabelle)
             }
             const auto zeichen = utf8(d, pos, d.size());
             if (zeichen && !folge) {
-                s.unicode.emplace_back(*zeichen, glyph);
+                zuordnung.eintragen(*zeichen, glyph);
             }
         }
     }
-    sortieren(s.unicode);
+    s.unicode = zuordnung.tabelle();
     return s;
 }
 

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <new>
 #include <random>
@@ -43,6 +45,8 @@ constexpr std::size_t BLOCK = 1 << 16;
         return "ist ein Ordner";
     case ENAMETOOLONG:
         return "Name zu lang";
+    case ELOOP:
+        return "symbolische Verweise bilden eine Schleife";
     case EINVAL:
         return "keine gewöhnliche Datei";
     case ENXIO:
@@ -55,6 +59,8 @@ constexpr std::size_t BLOCK = 1 << 16;
 constexpr std::string_view SCHREIBGESCHUETZT = "die Datei ist schreibgeschützt";
 constexpr std::string_view ORDNER_GESCHUETZT = "keine Schreibberechtigung im Ordner";
 constexpr std::string_view ZU_WENIG_SPEICHER = "zu wenig Arbeitsspeicher";
+constexpr std::string_view FREMDER_VERWEIS =
+    "der symbolische Verweis gehört einem anderen Nutzer in einem Ordner, in den alle schreiben dürfen";
 
 // `grundText` names the cause where the error number alone would mislead.
 [[nodiscard]] std::string fehlerText(std::string_view was, const std::string& pfad, int fehlernummer,
@@ -82,12 +88,13 @@ constexpr std::string_view ZU_WENIG_SPEICHER = "zu wenig Arbeitsspeicher";
     return fehlerText("gelesen", pfad, fehlernummer);
 }
 
-[[nodiscard]] bool allesSchreiben(int fd, std::string_view inhalt)
+// `platzReserviert`: the blocks are already there, so a full disk cannot stop the write.
+[[nodiscard]] bool allesSchreiben(int fd, std::string_view inhalt, bool platzReserviert = false)
 {
     std::size_t geschrieben = 0;
     while (geschrieben < inhalt.size()) {
         std::size_t stueck = inhalt.size() - geschrieben;
-        if (volleFestplatteNach) {
+        if (volleFestplatteNach && !platzReserviert) {
             if (geschrieben >= *volleFestplatteNach) {
                 errno = ENOSPC;
                 return false;
@@ -106,20 +113,74 @@ constexpr std::string_view ZU_WENIG_SPEICHER = "zu wenig Arbeitsspeicher";
     return true;
 }
 
-// Follows a symbolic link, so that saving through it replaces the linked file and
-// keeps the link.
-[[nodiscard]] std::filesystem::path ziel(const std::string& pfad)
+// Where a save goes once the symbolic links at `pfad` are followed.
+struct Ziel {
+    std::filesystem::path pfad;
+    bool geraet = false; // a device or a pipe: written into, never replaced
+};
+
+constexpr int MAX_VERWEISE = 40; // as the kernel allows in one path
+
+// Follows symbolic links, so that saving through one replaces the linked file and keeps
+// the link, but only as the kernel's protected-symlinks rule would: in a sticky folder
+// everyone may write (/tmp), a link is followed only when it belongs to the saver or to
+// the folder's owner, so another user cannot point a save at a file of their choice.
+[[nodiscard]] Ergebnis<Ziel> zielAufloesen(const std::string& pfad)
 {
-    std::error_code ec;
     std::filesystem::path p(pfad);
-    for (int tiefe = 0; tiefe < 16 && std::filesystem::is_symlink(p, ec); ++tiefe) {
-        const auto verweis = std::filesystem::read_symlink(p, ec);
-        if (ec) {
-            break;
+    for (int tiefe = 0;; ++tiefe) {
+        struct stat info {};
+        if (::lstat(p.c_str(), &info) != 0) {
+            const int nummer = errno;
+            if (nummer == ELOOP || nummer == ENAMETOOLONG) {
+                return Ergebnis<Ziel>::fehler(schreibFehler(pfad, nummer));
+            }
+            return Ziel{p}; // a new file; a missing folder is reported when it is opened
         }
-        p = verweis.is_absolute() ? verweis : p.parent_path() / verweis;
+        if (!S_ISLNK(info.st_mode)) {
+            return Ziel{p, !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)};
+        }
+        if (tiefe == MAX_VERWEISE) {
+            return Ergebnis<Ziel>::fehler(schreibFehler(pfad, ELOOP));
+        }
+        const std::filesystem::path ordner = p.has_parent_path() ? p.parent_path() : ".";
+        struct stat o {};
+        if (::stat(ordner.c_str(), &o) == 0 && (o.st_mode & S_ISVTX) != 0 && (o.st_mode & S_IWOTH) != 0 &&
+            info.st_uid != ::geteuid() && info.st_uid != o.st_uid) {
+            return Ergebnis<Ziel>::fehler(fehlerText("geschrieben", p.string(), EPERM, FREMDER_VERWEIS));
+        }
+        // A link to a device or a pipe (/dev/stdout) leads where the system takes it.
+        struct stat ende {};
+        if (::stat(p.c_str(), &ende) == 0 && !S_ISREG(ende.st_mode) && !S_ISDIR(ende.st_mode)) {
+            return Ziel{p, true};
+        }
+        std::array<char, 4096> verweis{};
+        const ssize_t n = ::readlink(p.c_str(), verweis.data(), verweis.size());
+        if (n < 0 || static_cast<std::size_t>(n) == verweis.size()) {
+            return Ergebnis<Ziel>::fehler(schreibFehler(pfad, n < 0 ? errno : ENAMETOOLONG));
+        }
+        const std::filesystem::path weiter(std::string(verweis.data(), static_cast<std::size_t>(n)));
+        p = weiter.is_absolute() ? weiter : ordner / weiter;
     }
-    return p;
+}
+
+// The mode a new file gets: 0666 less the umask, read without changing it (setting the
+// umask to read it would affect files other threads create meanwhile).
+[[nodiscard]] mode_t neuerModus()
+{
+    mode_t maske = 022;
+    if (FILE* status = std::fopen("/proc/self/status", "re")) {
+        std::array<char, 256> zeile{};
+        while (std::fgets(zeile.data(), static_cast<int>(zeile.size()), status) != nullptr) {
+            unsigned wert = 0;
+            if (std::sscanf(zeile.data(), "Umask: %o", &wert) == 1) {
+                maske = static_cast<mode_t>(wert);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return 0666 & ~maske;
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -137,6 +198,8 @@ public:
     }
     [[nodiscard]] int get() const { return fd_; }
     [[nodiscard]] bool offen() const { return fd_ >= 0; }
+    // Hands the descriptor on; it is no longer closed here.
+    void loslassen() { fd_ = -1; }
     // Closes now, so the caller sees whether the close itself failed.
     [[nodiscard]] bool schliessenMitPruefung()
     {
@@ -207,9 +270,16 @@ constexpr std::size_t ZUFALL_STELLEN = 8;
     return zufall.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+// A named temporary younger than this may belong to a save that has created it but not
+// yet locked it (only where files cannot be made without a name first).
+constexpr int JUNG_SEKUNDEN = 5;
+
 // Removes temporaries of this target that no running save holds: every save keeps its
-// temporary locked (flock) until the rename, and a killed process loses its locks.
-void verwaisteEntfernen(int ordnerFd, const std::string& zielName)
+// temporary locked (flock) until the rename, and a killed process loses its locks. Only
+// the saver's own files are touched: in a shared folder a file of that name may be
+// another user's. `alleGesperrt`: temporaries here are locked before they get their name,
+// so even a young unlocked one is left over.
+void verwaisteEntfernen(int ordnerFd, const std::string& zielName, bool alleGesperrt)
 {
     const int lesbar = ::openat(ordnerFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lesbar < 0) {
@@ -227,28 +297,64 @@ void verwaisteEntfernen(int ordnerFd, const std::string& zielName)
             verwaist.emplace_back(e->d_name);
         }
     }
+    const uid_t ich = ::geteuid();
+    const std::time_t jetzt = std::time(nullptr);
     for (const auto& name : verwaist) {
+        struct stat vorab {};
+        if (::fstatat(ordnerFd, name.c_str(), &vorab, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(vorab.st_mode) ||
+            vorab.st_uid != ich) {
+            continue;
+        }
         Fd fd(::openat(ordnerFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat offen {};
-        struct stat jetzt {};
+        struct stat nachher {};
         if (fd.offen() && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(fd.get(), &offen) == 0 &&
-            S_ISREG(offen.st_mode) && ::fstatat(ordnerFd, name.c_str(), &jetzt, AT_SYMLINK_NOFOLLOW) == 0 &&
-            jetzt.st_ino == offen.st_ino && jetzt.st_dev == offen.st_dev) {
+            S_ISREG(offen.st_mode) && offen.st_uid == ich &&
+            (alleGesperrt || jetzt - offen.st_mtim.tv_sec >= JUNG_SEKUNDEN) &&
+            ::fstatat(ordnerFd, name.c_str(), &nachher, AT_SYMLINK_NOFOLLOW) == 0 && nachher.st_ino == offen.st_ino &&
+            nachher.st_dev == offen.st_dev) {
             ::unlinkat(ordnerFd, name.c_str(), 0);
         }
     }
     ::closedir(liste);
 }
 
-// Creates and locks a new temporary file in the folder, or gives -1 with errno set.
-[[nodiscard]] int tempAnlegen(int ordnerFd, const std::string& zielName, std::string& name)
+// Creates and locks a new temporary file in the folder, mode 0600 so nobody else can read
+// it before it has the target's mode, or gives -1 with errno set. Where the file system
+// allows it the file is made without a name, locked, and only then named: no other save's
+// cleanup can ever see it unlocked. `unbenannt` tells whether that was so.
+[[nodiscard]] int tempAnlegen(int ordnerFd, const std::string& zielName, std::string& name, bool& unbenannt)
 {
     static thread_local std::mt19937_64 zufall{std::random_device{}()};
     const std::string praefix = tempPraefix(zielName);
-    for (int versuch = 0; versuch < 100; ++versuch) {
+    const auto neuerName = [&] {
         name = praefix;
         name.append(hex(zufall(), ZUFALL_STELLEN)).append(TEMP_ENDE);
-        const int fd = ::openat(ordnerFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    };
+    unbenannt = false;
+    Fd ohneName(::openat(ordnerFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (!ohneName.offen() && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC ||
+                              errno == EDQUOT)) {
+        return -1; // the folder refuses any new file
+    }
+    if (ohneName.offen() && ::flock(ohneName.get(), LOCK_EX) == 0) {
+        const std::string selbst = "/proc/self/fd/" + std::to_string(ohneName.get());
+        for (int versuch = 0; versuch < 100; ++versuch) {
+            neuerName();
+            if (::linkat(AT_FDCWD, selbst.c_str(), ordnerFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                unbenannt = true;
+                const int fd = ohneName.get();
+                ohneName.loslassen();
+                return fd;
+            }
+            if (errno != EEXIST) {
+                break; // no /proc, or the link refused: a named file instead
+            }
+        }
+    }
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        neuerName();
+        const int fd = ::openat(ordnerFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             (void)::flock(fd, LOCK_EX);
             return fd;
@@ -260,19 +366,53 @@ void verwaisteEntfernen(int ordnerFd, const std::string& zielName)
     return -1;
 }
 
-// Where the folder forbids a temporary file but the target is writable, the target is
-// overwritten in place. (A full disk or no inodes left is refused instead: the old file
-// stays whole.) Written over
-// from the start and cut to length only afterwards, so that a same-size save, the usual
-// case, needs no new blocks and cannot run out of space halfway.
+// Where no temporary file may replace the target (the folder forbids new files, or a
+// sticky folder forbids replacing another user's file) but the target is writable, it is
+// overwritten in place. The space for the new length is reserved first: on a full disk
+// the save is refused and the old file stays whole. Written over from the start and cut
+// to length only afterwards.
 [[nodiscard]] Status anOrtSchreiben(const std::string& pfad, int fd, std::string_view inhalt)
 {
-    bool ok = ::lseek(fd, 0, SEEK_SET) == 0 && allesSchreiben(fd, inhalt) &&
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return Status::fehler(schreibFehler(pfad, errno));
+    }
+    const auto alteLaenge = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    if (inhalt.size() > alteLaenge) {
+        int rc = 0;
+        if (volleFestplatteNach && inhalt.size() - alteLaenge > *volleFestplatteNach) {
+            rc = ENOSPC;
+        } else {
+            rc = ::posix_fallocate(fd, 0, static_cast<off_t>(inhalt.size()));
+        }
+        if (rc != 0) {
+            // A reservation cut short may have made the file longer; its old bytes are intact.
+            struct stat danach {};
+            if (::fstat(fd, &danach) == 0 && danach.st_size != info.st_size) {
+                (void)::ftruncate(fd, info.st_size);
+            }
+            return Status::fehler(schreibFehler(pfad, rc));
+        }
+    }
+    bool ok = ::lseek(fd, 0, SEEK_SET) == 0 && allesSchreiben(fd, inhalt, true) &&
               ::ftruncate(fd, static_cast<off_t>(inhalt.size())) == 0 && ::fsync(fd) == 0;
     if (!ok) {
         return Status::fehler(schreibFehler(pfad, errno));
     }
     return erledigt();
+}
+
+// Gives the new file the replaced one's owner and group, as far as the saver may (root
+// always; others may pick one of their groups), then its mode, which a change of owner
+// would otherwise clear of set-id bits.
+[[nodiscard]] bool rechteUebernehmen(int fd, const struct stat& alt)
+{
+    if (alt.st_uid != ::geteuid() || alt.st_gid != ::getegid()) {
+        if (::fchown(fd, alt.st_uid, alt.st_gid) != 0) {
+            (void)::fchown(fd, static_cast<uid_t>(-1), alt.st_gid);
+        }
+    }
+    return ::fchmod(fd, alt.st_mode & 07777) == 0;
 }
 
 // Room for a text of `bisher` bytes and what the reading will still add, so that the text
@@ -313,11 +453,14 @@ std::string tempPraefix(const std::string& zielName)
 
 Status schreibenAtomar(const std::string& pfad, std::string_view inhalt)
 {
-    struct stat vorhanden {};
-    if (::stat(pfad.c_str(), &vorhanden) == 0 && !S_ISREG(vorhanden.st_mode) && !S_ISDIR(vorhanden.st_mode)) {
-        return hineinSchreiben(pfad, inhalt);
+    const auto aufgeloest = zielAufloesen(pfad);
+    if (!aufgeloest) {
+        return Status::fehler(aufgeloest.meldung());
     }
-    const std::filesystem::path zielPfad = ziel(pfad);
+    if (aufgeloest->geraet) {
+        return hineinSchreiben(aufgeloest->pfad.string(), inhalt);
+    }
+    const std::filesystem::path& zielPfad = aufgeloest->pfad;
     std::error_code ec;
     if (std::filesystem::is_directory(zielPfad, ec)) {
         return Status::fehler(schreibFehler(pfad, EISDIR));
@@ -333,20 +476,25 @@ Status schreibenAtomar(const std::string& pfad, std::string_view inhalt)
     // A file the user may not write stays as it is, exactly as a plain write would
     // leave it: the open itself asks the system (mode, ACLs, read-only mounts,
     // immutable files). The open changes nothing; its descriptor serves an in-place save.
+    // No link is followed any more: one put there since it was resolved is refused.
     struct stat alt {};
-    const bool gabEs = ::fstatat(ordnerFd.get(), zielName.c_str(), &alt, 0) == 0;
+    const bool gabEs = ::fstatat(ordnerFd.get(), zielName.c_str(), &alt, AT_SYMLINK_NOFOLLOW) == 0;
     Fd zielFd;
     if (gabEs) {
-        zielFd = ::openat(ordnerFd.get(), zielName.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        zielFd = ::openat(ordnerFd.get(), zielName.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (!zielFd.offen()) {
             const int nummer = errno;
             return Status::fehler(
                 fehlerText("geschrieben", pfad, nummer, nummer == EACCES || nummer == EPERM ? SCHREIBGESCHUETZT : ""));
         }
+        if (::fstat(zielFd.get(), &alt) != 0 || !S_ISREG(alt.st_mode)) {
+            return Status::fehler(schreibFehler(pfad, EINVAL));
+        }
     }
 
     std::string tempName;
-    Fd fd(tempAnlegen(ordnerFd.get(), zielName, tempName));
+    bool unbenannt = false;
+    Fd fd(tempAnlegen(ordnerFd.get(), zielName, tempName, unbenannt));
     if (!fd.offen()) {
         const int nummer = errno;
         const bool ordnerGeschuetzt = nummer == EACCES || nummer == EPERM;
@@ -355,12 +503,13 @@ Status schreibenAtomar(const std::string& pfad, std::string_view inhalt)
         }
         return Status::fehler(fehlerText("geschrieben", pfad, nummer, ordnerGeschuetzt ? ORDNER_GESCHUETZT : ""));
     }
-    zielFd = -1;
 
-    // A new file gets the permissions the umask allows; a replaced one keeps its own.
+    // A replaced file keeps its owner, group and mode; a new one gets what the umask
+    // allows. Set before the rename, so the content is never open to more users than
+    // the old file was.
     bool ok = allesSchreiben(fd.get(), inhalt);
-    if (ok && gabEs) {
-        ok = ::fchmod(fd.get(), alt.st_mode & 07777) == 0;
+    if (ok) {
+        ok = gabEs ? rechteUebernehmen(fd.get(), alt) : ::fchmod(fd.get(), neuerModus()) == 0;
     }
     if (ok) {
         ok = ::fsync(fd.get()) == 0;
@@ -371,18 +520,25 @@ Status schreibenAtomar(const std::string& pfad, std::string_view inhalt)
     if (ok && ::renameat(ordnerFd.get(), tempName.c_str(), ordnerFd.get(), zielName.c_str()) != 0) {
         ok = false;
         nummer = errno;
+        // A sticky folder forbids replacing another user's file even where it may be
+        // written: then it is written where it is, as in a folder without write access.
+        if ((nummer == EPERM || nummer == EACCES) && zielFd.offen()) {
+            ::unlinkat(ordnerFd.get(), tempName.c_str(), 0);
+            return anOrtSchreiben(pfad, zielFd.get(), inhalt);
+        }
     }
     if (!ok) {
         ::unlinkat(ordnerFd.get(), tempName.c_str(), 0);
         return Status::fehler(schreibFehler(pfad, nummer));
     }
+    zielFd = -1;
     // Makes the rename itself survive a power cut; failing here changes nothing written.
     const int lesbar = ::openat(ordnerFd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lesbar >= 0) {
         (void)::fsync(lesbar);
         ::close(lesbar);
     }
-    verwaisteEntfernen(ordnerFd.get(), zielName);
+    verwaisteEntfernen(ordnerFd.get(), zielName, unbenannt);
     return erledigt();
 }
 
@@ -438,6 +594,35 @@ Ergebnis<std::string> lesen(const std::string& pfad, std::size_t hoechstensZeile
         return Ergebnis<std::string>::fehler(fehlerText("gelesen", pfad, ENOMEM, ZU_WENIG_SPEICHER));
     }
     return gelesen;
+}
+
+Status stueckweiseLesen(const std::string& pfad, const std::function<bool(std::string_view)>& nimm)
+{
+    // Non-blocking open, so a named pipe cannot stall the editor; only regular files.
+    Fd fd(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.offen()) {
+        return Status::fehler(leseFehler(pfad, errno));
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return Status::fehler(leseFehler(pfad, S_ISDIR(info.st_mode) ? EISDIR : EINVAL));
+    }
+    std::array<char, BLOCK> puffer; // filled by read, so not cleared first
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), puffer.data(), puffer.size());
+        if (n == 0) {
+            return erledigt();
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Status::fehler(leseFehler(pfad, errno));
+        }
+        if (!nimm(std::string_view(puffer.data(), static_cast<std::size_t>(n)))) {
+            return erledigt();
+        }
+    }
 }
 
 std::optional<std::uintmax_t> laenge(const std::string& pfad)

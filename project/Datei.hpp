@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ namespace Datei {
 // read is a message.
 [[nodiscard]] Ergebnis<std::string>
 lesen(const std::string& pfad, std::size_t hoechstensZeilen = static_cast<std::size_t>(-1), bool bisNullByte = false);
+
+// Reads a regular file block by block into `nimm` until the file ends or `nimm` says
+// false; a missing file, a folder, a device or a read error is a message. The blocks are
+// valid only during the call.
+[[nodiscard]] Status stueckweiseLesen(const std::string& pfad, const std::function<bool(std::string_view)>& nimm);
 
 // Length of a regular file, or nothing when there is none at `pfad`.
 [[nodiscard]] std::optional<std::uintmax_t> laenge(const std::string& pfad);

@@ -3,6 +3,7 @@
 #include "glyphs/DimensionLesen.hpp"
 #include "project/Metrikzeilen.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <new>
@@ -13,7 +14,8 @@ namespace {
 
 constexpr std::string_view ZEILENENDE = "\r\n";
 
-// Hands out the lines of a text one after another, without their line ends.
+// Hands out the lines of a text one after another, without their line ends: CR LF, LF
+// and a lone CR (old Mac files) each end a line.
 class Zeilen {
 public:
     explicit Zeilen(std::string_view inhalt) : rest_(inhalt) {}
@@ -23,23 +25,157 @@ public:
         if (rest_.empty()) {
             return false;
         }
-        const auto ende = rest_.find('\n');
+        const auto ende = rest_.find_first_of("\r\n");
         if (ende == std::string_view::npos) {
             zeile = rest_;
             rest_ = {};
-        } else {
-            zeile = rest_.substr(0, ende);
-            rest_.remove_prefix(ende + 1);
+            return true;
         }
-        // Also at the very end: a file cut right after the CR of its last CR LF.
-        if (!zeile.empty() && zeile.back() == '\r') {
-            zeile.remove_suffix(1);
-        }
+        zeile = rest_.substr(0, ende);
+        const bool crlf = rest_[ende] == '\r' && ende + 1 < rest_.size() && rest_[ende + 1] == '\n';
+        rest_.remove_prefix(ende + (crlf ? 2 : 1));
         return true;
     }
 
 private:
     std::string_view rest_;
+};
+
+// Takes a file's bytes block by block and keeps its first lines, each cut to the length a
+// line of its kind can sensibly have, so that no file costs more memory than about
+// ZEILEN * (MAX_BITTEXT + MAX_BEMERKUNG) bytes. The bytes kept are the file's own, line
+// ends included. A NUL byte in those lines marks the file as no project.
+class Begrenzer {
+public:
+    Begrenzer(std::size_t zeilen, std::vector<std::string>* warnungen) : zeilen_(zeilen), warnungen_(warnungen) {}
+
+    // False once enough is read.
+    [[nodiscard]] bool nimm(std::string_view stueck)
+    {
+        std::size_t i = 0;
+        while (i < stueck.size() && !fertig()) {
+            if (nachCr_) {
+                // The LF of a CR LF belongs to the line the CR ended.
+                nachCr_ = false;
+                if (stueck[i] == '\n') {
+                    text_.push_back('\n');
+                    ++i;
+                }
+                continue;
+            }
+            const auto ende = stueck.find_first_of("\r\n", i);
+            inhalt(stueck.substr(i, ende == std::string_view::npos ? std::string_view::npos : ende - i));
+            if (ende == std::string_view::npos || nullByte_ || nachNull_) {
+                break;
+            }
+            text_.push_back(stueck[ende]);
+            nachCr_ = stueck[ende] == '\r';
+            zeileBeenden();
+            i = ende + 1;
+        }
+        return !fertig() && !nullByte_;
+    }
+
+    // The text once the file has ended (or enough was read).
+    [[nodiscard]] std::string abschliessen()
+    {
+        if (!fertig() && (bitsGekuerzt_ || restGekuerzt_)) {
+            warnen(); // a last line without a line end
+        }
+        return std::move(text_);
+    }
+
+    void reservieren(std::size_t bytes) { text_.reserve(bytes); }
+    [[nodiscard]] bool nullByte() const { return nullByte_; }
+
+private:
+    [[nodiscard]] bool fertig() const { return gelesen_ >= zeilen_ && !nachCr_; }
+    [[nodiscard]] bool datensatz() const { return gelesen_ >= 1 && gelesen_ < ZEILEN; }
+
+    void anhaengen(std::string_view teil, std::size_t& laenge, std::size_t grenze, bool& gekuerzt)
+    {
+        const std::size_t platz = grenze - std::min(laenge, grenze);
+        if (teil.size() > platz) {
+            gekuerzt = true;
+            teil = teil.substr(0, platz);
+        }
+        text_.append(teil);
+        laenge += teil.size();
+    }
+
+    void inhalt(std::string_view teil)
+    {
+        if (teil.find('\0') != std::string_view::npos) {
+            if (gelesen_ < ZEILEN) {
+                nullByte_ = true;
+            } else {
+                // After the glyphs a NUL only ends the metrics, at the line before it.
+                text_.resize(zeilenAnfang_);
+                gelesen_ = zeilen_;
+                nachNull_ = true;
+            }
+            return;
+        }
+        if (nachNull_) {
+            return;
+        }
+        if (datensatz() && !inBemerkung_) {
+            const auto trenner = teil.find(';');
+            anhaengen(teil.substr(0, trenner), bitLaenge_, MAX_BITTEXT, bitsGekuerzt_);
+            if (trenner == std::string_view::npos) {
+                return;
+            }
+            text_.push_back(';');
+            inBemerkung_ = true;
+            teil.remove_prefix(trenner + 1);
+        }
+        anhaengen(teil, restLaenge_, datensatz() ? MAX_BEMERKUNG : MAX_ZEILE, restGekuerzt_);
+    }
+
+    void warnen()
+    {
+        if (warnungen_ == nullptr) {
+            return;
+        }
+        std::string kopf = "Zeile " + std::to_string(gelesen_ + 1);
+        if (datensatz()) {
+            kopf.append(" (Code ").append(std::to_string(gelesen_ - 1)).append(")");
+        }
+        if (bitsGekuerzt_) {
+            warnungen_->push_back(kopf + ": der Bit-Text ist länger als " + std::to_string(MAX_BITTEXT) +
+                                  " Zeichen und wurde gekürzt");
+        }
+        if (restGekuerzt_) {
+            warnungen_->push_back(kopf + (datensatz() ? ": die Bemerkung ist länger als " : ": länger als ") +
+                                  std::to_string(datensatz() ? MAX_BEMERKUNG : MAX_ZEILE) +
+                                  " Bytes, gekürzt");
+        }
+    }
+
+    void zeileBeenden()
+    {
+        if (bitsGekuerzt_ || restGekuerzt_) {
+            warnen();
+        }
+        ++gelesen_;
+        zeilenAnfang_ = text_.size();
+        bitLaenge_ = restLaenge_ = 0;
+        bitsGekuerzt_ = restGekuerzt_ = inBemerkung_ = false;
+    }
+
+    std::size_t zeilen_;
+    std::vector<std::string>* warnungen_;
+    std::string text_;
+    std::size_t gelesen_ = 0; // lines ended so far
+    std::size_t zeilenAnfang_ = 0; // where the line being read starts in text_
+    std::size_t bitLaenge_ = 0;
+    std::size_t restLaenge_ = 0;
+    bool inBemerkung_ = false;
+    bool bitsGekuerzt_ = false;
+    bool restGekuerzt_ = false;
+    bool nachCr_ = false;
+    bool nullByte_ = false;
+    bool nachNull_ = false; // a NUL after the glyphs ended the reading
 };
 
 // One record of a project text, as views into it.
@@ -83,20 +219,6 @@ struct Inhalt {
 [[nodiscard]] bool brauchtNeuenPlatz(const std::string& s, std::size_t laenge)
 {
     return s.capacity() < laenge || s.capacity() > 2 * laenge + 64;
-}
-
-// Where the 257th line ends (after its line feed), or the content's end when it has fewer.
-[[nodiscard]] std::size_t endeDerDatensaetze(std::string_view inhalt)
-{
-    std::size_t pos = 0;
-    for (std::size_t zeile = 0; zeile < ZEILEN; ++zeile) {
-        const auto lf = inhalt.find('\n', pos);
-        if (lf == std::string_view::npos) {
-            return inhalt.size();
-        }
-        pos = lf + 1;
-    }
-    return pos;
 }
 
 } // namespace
@@ -174,33 +296,96 @@ Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pf
     return Datei::schreibenAtomar(pfad, text(satz));
 }
 
-Ergebnis<std::string> anfangLesen(const std::string& pfad)
+std::size_t hoechstensBytes(std::size_t zeilen)
 {
-    // A binary file is recognised at its first NUL, without reading all of it.
-    auto inhalt = Datei::lesen(pfad, ZEILEN + Metrikzeilen::MAX_ZEILEN + 2, true);
-    // The reading stops at a NUL, so one can only be the last byte.
-    if (inhalt && !inhalt->empty() && inhalt->back() == '\0') {
-        // After the glyphs it only ends the metrics, at the line before it.
-        if (endeDerDatensaetze(*inhalt) < inhalt->size()) {
-            inhalt->resize(inhalt->rfind('\n') + 1);
-            return inhalt;
-        }
-        std::string meldung = pfad;
+    // The first line and those after the records at most MAX_ZEILE and CR LF; a record
+    // its bit text, ";", its remark and CR LF.
+    const std::size_t saetze = std::min(zeilen, ZEILEN) - std::min<std::size_t>(zeilen, 1);
+    return (zeilen - saetze) * (MAX_ZEILE + 2) + saetze * (MAX_BITTEXT + MAX_BEMERKUNG + 3);
+}
+
+namespace {
+
+[[nodiscard]] Ergebnis<std::string> ergebnis(Begrenzer& begrenzer, std::string_view name)
+{
+    if (begrenzer.nullByte()) {
+        std::string meldung(name);
         meldung.append(" ist keine Projektdatei (sie enth\xC3\xA4lt Null-Bytes).");
         return Ergebnis<std::string>::fehler(std::move(meldung));
     }
-    return inhalt;
+    return begrenzer.abschliessen();
+}
+
+[[nodiscard]] Ergebnis<std::string> zuWenigSpeicher(std::string_view name)
+{
+    std::string meldung = "Die Datei kann nicht gelesen werden (zu wenig Arbeitsspeicher): ";
+    meldung.append(name);
+    return Ergebnis<std::string>::fehler(std::move(meldung));
+}
+
+} // namespace
+
+Ergebnis<std::string> anfangLesen(const std::string& pfad, std::vector<std::string>* warnungen, std::size_t zeilen)
+{
+    Begrenzer begrenzer(zeilen, warnungen);
+    try {
+        // As much room as the file can fill, at most what the caps allow.
+        begrenzer.reservieren(static_cast<std::size_t>(
+            std::min<std::uintmax_t>(Datei::laenge(pfad).value_or(0) + 1, hoechstensBytes(zeilen))));
+        const auto gelesen =
+            Datei::stueckweiseLesen(pfad, [&](std::string_view stueck) { return begrenzer.nimm(stueck); });
+        if (!gelesen) {
+            return Ergebnis<std::string>::fehler(gelesen.meldung());
+        }
+        return ergebnis(begrenzer, pfad);
+    } catch (const std::bad_alloc&) {
+        return zuWenigSpeicher(pfad);
+    }
+}
+
+Ergebnis<std::string> anfangAus(const std::vector<std::string_view>& bloecke, std::string_view name,
+                                std::vector<std::string>* warnungen, std::size_t zeilen)
+{
+    Begrenzer begrenzer(zeilen, warnungen);
+    try {
+        for (const auto block : bloecke) {
+            if (!begrenzer.nimm(block)) {
+                break;
+            }
+        }
+        return ergebnis(begrenzer, name);
+    } catch (const std::bad_alloc&) {
+        return zuWenigSpeicher(name);
+    }
+}
+
+std::string zuWenigDatensaetze(int datensaetze)
+{
+    if (datensaetze >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
+        return {};
+    }
+    return "nur " + std::to_string(datensaetze) + " von " + std::to_string(MODUL_ALLGEMEIN::ANZAHL_CODES) +
+           " Datens\xC3\xA4tzen gelesen";
 }
 
 Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad, std::vector<std::string>* hinweise)
 {
-    const auto inhalt = anfangLesen(pfad);
+    std::vector<std::string> gekuerzt;
+    const auto inhalt = anfangLesen(pfad, &gekuerzt);
     if (!inhalt) {
         return Status::fehler(inhalt.meldung());
     }
     // Only moving the finished records in can no longer fail.
     try {
-        einlesen(satz, *inhalt, hinweise);
+        std::vector<std::string> metrik;
+        const int gelesen = einlesen(satz, *inhalt, &metrik);
+        if (hinweise != nullptr) {
+            *hinweise = std::move(gekuerzt);
+            hinweise->insert(hinweise->end(), metrik.begin(), metrik.end());
+            if (const auto zuWenig = zuWenigDatensaetze(gelesen); !zuWenig.empty()) {
+                hinweise->push_back(zuWenig);
+            }
+        }
     } catch (const std::bad_alloc&) {
         std::string meldung = "Die Datei kann nicht gelesen werden (zu wenig Arbeitsspeicher): ";
         meldung.append(pfad);
@@ -258,18 +443,26 @@ Ergebnis<MODUL_ALLGEMEIN::Dimension> dimension(std::string_view inhalt)
 Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::string& pfad,
                                                                  std::vector<std::string>* hinweise)
 {
-    const auto inhalt = anfangLesen(pfad);
+    std::vector<std::string> gekuerzt;
+    const auto inhalt = anfangLesen(pfad, &gekuerzt);
     if (!inhalt) {
         return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(inhalt.meldung());
     }
     if (const auto d = dimension(*inhalt); !d) {
         return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(pfad + ": " + d.meldung());
     }
-    auto satz = mitEigenerDimension(*inhalt, nullptr, hinweise);
+    int datensaetze = 0;
+    std::vector<std::string> metrik;
+    auto satz = mitEigenerDimension(*inhalt, &datensaetze, &metrik);
     if (!satz) {
         return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(pfad + ": " + satz.meldung());
     }
     if (hinweise != nullptr) {
+        *hinweise = std::move(gekuerzt);
+        hinweise->insert(hinweise->end(), metrik.begin(), metrik.end());
+        if (const auto zuWenig = zuWenigDatensaetze(datensaetze); !zuWenig.empty()) {
+            hinweise->push_back(zuWenig);
+        }
         for (auto& h : *hinweise) {
             h = pfad + ": " + h;
         }

@@ -2,6 +2,7 @@
 
 #include "glyphs/Zeichensatz.hpp"
 #include "project/Datei.hpp"
+#include "project/Metrikzeilen.hpp"
 
 #include <string>
 #include <string_view>
@@ -18,25 +19,52 @@ namespace Projektdatei {
 // The lines that count: the dimension and one record per code.
 inline constexpr std::size_t ZEILEN = 1 + MODUL_ALLGEMEIN::ANZAHL_CODES;
 
+// Reading keeps of each line at most this much, so that a file with a huge line costs no
+// more memory than a normal project: a bit text one longer than any grid holds (so a cut
+// one never looks whole), a remark of 4 KiB, and 8 KiB of the first line and of any line
+// after the records. A cut is a warning naming the line and the code.
+inline constexpr std::size_t MAX_BITTEXT = MODUL_ALLGEMEIN::ANZAHL_ZELLEN + 1;
+inline constexpr std::size_t MAX_BEMERKUNG = 4096;
+inline constexpr std::size_t MAX_ZEILE = 8192;
+
 // Takes the records of a file's content into `SYMBOLE` and `BEMERKUNGEN` by position.
 // The first line is skipped (loading never changes the dimension); a line without ";"
 // gets its record number as remark; the lines after the 257th are the metrics, taken into
-// `METRIK` (the defaults when there are none). Accepts CR LF and bare LF, and a last line
-// without a line end. Gives the number of records taken; `hinweise`, when given, gets one
-// line per metrics line that was skipped.
+// `METRIK` (the defaults when there are none). Accepts CR LF, bare LF and a lone CR, and a
+// last line without a line end. Gives the number of records taken; `hinweise`, when given,
+// gets one line per metrics line that was skipped.
 int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt, std::vector<std::string>* hinweise = nullptr);
 
 // Writes the project file atomically.
 [[nodiscard]] Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
 
-// The first ZEILEN lines of a project file and its metrics lines, and nothing beyond them,
-// however large the file is. A file with a NUL byte in the first ZEILEN lines is refused:
-// it is no project (but perhaps a program or a picture that a later save must not
+// The lines a project file can hold: the dimension, the records, the metrics.
+inline constexpr std::size_t ZEILEN_MIT_METRIK = ZEILEN + Metrikzeilen::MAX_ZEILEN + 2;
+
+// The first `zeilen` lines of a project file (the records and its metrics lines), each cut
+// to its cap, and nothing beyond them, however large the file is. Each cut adds a line to
+// `hinweise` when given. A file with a NUL byte in the first ZEILEN lines is refused: it
+// is no project (but perhaps a program or a picture that a later save must not
 // overwrite); one after them ends the metrics.
-[[nodiscard]] Ergebnis<std::string> anfangLesen(const std::string& pfad);
+[[nodiscard]] Ergebnis<std::string> anfangLesen(const std::string& pfad, std::vector<std::string>* hinweise = nullptr,
+                                                std::size_t zeilen = ZEILEN_MIT_METRIK);
+
+// What anfangLesen keeps of a file whose bytes arrive in these blocks, messages naming
+// `name`: for checks that where the reading's blocks end changes nothing.
+[[nodiscard]] Ergebnis<std::string> anfangAus(const std::vector<std::string_view>& bloecke, std::string_view name,
+                                              std::vector<std::string>* hinweise = nullptr,
+                                              std::size_t zeilen = ZEILEN_MIT_METRIK);
+
+// Most bytes anfangLesen keeps of `zeilen` lines.
+[[nodiscard]] std::size_t hoechstensBytes(std::size_t zeilen = ZEILEN_MIT_METRIK);
+
+// "nur N von 256 Datensätzen gelesen" for a file of fewer records, else empty: such a file
+// is cut, or not a project, and its next save would preset the missing glyphs.
+[[nodiscard]] std::string zuWenigDatensaetze(int datensaetze);
 
 // Reads a project file; when it cannot be read, or memory runs out on the way, the
-// glyph set stays as it was. Skipped metrics lines as with `einlesen`.
+// glyph set stays as it was. `hinweise` learns the lines cut on reading, the skipped
+// metrics lines and a file of fewer than 256 records.
 [[nodiscard]] Status lesen(MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad,
                            std::vector<std::string>* hinweise = nullptr);
 
@@ -62,8 +90,8 @@ inline constexpr std::string_view MELDUNG_KEINE_DIMENSION = "die erste Zeile nen
 
 // A project file read as `mitEigenerDimension` reads its content, for the commands that
 // compare or check it; a first line that names no dimension is refused, and every
-// message and note names the file. `PROJEKT_DATEI` is the path, which names the font
-// when the metrics do not.
+// message and note names the file (`hinweise` as for `lesen`). `PROJEKT_DATEI` is the
+// path, which names the font when the metrics do not.
 [[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>
 mitEigenerDimensionLesen(const std::string& pfad, std::vector<std::string>* hinweise = nullptr);
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -142,6 +143,65 @@ TEST(SftImport, UnlesbareSchriftLaesstKeineDateiUndEineAlteGanz)
     EXPECT_EQ(sft({"import", "-o", alt, ordner.datei("fehlt.psf")}).status, 1);
     EXPECT_EQ(sft({"import", "--base", ordner.datei("fehlt.sft"), "-o", alt, importhilfen::TERMINUS_PSF}).status, 1);
     EXPECT_EQ(testhilfen::dateiLesen(alt), "alt");
+}
+
+// -o naming an input would replace it with the output: refused as a usage error, however
+// the path reaches the same file.
+TEST(SftImport, AusgabeGleichEingabeIstStatus2)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string font = ordner.datei("font.psf.gz");
+    std::filesystem::copy_file(importhilfen::TERMINUS_PSF, font);
+    const std::string basis = ordner.datei("basis.sft");
+    testhilfen::dateiSchreiben(basis, "16x24\r\n");
+    std::filesystem::create_symlink("font.psf.gz", ordner.pfad() / "verweis");
+    std::filesystem::create_hard_link(font, ordner.pfad() / "hart");
+    const std::string schriftSelbst = " ist die Schrift " + font + " selbst";
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle{
+        {{"import", "-o", font, font}, "-o " + font + schriftSelbst},
+        {{"import", "-o", ordner.datei("verweis"), font}, "-o " + ordner.datei("verweis") + schriftSelbst},
+        {{"import", "-o", ordner.datei("hart"), font}, "-o " + ordner.datei("hart") + schriftSelbst},
+        {{"import", "-o", ordner.pfad().string() + "/./font.psf.gz", font}, schriftSelbst},
+        {{"import", "--base", basis, "-o", basis, font}, "-o " + basis + " ist die Basis " + basis + " selbst"},
+    };
+    const std::string vorher = testhilfen::dateiLesen(font);
+    for (const auto& f : faelle) {
+        const Lauf l = sft(f.argumente);
+        EXPECT_EQ(l.status, 2) << ::testing::PrintToString(f.argumente) << l.fehler;
+        EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
+        EXPECT_TRUE(l.fehler.starts_with("sft import: ")) << l.fehler;
+    }
+    EXPECT_EQ(testhilfen::dateiLesen(font), vorher);
+    EXPECT_EQ(testhilfen::dateiLesen(basis), "16x24\r\n");
+}
+
+// The message names why a font cannot be opened, as the system says it.
+TEST(SftImport, SchriftMeldungNenntDenWahrenGrund)
+{
+    testhilfen::TempOrdner ordner;
+    std::filesystem::create_symlink("schleife", ordner.pfad() / "schleife");
+    testhilfen::dateiSchreiben(ordner.datei("datei"), "x");
+    struct Fall {
+        std::string schrift;
+        std::string grund;
+    };
+    const std::vector<Fall> faelle{
+        {ordner.datei("schleife"), "symbolische Verweise bilden eine Schleife"},
+        {ordner.datei(std::string(300, 'n')), "Name zu lang"},
+        {ordner.datei("datei/font.ttf"), "ein Teil des Pfads ist kein Ordner"},
+        {ordner.datei("fehlt.ttf"), "Datei nicht vorhanden"},
+    };
+    const std::string ziel = ordner.datei("neu.sft");
+    for (const auto& f : faelle) {
+        const Lauf l = sft({"import", "-o", ziel, f.schrift});
+        EXPECT_EQ(l.status, 1) << f.grund;
+        EXPECT_EQ(l.fehler, "sft import: Die Schrift " + f.schrift + " kann nicht gelesen werden: " + f.grund + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(ziel));
 }
 
 TEST(SftImport, AufruffehlerSindStatus2)

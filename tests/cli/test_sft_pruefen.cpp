@@ -13,6 +13,13 @@
 
 namespace {
 
+[[nodiscard]] MODUL_ALLGEMEIN::Zeichensatz vorbelegterSatz()
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+    return satz;
+}
+
 const std::string DATEN = ZEICHENSATZ_TESTDATEN;
 const std::string PROJEKT = DATEN + "/16x24_export.sft";
 
@@ -100,6 +107,50 @@ TEST_F(SftPruefen, LintFehlerWarnungenStreng)
     const Lauf l = sft({"lint", fehler});
     EXPECT_EQ(l.status, 1);
     EXPECT_TRUE(enthaelt(l.aus, "\nFehler: Code 65 ('A'): 100 statt 384 Zeichen")) << l.aus;
+}
+
+// What the reading noticed about a file (too few records, lines cut to their cap) is a
+// warning in lint (on its output, failing --strict) and in show (on standard error); a
+// file with CR-only line ends is whole.
+TEST_F(SftPruefen, LintUndShowWarnenBeimLesen)
+{
+    const std::string vorbelegt = Projektdatei::text(vorbelegterSatz());
+    std::string nurCr = vorbelegt;
+    std::erase(nurCr, '\n');
+    std::string langeBemerkung = vorbelegt;
+    langeBemerkung.insert(langeBemerkung.find("\r\n", langeBemerkung.find("\r\n") + 2), std::string(5000, 'x'));
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        std::vector<std::string> warnungen;
+    };
+    const std::vector<Fall> faelle{
+        {"Ganz", vorbelegt, {}},
+        {"NurCr", nurCr, {}},
+        {"DreiDatensaetze", "16x24\r\n;a\r\n;b\r\n;c\r\n", {"nur 3 von 256 Datens\xC3\xA4tzen gelesen"}},
+        {"LangeBemerkung", langeBemerkung, {"Zeile 2 (Code 0): die Bemerkung ist l\xC3\xA4nger als 4096 Bytes, gek\xC3\xBCrzt"}},
+    };
+    for (const auto& f : faelle) {
+        const std::string pfad = ordner.datei(std::string(f.name) + ".sft");
+        testhilfen::dateiSchreiben(pfad, f.inhalt);
+        std::string lintAus;
+        std::string showFehler;
+        for (const auto& w : f.warnungen) {
+            lintAus += "Warnung: " + pfad + ": " + w + "\n";
+            showFehler += "sft show: " + pfad + ": Warnung: " + w + "\n";
+        }
+        const Lauf lint = sft({"lint", pfad});
+        EXPECT_EQ(lint.aus.substr(0, lintAus.size()), lintAus) << f.name;
+        if (f.warnungen.empty()) {
+            // The findings of the glyphs, and nothing about the file.
+            EXPECT_EQ(lint.aus, sft({"lint", ordner.datei("Ganz.sft")}).aus) << f.name;
+        } else {
+            EXPECT_EQ(sft({"lint", "--strict", pfad}).status, 1) << f.name;
+        }
+        const Lauf show = sft({"show", pfad, "0"});
+        EXPECT_EQ(show.status, 0) << f.name << show.fehler;
+        EXPECT_EQ(show.fehler, showFehler) << f.name;
+    }
 }
 
 TEST_F(SftPruefen, LintSauber)

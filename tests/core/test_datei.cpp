@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -250,7 +254,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Rechtefall{"BeschreibbarImGeschuetztenOrdner", 0555, 0666, true, ""},
                       Rechtefall{"SchreibgeschuetztImGeschuetztenOrdner", 0555, 0444, false, "schreibgesch\xC3\xBCtzt"},
                       Rechtefall{"NeuImGeschuetztenOrdner", 0555, std::nullopt, false, "im Ordner"},
-                      Rechtefall{"NeuImOffenenOrdner", 0777, std::nullopt, true, ""}),
+                      Rechtefall{"NeuImOffenenOrdner", 0777, std::nullopt, true, ""},
+                      // The file belongs to root; a sticky folder forbids replacing it, so
+                      // it is written where it is.
+                      Rechtefall{"FremdeBeschreibbareImStickyOrdner", 01777, 0666, true, ""},
+                      Rechtefall{"FremdeSchreibgeschuetzteImStickyOrdner", 01777, 0444, false,
+                                 "schreibgesch\xC3\xBCtzt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DateiSchreiben, AnOrtGeschriebenUndVollePlatteMeldetDenGrund)
@@ -271,7 +280,8 @@ TEST(DateiSchreiben, AnOrtGeschriebenUndVollePlatteMeldetDenGrund)
     ASSERT_TRUE(meldungen);
     EXPECT_EQ(meldungen->substr(0, 1), "|") << *meldungen;
     EXPECT_NE(meldungen->find("kein Platz"), std::string::npos) << *meldungen;
-    EXPECT_EQ(dateiLesen(ziel).size(), 10u); // in place is not atomic, as documented
+    // The space is reserved before a byte is written: the shorter old file stays whole.
+    EXPECT_EQ(dateiLesen(ziel), "kurz");
 }
 
 class DateiLangerName : public ::testing::TestWithParam<std::size_t> {};
@@ -323,6 +333,174 @@ TEST(DateiSchreiben, VerwaisteTemporaereDateienVerschwinden)
     std::vector<std::string> erwartet{"p.sft", gesperrt, fremde, aehnlich};
     std::sort(erwartet.begin(), erwartet.end());
     EXPECT_EQ(namen, erwartet);
+}
+
+constexpr uid_t NOBODY = 65534;
+constexpr gid_t NOGROUP = 65534;
+
+// Links in a sticky folder everyone may write (/tmp), followed or not as the kernel's
+// protected-symlinks rule says; the saver is root, the other user nobody.
+struct Verweisfall {
+    const char* name;
+    uid_t verweisBesitzer;
+    uid_t ordnerBesitzer;
+    bool zielVorhanden; // else the link dangles
+    bool verfolgt;
+};
+
+void PrintTo(const Verweisfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class DateiVerweisImStickyOrdner : public ::testing::TestWithParam<Verweisfall> {};
+
+TEST_P(DateiVerweisImStickyOrdner, NurWieGeschuetzteVerweise)
+{
+    const auto& fall = GetParam();
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "braucht root: nur root kann einen Verweis einem anderen Nutzer geben";
+    }
+    TempOrdner ordner;
+    const auto geteilt = ordner.pfad() / "tmp";
+    std::filesystem::create_directory(geteilt);
+    ASSERT_EQ(::chmod(geteilt.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(geteilt.c_str(), fall.ordnerBesitzer, NOGROUP), 0);
+    const std::string opfer = ordner.datei("opfer");
+    if (fall.zielVorhanden) {
+        dateiSchreiben(opfer, "wertvoll");
+    }
+    const std::string verweis = (geteilt / "p.sft").string();
+    std::filesystem::create_symlink(opfer, verweis);
+    ASSERT_EQ(::lchown(verweis.c_str(), fall.verweisBesitzer, NOGROUP), 0);
+
+    const auto ergebnis = Datei::schreibenAtomar(verweis, "neu");
+    EXPECT_TRUE(std::filesystem::is_symlink(verweis));
+    if (fall.verfolgt) {
+        EXPECT_TRUE(ergebnis) << ergebnis.meldung();
+        EXPECT_EQ(dateiLesen(opfer), "neu");
+    } else {
+        ASSERT_FALSE(ergebnis);
+        EXPECT_EQ(ergebnis.meldung(), "Die Datei kann nicht geschrieben werden (der symbolische Verweis gehört einem "
+                                      "anderen Nutzer in einem Ordner, in den alle schreiben dürfen): " +
+                                          verweis);
+        EXPECT_EQ(testhilfen::dateiFallsVorhanden(opfer),
+                  fall.zielVorhanden ? std::optional<std::string>("wertvoll") : std::nullopt);
+    }
+    EXPECT_EQ(testhilfen::eintraege(geteilt), std::vector<std::string>{"p.sft"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, DateiVerweisImStickyOrdner,
+                         ::testing::Values(Verweisfall{"FremderAufVorhandeneDatei", NOBODY, 0, true, false},
+                                           Verweisfall{"FremderInsLeere", NOBODY, 0, false, false},
+                                           Verweisfall{"Eigener", 0, 0, true, true},
+                                           Verweisfall{"EigenerInsLeere", 0, 0, false, true},
+                                           Verweisfall{"DesOrdnerbesitzers", NOBODY, NOBODY, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A loop of links fails as a plain write would, with the reason; a long name likewise.
+TEST(DateiSchreiben, VerweisschleifeIstEinFehlerMitGrund)
+{
+    TempOrdner ordner;
+    std::filesystem::create_symlink("b", ordner.pfad() / "a");
+    std::filesystem::create_symlink("a", ordner.pfad() / "b");
+    std::filesystem::create_symlink("selbst", ordner.pfad() / "selbst");
+    for (const char* name : {"a", "selbst"}) {
+        const std::string pfad = ordner.datei(name);
+        const auto e = Datei::schreibenAtomar(pfad, "x");
+        ASSERT_FALSE(e) << name;
+        EXPECT_EQ(e.meldung(), "Die Datei kann nicht geschrieben werden (symbolische Verweise bilden eine Schleife): " +
+                                   pfad);
+    }
+    EXPECT_EQ(ordner.eintraege(), (std::vector<std::string>{"a", "b", "selbst"}));
+}
+
+// Root replacing another user's file leaves it theirs, with its mode, as a new inode.
+TEST(DateiSchreiben, RootBehaeltBesitzerGruppeUndRechte)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "braucht root";
+    }
+    TempOrdner ordner;
+    const std::string ziel = ordner.datei("p.sft");
+    dateiSchreiben(ziel, "alt");
+    ASSERT_EQ(::chown(ziel.c_str(), NOBODY, NOGROUP), 0);
+    ASSERT_EQ(::chmod(ziel.c_str(), 0640), 0);
+    struct stat vorher {};
+    ASSERT_EQ(::stat(ziel.c_str(), &vorher), 0);
+
+    ASSERT_TRUE(Datei::schreibenAtomar(ziel, "neu"));
+    struct stat nachher {};
+    ASSERT_EQ(::stat(ziel.c_str(), &nachher), 0);
+    EXPECT_EQ(dateiLesen(ziel), "neu");
+    EXPECT_NE(nachher.st_ino, vorher.st_ino);
+    EXPECT_EQ(nachher.st_uid, NOBODY);
+    EXPECT_EQ(nachher.st_gid, NOGROUP);
+    EXPECT_EQ(nachher.st_mode & 07777, 0640u);
+}
+
+// While a save of a 0600 project runs, its temporary is never open to others: watched
+// from outside for the whole save, its mode never has a group or other bit.
+TEST(DateiSchreiben, TemporaereDateiIstNurFuerDenBesitzer)
+{
+    TempOrdner ordner;
+    const std::string ziel = ordner.datei("p.sft");
+    dateiSchreiben(ziel, "alt");
+    ASSERT_EQ(::chmod(ziel.c_str(), 0600), 0);
+    const std::string gross(std::size_t{64} << 20U, 'x');
+    std::atomic<bool> fertig{false};
+    std::thread speichern([&] {
+        EXPECT_TRUE(Datei::schreibenAtomar(ziel, gross));
+        fertig = true;
+    });
+    int gesehen = 0;
+    mode_t offen = 0;
+    while (!fertig) {
+        for (const auto& name : ordner.eintraege()) {
+            struct stat info {};
+            if (name != "p.sft" && ::stat(ordner.datei(name).c_str(), &info) == 0) {
+                ++gesehen;
+                offen |= info.st_mode & 0077;
+            }
+        }
+    }
+    speichern.join();
+    EXPECT_GT(gesehen, 0) << "die temporäre Datei war nie zu sehen";
+    EXPECT_EQ(offen, 0u);
+    struct stat info {};
+    ASSERT_EQ(::stat(ziel.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+TEST(DateiSchreiben, NeueDateiBekommtWasDieUmaskErlaubt)
+{
+    TempOrdner ordner;
+    const auto modus = testhilfen::imKindprozess([&] {
+        ::umask(027);
+        if (!Datei::schreibenAtomar(ordner.datei("neu.sft"), "x")) {
+            return std::string("Fehler");
+        }
+        struct stat info {};
+        return ::stat(ordner.datei("neu.sft").c_str(), &info) == 0 ? std::to_string(info.st_mode & 07777)
+                                                                    : std::string("fehlt");
+    });
+    EXPECT_EQ(modus, std::to_string(0640));
+}
+
+// In a shared folder a file with a temporary's name may be another user's: it stays.
+TEST(DateiSchreiben, AufraeumenLaesstFremdeTemporaereDateien)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "braucht root, um eine Datei einem anderen Nutzer zu geben";
+    }
+    TempOrdner ordner;
+    const std::string fremd = Datei::tempPraefix("p.sft") + "0123abcd.tmp";
+    const std::string eigen = Datei::tempPraefix("p.sft") + "4567abcd.tmp";
+    dateiSchreiben(ordner.datei(fremd), "fremd");
+    dateiSchreiben(ordner.datei(eigen), "eigen");
+    ASSERT_EQ(::chown(ordner.datei(fremd).c_str(), NOBODY, NOGROUP), 0);
+    ASSERT_TRUE(Datei::schreibenAtomar(ordner.datei("p.sft"), "neu"));
+    EXPECT_EQ(ordner.eintraege(), (std::vector<std::string>{fremd, "p.sft"}));
 }
 
 TEST(DateiLesen, NurBisZurGewuenschtenZeile)

@@ -8,6 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -139,6 +147,65 @@ TEST(Import, TrueTypeAufstiegAufZeile0)
                                                              ".#####..", ".#####..", ".#####.."}));
     ASSERT_EQ(e.bericht.beschnitten.size(), 1U);
     EXPECT_EQ(e.bericht.beschnitten[0].code, 'B');
+}
+
+// The editor keeps a font open for the import's live preview: another program cutting the
+// file short meanwhile changes nothing (a mapped file would make the next access SIGBUS).
+TEST(Import, GeladeneSchriftUeberlebtDasKuerzenDerDatei)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string kopie = ordner.datei("mono.ttf");
+    std::filesystem::copy_file(importhilfen::DEJAVU_MONO, kopie);
+    auto schrift = laden(kopie);
+    const auto vorher = Import::importieren(schrift, vorbelegt(16, 24), {});
+    ASSERT_TRUE(vorher) << vorher.meldung();
+    std::filesystem::resize_file(kopie, 0);
+    const auto danach = Import::importieren(schrift, vorbelegt(16, 24), {});
+    ASSERT_TRUE(danach) << danach.meldung();
+    EXPECT_EQ(danach->satz.SYMBOLE, vorher->satz.SYMBOLE);
+}
+
+// A font shrinking and growing again while the import reads it, many times: each load
+// is a glyph set or a message, never a signal (run in a child, which a signal would end).
+TEST(Import, SchrumpfendeSchriftGibtNieEinSignal)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string kopie = ordner.datei("mono.ttf");
+    const std::string ganz = testhilfen::dateiLesen(importhilfen::DEJAVU_MONO);
+    testhilfen::dateiSchreiben(kopie, ganz);
+    std::atomic<bool> aufhoeren{false};
+    std::thread kuerzen([&] {
+        std::mt19937 zufall(7);
+        const int fd = ::open(kopie.c_str(), O_WRONLY | O_CLOEXEC);
+        while (fd >= 0 && !aufhoeren) {
+            (void)::ftruncate(fd, static_cast<off_t>(zufall() % ganz.size()));
+            std::this_thread::sleep_for(std::chrono::microseconds(zufall() % 500));
+            (void)::pwrite(fd, ganz.data(), ganz.size(), 0);
+            std::this_thread::sleep_for(std::chrono::microseconds(zufall() % 500));
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    });
+    const auto antwort = testhilfen::imKindprozess([&] {
+        int geladen = 0;
+        int abgelehnt = 0;
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < ende) {
+            auto schrift = Import::Schrift::laden(kopie);
+            if (!schrift) {
+                ++abgelehnt;
+                continue;
+            }
+            const auto e = Import::importieren(*schrift, vorbelegt(16, 24), {});
+            ++(e ? geladen : abgelehnt);
+        }
+        return std::to_string(geladen) + " " + std::to_string(abgelehnt);
+    });
+    aufhoeren = true;
+    kuerzen.join();
+    ASSERT_TRUE(antwort) << "der Import endete mit einem Signal";
+    EXPECT_NE(*antwort, "0 0");
 }
 
 TEST(Import, BerichtNenntFehlendeUndBeschnitteneCodes)

@@ -151,7 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
         Lesefall{"GemischteZeilenenden", "16x24\n1;a\r\n2;b\n", {{"1", "a"}, {"2", "b"}}},
         // A file cut right after the CR of its last line end.
         Lesefall{"CrAmDateiende", "16x24\r\n1;a\r", {{"1", "a"}}},
-        Lesefall{"EinzelnesCrIstKeinZeilenende", "16x24\r\n1;a\rb\r\n", {{"1", "a\rb"}}},
+        // Old Mac files end their lines in CR alone.
+        Lesefall{"EinzelnesCrIstEinZeilenende", "16x24\r\n1;a\rb\r\n", {{"1", "a"}, {"b", "1"}}},
+        Lesefall{"NurCr", "16x24\r1;a\r2;b\r", {{"1", "a"}, {"2", "b"}}},
+        Lesefall{"CrCrLfIstEineLeereZeile", "16x24\r\n1;a\r\r\n2;b\r\n", {{"1", "a"}, {"", "1"}, {"2", "b"}}},
         Lesefall{"NulBytesBleibenErhalten",
                  std::string("16x24\r\n1\0;\0x\r\n", 13),
                  {{std::string("1\0", 2), std::string("\0x", 2)}}}),
@@ -289,11 +292,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ProjektdateiNullBytes,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // One line longer than the memory there is: a message, and the set stays as it was.
-TEST(ProjektdateiLesenFehler, ZuWenigSpeicherIstEineMeldung)
+// A line of any length costs no more than its cap: 96 MB of bit text are read within 64 MB
+// of address space, cut, and the cut is a warning naming the code.
+TEST(ProjektdateiLesenGrenzen, RiesigeZeileGehtInKleinenSpeicher)
 {
     TempOrdner ordner;
     const std::string pfad = ordner.datei("riesig.sft");
-    testhilfen::dateiSchreiben(pfad, "16x24\r\n" + std::string(std::size_t{96} << 20U, '1'));
+    testhilfen::dateiSchreiben(pfad, "16x24\r\n" + std::string(std::size_t{96} << 20U, '1') + ";Rest\r\n2;b\r\n");
     const auto antwort = testhilfen::imKindprozess([&] {
         // The address space in use now, and 64 MB more.
         std::ifstream statm("/proc/self/statm");
@@ -305,12 +310,72 @@ TEST(ProjektdateiLesenFehler, ZuWenigSpeicherIstEineMeldung)
             return std::string("setrlimit");
         }
         Zeichensatz satz = unterscheidbar();
-        const auto gelesen = Projektdatei::lesen(satz, pfad);
-        return gelesen.meldung() + "|" + satz.SYMBOLE[0];
+        std::vector<std::string> warnungen;
+        const auto gelesen = Projektdatei::lesen(satz, pfad, &warnungen);
+        std::string antwort = gelesen.meldung() + "|" + std::to_string(satz.SYMBOLE[0].size()) + "|" +
+                              satz.BEMERKUNGEN[0] + "|" + satz.SYMBOLE[1];
+        for (const auto& w : warnungen) {
+            antwort += "|" + w;
+        }
+        return antwort;
     });
     ASSERT_TRUE(antwort);
-    EXPECT_EQ(*antwort, "Die Datei kann nicht gelesen werden (zu wenig Arbeitsspeicher): " + pfad + "|S0");
+    EXPECT_EQ(*antwort, "|513|Rest|2|Zeile 2 (Code 0): der Bit-Text ist länger als 513 Zeichen und wurde gekürzt|"
+                        "nur 2 von 256 Datensätzen gelesen");
 }
+
+// Each kind of line has its cap; what stays within it is read as it is.
+struct Grenzfall {
+    const char* name;
+    std::string inhalt;
+    std::size_t bitLaenge;        // of code 0
+    std::size_t bemerkungLaenge;  // of code 0
+    std::vector<std::string> warnungen;
+};
+
+void PrintTo(const Grenzfall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class ProjektdateiGrenzen : public ::testing::TestWithParam<Grenzfall> {};
+
+TEST_P(ProjektdateiGrenzen, KuerztMitWarnung)
+{
+    const auto& fall = GetParam();
+    TempOrdner ordner;
+    const std::string pfad = ordner.datei("p.sft");
+    testhilfen::dateiSchreiben(pfad, fall.inhalt);
+    std::vector<std::string> warnungen;
+    const auto inhalt = Projektdatei::anfangLesen(pfad, &warnungen);
+    ASSERT_TRUE(inhalt) << inhalt.meldung();
+    Zeichensatz satz = unterscheidbar();
+    Projektdatei::einlesen(satz, *inhalt);
+    EXPECT_EQ(satz.SYMBOLE[0].size(), fall.bitLaenge);
+    EXPECT_EQ(satz.BEMERKUNGEN[0].size(), fall.bemerkungLaenge);
+    EXPECT_EQ(warnungen, fall.warnungen);
+    EXPECT_EQ(satz.SYMBOLE[1], "1"); // the next record is where it was
+}
+
+const std::string BITS_GRENZE(Projektdatei::MAX_BITTEXT, '0');
+const std::string BEMERKUNG_GRENZE(Projektdatei::MAX_BEMERKUNG, 'b');
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ProjektdateiGrenzen,
+    ::testing::Values(
+        Grenzfall{"GenauAnDenGrenzen", "16x24\r\n" + BITS_GRENZE + ";" + BEMERKUNG_GRENZE + "\r\n1;x\r\n",
+                  Projektdatei::MAX_BITTEXT, Projektdatei::MAX_BEMERKUNG, {}},
+        Grenzfall{"BitTextZuLang", "16x24\r\n" + BITS_GRENZE + "01;b\r\n1;x\r\n", Projektdatei::MAX_BITTEXT, 1,
+                  {"Zeile 2 (Code 0): der Bit-Text ist länger als 513 Zeichen und wurde gekürzt"}},
+        Grenzfall{"BemerkungZuLang", "16x24\n0;" + BEMERKUNG_GRENZE + "bb\n1;x\n", 1, Projektdatei::MAX_BEMERKUNG,
+                  {"Zeile 2 (Code 0): die Bemerkung ist länger als 4096 Bytes, gekürzt"}},
+        Grenzfall{"BeidesZuLangNurCr", "16x24\r" + BITS_GRENZE + "0;" + BEMERKUNG_GRENZE + "b\r1;x\r",
+                  Projektdatei::MAX_BITTEXT, Projektdatei::MAX_BEMERKUNG,
+                  {"Zeile 2 (Code 0): der Bit-Text ist länger als 513 Zeichen und wurde gekürzt",
+                   "Zeile 2 (Code 0): die Bemerkung ist länger als 4096 Bytes, gekürzt"}},
+        Grenzfall{"ErsteZeileZuLang", "16x24" + std::string(Projektdatei::MAX_ZEILE, ' ') + "\r\n0;a\r\n1;x\r\n", 1,
+                  1, {"Zeile 1: länger als 8192 Bytes, gekürzt"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Kopffall {
     std::string inhalt;

@@ -63,6 +63,42 @@ TEST(Psf, Psf2MitUnicodeTabelleUndFolgen)
     EXPECT_EQ(s->glyphDaten(1)[1], 0xF8);
 }
 
+// A table of 64 MiB (every character of Unicode, many times over) costs no more than what
+// 256 codes can use: one entry per character of Windows-1252, the first glyph named.
+TEST(Psf, RiesigeTabelleBleibtKlein)
+{
+    std::string tabelle;
+    tabelle.reserve(std::size_t{64} << 20U);
+    // Glyph 0 names every character once, in UTF-8; glyph 1 then names "A" again, often.
+    for (char32_t z = 0x20; z < 0x10000; ++z) {
+        if (z >= 0xD800 && z < 0xE000) {
+            continue;
+        }
+        if (z < 0x80) {
+            tabelle += static_cast<char>(z);
+        } else if (z < 0x800) {
+            tabelle += static_cast<char>(0xC0 | (z >> 6U));
+            tabelle += static_cast<char>(0x80 | (z & 0x3FU));
+        } else {
+            tabelle += static_cast<char>(0xE0 | (z >> 12U));
+            tabelle += static_cast<char>(0x80 | ((z >> 6U) & 0x3FU));
+            tabelle += static_cast<char>(0x80 | (z & 0x3FU));
+        }
+    }
+    tabelle += '\xFF';
+    tabelle.append((std::size_t{64} << 20U) - tabelle.size() - 1, 'A');
+    tabelle += '\xFF';
+    Psf2Kopf k;
+    k.flags = 1;
+    const auto s = Import::psfLesen(psf2(k, ZWEI_GLYPHEN + tabelle), "t.psf");
+    ASSERT_TRUE(s) << s.meldung();
+    EXPECT_LE(s->unicode.size(), 256U);
+    EXPECT_GE(s->unicode.size(), 200U); // the printable Windows-1252 characters are all there
+    EXPECT_EQ(s->glyphFuer(U'A'), 0);
+    EXPECT_EQ(s->glyphFuer(U'€'), 0);
+    EXPECT_EQ(s->glyphFuer(U'\u4E00'), std::nullopt); // no code can ask for it
+}
+
 TEST(Psf, Psf1Mit512GlyphenUndTabelle)
 {
     std::string d = "\x36\x04";

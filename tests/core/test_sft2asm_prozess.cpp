@@ -335,7 +335,7 @@ TEST_P(Sft2AsmUnvollstaendig, WarnungOderMitStrictAbgelehnt)
 INSTANTIATE_TEST_SUITE_P(Faelle, Sft2AsmUnvollstaendig,
                          ::testing::Values(Kurzfall{"Abgeschnitten", ersteZeilen(vollesProjekt(), 101), 100},
                                            Kurzfall{"NurKopf", "16x24\r\n", 0},
-                                           Kurzfall{"NurCr", nurCr(vollesProjekt()), 0}),
+                                           Kurzfall{"NurCrAbgeschnitten", nurCr(ersteZeilen(vollesProjekt(), 101)), 100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sft2AsmProzess, VollstaendigOhneWarnungAuchMitStrict)
@@ -383,14 +383,30 @@ TEST(Sft2AsmProzess, SchreibschutzDerAusgabeBleibt)
 }
 
 // One line larger than the memory the process may have: a message and exit 1, no abort.
-TEST(Sft2AsmProzess, ZuWenigSpeicherIstStatusEins)
+// A 96 MB line is read within 64 MB of address space: cut to one more pixel than any grid
+// has, so the export refuses it by its length instead of running out of memory.
+TEST(Sft2AsmProzess, RiesigeZeileKostetKeinenSpeicher)
 {
     TempOrdner ordner;
     dateiSchreiben(ordner.datei("riesig.sft"), "16x24\r\n" + std::string(std::size_t{96} << 20U, '1'));
     const auto e = starten(ordner, {"riesig.sft"}, "0", nullptr, {false, rlim_t{64} << 20U});
     EXPECT_EQ(e.status, 1) << e.fehler;
-    EXPECT_NE(e.fehler.find("zu wenig Arbeitsspeicher"), std::string::npos) << e.fehler;
+    EXPECT_NE(e.fehler.find("riesig.sft: Export abgelehnt"), std::string::npos) << e.fehler;
     EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{"riesig.sft"});
+}
+
+// A file with CR-only line ends (an old Mac editor's) is the whole project, no warning.
+TEST(Sft2AsmProzess, NurCrIstDasGanzeProjekt)
+{
+    TempOrdner ordner;
+    dateiSchreiben(ordner.datei("p.sft"), nurCr(vollesProjekt()));
+    const auto e = starten(ordner, {"--strict", "p.sft"}, "0");
+    EXPECT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(e.fehler, "");
+    MODUL_ALLGEMEIN::Zeichensatz wieImEditor;
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(wieImEditor);
+    Projektdatei::einlesen(wieImEditor, vollesProjekt());
+    EXPECT_EQ(dateiLesen(ordner.datei("OUT_16x24.asm")), *Export::text(wieImEditor, "01.01.1970"));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -175,5 +176,49 @@ TEST_P(Abbruch, ZielIstImmerGanzAltOderGanzNeu)
 INSTANTIATE_TEST_SUITE_P(Schreiber, Abbruch,
                          ::testing::Values(Art{"projekt", "Projekt.sft"}, Art{"export", "OUT_16x24.asm"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Several editors saving the same file at once: no save fails because of another (one
+// save's cleanup must never take another's new temporary), the target is a whole version
+// whenever it is read, and nothing is left once they are done.
+TEST(Gleichzeitig, SpeichernStoertSichNicht)
+{
+    testhilfen::TempOrdner ordner;
+    const Art art{"projekt", "Projekt.sft"};
+    const auto inhalte = erwarteteInhalte(art);
+    const fs::path ziel = ordner.pfad() / art.dateiName;
+    constexpr int SCHREIBER = 4;
+    std::vector<testhilfen::Kind> kinder;
+    for (int i = 0; i < SCHREIBER; ++i) {
+        kinder.push_back(starten(art.name, ziel.string()));
+        ASSERT_GT(kinder.back().pid, 0);
+    }
+    for (const auto& kind : kinder) {
+        ASSERT_TRUE(warteAufBereit(kind.ausgabe, std::chrono::seconds(10)));
+    }
+    int gelesen = 0;
+    int nichtGanz = 0;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < ende) {
+        const auto jetzt = testhilfen::dateiFallsVorhanden(ziel.string());
+        ++gelesen;
+        if (!jetzt || (*jetzt != inhalte[0] && *jetzt != inhalte[1])) {
+            ++nichtGanz;
+        }
+    }
+    for (const auto& kind : kinder) {
+        ::kill(kind.pid, SIGKILL);
+    }
+    for (const auto& kind : kinder) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind.pid, &status, 0), kind.pid);
+        ::close(kind.ausgabe);
+        // A writer ends by itself only when a save failed (its message is on stderr).
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "ein Speichern schlug fehl";
+    }
+    EXPECT_GT(gelesen, 0);
+    EXPECT_EQ(nichtGanz, 0) << "von " << gelesen;
+    ASSERT_EQ(Projektdatei::schreiben(SchreiberInhalte::saetze()[0], ziel.string()).meldung(), "");
+    EXPECT_EQ(tempDateienIn(ordner.pfad(), art.dateiName), 0);
+}
 
 } // namespace

@@ -161,6 +161,7 @@ struct TmpfsFall {
     Art art;
     const char* name;
     bool inodesStattPlatz; // no free file entry, so not even the temporary file can be made
+    bool anOrt = false;    // a writable file in a folder the saver (nobody) may not write
 };
 
 void PrintTo(const TmpfsFall& fall, std::ostream* aus)
@@ -236,7 +237,21 @@ TEST_P(KleinesDateisystem, VollMeldetPfadUndAlteDateiBleibt)
     const auto vorherEintraege = testhilfen::eintraege(punkt_);
 
     const Zeichensatz vorher = saetze[1];
-    const auto fehler = schreiben(fall.art, saetze[1], ziel);
+    std::optional<std::string> fehler;
+    if (fall.anOrt) {
+        // The new text is longer, so an in-place write would need blocks the disk has not.
+        ASSERT_GT(inhalt(fall.art, saetze[1]).size(), alt.size());
+        ASSERT_EQ(::chmod(ziel.c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(tmp_.pfad().c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(punkt_.c_str(), 0555), 0);
+        const auto meldung = testhilfen::alsGewoehnlicherNutzer(
+            [&] { return schreiben(fall.art, saetze[1], ziel).value_or("geschrieben"); });
+        ASSERT_EQ(::chmod(punkt_.c_str(), 0755), 0);
+        ASSERT_TRUE(meldung) << "kein gewöhnlicher Nutzer";
+        fehler = *meldung;
+    } else {
+        fehler = schreiben(fall.art, saetze[1], ziel);
+    }
 
     ASSERT_TRUE(fehler.has_value());
     EXPECT_NE(fehler->find(ziel), std::string::npos) << *fehler;
@@ -250,7 +265,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KleinesDateisystem,
                          ::testing::Values(TmpfsFall{Art::Projekt, "ProjektKeinPlatz", false},
                                            TmpfsFall{Art::Export, "ExportKeinPlatz", false},
                                            TmpfsFall{Art::Projekt, "ProjektKeinEintrag", true},
-                                           TmpfsFall{Art::Export, "ExportKeinEintrag", true}),
+                                           TmpfsFall{Art::Export, "ExportKeinEintrag", true},
+                                           // An export keeps its length: only a project grows.
+                                           TmpfsFall{Art::Projekt, "ProjektAnOrtKeinPlatz", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
