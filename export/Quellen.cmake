@@ -13,6 +13,7 @@ set(QUELLEN
   Hd44780.cpp
   Lvgl.cpp
   Gfx.cpp
+  Geraeteformate.cpp
   Psf.cpp
   Bogen.cpp
   Png.cpp
