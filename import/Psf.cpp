@@ -1,6 +1,6 @@
 #include "import/Psf.hpp"
 
-#include "glyphs/Windows1252.hpp"
+#include "glyphs/Codeseite.hpp"
 #include "import/Einlesen.hpp"
 
 #include <algorithm>
@@ -83,16 +83,18 @@ template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const
     return true;
 }
 
-// The table as far as a code can use it: only the characters of Windows-1252, each with
-// the first glyph listed for it. So a table of any length costs at most 256 entries; a
-// hostile one of 64 MiB is read once and kept as small as a real one.
+// The table as far as a code can use it: only the characters some code of a code page
+// this program knows can stand for, each with the first glyph listed for it. So a table
+// of any length costs at most a few thousand entries; a hostile one of 64 MiB is read once
+// and kept as small as a real one.
 class Zuordnung {
 public:
     Zuordnung()
     {
-        for (int code = 0; code < 256; ++code) {
-            if (const auto zeichen = Glyphen::windows1252(static_cast<std::uint8_t>(code))) {
-                zeichen_.push_back(*zeichen);
+        for (const Glyphen::Codeseite seite : Glyphen::alleCodeseiten()) {
+            for (int code = 0; code < 256; ++code) {
+                const auto zeichen = Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(code));
+                zeichen_.insert(zeichen_.end(), zeichen.alle().begin(), zeichen.alle().end());
             }
         }
         std::sort(zeichen_.begin(), zeichen_.end());

@@ -20,8 +20,8 @@ struct PsfSchrift {
     int zeilenBytes = 0; // bytes per glyph row
     std::string bitmaps; // anzahl glyphs of hoehe * zeilenBytes bytes
     bool hatTabelle = false;
-    // (character, glyph), sorted by character, for the characters of Windows-1252 only (all
-    // a code can ask for); the first glyph listed for a character wins.
+    // (character, glyph), sorted by character, only for the characters a code of a known
+    // code page can ask for; the first glyph listed for a character wins.
     std::vector<std::pair<char32_t, int>> unicode;
 
     // The glyph for a character by the table; without a table nothing.

@@ -64,7 +64,7 @@ TEST(Psf, Psf2MitUnicodeTabelleUndFolgen)
 }
 
 // A table of 64 MiB (every character of Unicode, many times over) costs no more than what
-// 256 codes can use: one entry per character of Windows-1252, the first glyph named.
+// 256 codes can use: one entry per character a code page's code can stand for.
 TEST(Psf, RiesigeTabelleBleibtKlein)
 {
     std::string tabelle;
@@ -92,7 +92,7 @@ TEST(Psf, RiesigeTabelleBleibtKlein)
     k.flags = 1;
     const auto s = Import::psfLesen(psf2(k, ZWEI_GLYPHEN + tabelle), "t.psf");
     ASSERT_TRUE(s) << s.meldung();
-    EXPECT_LE(s->unicode.size(), 256U);
+    EXPECT_LE(s->unicode.size(), 8U * 1024U);
     EXPECT_GE(s->unicode.size(), 200U); // the printable Windows-1252 characters are all there
     EXPECT_EQ(s->glyphFuer(U'A'), 0);
     EXPECT_EQ(s->glyphFuer(U'€'), 0);
