@@ -1,8 +1,18 @@
 #include "check/LayoutVerify.hpp"
 
+#include "check/Pruefung.hpp"
+
+#include <cstdio>
 
 namespace Verify {
 namespace {
+
+[[nodiscard]] std::string hex(std::uint8_t wert)
+{
+    char puffer[8];
+    std::snprintf(puffer, sizeof puffer, "0x%02X", wert);
+    return puffer;
+}
 
 [[nodiscard]] std::string zeilenBild(const Glyphen::Bitmap& b, int zeile)
 {
@@ -36,14 +46,32 @@ Ergebnis<std::vector<LayoutAbweichung>> layoutVergleichen(const MODUL_ALLGEMEIN:
         return E::fehler(gefunden.meldung() + "; passen --layout und --codes zur Ausgabe?");
     }
     std::vector<LayoutAbweichung> abweichungen;
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
+    const auto je = static_cast<std::size_t>(Export::bytesJeZeichen(pruefling.layout, breite, hoehe));
     for (std::size_t i = 0; i < erwartet->size(); ++i) {
         const auto& soll = (*erwartet)[i];
         const auto& ist = (*gefunden)[i];
         if (soll == ist) {
+            // The decoder ignores bits beyond the picture; written again, they are 0.
+            const auto wieder = Export::codieren(ist, pruefling.layout);
+            for (std::size_t k = 0; k < je; ++k) {
+                const std::uint8_t gelesen = (*bytes)[i * je + k];
+                if (gelesen != wieder[k]) {
+                    LayoutAbweichung a;
+                    a.code = pruefling.codes.code(static_cast<int>(i));
+                    a.zeile = 0;
+                    a.ungenutzt = "Byte " + std::to_string(k) + " (" +
+                                  Export::byteOrt(pruefling.layout, breite, hoehe, static_cast<int>(k)) + ") ist " +
+                                  hex(gelesen) + ", geschrieben w\xC3\xBCrde " + hex(wieder[k]);
+                    abweichungen.push_back(std::move(a));
+                    break;
+                }
+            }
             continue;
         }
         LayoutAbweichung a;
-        a.code = pruefling.codes.erster + static_cast<int>(i);
+        a.code = pruefling.codes.code(static_cast<int>(i));
         a.zeile = -1;
         for (int z = 0; z < soll.hoehe(); ++z) {
             std::string sollZeile = zeilenBild(soll, z);
@@ -65,8 +93,17 @@ Ergebnis<std::vector<LayoutAbweichung>> layoutVergleichen(const MODUL_ALLGEMEIN:
 
 std::vector<std::string> layoutZeilen(const std::vector<LayoutAbweichung>& abweichungen)
 {
-    return begrenzteZeilen(
-        abweichungen, [](const LayoutAbweichung& a) { return "erwartet " + a.erwartet + ", gefunden " + a.gefunden; });
+    std::vector<std::string> aus = begrenzteZeilen(abweichungen, [](const LayoutAbweichung& a) {
+        return "erwartet " + a.erwartet + ", gefunden " + a.gefunden;
+    });
+    // A finding of unused bits names its byte, not a row of pixels.
+    for (std::size_t i = 0; i < aus.size() && i < abweichungen.size(); ++i) {
+        if (!abweichungen[i].ungenutzt.empty()) {
+            aus[i] = "Code " + Pruefung::codeName(abweichungen[i].code) + ": ungenutzte Bits gesetzt: " +
+                     abweichungen[i].ungenutzt;
+        }
+    }
+    return aus;
 }
 
 } // namespace Verify

@@ -22,6 +22,9 @@ struct LayoutAbweichung {
     std::string erwartet;
     std::string gefunden;
     int zeilenAnders = 0; // how many rows differ
+    // Pixels agree, but a byte has bits set beyond the picture (the rest of a last byte):
+    // where, in words ("Byte 7: Zeile 3, Spalten 0-4"), and its value found and written.
+    std::string ungenutzt{};
 };
 
 struct LayoutPruefling {
@@ -30,7 +33,8 @@ struct LayoutPruefling {
     Export::Codes codes{};
 };
 
-// Codes of the range, rising. A file that is no output of that format, or holds another
+// Codes of the range, rising; a glyph whose pixels agree but whose bytes have unused bits
+// set is a finding too (the device may read them). A file that is no output of that format, or holds another
 // number of bytes than the range and layout need, or a project the export would refuse,
 // is a message.
 [[nodiscard]] Ergebnis<std::vector<LayoutAbweichung>>

@@ -96,7 +96,7 @@ bool imExport(const Exportziel& ziel, int code)
     if (ziel.tabelle) {
         return code >= 0 && code < TABELLEN_CODES;
     }
-    return code >= ziel.codes.erster && code <= ziel.codes.letzter;
+    return ziel.codes.enthaelt(code);
 }
 
 bool exportierbar(const Zeichensatz& satz, const Exportziel& ziel, int code)
@@ -128,9 +128,7 @@ std::vector<Befund> pruefen(const Zeichensatz& satz, const Exportziel& ziel)
     const auto& d = satz.DIMENSION2;
     const long long soll = ziel.tabelle ? EXPORT_LAENGE : static_cast<long long>(d.BREITE) * d.HOEHE;
     const std::string sollText = std::to_string(soll);
-    const std::string bereich = ziel.tabelle ? std::string("0..127")
-                                             : std::to_string(ziel.codes.erster) + ".." +
-                                                   std::to_string(ziel.codes.letzter);
+    const std::string bereich = ziel.tabelle ? std::string("0..127") : Export::codesText(ziel.codes);
     if (!ziel.tabelle) {
         if (auto ok = Export::dimensionPruefen(d.BREITE, d.HOEHE); !ok) {
             melden(befunde, Schwere::Fehler, Art::KeinLayout, {ziel.codes.erster},

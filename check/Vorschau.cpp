@@ -63,8 +63,8 @@ Ergebnis<Geraetesatz> wieDasGeraet(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
     }
     aus.breite = breite;
     aus.hoehe = hoehe;
-    for (int code = ziel.codes.erster; code <= ziel.codes.letzter; ++code) {
-        aus.glyphen[static_cast<std::size_t>(code)] = std::move((*glyphen)[static_cast<std::size_t>(code - ziel.codes.erster)]);
+    for (int i = 0; i < ziel.codes.anzahl(); ++i) {
+        aus.glyphen[static_cast<std::size_t>(ziel.codes.code(i))] = std::move((*glyphen)[static_cast<std::size_t>(i)]);
     }
     return aus;
 }

@@ -13,10 +13,14 @@ void befehlDiff(CLI::App& sft, Kontext& kontext)
     CLI::App* befehl = sft.add_subcommand("diff", "zwei Projekte vergleichen");
     auto a = std::make_shared<std::string>();
     auto b = std::make_shared<std::string>();
-    befehl->add_option("A", *a, "erste Projektdatei (.sft)")->required();
+    befehl->add_option("A", *a, "erste Projektdatei (.sft); \"-\": die Standardeingabe")->required();
     befehl->add_option("B", *b, "zweite Projektdatei (.sft)")->required();
     befehl->footer("Exit-Status: 0 gleich, 1 verschieden, 2 Aufruffehler oder Datei nicht lesbar.");
     befehl->callback([&kontext, a, b] {
+        if (*a == "-" && *b == "-") {
+            kontext.status = melden(kontext, "diff", AUFRUF_FEHLER, "nur eine der beiden Dateien kann \"-\" sein");
+            return;
+        }
         const auto satzA = Projektdatei::mitEigenerDimensionLesen(*a);
         const auto satzB = satzA ? Projektdatei::mitEigenerDimensionLesen(*b) : satzA;
         if (!satzA || !satzB) {

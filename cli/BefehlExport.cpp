@@ -64,7 +64,8 @@ void befehlExport(CLI::App& sft, Kontext& kontext)
     layoutOptionenAnmelden(*befehl, w->layout, true);
     befehl->add_option("-o,--output", w->ziel,
                        "Ausgabedatei; \"-\" f\xC3\xBCr die Standardausgabe (sonst OUT_<BREITE>x<HOEHE>.asm, NAME.h, "
-                       "NAME.bin, NAME.asm)");
+                       "NAME.bin, NAME.asm)")
+        ->type_name("DATEI");
     befehl->add_option("--date", w->datum, "Datum im Kopf (sonst aus SOURCE_DATE_EPOCH oder heute, TT.MM.JJJJ)");
     befehl->add_flag("--strict", w->streng, "Warnungen sind Fehler: kein Export, Exit-Status 1");
     befehl->add_option("PROJEKT", w->projekt, "die Projektdatei (.sft)")->required();

@@ -1,5 +1,6 @@
 #include "cli/Befehl.hpp"
 
+#include "glyphs/Codeauswahl.hpp"
 #include "import/Auftrag.hpp"
 
 #include <memory>
@@ -13,6 +14,17 @@ template <typename Leser> [[nodiscard]] CLI::Validator pruefer(Leser leser, std:
     return CLI::Validator(
         [leser, form](std::string& text) {
             return leser(text) ? std::string{} : "„" + text + "“ hat nicht die Form " + form;
+        },
+        form);
+}
+
+// The same from a reader that says why: its own message.
+template <typename Leser> [[nodiscard]] CLI::Validator grundPruefer(Leser leser, std::string form)
+{
+    return CLI::Validator(
+        [leser](std::string& text) {
+            const auto gelesen = leser(text);
+            return gelesen ? std::string{} : gelesen.meldung();
         },
         form);
 }
@@ -45,21 +57,27 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
     auto texte = std::make_shared<Texte>();
     auto auftrag = std::make_shared<Import::Auftrag>();
     befehl->add_option("--dimension", texte->dimension, "BREITExHOEHE, sonst die der Basis, sonst 16x24")
-        ->check(pruefer(Import::dimensionLesen, "BREITExHOEHE"));
+        ->check(grundPruefer(Import::dimensionPruefen, "BREITExHOEHE"));
     befehl->add_option("--base", texte->basis,
                        "Projekt, dessen Glyphen und Bemerkungen bleiben, wo die Schrift "
-                       "keinen Glyphen hat");
+                       "keinen Glyphen hat")
+        ->type_name("DATEI");
     befehl->add_option("--pixel-size", texte->pixel, "Umrissschriften: Pixelgröße (sonst die größte ohne Beschnitt)")
-        ->check(CLI::Range(1, 1000));
+        ->check(bereich(1, 1000));
     befehl->add_option("--strike", texte->strike, "Bitmap-Schriften: der Schnitt, dessen Höhe N am nächsten ist")
-        ->check(CLI::Range(1, 10000))
+        ->check(bereich(1, 10000))
         ->excludes("--pixel-size");
     befehl->add_option("--offset", texte->offset, "X,Y verschiebt die Zelle (rechts und unten positiv)")
         ->check(pruefer(Import::versatzLesen, "X,Y"));
-    befehl->add_option("--codes", texte->codes, "A-B: nur diese Codes übernehmen")
-        ->check(pruefer(Import::codesLesen, "A-B"));
-    befehl->add_option("-o,--output", auftrag->ausgabe, "das Projekt, das geschrieben wird")->required();
-    befehl->add_option("FONT", auftrag->schrift, "die Schriftdatei")->required();
+    befehl
+        ->add_option("--codes", texte->codes,
+                     "nur diese Codes übernehmen: Liste aus Codes und Bereichen, dezimal oder 0x hexadezimal, "
+                     "etwa 32-126,0xC4,0xD6")
+        ->check(grundPruefer(Codeauswahl::listeLesen, "LISTE"));
+    befehl->add_option("-o,--output", auftrag->ausgabe, "das Projekt, das geschrieben wird; \"-\": die Standardausgabe")
+        ->required()
+        ->type_name("DATEI");
+    befehl->add_option("FONT", auftrag->schrift, "die Schriftdatei; \"-\": die Standardeingabe")->required();
     befehl->footer("Der Bericht geht auf die Standardfehlerausgabe.\n"
                    "Exit-Status: 0 Erfolg, 1 Schrift oder Basis nicht lesbar, 2 Aufruffehler (auch: -o nennt die "
                    "Schrift oder die Basis).");
@@ -83,20 +101,29 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
             a.optionen.versatz = *Import::versatzLesen(t.offset);
         }
         if (befehl->count("--codes") > 0) {
-            const auto codes = *Import::codesLesen(t.codes);
-            a.optionen.von = codes.first;
-            a.optionen.bis = codes.second;
+            const auto codes = *Codeauswahl::listeLesen(t.codes);
+            a.optionen.von = codes.front();
+            a.optionen.bis = codes.back();
+            for (const int c : codes) {
+                a.optionen.auswahl.set(static_cast<std::size_t>(c));
+            }
         }
         if (const auto eingabe = Import::ausgabeIstEingabe(a)) {
             kontext.status = melden(kontext, "import", AUFRUF_FEHLER, *eingabe);
             return;
         }
-        const auto bericht = Import::ausfuehren(a);
+        if (auto basis = Import::basisPruefen(a); !basis) {
+            kontext.status = melden(kontext, "import", AUFRUF_FEHLER, basis.meldung());
+            return;
+        }
+        std::string projekt;
+        const auto bericht = Import::ausfuehren(a, &projekt);
         if (!bericht) {
             kontext.fehler << "sft import: " << bericht.meldung() << '\n' << std::flush;
             kontext.status = FEHLER;
             return;
         }
+        kontext.aus << projekt;
         kontext.fehler << Import::berichtText(*bericht) << std::flush;
         kontext.status = ERFOLG;
     });

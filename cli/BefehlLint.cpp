@@ -1,33 +1,61 @@
 #include "cli/Befehl.hpp"
+#include "cli/LayoutOptionen.hpp"
 
 #include "check/Pruefung.hpp"
 #include "project/Projektdatei.hpp"
 
+#include <memory>
+
 namespace Sft {
 
-// The editor's checks for a build: errors fail it, with --strict warnings as well.
+// The editor's checks for a build: errors fail it, with --strict warnings as well. The
+// glyphs are judged against the export that will be used: the options of export and
+// verify choose it; without them, the seed's table where it takes the dimension, else the
+// layout export.
 void befehlLint(CLI::App& sft, Kontext& kontext)
 {
     CLI::App* befehl = sft.add_subcommand("lint", "ein Projekt vor dem Export prüfen");
     auto projekt = std::make_shared<std::string>();
     auto streng = std::make_shared<bool>(false);
-    befehl->add_option("PROJEKT", *projekt, "Projektdatei (.sft)")->required();
+    auto layout = std::make_shared<LayoutOptionen>();
+    befehl->add_option("PROJEKT", *projekt, "Projektdatei (.sft); \"-\": die Standardeingabe")->required();
     befehl->add_flag("--strict", *streng, "auch bei Warnungen mit Status 1 enden");
-    befehl->footer("Exit-Status: 0 kein Fehler (mit --strict: kein Befund), 1 sonst oder Datei nicht lesbar, "
-                   "2 Aufruffehler.");
-    befehl->callback([&kontext, projekt, streng] {
+    layoutOptionenAnmelden(*befehl, *layout, false);
+    befehl->footer("Ohne --format, --layout, --bit-order und --codes gilt die Tabelle OUT_16x24.asm, wo sie die\n"
+                   "Dimension nimmt, sonst der Layout-Export aller 256 Codes. Codes, die der Export nicht\n"
+                   "schreibt, sind keine Befunde.\n"
+                   "Exit-Status: 0 kein Fehler (mit --strict: kein Befund), 1 Befunde, 2 Aufruffehler oder Datei "
+                   "nicht lesbar.");
+    befehl->callback([&kontext, projekt, streng, layout] {
+        std::optional<Pruefung::Exportziel> ziel;
+        if (!layout->seedTabelle()) {
+            const auto a = layoutOptionenLesen(*layout);
+            if (!a) {
+                kontext.status = melden(kontext, "lint", AUFRUF_FEHLER, a.meldung());
+                kontext.fehler << "Hilfe: sft lint --help\n" << std::flush;
+                return;
+            }
+            ziel = Pruefung::Exportziel{false, a->codes};
+        } else if (layout->format) {
+            ziel = Pruefung::Exportziel{}; // "--format asm" alone: the table
+        }
         std::vector<std::string> warnungen;
         const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt, &warnungen);
         if (!satz) {
-            kontext.fehler << "sft lint: " << satz.meldung() << '\n';
-            kontext.status = FEHLER;
+            kontext.status = melden(kontext, "lint", AUFRUF_FEHLER, satz.meldung());
             return;
         }
         // What the reading noticed about the file comes first: it explains findings below.
         for (const auto& w : warnungen) {
             kontext.aus << "Warnung: " << w << '\n';
         }
-        const auto befunde = Pruefung::pruefen(*satz);
+        auto befunde = ziel ? Pruefung::pruefen(*satz, *ziel) : Pruefung::pruefen(*satz);
+        // Codes the user left out with --codes are no findings: that they are not written
+        // is what was asked for.
+        if (layout->codes) {
+            std::erase_if(befunde,
+                          [](const Pruefung::Befund& b) { return b.art == Pruefung::Art::NichtInTabelle; });
+        }
         for (const auto& b : befunde) {
             kontext.aus << Pruefung::zeile(b) << '\n';
         }

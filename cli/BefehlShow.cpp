@@ -16,9 +16,9 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
     };
     auto werte = std::make_shared<Werte>();
     CLI::App* befehl = sft.add_subcommand("show", "Zeichen als Textbild im Terminal zeigen");
-    befehl->add_option("PROJEKT", werte->projekt, "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile")
+    befehl->add_option("PROJEKT", werte->projekt, "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
         ->required();
-    befehl->add_option("CODES", werte->codes, "Codes: 65, Bereiche 65-70 oder Zeichen wie A; ohne Angabe alle 256");
+    befehl->add_option("CODES", werte->codes, "Codes: 65, 0x41, Bereiche 65-70, Listen 32-126,0xC4 oder Zeichen wie A; ohne Angabe alle 256");
     befehl->footer("Je Zeichen eine Zeile mit Code, Zeichen und Bemerkung, darunter ein Zeichen je Pixel:\n"
                    "\"#\" gesetzt (Ziffern 1 bis 9 im Bit-Text), \".\" frei.");
     befehl->callback([&kontext, werte] {
@@ -37,6 +37,11 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
         int datensaetze = 0;
         std::vector<std::string> metrik;
         const auto satz = Projektdatei::mitEigenerDimension(*inhalt, &datensaetze, &metrik);
+        // Only a project is shown: a first line that names no dimension is refused, as lint does.
+        if (const auto d = Projektdatei::dimension(*inhalt); !d) {
+            kontext.status = melden(kontext, "show", FEHLER, werte->projekt + ": " + d.meldung());
+            return;
+        }
         if (!satz) {
             kontext.status = melden(kontext, "show", FEHLER, werte->projekt + ": " + satz.meldung());
             return;
@@ -48,9 +53,8 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
         for (const auto& w : warnungen) {
             melden(kontext, "show", ERFOLG, werte->projekt + ": Warnung: " + w);
         }
-        kontext.aus << Textbild::glyphen(*satz, *codes) << std::flush;
-        kontext.status =
-            kontext.aus ? ERFOLG : melden(kontext, "show", FEHLER, "die Standardausgabe kann nicht geschrieben werden");
+        kontext.aus << Textbild::glyphen(*satz, *codes);
+        kontext.status = ERFOLG;
     });
 }
 

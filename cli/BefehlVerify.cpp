@@ -1,15 +1,19 @@
 #include "cli/Befehl.hpp"
+#include "cli/LayoutOptionen.hpp"
 
 #include "check/LayoutVerify.hpp"
+#include "check/Pruefung.hpp"
 #include "check/Verify.hpp"
-#include "cli/LayoutOptionen.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
+#include <memory>
+
 namespace Sft {
 
-// Does a written table draw its project? For builds: exit 0 only when every pixel agrees.
-// With layout options the file is an output of "sft export" in that layout.
+// Does a written table draw its project? For builds: exit 0 only when every pixel agrees,
+// 1 where they differ (or the file is no such output, or the export refuses the project),
+// 2 where a file cannot be read or the call is wrong, as cmp and diff count. With layout options the file is an output of "sft export" in that layout.
 void befehlVerify(CLI::App& sft, Kontext& kontext)
 {
     CLI::App* befehl = sft.add_subcommand("verify", "prüfen, ob eine Tabelle die Glyphen des Projekts zeichnet");
@@ -19,43 +23,46 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
     befehl->add_option("PROJEKT", *projekt, "Projektdatei (.sft)")->required();
     befehl
         ->add_option("TABELLE", *tabelle,
-                     "Export-Tabelle (.asm), mit Layout-Optionen eine Ausgabe von sft export (.h, .bin, .asm)")
+                     "Export-Tabelle (.asm), mit Layout-Optionen eine Ausgabe von sft export (.h, .bin, .asm); "
+                     "\"-\": die Standardeingabe")
         ->required();
     layoutOptionenAnmelden(*befehl, *layout, false);
-    befehl->footer("Exit-Status: 0 jedes Pixel stimmt, 1 Abweichung oder Datei nicht lesbar, 2 Aufruffehler.");
+    befehl->footer("Exit-Status: 0 jedes Pixel stimmt, 1 Abweichung (auch: keine Tabelle dieser Form, ein Projekt,\n"
+                   "das der Export ablehnt), 2 Aufruffehler oder Datei nicht lesbar.");
     befehl->callback([&kontext, projekt, tabelle, layout] {
+        const auto fehler = [&kontext](int status, const std::string& text) {
+            kontext.status = melden(kontext, "verify", status, text);
+        };
         std::optional<Verify::LayoutPruefling> pruefling;
         if (!layout->seedTabelle()) {
             const auto a = layoutOptionenLesen(*layout);
             if (!a) {
-                kontext.status = melden(kontext, "verify", AUFRUF_FEHLER, a.meldung());
+                fehler(AUFRUF_FEHLER, a.meldung());
                 kontext.fehler << "Hilfe: sft verify --help\n" << std::flush;
                 return;
             }
             pruefling = Verify::LayoutPruefling{a->format, a->layout, a->codes};
-        } else if (layout->codes) {
-            kontext.status = melden(kontext, "verify", AUFRUF_FEHLER,
-                                    "--codes gilt nur mit --layout, --bit-order oder --format c|bin");
-            kontext.fehler << "Hilfe: sft verify --help\n" << std::flush;
-            return;
         }
         const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt);
         if (!satz) {
-            kontext.fehler << "sft verify: " << satz.meldung() << '\n';
-            kontext.status = FEHLER;
-            return;
+            return fehler(AUFRUF_FEHLER, satz.meldung());
+        }
+        // What the export refuses is the project's fault, not the table's.
+        if (pruefling) {
+            if (const auto glyphen = Export::glyphenLesen(*satz, pruefling->codes); !glyphen) {
+                return fehler(FEHLER, *projekt + ": der Export lehnt das Projekt ab: " + glyphen.meldung());
+            }
+        } else if (const auto hindernis = Pruefung::exportHindernis(*satz)) {
+            return fehler(FEHLER, *projekt + ": der Export lehnt das Projekt ab: " + *hindernis);
         }
         const auto text = Datei::lesen(*tabelle);
         if (!text) {
-            kontext.fehler << "sft verify: " << text.meldung() << '\n';
-            kontext.status = FEHLER;
-            return;
+            return fehler(AUFRUF_FEHLER, text.meldung());
         }
         if (pruefling) {
             const auto abweichungen = Verify::layoutVergleichen(*satz, *text, *pruefling);
             if (!abweichungen) {
-                kontext.status = melden(kontext, "verify", FEHLER, *tabelle + ": " + abweichungen.meldung());
-                return;
+                return fehler(FEHLER, *tabelle + ": " + abweichungen.meldung());
             }
             for (const auto& zeile : Verify::layoutZeilen(*abweichungen)) {
                 kontext.aus << zeile << '\n';
@@ -65,9 +72,7 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
         }
         const auto abweichungen = Verify::vergleichen(*satz, *text);
         if (!abweichungen) {
-            kontext.fehler << "sft verify: " << *tabelle << ": " << abweichungen.meldung() << '\n';
-            kontext.status = FEHLER;
-            return;
+            return fehler(FEHLER, *tabelle + ": " + abweichungen.meldung());
         }
         for (const auto& zeile : Verify::zeilen(*abweichungen)) {
             kontext.aus << zeile << '\n';

@@ -14,14 +14,30 @@ template <typename Eintrag> [[nodiscard]] std::string auswahlHilfe(std::span<con
     return s;
 }
 
+// "asm|c|bin": the value names, for the help's value column and the shell completion.
+template <typename Eintrag> [[nodiscard]] std::string namen(std::span<const Eintrag> tabelle)
+{
+    std::string s;
+    for (const Eintrag& e : tabelle) {
+        s.append(s.empty() ? "" : "|").append(e.name);
+    }
+    return s;
+}
+
 } // namespace
 
 void layoutOptionenAnmelden(CLI::App& app, LayoutOptionen& o, bool mitName)
 {
-    app.add_option("--format", o.format, auswahlHilfe(Export::formate()) + " (ohne Angabe: asm)");
-    app.add_option("--layout", o.layout, auswahlHilfe(Export::anordnungen()) + " (ohne Angabe: rows)");
-    app.add_option("--bit-order", o.bitfolge, auswahlHilfe(Export::bitfolgen()) + " (ohne Angabe: pages lsb, sonst msb)");
-    app.add_option("--codes", o.codes, "Codebereich A-B (ohne Angabe: 0-255)");
+    app.add_option("--format", o.format, auswahlHilfe(Export::formate()) + " (ohne Angabe: asm)")
+        ->type_name(namen(Export::formate()));
+    app.add_option("--layout", o.layout, auswahlHilfe(Export::anordnungen()) + " (ohne Angabe: rows)")
+        ->type_name(namen(Export::anordnungen()));
+    app.add_option("--bit-order", o.bitfolge, auswahlHilfe(Export::bitfolgen()) + " (ohne Angabe: pages lsb, sonst msb)")
+        ->type_name(namen(Export::bitfolgen()));
+    app.add_option("--codes", o.codes,
+                   "Codes und Bereiche, dezimal oder 0x hexadezimal, durch Kommas getrennt, etwa "
+                   "32-126,0xC4,0xD6 (ohne Angabe: 0-255)")
+        ->type_name("LISTE");
     app.add_option("--columns", o.spalten, "PNG: Zellen je Zeile des Bogens (ohne Angabe: 16)");
     app.add_option("--scale", o.skala, "PNG: Bildpixel je Glyphenpixel, 1 bis 64 (ohne Angabe: 1)");
     app.add_flag("--grid", o.gitter, "PNG: 1 Pixel breite graue Linien zwischen den Zellen");

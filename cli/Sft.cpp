@@ -21,7 +21,8 @@
     X(Import, "import") \
     X(Verify, "verify") \
     X(Lint, "lint")     \
-    X(Diff, "diff")
+    X(Diff, "diff")     \
+    X(Completion, "completion")
 // clang-format on
 
 namespace Sft {
@@ -46,6 +47,10 @@ constexpr Befehlseintrag ALLE_BEFEHLE[] = {SFT_BEFEHLE(SFT_EINTRAG)};
 [[nodiscard]] const Befehlseintrag* gewaehlterBefehl(const std::vector<std::string>& argumente)
 {
     if (argumente.empty()) {
+        return nullptr;
+    }
+    // The completion is written from every subcommand, so it needs them all.
+    if (argumente[0] == "completion") {
         return nullptr;
     }
     const auto* treffer = std::find_if(std::begin(ALLE_BEFEHLE), std::end(ALLE_BEFEHLE),

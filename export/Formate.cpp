@@ -319,8 +319,7 @@ std::vector<std::string> beschreibung(const Ausgabe& ausgabe, int breite, int ho
     };
     std::vector<std::string> zeilen;
     zeilen.push_back("Zeichensatz " + kommentarSicher(ausgabe.quelle) + ": " + std::to_string(breite) + " x " +
-                     std::to_string(hoehe) + " Pixel, Codes " + std::to_string(ausgabe.codes.erster) + ".." +
-                     std::to_string(ausgabe.codes.letzter) + ", " + kommentarSicher(ausgabe.datum));
+                     std::to_string(hoehe) + " Pixel, Codes " + codesText(ausgabe.codes) + ", " + kommentarSicher(ausgabe.datum));
     zeilen.push_back("Layout " + std::string(name(l.anordnung)) + ", Bitfolge " + std::string(name(l.bitfolge)) +
                      ": die Zeichen nach steigendem Code, " + anzahl(ausgabe.codes.anzahl(), "Zeichen", "Zeichen") +
                      " zu " + anzahl(je, "Byte", "Bytes") + ", " +
@@ -441,7 +440,7 @@ struct Kodiert {
         anmerkung.clear();
     };
     for (std::size_t g = 0; g < anzahl; ++g) {
-        const std::string kommentar = zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g));
+        const std::string kommentar = zeichenKommentar(ausgabe.codes.code(static_cast<int>(g)));
         if (zeile.size() % 2 == 0) {
             zeileSchreiben();
             s.append("; ").append(kommentar).append("\n");
@@ -503,13 +502,22 @@ struct Kodiert {
     define("FIRST_CODE", ausgabe.codes.erster);
     define("COUNT", ausgabe.codes.anzahl());
     define("BYTES_PER_GLYPH", static_cast<int>(je));
+    if (ausgabe.codes.luecken()) {
+        // A list with gaps: glyph i is the code at place i of this initializer.
+        s.append("/* the code of each glyph, in order: static const uint8_t codes[] = ").append(gross).append("_CODES; */\n");
+        s.append("#define ").append(gross).append("_CODES {");
+        for (int i = 0; i < ausgabe.codes.anzahl(); ++i) {
+            s.append(i == 0 ? "" : ", ").append(std::to_string(ausgabe.codes.code(i)));
+        }
+        s.append("}\n");
+    }
     s.append("\nstatic const uint8_t ").append(ausgabe.name).append("[").append(gross).append("_COUNT * ");
     s.append(gross).append("_BYTES_PER_GLYPH] ").append(gross).append("_STORAGE ").append(gross);
     s.append("_UNUSED = {\n");
     for (std::size_t g = 0; g * je < bytes.size(); ++g) {
         s.append("   ");
         werteAnhaengen(s, std::span(bytes).subspan(g * je, je), ' ', ',');
-        s.append(" /* ").append(zeichenKommentar(ausgabe.codes.erster + static_cast<int>(g))).append(" */\n");
+        s.append(" /* ").append(zeichenKommentar(ausgabe.codes.code(static_cast<int>(g)))).append(" */\n");
     }
     s.append("};\n\n#endif\n");
     return s;

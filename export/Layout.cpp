@@ -2,6 +2,7 @@
 
 #include "export/Modul_ZAHLEN.hpp"
 #include "export/Namenstabelle.hpp"
+#include "glyphs/Codeauswahl.hpp"
 
 #include <algorithm>
 #include <array>
@@ -204,19 +205,6 @@ void ausBitmap(const Glyphen::Bitmap& b, Zeilen& z)
     return erledigt();
 }
 
-[[nodiscard]] std::optional<int> zahl(std::string_view text)
-{
-    int wert = 0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (text.empty() || fehler != std::errc{} || ende != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return wert;
-}
-
-} // namespace
-
-namespace {
 
 // The names of the layouts and bit orders, each in one table that the writer, the
 // command line and its help read.
@@ -285,17 +273,51 @@ Bitfolge ueblicheBitfolge(Anordnung a)
     return a == Anordnung::Seiten ? Bitfolge::Lsb : Bitfolge::Msb;
 }
 
+bool Codes::enthaelt(int c) const
+{
+    return liste.none() ? c >= erster && c <= letzter
+                        : c >= 0 && c < MODUL_ALLGEMEIN::ANZAHL_CODES && liste.test(static_cast<std::size_t>(c));
+}
+
+int Codes::code(int i) const
+{
+    if (liste.none()) {
+        return erster + i;
+    }
+    for (std::size_t c = 0; c < liste.size(); ++c) {
+        if (liste.test(c) && i-- == 0) {
+            return static_cast<int>(c);
+        }
+    }
+    return letzter;
+}
+
 Ergebnis<Codes> codesLesen(std::string_view text)
 {
-    const std::size_t strich = text.find('-');
-    const auto erster = zahl(text.substr(0, strich));
-    const auto letzter = strich == std::string_view::npos ? erster : zahl(text.substr(strich + 1));
-    const int hoechster = MODUL_ALLGEMEIN::ANZAHL_CODES - 1;
-    if (!erster || !letzter || *erster < 0 || *letzter > hoechster || *erster > *letzter) {
-        return Ergebnis<Codes>::fehler("Codebereich \"" + std::string(text) +
-                                       "\" ist nicht A-B mit 0 <= A <= B <= 255");
+    auto liste = Codeauswahl::listeLesen(text);
+    if (!liste) {
+        return Ergebnis<Codes>::fehler("--codes: " + liste.meldung());
     }
-    return Codes{*erster, *letzter};
+    Codes codes{liste->front(), liste->back()};
+    // A list without gaps is the range it covers.
+    if (codes.letzter - codes.erster + 1 != static_cast<int>(liste->size())) {
+        for (const int c : *liste) {
+            codes.liste.set(static_cast<std::size_t>(c));
+        }
+    }
+    return codes;
+}
+
+std::string codesText(const Codes& codes)
+{
+    if (codes.liste.none()) {
+        return std::to_string(codes.erster) + ".." + std::to_string(codes.letzter);
+    }
+    std::vector<int> liste;
+    for (int i = 0; i < codes.anzahl(); ++i) {
+        liste.push_back(codes.code(i));
+    }
+    return Codeauswahl::listeText(liste);
 }
 
 Status dimensionPruefen(int breite, int hoehe)
@@ -389,7 +411,8 @@ Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeich
     }
     std::vector<Glyphen::Bitmap> glyphen;
     glyphen.reserve(static_cast<std::size_t>(codes.anzahl()));
-    for (int code = codes.erster; code <= codes.letzter; ++code) {
+    for (int i = 0; i < codes.anzahl(); ++i) {
+        const int code = codes.code(i);
         if (auto ok = laengePruefen(satz, code); !ok) {
             return E::fehler(ok.meldung());
         }
@@ -409,13 +432,14 @@ Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichens
     }
     const auto je = static_cast<std::size_t>(bytesJeZeichen(layout, breite, hoehe));
     std::vector<std::uint8_t> bytes(je * static_cast<std::size_t>(codes.anzahl()));
-    for (int code = codes.erster; code <= codes.letzter; ++code) {
+    for (int i = 0; i < codes.anzahl(); ++i) {
+        const int code = codes.code(i);
         if (auto ok = laengePruefen(satz, code); !ok) {
             return E::fehler(ok.meldung());
         }
         Zeilen z(breite, hoehe);
         ausText(satz.SYMBOLE[static_cast<std::size_t>(code)], z);
-        schreiben(z, layout, std::span(bytes).subspan(static_cast<std::size_t>(code - codes.erster) * je, je));
+        schreiben(z, layout, std::span(bytes).subspan(static_cast<std::size_t>(i) * je, je));
     }
     return bytes;
 }

@@ -4,6 +4,7 @@
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
+#include <bitset>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -47,16 +48,27 @@ struct Bitfolgeeintrag {
 // The order a driver of that layout usually wants: pages lsb, rows and columns msb.
 [[nodiscard]] Bitfolge ueblicheBitfolge(Anordnung a);
 
-// A range of codes, both ends included.
+// The codes an export writes: a range, both ends included, or a list with gaps
+// ("32-126,0xC4"), rising, whose ends are `erster` and `letzter`.
 struct Codes {
     int erster = 0;
     int letzter = MODUL_ALLGEMEIN::ANZAHL_CODES - 1;
-    [[nodiscard]] int anzahl() const { return letzter - erster + 1; }
+    std::bitset<MODUL_ALLGEMEIN::ANZAHL_CODES> liste{}; // none set: every code of the range
+    [[nodiscard]] int anzahl() const
+    {
+        return liste.none() ? letzter - erster + 1 : static_cast<int>(liste.count());
+    }
+    // The i-th code written.
+    [[nodiscard]] int code(int i) const;
+    [[nodiscard]] bool enthaelt(int c) const;
+    [[nodiscard]] bool luecken() const { return liste.any(); }
     friend bool operator==(const Codes&, const Codes&) = default;
 };
 
-// "A-B" or a single "A", decimal, within 0..255, A <= B.
+// What --codes takes (Codeauswahl::listeLesen): "32-127", "65", "32-126,0xC4,0xD6".
 [[nodiscard]] Ergebnis<Codes> codesLesen(std::string_view text);
+// The codes as a header names them: "32..127" for a range, "32-126,196,214" for a list.
+[[nodiscard]] std::string codesText(const Codes& codes);
 
 // A dimension a layout can hold: both sides at least 1, at most 512 pixels.
 [[nodiscard]] Status dimensionPruefen(int breite, int hoehe);

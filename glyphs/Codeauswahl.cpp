@@ -3,6 +3,7 @@
 #include "glyphs/Windows1252.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -27,6 +28,24 @@ namespace {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// Decimal, or hex after "0x"/"0X", as font converters write codes; no sign, no blank.
+[[nodiscard]] std::optional<int> zahl(std::string_view text)
+{
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.remove_prefix(2);
+        if (text.size() > 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        int wert = 0;
+        for (const char c : text) {
+            wert = wert * 16 + (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+        }
+        return wert;
+    }
+    return code(text);
+}
+
+
 // The user's text for a message: UTF-8 as typed, but no control character that would
 // move the terminal's cursor or start an escape sequence.
 [[nodiscard]] std::string sichtbar(std::string_view text)
@@ -48,6 +67,80 @@ namespace {
 }
 
 } // namespace
+
+namespace {
+
+// One item of a list: a code or a range A-B.
+[[nodiscard]] Ergebnis<std::vector<int>> stueckLesen(std::string_view stueck, std::string_view ganz)
+{
+    using Codes = Ergebnis<std::vector<int>>;
+    const auto imBereich = [](int c) { return c >= 0 && c < MODUL_ALLGEMEIN::ANZAHL_CODES; };
+    const auto strich = stueck.find('-', stueck.starts_with("0x") || stueck.starts_with("0X") ? 2 : 0);
+    const auto von = zahl(stueck.substr(0, strich));
+    const auto bis = strich == std::string_view::npos ? von : zahl(stueck.substr(strich + 1));
+    if (!von || !bis) {
+        return Codes::fehler("\xE2\x80\x9E" + sichtbar(stueck) + "\xE2\x80\x9C in \xE2\x80\x9E" + sichtbar(ganz) +
+                             "\xE2\x80\x9C ist kein Code und kein Bereich A-B (dezimal oder 0x hexadezimal)");
+    }
+    if (!imBereich(*von) || !imBereich(*bis)) {
+        return Codes::fehler("Code au\xC3\x9F" "erhalb von 0 bis 255: " + sichtbar(stueck));
+    }
+    if (*von > *bis) {
+        return Codes::fehler("Bereich l\xC3\xA4uft r\xC3\xBC" "ckw\xC3\xA4rts: " + sichtbar(stueck));
+    }
+    std::vector<int> codes;
+    for (int c = *von; c <= *bis; ++c) {
+        codes.push_back(c);
+    }
+    return codes;
+}
+
+} // namespace
+
+Ergebnis<std::vector<int>> listeLesen(std::string_view text)
+{
+    using Codes = Ergebnis<std::vector<int>>;
+    std::array<bool, MODUL_ALLGEMEIN::ANZAHL_CODES> gewaehlt{};
+    std::size_t anfang = 0;
+    while (true) {
+        const auto komma = text.find(',', anfang);
+        const auto stueck = stueckLesen(text.substr(anfang, komma - anfang), text);
+        if (!stueck) {
+            return Codes::fehler(stueck.meldung());
+        }
+        for (const int c : *stueck) {
+            gewaehlt[static_cast<std::size_t>(c)] = true;
+        }
+        if (komma == std::string_view::npos) {
+            break;
+        }
+        anfang = komma + 1;
+    }
+    std::vector<int> codes;
+    for (int c = 0; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
+        if (gewaehlt[static_cast<std::size_t>(c)]) {
+            codes.push_back(c);
+        }
+    }
+    return codes;
+}
+
+std::string listeText(const std::vector<int>& codes)
+{
+    std::string s;
+    for (std::size_t i = 0; i < codes.size();) {
+        std::size_t j = i;
+        while (j + 1 < codes.size() && codes[j + 1] == codes[j] + 1) {
+            ++j;
+        }
+        s.append(s.empty() ? "" : ",").append(std::to_string(codes[i]));
+        if (j > i) {
+            s.append("-").append(std::to_string(codes[j]));
+        }
+        i = j + 1;
+    }
+    return s;
+}
 
 Ergebnis<std::vector<int>> lesen(const std::vector<std::string>& angaben)
 {
@@ -89,6 +182,22 @@ Ergebnis<std::vector<int>> lesen(const std::vector<std::string>& angaben)
             }
         } else if (const auto b = Glyphen::einZeichenAusUtf8(angabe)) {
             codes.push_back(*b);
+        } else if (angabe.find(',') != std::string::npos || angabe.find("0x") != std::string::npos ||
+                   angabe.find("0X") != std::string::npos) {
+            // "65,0x41-0x45": the list as --codes reads it, in the order given.
+            std::size_t anfang = 0;
+            while (true) {
+                const auto komma = angabe.find(',', anfang);
+                const auto stueck = stueckLesen(std::string_view(angabe).substr(anfang, komma - anfang), angabe);
+                if (!stueck) {
+                    return Codes::fehler(stueck.meldung());
+                }
+                codes.insert(codes.end(), stueck->begin(), stueck->end());
+                if (komma == std::string::npos) {
+                    break;
+                }
+                anfang = komma + 1;
+            }
         } else {
             return Codes::fehler("kein Code, Bereich oder Zeichen aus Windows-1252: \"" + sichtbar(angabe) + "\"");
         }

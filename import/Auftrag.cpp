@@ -27,18 +27,30 @@ constexpr int MAX_VERSATZ = 10000;
 
 } // namespace
 
-std::optional<MODUL_ALLGEMEIN::Dimension> dimensionLesen(std::string_view text)
+Ergebnis<MODUL_ALLGEMEIN::Dimension> dimensionPruefen(std::string_view text)
 {
+    using E = Ergebnis<MODUL_ALLGEMEIN::Dimension>;
     const auto x = text.find('x');
-    if (x == std::string_view::npos) {
-        return std::nullopt;
+    const std::string t(text);
+    const auto b = x == std::string_view::npos ? std::nullopt : ganzzahl(text.substr(0, x), 0, 1 << 16);
+    const auto h = x == std::string_view::npos ? std::nullopt : ganzzahl(text.substr(x + 1), 0, 1 << 16);
+    if (!b || !h) {
+        return E::fehler("\xE2\x80\x9E" + t + "\xE2\x80\x9C hat nicht die Form BREITExHOEHE (zwei Zahlen, etwa 16x24)");
     }
-    const auto b = ganzzahl(text.substr(0, x), 1, MODUL_ALLGEMEIN::ANZAHL_ZELLEN);
-    const auto h = ganzzahl(text.substr(x + 1), 1, MODUL_ALLGEMEIN::ANZAHL_ZELLEN);
-    if (!b || !h || *b * *h > MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
-        return std::nullopt;
+    if (*b < 1 || *h < 1) {
+        return E::fehler(t + ": jede Seite braucht mindestens 1 Pixel");
+    }
+    if (*b * *h > MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+        return E::fehler(t + " sind " + std::to_string(*b * *h) + " Pixel, das Raster fasst h\xC3\xB6" "chstens " +
+                         std::to_string(MODUL_ALLGEMEIN::ANZAHL_ZELLEN));
     }
     return MODUL_ALLGEMEIN::Dimension{static_cast<std::int16_t>(*b), static_cast<std::int16_t>(*h)};
+}
+
+std::optional<MODUL_ALLGEMEIN::Dimension> dimensionLesen(std::string_view text)
+{
+    auto d = dimensionPruefen(text);
+    return d ? std::optional(*d) : std::nullopt;
 }
 
 std::optional<std::pair<int, int>> codesLesen(std::string_view text)
@@ -91,8 +103,31 @@ std::optional<std::string> ausgabeIstEingabe(const Auftrag& a)
     return std::nullopt;
 }
 
-Ergebnis<Bericht> ausfuehren(const Auftrag& a)
+Status basisPruefen(const Auftrag& a)
 {
+    if (!a.basis || !a.dimension) {
+        return erledigt();
+    }
+    // A base that cannot be read is the import's to report; here only the dimensions count.
+    const auto inhalt = a.basis == Datei::STANDARD_STROM ? Ergebnis<std::string>::fehler("")
+                                                         : Projektdatei::anfangLesen(*a.basis);
+    const auto d = inhalt ? Projektdatei::dimension(*inhalt) : Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler("");
+    if (!d) {
+        return erledigt();
+    }
+    if (d->BREITE != a.dimension->BREITE || d->HOEHE != a.dimension->HOEHE) {
+        return Status::fehler("die Basis " + *a.basis + " hat die Dimension " + MODUL_ALLGEMEIN::dimensionText(*d) +
+                              ", --dimension verlangt " + MODUL_ALLGEMEIN::dimensionText(*a.dimension) +
+                              ": das g\xC3\xA4" "be ein Projekt aus Glyphen zweier L\xC3\xA4ngen");
+    }
+    return erledigt();
+}
+
+Ergebnis<Bericht> ausfuehren(const Auftrag& a, std::string* standardAusgabe)
+{
+    if (auto ok = basisPruefen(a); !ok) {
+        return Ergebnis<Bericht>::fehler(ok.meldung());
+    }
     MODUL_ALLGEMEIN::Zeichensatz ziel;
     if (a.basis) {
         auto inhalt = Projektdatei::anfangLesen(*a.basis);
@@ -111,7 +146,16 @@ Ergebnis<Bericht> ausfuehren(const Auftrag& a)
     if (a.dimension) {
         ziel.DIMENSION2 = *a.dimension;
     }
-    auto schrift = Schrift::laden(a.schrift);
+    auto schrift = [&a]() -> Ergebnis<Schrift> {
+        if (a.schrift != Datei::STANDARD_STROM) {
+            return Schrift::laden(a.schrift);
+        }
+        auto daten = Datei::lesen(a.schrift);
+        if (!daten) {
+            return Ergebnis<Schrift>::fehler(daten.meldung());
+        }
+        return Schrift::ausDaten(std::move(*daten), "Standardeingabe");
+    }();
     if (!schrift) {
         return Ergebnis<Bericht>::fehler(schrift.meldung());
     }
@@ -119,7 +163,10 @@ Ergebnis<Bericht> ausfuehren(const Auftrag& a)
     if (!importiert) {
         return Ergebnis<Bericht>::fehler(importiert.meldung());
     }
-    if (auto geschrieben = Datei::schreibenAtomar(a.ausgabe, Projektdatei::text(importiert->satz)); !geschrieben) {
+    if (a.ausgabe == Datei::STANDARD_STROM && standardAusgabe != nullptr) {
+        *standardAusgabe = Projektdatei::text(importiert->satz);
+    } else if (auto geschrieben = Datei::schreibenAtomar(a.ausgabe, Projektdatei::text(importiert->satz));
+               !geschrieben) {
         return Ergebnis<Bericht>::fehler(geschrieben.meldung());
     }
     return std::move(importiert->bericht);

@@ -29,9 +29,18 @@ struct Auftrag {
 // Reads the base (or presets a glyph set of the dimension), imports the font into it
 // and writes the result as the editor writes a project, atomically. Nothing is written
 // when the font or the base cannot be read. The report on success.
-[[nodiscard]] Ergebnis<Bericht> ausfuehren(const Auftrag& auftrag);
+// The font "-" is read from standard input; the output "-" is the project's text in
+// `standardAusgabe` instead of a file.
+[[nodiscard]] Ergebnis<Bericht> ausfuehren(const Auftrag& auftrag, std::string* standardAusgabe = nullptr);
 
-// "16x24": width and height 1 and up, at most 512 pixels.
+// A base of another dimension than --dimension asks for would give a project of glyphs of
+// two lengths: refused, naming both.
+[[nodiscard]] Status basisPruefen(const Auftrag& auftrag);
+
+// "16x24": width and height 1 and up, at most 512 pixels; otherwise the reason
+// ("24x24 sind 576 Pixel, das Raster fasst höchstens 512").
+[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Dimension> dimensionPruefen(std::string_view text);
+// The same without the reason.
 [[nodiscard]] std::optional<MODUL_ALLGEMEIN::Dimension> dimensionLesen(std::string_view text);
 // "32-126" or one code "65", within 0..255.
 [[nodiscard]] std::optional<std::pair<int, int>> codesLesen(std::string_view text);

@@ -1,7 +1,9 @@
 #include "import/Import.hpp"
 
 #include "export/Tabelle.hpp"
+#include "glyphs/Windows1252.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -9,6 +11,9 @@ namespace Import {
 namespace {
 
 using MODUL_ALLGEMEIN::Zeichensatz;
+
+// What the project file takes as an ascent.
+constexpr int MAX_AUFSTIEG = 9999;
 
 struct Durchlauf {
     std::array<std::optional<Platziert>, MODUL_ALLGEMEIN::ANZAHL_CODES> glyphen{};
@@ -40,7 +45,7 @@ struct Durchlauf {
         return d;
     }
     for (int code = o.von; code <= o.bis; ++code) {
-        if (code != zuerst && !einer(code)) {
+        if (o.nimmt(code) && code != zuerst && !einer(code)) {
             return d;
         }
     }
@@ -78,8 +83,8 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
                          " kann nichts importiert werden: das Raster braucht 1 bis 512 Pixel.");
     }
     if (o.von < 0 || o.bis > 255 || o.von > o.bis) {
-        return E::fehler("Der Codebereich " + std::to_string(o.von) + "–" + std::to_string(o.bis) +
-                         " liegt nicht in 0–255.");
+        return E::fehler("Der Codebereich " + std::to_string(o.von) + "-" + std::to_string(o.bis) +
+                         " liegt nicht in 0-255.");
     }
     if (schrift.istTabelle() && (breite != Export::TABELLEN_BREITE || hoehe != Export::TABELLEN_HOEHE)) {
         return E::fehler("Die Export-Tabelle " + schrift.name() +
@@ -140,13 +145,33 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
     }
 
     ergebnis.satz = std::move(ziel);
+    auto& bericht = ergebnis.bericht;
+    auto& metrik = ergebnis.satz.METRIK;
+    const bool mitMetrik = !schrift.istTabelle();
+    if (mitMetrik) {
+        metrik.aufstieg = std::clamp(schrift.aufstieg() + o.versatz.y, 0, MAX_AUFSTIEG);
+        bericht.aufstieg = metrik.aufstieg;
+        if (auto familie = schrift.familie(); !familie.empty()) {
+            metrik.name = std::move(familie);
+            bericht.name = metrik.name;
+        }
+    }
     for (int code = o.von; code <= o.bis; ++code) {
+        if (!o.nimmt(code)) {
+            continue;
+        }
         const auto& p = lauf.glyphen[static_cast<std::size_t>(code)];
         if (!p) {
-            ergebnis.bericht.ohneGlyph.push_back(code);
+            bericht.ohneGlyph.push_back(code);
             continue;
         }
         ergebnis.satz.SYMBOLE[static_cast<std::size_t>(code)] = p->bild.alsBittext();
+        if (mitMetrik) {
+            const int v = std::clamp(p->vorschub + o.versatz.x, 0, Glyphen::MAX_VORSCHUB);
+            metrik.vorschub[static_cast<std::size_t>(code)] = v;
+            bericht.kleinsteBreite = std::min(bericht.kleinsteBreite.value_or(v), v);
+            bericht.groessteBreite = std::max(bericht.groessteBreite.value_or(v), v);
+        }
         ++ergebnis.bericht.uebernommen;
         if (p->beschnitten > 0) {
             ergebnis.bericht.beschnitten.push_back({code, p->beschnitten});
@@ -168,7 +193,7 @@ std::string codeBereiche(const std::vector<int>& codes)
         }
         text += std::to_string(codes[i]);
         if (j > i) {
-            text += "–" + std::to_string(codes[j]);
+            text.append("-").append(std::to_string(codes[j])); // a plain hyphen, so scripts can read it
         }
         i = j + 1;
     }
@@ -179,6 +204,18 @@ std::string berichtText(const Bericht& b)
 {
     std::string text = "Schrift: " + b.schrift + ", " + b.groesse + "\n";
     text += "Übernommen: " + std::to_string(b.uebernommen) + (b.uebernommen == 1 ? " Code\n" : " Codes\n");
+    if (b.aufstieg) {
+        text += "Aufstieg: " + std::to_string(*b.aufstieg) + " Zeilen über der Grundlinie\n";
+    }
+    if (b.kleinsteBreite && b.groessteBreite) {
+        text += *b.kleinsteBreite == *b.groessteBreite
+                    ? "Breite: " + std::to_string(*b.kleinsteBreite) + " Pixel für jeden übernommenen Code\n"
+                    : "Breiten: " + std::to_string(*b.kleinsteBreite) + " bis " + std::to_string(*b.groessteBreite) +
+                          " Pixel (proportional)\n";
+    }
+    if (!b.name.empty()) {
+        text += "Name: " + Glyphen::sichtbarAlsUtf8(b.name) + "\n";
+    }
     if (!b.ohneGlyph.empty()) {
         text += "Ohne Glyph (unverändert): " + codeBereiche(b.ohneGlyph) + "\n";
     }

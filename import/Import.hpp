@@ -5,6 +5,7 @@
 #include "import/Platzierung.hpp"
 #include "import/Schrift.hpp"
 
+#include <bitset>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,12 @@ struct Optionen {
     // Only these codes are taken; the others keep what the target holds.
     int von = 0;
     int bis = 255;
+    // Any set: of the range, only these (a list with gaps, as --codes "32-126,0xC4" gives).
+    std::bitset<256> auswahl{};
+    [[nodiscard]] bool nimmt(int code) const
+    {
+        return code >= von && code <= bis && (auswahl.none() || auswahl.test(static_cast<std::size_t>(code)));
+    }
 };
 
 struct Beschnitt {
@@ -39,6 +46,12 @@ struct Bericht {
     int uebernommen = 0;
     std::vector<int> ohneGlyph{}; // codes within the range the font has no glyph for
     std::vector<Beschnitt> beschnitten{};
+    // The metrics taken: the ascent after the offset, the family, and the range of the
+    // imported glyphs' advances (none when no glyph was taken).
+    std::optional<int> aufstieg{};
+    std::string name{};
+    std::optional<int> kleinsteBreite{};
+    std::optional<int> groessteBreite{};
 };
 
 struct Importiert {
@@ -49,7 +62,10 @@ struct Importiert {
 };
 
 // The target with the font's glyphs in place of its own for every code in the range the
-// font has a glyph for; every other code, the remarks and the project stay. The grid is
+// font has a glyph for; every other code, the remarks and the project stay. The metrics
+// come from the font: the ascent (the font's, moved by the offset, since the ascent line
+// lands on row 0), each imported glyph's advance (moved by the offset too: the pen stays
+// at column 0) and the family as the name; the table, which has none, leaves them. The grid is
 // the target's dimension. A dimension the grid cannot hold, a range outside 0..255, a
 // table under a dimension other than 16 x 24, or a size option the font cannot take is a
 // message. The target is taken by value: a caller that no longer needs it moves it in.

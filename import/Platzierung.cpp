@@ -7,7 +7,7 @@ namespace Import {
 
 Platziert platzieren(const GlyphBild& glyph, int breite, int hoehe, Versatz versatz)
 {
-    Platziert p{Glyphen::Bitmap(breite, hoehe), 0};
+    Platziert p{Glyphen::Bitmap(breite, hoehe), 0, glyph.vorschub};
     if (glyph.erste == nullptr) {
         // A box too large to render: all of it counts as cut.
         const long long flaeche = static_cast<long long>(glyph.breite) * glyph.hoehe;

@@ -22,6 +22,8 @@ struct GlyphBild {
     std::ptrdiff_t abstand = 0;
     // 8 bits a pixel, set from 128 up; otherwise 1 bit a pixel, bit 7 the leftmost.
     bool grau = false;
+    // The pen's move after the glyph, in whole pixels, as the font states it.
+    int vorschub = 0;
 };
 
 struct Versatz {
@@ -32,6 +34,7 @@ struct Versatz {
 struct Platziert {
     Glyphen::Bitmap bild;
     int beschnitten = 0; // set pixels that fell outside the grid
+    int vorschub = 0;    // the glyph's advance, from the font
 };
 
 [[nodiscard]] Platziert platzieren(const GlyphBild& glyph, int breite, int hoehe, Versatz versatz);

@@ -10,6 +10,7 @@
 #include FT_FONT_FORMATS_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -199,6 +200,9 @@ struct Schrift::Impl {
         if (bild.breite == 0 || bild.hoehe == 0) {
             bild = GlyphBild{}; // a space: a glyph with no pixels
         }
+        // Whole pixels for hinted outlines and strikes (DWIDTH of BDF, PCF's width);
+        // rounded for any other.
+        bild.vorschub = static_cast<int>((slot->advance.x + 32) >> 6);
         return bild;
     }
 
@@ -229,6 +233,7 @@ struct Schrift::Impl {
         bild.hoehe = psf.hoehe;
         bild.erste = psf.glyphDaten(*glyph);
         bild.abstand = psf.zeilenBytes;
+        bild.vorschub = psf.breite;
         return bild;
     }
 
@@ -252,6 +257,7 @@ struct Schrift::Impl {
         bild.hoehe = Export::TABELLEN_HOEHE;
         bild.erste = tabellenZeilen.data();
         bild.abstand = 2;
+        bild.vorschub = Export::TABELLEN_BREITE;
         return bild;
     }
 };
@@ -346,6 +352,38 @@ std::string Schrift::beschreibung() const
     }
     text.append(" (").append(formatName).append(")");
     return text;
+}
+
+std::string Schrift::familie() const
+{
+    if (impl_->quelle != Impl::Quelle::FreeType || impl_->flaechen.front()->family_name == nullptr) {
+        return {};
+    }
+    // FreeType hands names out as UTF-8 (mostly ASCII); the set keeps Windows-1252.
+    const std::string_view utf8 = impl_->flaechen.front()->family_name;
+    std::string name;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t laenge = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+        const auto byte = Glyphen::einZeichenAusUtf8(utf8.substr(i, laenge));
+        name += byte && *byte >= 0x20 && *byte != 0x7F ? static_cast<char>(*byte) : '?';
+        i += std::min(laenge, utf8.size() - i);
+    }
+    const auto a = name.find_first_not_of(' ');
+    return a == std::string::npos ? std::string{} : name.substr(a, name.find_last_not_of(' ') - a + 1);
+}
+
+int Schrift::aufstieg() const
+{
+    switch (impl_->quelle) {
+    case Impl::Quelle::Psf:
+        return impl_->psf.hoehe;
+    case Impl::Quelle::Tabelle:
+        return Export::TABELLEN_HOEHE;
+    case Impl::Quelle::FreeType:
+        break;
+    }
+    return impl_->aktiv != nullptr && impl_->aktiv->size != nullptr ? impl_->aufstieg() : 0;
 }
 
 std::vector<int> Schrift::schnitte() const

@@ -35,6 +35,12 @@ public:
     [[nodiscard]] bool istTabelle() const;
     // Family and format, e.g. "Terminus Medium (PCF)".
     [[nodiscard]] std::string beschreibung() const;
+    // The family, e.g. "DejaVu Sans Mono", as Windows-1252 bytes ("?" for a character it
+    // cannot hold); empty when the font names none (PSF, the table).
+    [[nodiscard]] std::string familie() const;
+    // Rows from the ascent line down to the baseline at the chosen size: FreeType's
+    // ascender, a PSF's cell height (PSF states no baseline), the table's 24.
+    [[nodiscard]] int aufstieg() const;
     // Bitmap fonts: the height of each strike in pixels, in the font's order.
     [[nodiscard]] std::vector<int> schnitte() const;
 

@@ -544,14 +544,17 @@ Status schreibenAtomar(const std::string& pfad, std::string_view inhalt)
 
 Ergebnis<std::string> lesen(const std::string& pfad, std::size_t hoechstensZeilen, bool bisNullByte)
 {
+    // "-" is standard input, as command-line tools take it; a pipe there is what the user
+    // asked for, so it is read to its end (or the lines wanted).
+    const bool eingabe = pfad == STANDARD_STROM;
     // Non-blocking open, so a named pipe cannot stall the editor; only regular files
     // are read, which also keeps devices without an end from being read forever.
-    Fd fd(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Fd fd(eingabe ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0) : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.offen()) {
-        return Ergebnis<std::string>::fehler(leseFehler(pfad, errno));
+        return Ergebnis<std::string>::fehler(leseFehler(eingabe ? "die Standardeingabe" : pfad, errno));
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd.get(), &info) != 0 || (!eingabe && !S_ISREG(info.st_mode)) || S_ISDIR(info.st_mode)) {
         return Ergebnis<std::string>::fehler(leseFehler(pfad, S_ISDIR(info.st_mode) ? EISDIR : EINVAL));
     }
     // Grows with what is read, never with the file's size: only the first lines count,
@@ -570,7 +573,7 @@ Ergebnis<std::string> lesen(const std::string& pfad, std::size_t hoechstensZeile
                 if (errno == EINTR) {
                     continue;
                 }
-                return Ergebnis<std::string>::fehler(leseFehler(pfad, errno));
+                return Ergebnis<std::string>::fehler(leseFehler(eingabe ? "die Standardeingabe" : pfad, errno));
             }
             std::string_view stueck(puffer.data(), static_cast<std::size_t>(n));
             for (auto p = stueck.find('\n'); p != std::string_view::npos; p = stueck.find('\n', p + 1)) {
@@ -598,14 +601,17 @@ Ergebnis<std::string> lesen(const std::string& pfad, std::size_t hoechstensZeile
 
 Status stueckweiseLesen(const std::string& pfad, const std::function<bool(std::string_view)>& nimm)
 {
+    // "-" is standard input, read as far as it goes (see lesen()).
+    const bool eingabe = pfad == STANDARD_STROM;
+    const std::string name = eingabe ? "die Standardeingabe" : pfad;
     // Non-blocking open, so a named pipe cannot stall the editor; only regular files.
-    Fd fd(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Fd fd(eingabe ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0) : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.offen()) {
-        return Status::fehler(leseFehler(pfad, errno));
+        return Status::fehler(leseFehler(name, errno));
     }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return Status::fehler(leseFehler(pfad, S_ISDIR(info.st_mode) ? EISDIR : EINVAL));
+    if (::fstat(fd.get(), &info) != 0 || (!eingabe && !S_ISREG(info.st_mode)) || S_ISDIR(info.st_mode)) {
+        return Status::fehler(leseFehler(name, S_ISDIR(info.st_mode) ? EISDIR : EINVAL));
     }
     std::array<char, BLOCK> puffer; // filled by read, so not cleared first
     for (;;) {
@@ -617,7 +623,7 @@ Status stueckweiseLesen(const std::string& pfad, const std::function<bool(std::s
             if (errno == EINTR) {
                 continue;
             }
-            return Status::fehler(leseFehler(pfad, errno));
+            return Status::fehler(leseFehler(name, errno));
         }
         if (!nimm(std::string_view(puffer.data(), static_cast<std::size_t>(n)))) {
             return erledigt();

@@ -29,7 +29,10 @@ namespace Datei {
 // (33 bytes in all), in the target's folder.
 [[nodiscard]] std::string tempPraefix(const std::string& zielName);
 
-// Reads the file up to and including its `hoechstensZeilen`-th line feed (all of it by
+// The name that means standard input to lesen() and standard output to the command line.
+inline constexpr std::string_view STANDARD_STROM = "-";
+
+// Reads the file ("-": standard input) up to and including its `hoechstensZeilen`-th line feed (all of it by
 // default) and not a byte further, or with `bisNullByte` up to a first NUL byte before
 // that; a missing file, a folder, a read error or too little memory for what is to be
 // read is a message.

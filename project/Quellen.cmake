@@ -5,4 +5,5 @@ set(QUELLEN
   Projektdatei.cpp
   Metrikzeilen.cpp
   Dateikennung.cpp
+  Dateistand.cpp
 )

@@ -1,5 +1,7 @@
 // The `sft` command line itself: help, version and usage errors, run in-process.
 #include "tests/cli/SftLauf.hpp"
+#include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,40 @@ TEST(Sft, AufruffehlerMitStatusZweiUndDeutscherMeldung)
         EXPECT_EQ(l.aus, "") << aufruf;
         EXPECT_EQ(l.fehler.substr(0, l.fehler.find('\n')), f.meldung) << aufruf;
         EXPECT_NE(l.fehler.find("\nHilfe: sft "), std::string::npos) << aufruf << l.fehler;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The completion is written from the parser's own tables: bash completes the subcommands,
+// each one's options and the names of formats, layouts and bit orders.
+TEST(Sft, BashVervollstaendigungAusDenOptionen)
+{
+    const Lauf skript = sft({"completion"});
+    ASSERT_EQ(skript.status, 0) << skript.fehler;
+    testhilfen::TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("sft.bash"), skript.aus);
+    struct Fall {
+        std::string woerter; // the command line so far; the last word is being completed
+        std::string erwartet;
+    };
+    const std::vector<Fall> faelle{
+        {"sft ''", "help export show import verify lint diff completion --help --version"},
+        {"sft export --format ''", "asm c bin psf psf1 png"},
+        {"sft verify --layout ''", "rows columns pages"},
+        {"sft lint --bit-order ''", "msb lsb"},
+        {"sft export --co", "--codes --columns"},
+        {"sft import --pi", "--pixel-size"},
+        {"sft help ve", "verify"},
+    };
+    for (const auto& f : faelle) {
+        const std::string befehl = "source sft.bash; COMP_WORDS=(" + f.woerter +
+                                   "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _sft; echo \"${COMPREPLY[*]}\"";
+        const auto lauf = testhilfen::prozessStarten("/bin/bash", {"-c", befehl}, {ordner.pfad()});
+        EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(lauf.aus, f.erwartet + "\n") << f.woerter;
     }
 }
 

@@ -82,7 +82,10 @@ TEST(SftImport, BasisCodesUndDimension)
     const Lauf l = sft({"import", "--base", basisPfad, "--codes", "65-90", "-o", ziel, importhilfen::TERMINUS_PCF});
     ASSERT_EQ(l.status, 0) << l.fehler;
     const auto zeilen = projekt(ziel);
-    ASSERT_EQ(zeilen.size(), 257U);
+    // The 257 lines, then the font's metrics: marker, ascent, name and the 26 advances.
+    ASSERT_EQ(zeilen.size(), 257U + 3U + 26U);
+    EXPECT_EQ(zeilen[257], "SFT-METRICS 1");
+    EXPECT_EQ(zeilen[260], "advance 65=12");
     EXPECT_EQ(zeilen[0], "12x24"); // the base's dimension
     for (std::size_t c = 0; c < 256; ++c) {
         const std::string& z = zeilen[c + 1];

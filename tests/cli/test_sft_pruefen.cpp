@@ -85,8 +85,9 @@ TEST_F(SftPruefen, VerifyKeineTabelle)
 
 TEST_F(SftPruefen, VerifyFehlendeDateiUndAufruf)
 {
+    // A file that cannot be read is trouble (2), as cmp and diff say it.
     const Lauf fehlt = sft({"verify", ordner.datei("fehlt.sft"), tabelle});
-    EXPECT_EQ(fehlt.status, 1);
+    EXPECT_EQ(fehlt.status, 2);
     EXPECT_TRUE(enthaelt(fehlt.fehler, "fehlt.sft")) << fehlt.fehler;
     EXPECT_EQ(sft({"verify", PROJEKT}).status, 2);
 }

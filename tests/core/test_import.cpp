@@ -220,7 +220,7 @@ TEST(Import, BerichtNenntFehlendeUndBeschnitteneCodes)
     }
     EXPECT_EQ(e.bericht.ohneGlyph, ohne);
     EXPECT_EQ(e.bericht.beschnitten, (std::vector<Import::Beschnitt>{{0x80, 4}}));
-    EXPECT_EQ(Import::codeBereiche(e.bericht.ohneGlyph), "0–64, 66–102, 104–127, 129–255");
+    EXPECT_EQ(Import::codeBereiche(e.bericht.ohneGlyph), "0-64, 66-102, 104-127, 129-255");
     const std::string text = Import::berichtText(e.bericht);
     EXPECT_NE(text.find("Übernommen: 3 Codes"), std::string::npos) << text;
     EXPECT_NE(text.find("Beschnitten: 128 (4 Pixel)"), std::string::npos) << text;
@@ -324,7 +324,7 @@ TEST(Import, BasisUndCodebereichBleibenAusserhalbUnveraendert)
         EXPECT_EQ(e.satz.SYMBOLE[c], imBereich ? voll.satz.SYMBOLE[c] : basis.SYMBOLE[c]) << "Code " << c;
     }
     EXPECT_EQ(e.bericht.uebernommen, 90 - 32 + 1);
-    EXPECT_EQ(Import::codeBereiche(e.bericht.ohneGlyph), "20–31");
+    EXPECT_EQ(Import::codeBereiche(e.bericht.ohneGlyph), "20-31");
     EXPECT_EQ(e.satz.PROJEKT_NAME, "BASIS");
 }
 
@@ -371,7 +371,7 @@ TEST(Import, TabelleZurueckGibtDieGlyphenDerCodes0Bis127)
         EXPECT_EQ(e.satz.SYMBOLE[c], c < 128 ? satz.SYMBOLE[c] : ziel.SYMBOLE[c]) << "Code " << c;
     }
     EXPECT_EQ(e.bericht.uebernommen, 128);
-    EXPECT_EQ(Import::codeBereiche(e.bericht.ohneGlyph), "128–255");
+    EXPECT_EQ(Import::codeBereiche(e.bericht.ohneGlyph), "128-255");
 
     auto tabelle = laden(pfad);
     const auto falsch = Import::importieren(tabelle, vorbelegt(8, 8), {});
@@ -442,7 +442,7 @@ TEST(Import, PsfOhneTabelleNachGlyphposition)
     ASSERT_TRUE(e) << e.meldung();
     EXPECT_EQ(e->satz.SYMBOLE[0x41], "01000001");
     EXPECT_EQ(e->satz.SYMBOLE[0xFF], "11111111");
-    EXPECT_EQ(Import::codeBereiche(e->bericht.ohneGlyph), "129, 141, 143–144, 157");
+    EXPECT_EQ(Import::codeBereiche(e->bericht.ohneGlyph), "129, 141, 143-144, 157");
 }
 
 TEST(Import, InstallierteSchriftNachName)

@@ -34,6 +34,7 @@ struct ProzessOptionen {
     std::vector<std::string> ohne{};           // environment variables removed
     std::vector<std::string> dazu{};           // "NAME=wert" added
     std::optional<std::string> ausgabeDatei{}; // stdout goes there (e.g. /dev/full), not captured
+    std::optional<std::string> eingabeDatei{}; // stdin comes from there; else the test's own
     bool gewoehnlicherNutzer = false;          // run as no root (the run fails with 126 where it cannot)
     rlim_t adressraum = 0;                     // address space limit in bytes; 0: none
 };
@@ -81,6 +82,12 @@ struct ProzessOptionen {
     if (kind == 0) {
         const int aus = ::open(ausZiel.c_str(), ausFlags, 0600);
         const int fehler = ::open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (optionen.eingabeDatei) {
+            const int ein = ::open(optionen.eingabeDatei->c_str(), O_RDONLY);
+            if (ein < 0 || ::dup2(ein, 0) < 0) {
+                ::_exit(127);
+            }
+        }
         if (aus < 0 || fehler < 0 || ::dup2(aus, 1) < 0 || ::dup2(fehler, 2) < 0 ||
             (!optionen.ordner.empty() && ::chdir(optionen.ordner.c_str()) != 0)) {
             ::_exit(127);

@@ -3,10 +3,11 @@
 # the grid at their twips places, a click toggles a cell, a drag paints a row and is undone
 # and redone with Ctrl+Z and Ctrl+Y, a picture dropped by ">" comes back with Ctrl+Z, a font
 # imported through "Schrift importieren..." lands on the grid and goes with one Ctrl+Z, and
-# "Datei" -> "END" ends the process by itself. Started again with a project file, it shows
+# "Datei" -> "END" with that unsaved work asks, "Abbrechen" keeps window and work, and after
+# "Verwerfen" the process ends by itself. Started again with a project file, it shows
 # that file's code 65 and is titled with its name.
 #
-#   [X11_BILD=FILE.png] x11_test.sh PATH_TO_ZEICHENSATZ
+#   [X11_BILD=FILE.png] [X11_FRAGE_BILD=FILE.png] x11_test.sh PATH_TO_ZEICHENSATZ
 #
 # Every wait is for a condition with a deadline. The X server and the editor are ended
 # on every way out; on failure the screenshots stay in the work folder, which is named.
@@ -445,28 +446,70 @@ warte_auf_raster "$gestrichen" import_zurueck 10
 echo "Ctrl+Z nimmt den ganzen Import zurück"
 
 # ---------------------------------------------------------------------------
+# A window of the editor that was not there before, into $neu: $1 lists the ones before,
+# $2 names the screenshot taken when none comes within 10 s, $3 says what was awaited.
+neues_fenster() {
+  local vorher=$1 name=$2 was=$3 frist=$(($(jetzt) + 10))
+  neu=
+  while [ -z "$neu" ]; do
+    kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist beendet ($was)"
+    [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto "$name"; fehler "$was erscheint nicht"; }
+    neu=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort | comm -13 <(echo "$vorher") - | head -n 1)
+    [ -n "$neu" ] || sleep 0.05
+  done
+}
+
 # "Datei" -> "END": the menu title is the first in the menu bar; its popup is a window of
 # its own, and "END" its only entry.
+datei_end() { # screenshot name
+  local vorher
+  vorher=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort)
+  klicken $((FX + 20)) $((FY + MENUE / 2))
+  neues_fenster "$vorher" "$1" "das Menü \"Datei\""
+  bildschirmfoto "$1"
+  eval "$(xdotool getwindowgeometry --shell "$neu")"
+  echo "Menü \"Datei\" offen bei ${X},${Y}, ${WIDTH}x${HEIGHT} px"
+  klicken $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+}
+
+# The picture Ctrl+Z brought back is not stored: END asks once (Speichern, Verwerfen,
+# Abbrechen), and "Abbrechen" (Escape) keeps the window and the work.
 fenster_vorher=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort)
-klicken $((FX + 20)) $((FY + MENUE / 2))
+datei_end menue
+neues_fenster "$fenster_vorher" frage "die Frage nach ungespeicherter Arbeit"
+frage=$neu
+sleep 0.3
+bildschirmfoto frage
+[ -z "${X11_FRAGE_BILD:-}" ] || convert "$arbeit/frage.ppm" "$X11_FRAGE_BILD"
+[ "$(xdotool getwindowname "$frage")" = "Zeichensatz-Editor" ] ||
+  fehler "die Frage heißt \"$(xdotool getwindowname "$frage")\""
+eval "$(xdotool getwindowgeometry --shell "$frage")"
+echo "END fragt: ${WIDTH}x${HEIGHT} px bei ${X},${Y}"
+xdotool windowactivate --sync "$frage" 2>/dev/null || true
+xdotool key Escape
 frist=$(($(jetzt) + 10))
-popup=
-while [ -z "$popup" ]; do
-  kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist beim Öffnen des Menüs beendet"
-  [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto menue; fehler "das Menü \"Datei\" öffnet sich nicht"; }
-  popup=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort | comm -13 <(echo "$fenster_vorher") - | head -n 1)
-  [ -n "$popup" ] || sleep 0.05
+while xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | grep -qx "$frage"; do
+  [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto frage_offen; fehler "die Frage schließt sich nach Escape nicht"; }
+  sleep 0.05
 done
-bildschirmfoto menue
-eval "$(xdotool getwindowgeometry --shell "$popup")"
-echo "Menü \"Datei\" offen bei ${X},${Y}, ${WIDTH}x${HEIGHT} px"
-klicken $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor endete trotz \"Abbrechen\""
+warte_auf_raster "$gestrichen" abgebrochen 10
+echo "\"Abbrechen\": Fenster und ungespeichertes Bild bleiben"
+
+# END again, and "Verwerfen" (Alt+V): the program ends by itself.
+fenster_vorher=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort)
+datei_end menue2
+neues_fenster "$fenster_vorher" frage2 "die zweite Frage"
+frage=$neu
+xdotool windowactivate --sync "$frage" 2>/dev/null || true
+sleep 0.2
+xdotool key alt+v
 
 frist=$(($(jetzt) + 10))
 while kill -0 "$editor_pid" 2>/dev/null; do
   if [ "$(jetzt)" -ge "$frist" ]; then
     bildschirmfoto ende
-    fehler "der Editor läuft 10 s nach \"END\" noch"
+    fehler "der Editor läuft 10 s nach \"END\" und \"Verwerfen\" noch"
   fi
   sleep 0.05
 done
@@ -474,7 +517,7 @@ wait "$editor_pid"
 status=$?
 editor_pid=
 [ "$status" -eq 0 ] || fehler "der Editor endete mit Status $status"
-echo "nach \"Datei\" -> \"END\" von selbst beendet (Status 0)"
+echo "nach \"Datei\" -> \"END\" und \"Verwerfen\" von selbst beendet (Status 0)"
 
 # ---------------------------------------------------------------------------
 # `zeichensatz PROJEKT.sft`, as the desktop entry starts it: once the start timer has run,

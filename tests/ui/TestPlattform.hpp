@@ -3,6 +3,7 @@
 #include "ui/grund/Plattform.hpp"
 
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ public:
     QString datum = QStringLiteral("21.12.2026");
     std::deque<Erwartung> erwarteteMeldungen{};
     std::deque<QString> eingabeAntworten{};
+    std::deque<int> frageAntworten{}; // the index of the button to press
     std::deque<std::optional<DateiWahl>> dateiAntworten{};
     std::deque<std::optional<QString>> ordnerAntworten{};
     std::map<QString, QString> programme{}; // what programmSuchen finds
@@ -49,6 +51,8 @@ public:
     // Seen by the test.
     QStringList meldungen{};
     std::vector<Eingabe> eingaben{};
+    QStringList fragen{};
+    std::vector<QStringList> frageKnoepfe{};
     std::vector<DateiDialog> dateiDialoge{};
     std::vector<DateiDialog> ordnerDialoge{}; // title and starting folder
     std::vector<Start> starts{};
@@ -69,6 +73,19 @@ public:
             EXPECT_EQ(text.toStdString(), e.text.toStdString());
         }
         erwarteteMeldungen.pop_front();
+    }
+
+    int frage(QWidget*, const QString& text, const QStringList& knoepfe) override
+    {
+        fragen << text;
+        frageKnoepfe.push_back(knoepfe);
+        if (frageAntworten.empty()) {
+            ADD_FAILURE() << "unerwartete Frage: " << text.toStdString();
+            return static_cast<int>(knoepfe.size()) - 1;
+        }
+        const int antwort = frageAntworten.front();
+        frageAntworten.pop_front();
+        return antwort;
     }
 
     QString eingabe(QWidget*, const QString& aufforderung, const QString& titel, const QString& vorgabe) override
@@ -134,7 +151,16 @@ public:
     {
         EXPECT_TRUE(erwarteteMeldungen.empty()) << "nicht gezeigt: " << erwarteteMeldungen.front().text.toStdString();
         EXPECT_TRUE(eingabeAntworten.empty()) << "Eingabe nicht gefragt";
+        EXPECT_TRUE(frageAntworten.empty()) << "Frage nicht gestellt";
         EXPECT_TRUE(dateiAntworten.empty()) << "Dateidialog nicht gezeigt";
         EXPECT_TRUE(ordnerAntworten.empty()) << "Ordnerdialog nicht gezeigt";
     }
 };
+
+// The title as the desktop shows it: Qt's "[*]" becomes "*" while the window is modified
+// and disappears otherwise.
+[[nodiscard]] inline QString sichtbarerTitel(const QWidget& fenster)
+{
+    QString t = fenster.windowTitle();
+    return t.replace(QStringLiteral("[*]"), fenster.isWindowModified() ? QStringLiteral("*") : QString());
+}

@@ -28,7 +28,7 @@ QVariant UebersichtModell::data(const QModelIndex& index, int role) const
         return marken(code);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
-        return QStringLiteral("Code %1").arg(code);
+        return tooltip(code);
     default:
         return {};
     }
@@ -40,10 +40,10 @@ int UebersichtModell::marken(int code) const
     int m = 0;
     m |= s == vorbelegung_ ? Vorbelegt : 0;
     m |= Pruefung::passtZurDimension(satz_, code) ? 0 : LaengeFalsch;
-    m |= Pruefung::exportierbar(satz_, code) ? 0 : ExportAbgelehnt;
+    m |= Pruefung::exportierbar(satz_, ziel_, code) ? 0 : ExportAbgelehnt;
     m |= code == aktuell_ ? Aktuell : 0;
     m |= code == aktuell_ && geaendert_ ? Geaendert : 0;
-    m |= code >= Pruefung::TABELLEN_CODES ? NichtInTabelle : 0;
+    m |= Pruefung::imExport(ziel_, code) ? 0 : NichtInTabelle;
     return m;
 }
 
@@ -96,6 +96,40 @@ void UebersichtModell::allesNeu()
     vorbelegung_ = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz_.DIMENSION2);
     bildGueltig_.fill(false);
     emit dataChanged(index(0), index(MODUL_ALLGEMEIN::ANZAHL_CODES - 1));
+}
+
+void UebersichtModell::zielSetzen(const Pruefung::Exportziel& ziel)
+{
+    if (ziel == ziel_) {
+        return;
+    }
+    ziel_ = ziel;
+    emit dataChanged(index(0), index(MODUL_ALLGEMEIN::ANZAHL_CODES - 1));
+}
+
+QString UebersichtModell::tooltip(int code) const
+{
+    // The marks in words, judged as the chosen export judges them.
+    QString t = QStringLiteral("Code %1").arg(code);
+    const int m = marken(code);
+    const long long soll = ziel_.tabelle ? Pruefung::EXPORT_LAENGE
+                                         : static_cast<long long>(satz_.DIMENSION2.BREITE) * satz_.DIMENSION2.HOEHE;
+    if ((m & ExportAbgelehnt) != 0) {
+        t += QStringLiteral("\n%1 statt %2 Zeichen: der Export lehnt ab")
+                 .arg(satz_.SYMBOLE[static_cast<std::size_t>(code)].size())
+                 .arg(soll);
+    } else if ((m & LaengeFalsch) != 0) {
+        t += QStringLiteral("\npasst nicht zur Dimension %1")
+                 .arg(QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(satz_.DIMENSION2)));
+    }
+    if ((m & NichtInTabelle) != 0) {
+        t += ziel_.tabelle ? QStringLiteral("\nnicht in der Tabelle (nur 0..127)")
+                           : QStringLiteral("\nnicht im Export (Codes %1..%2)").arg(ziel_.codes.erster).arg(ziel_.codes.letzter);
+    }
+    if ((m & Vorbelegt) != 0) {
+        t += QStringLiteral("\nnoch die Vorbelegung");
+    }
+    return t;
 }
 
 void UebersichtModell::aktuellSetzen(int code, bool geaendert)

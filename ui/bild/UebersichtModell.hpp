@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/Pruefung.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
 #include <QAbstractListModel>
@@ -23,10 +24,10 @@ public:
     enum Marke : int {
         Vorbelegt = 1 << 0,       // still the preset
         LaengeFalsch = 1 << 1,    // not BREITE x HOEHE characters
-        ExportAbgelehnt = 1 << 2, // not 384 characters: the export would refuse the set
+        ExportAbgelehnt = 1 << 2, // not the length the chosen export needs: it would refuse the set
         Aktuell = 1 << 3,         // the code on the grid
         Geaendert = 1 << 4,       // the grid shows a picture of this code that is not stored
-        NichtInTabelle = 1 << 5,  // 128..255
+        NichtInTabelle = 1 << 5,  // a code the chosen export leaves out (the table: 128..255)
     };
 
     explicit UebersichtModell(const MODUL_ALLGEMEIN::Zeichensatz& satz, QObject* parent = nullptr);
@@ -42,13 +43,18 @@ public:
     void glyphNeu(int code);
     // Every glyph, the dimension or both may have changed.
     void allesNeu();
+    // What the marks judge against: the seed's table or a layout export's range.
+    void zielSetzen(const Pruefung::Exportziel& ziel);
     // The code on the grid (-1: none) and whether its picture there is not stored.
     void aktuellSetzen(int code, bool geaendert);
 
 private:
     void zeileGeaendert(int code);
 
+    [[nodiscard]] QString tooltip(int code) const;
+
     const MODUL_ALLGEMEIN::Zeichensatz& satz_;
+    Pruefung::Exportziel ziel_{};
     std::string vorbelegung_;
     // Pictures are made when first painted and kept until their glyph changes.
     mutable std::array<QImage, MODUL_ALLGEMEIN::ANZAHL_CODES> bilder_{};

@@ -55,7 +55,7 @@ VorschauZeile::VorschauZeile(const MODUL_ALLGEMEIN::Zeichensatz& satz, QWidget* 
 
 void VorschauZeile::satzNeu()
 {
-    auto glyphen = Vorschau::wieDasGeraet(satz_);
+    auto glyphen = Vorschau::wieDasGeraet(satz_, ziel_);
     if (glyphen) {
         glyphen_ = std::move(*glyphen);
         Text_VORSCHAU_MELDUNG->clear();
@@ -67,6 +67,14 @@ void VorschauZeile::satzNeu()
         Text_VORSCHAU_MELDUNG->show();
     }
     bildNeu();
+}
+
+void VorschauZeile::zielSetzen(const Pruefung::Exportziel& ziel)
+{
+    if (!(ziel == ziel_)) {
+        ziel_ = ziel;
+        satzNeu();
+    }
 }
 
 QImage VorschauZeile::bild() const
@@ -83,8 +91,8 @@ void VorschauZeile::bildNeu()
     }
     const int zoom = Zoom_VORSCHAU->value();
     const auto zeile = Vorschau::zeile(*glyphen_, Ansi::alsBytes(Text_VORSCHAU->text()));
-    const int b = Export::TABELLEN_BREITE;
-    const int h = Export::TABELLEN_HOEHE;
+    const int b = glyphen_->breite;
+    const int h = glyphen_->hoehe;
     const int anzahl = std::max<int>(static_cast<int>(zeile.size()), 1);
     bild_ = QImage(anzahl * b * zoom + 2 * RAND, h * zoom + 2 * RAND, QImage::Format_RGB32);
     bild_.fill(Qt::white);

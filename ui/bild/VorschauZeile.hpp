@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/Vorschau.hpp"
 #include "export/Tabelle.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
@@ -23,6 +24,8 @@ public:
 
     // The glyph set changed: build the table again.
     void satzNeu();
+    // The export the device gets: the table, or a layout export's range at the set's size.
+    void zielSetzen(const Pruefung::Exportziel& ziel);
 
     // What the picture shows, at the chosen zoom; null when there is nothing to show.
     [[nodiscard]] QImage bild() const;
@@ -31,7 +34,8 @@ private:
     void bildNeu();
 
     const MODUL_ALLGEMEIN::Zeichensatz& satz_;
-    std::optional<Export::TabellenGlyphen> glyphen_{};
+    std::optional<Vorschau::Geraetesatz> glyphen_{};
+    Pruefung::Exportziel ziel_{};
     QImage bild_{};
 
     QLineEdit* Text_VORSCHAU = nullptr;

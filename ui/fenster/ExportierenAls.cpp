@@ -42,6 +42,7 @@ ExportierenAls::ExportierenAls(Sitzung& sitzung, Plattform& plattform, QWidget* 
     // The view follows the grid and the glyph set as they change.
     connect(&sitzung, &Sitzung::bildGeaendert, this, &ExportierenAls::aktualisieren);
     connect(&sitzung, &Sitzung::satzGeaendert, this, &ExportierenAls::aktualisieren);
+    connect(&sitzung, &Sitzung::glyphGeaendert, this, &ExportierenAls::aktualisieren);
     connect(&sitzung, &Sitzung::codeGeaendert, this, &ExportierenAls::aktualisieren);
     connect(&sitzung, &Sitzung::projektGeaendert, this, &ExportierenAls::aktualisieren);
     // Opened beside the main window without a parent, it closes with the session.
@@ -60,13 +61,18 @@ void ExportierenAls::aufbauen()
     format_->addItem(QStringLiteral("Bin\u00e4r (.bin)"), static_cast<int>(Export::Format::Bin));
     format_->addItem(QStringLiteral("Assembler (.asm)"), static_cast<int>(Export::Format::Asm));
     anordnung_ = benannt(new QComboBox, "cboLayout");
-    anordnung_->addItem(QStringLiteral("Zeilen von oben (rows)"), static_cast<int>(Export::Anordnung::Zeilen));
-    anordnung_->addItem(QStringLiteral("Spalten von links (columns)"), static_cast<int>(Export::Anordnung::Spalten));
-    anordnung_->addItem(QStringLiteral("Seiten zu 8 Zeilen (pages, SSD1306)"),
-                        static_cast<int>(Export::Anordnung::Seiten));
+    // German words; the command line's term in the tooltip, for whoever knows the driver's.
+    anordnung_->addItem(QStringLiteral("Zeilen von oben"), static_cast<int>(Export::Anordnung::Zeilen));
+    anordnung_->setItemData(0, QStringLiteral("rows (sft export --layout rows)"), Qt::ToolTipRole);
+    anordnung_->addItem(QStringLiteral("Spalten von links"), static_cast<int>(Export::Anordnung::Spalten));
+    anordnung_->setItemData(1, QStringLiteral("columns (sft export --layout columns)"), Qt::ToolTipRole);
+    anordnung_->addItem(QStringLiteral("Seiten zu 8 Zeilen (SSD1306)"), static_cast<int>(Export::Anordnung::Seiten));
+    anordnung_->setItemData(2, QStringLiteral("pages (sft export --layout pages)"), Qt::ToolTipRole);
     bitfolge_ = benannt(new QComboBox, "cboBitfolge");
-    bitfolge_->addItem(QStringLiteral("erstes Pixel in Bit 7 (msb)"), static_cast<int>(Export::Bitfolge::Msb));
-    bitfolge_->addItem(QStringLiteral("erstes Pixel in Bit 0 (lsb)"), static_cast<int>(Export::Bitfolge::Lsb));
+    bitfolge_->addItem(QStringLiteral("erstes Pixel im höchsten Bit (Bit 7)"), static_cast<int>(Export::Bitfolge::Msb));
+    bitfolge_->setItemData(0, QStringLiteral("msb, most significant bit (sft export --bit-order msb)"), Qt::ToolTipRole);
+    bitfolge_->addItem(QStringLiteral("erstes Pixel im niedrigsten Bit (Bit 0)"), static_cast<int>(Export::Bitfolge::Lsb));
+    bitfolge_->setItemData(1, QStringLiteral("lsb, least significant bit (sft export --bit-order lsb)"), Qt::ToolTipRole);
     von_ = benannt(new QSpinBox, "spnVon");
     bis_ = benannt(new QSpinBox, "spnBis");
     for (QSpinBox* s : {von_, bis_}) {
@@ -153,19 +159,10 @@ void ExportierenAls::aufbauen()
     connect(format_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
     connect(anordnung_, &QComboBox::currentIndexChanged, this, &ExportierenAls::anordnungGewechselt);
     connect(bitfolge_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
-    // The range stays a range: moving one end past the other takes the other along.
-    connect(von_, &QSpinBox::valueChanged, this, [this](int v) {
-        if (bis_->value() < v) {
-            bis_->setValue(v);
-        }
-        aktualisieren();
-    });
-    connect(bis_, &QSpinBox::valueChanged, this, [this](int v) {
-        if (von_->value() > v) {
-            von_->setValue(v);
-        }
-        aktualisieren();
-    });
+    // Each end is the user's: typing in one field never moves the other (32, Tab, 127 is
+    // 32..127 whatever passed on the way); a range from above to below is shown as an error.
+    connect(von_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
+    connect(bis_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
     connect(name_, &QLineEdit::textChanged, this, &ExportierenAls::aktualisieren);
     connect(ordnerKnopf, &QPushButton::clicked, this, &ExportierenAls::ordnerWaehlen);
     connect(schreibenKnopf_, &QPushButton::clicked, this, &ExportierenAls::schreiben);
@@ -209,17 +206,33 @@ void ExportierenAls::aktualisieren()
     }
     const Export::Ausgabe a = ausgabe();
     const bool nameOk = Export::istCName(a.name);
+    const QString fehler = hindernis();
     ordnerText_->setText(QDir::toNativeSeparators(ordner_));
     dateiText_->setText(nameOk ? QString::fromStdString(Export::dateiName(a)) : QString());
-    hinweis_->setText(nameOk ? QString()
-                             : QStringLiteral("Der Name muss ein C-Bezeichner sein: Buchstaben, Ziffern und _, "
-                                              "vorn keine Ziffer, kein Schl\u00fcsselwort."));
-    schreibenKnopf_->setEnabled(nameOk);
+    hinweis_->setText(fehler);
+    schreibenKnopf_->setEnabled(fehler.isEmpty());
+    for (QSpinBox* s : {von_, bis_}) {
+        s->setStyleSheet(bereichOk() ? QString() : QStringLiteral("QSpinBox { color: #b00000; }"));
+    }
+    if (bereichOk()) {
+        // The overview and the checks judge what this dialog writes.
+        sitzung_->layoutCodesSetzen(a.codes);
+    }
 
-    const Glyphen::Bitmap bild = sitzung_->bild();
+    // What the file gets is the stored glyph; the grid is shown beside it, and where it
+    // differs that is said: "Symbol speichern" first.
+    const Glyphen::Bitmap imRaster = sitzung_->bild();
     const int code = std::max(sitzung_->code(), 0);
-    raster_->setzeBild(bild);
-    zeichen_->setText(QStringLiteral("Code %1, %2 x %3 Pixel").arg(code).arg(bild.breite()).arg(bild.hoehe()));
+    const MODUL_ALLGEMEIN::Dimension& d = sitzung_->dimension();
+    const Glyphen::Bitmap bild = Glyphen::Bitmap::ausBittext(sitzung_->satz().SYMBOLE[static_cast<std::size_t>(code)],
+                                                             d.BREITE, d.HOEHE, Glyphen::Regel::Export);
+    raster_->setzeBild(imRaster);
+    const bool rasterAnders = imRaster != bild;
+    zeichen_->setText(QStringLiteral("Code %1, %2 x %3 Pixel").arg(code).arg(bild.breite()).arg(bild.hoehe()) +
+                      (rasterAnders ? QStringLiteral(" – das Raster weicht von der gespeicherten Glyphe ab; "
+                                                     "geschrieben wird die gespeicherte (erst „Symbol speichern“)")
+                                    : QString()));
+    zeichen_->setWordWrap(true);
     bytes_->clear();
     // A name the compiler would refuse does not change the bytes: show them all the same.
     Export::Ausgabe fuerVorschau = a;
@@ -231,14 +244,34 @@ void ExportierenAls::aktualisieren()
         return;
     }
     zurueck_->setzeBild(v->zurueck);
-    vergleich_->setText(v->zurueck == bild ? QStringLiteral("Die Bytes zeichnen das Zeichen im Raster.")
-                                           : QStringLiteral("Die Bytes zeichnen ein anderes Bild!"));
+    vergleich_->setText(v->zurueck != bild  ? QStringLiteral("Die Bytes zeichnen ein anderes Bild!")
+                        : rasterAnders      ? QStringLiteral("Die Bytes zeichnen die gespeicherte Glyphe, nicht das Raster.")
+                                            : QStringLiteral("Die Bytes zeichnen das Zeichen im Raster."));
     for (std::size_t i = 0; i < v->bytes.size(); ++i) {
         const std::uint8_t wert = v->bytes[i];
         const auto ort = Export::byteOrt(a.layout, bild.breite(), bild.hoehe(), static_cast<int>(i));
         const QString hex = QStringLiteral("%1").arg(wert, 2, 16, QLatin1Char('0')).toUpper();
         bytes_->addItem(QStringLiteral("%1  0x%2  %3  %4").arg(i, 3).arg(hex, binaer(wert), text(ort)));
     }
+}
+
+bool ExportierenAls::bereichOk() const
+{
+    return von_->value() <= bis_->value();
+}
+
+QString ExportierenAls::hindernis() const
+{
+    if (!bereichOk()) {
+        return QStringLiteral("Der Bereich ist leer: „von“ (%1) ist größer als „bis“ (%2). So wird nichts geschrieben.")
+            .arg(von_->value())
+            .arg(bis_->value());
+    }
+    if (!Export::istCName(name_->text().toStdString())) {
+        return QStringLiteral("Der Name muss ein C-Bezeichner sein: Buchstaben, Ziffern und _, "
+                              "vorn keine Ziffer, kein Schl\u00fcsselwort.");
+    }
+    return {};
 }
 
 void ExportierenAls::ordnerWaehlen()
@@ -253,6 +286,10 @@ void ExportierenAls::ordnerWaehlen()
 void ExportierenAls::schreiben()
 {
     if (!sitzung_) {
+        return;
+    }
+    if (const QString fehler = hindernis(); !fehler.isEmpty()) {
+        plattform_.meldung(this, fehler);
         return;
     }
     const Export::Ausgabe a = ausgabe();

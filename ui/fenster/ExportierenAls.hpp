@@ -42,6 +42,10 @@ private:
     void aufbauen();
     void anordnungGewechselt();
     void aktualisieren();
+    [[nodiscard]] bool bereichOk() const;
+    // Why nothing can be written as chosen (an empty range, a name no C compiler takes);
+    // empty when it can.
+    [[nodiscard]] QString hindernis() const;
 
     QPointer<Sitzung> sitzung_;
     Plattform& plattform_;

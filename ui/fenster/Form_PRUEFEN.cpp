@@ -14,7 +14,7 @@ constexpr int CODE_ROLLE = Qt::UserRole + 1;
 
 } // namespace
 
-Form_PRUEFEN::Form_PRUEFEN(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent), satz_(sitzung.satz())
+Form_PRUEFEN::Form_PRUEFEN(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent), sitzung_(&sitzung), satz_(sitzung.satz())
 {
     setObjectName(QStringLiteral("Form_PRUEFEN"));
     setWindowTitle(QStringLiteral("Pr\u00fcfen"));
@@ -41,12 +41,13 @@ Form_PRUEFEN::Form_PRUEFEN(Sitzung& sitzung, QWidget* parent) : QMainWindow(pare
     satzGeaendert();
     connect(&sitzung, &Sitzung::glyphGeaendert, this, &Form_PRUEFEN::satzGeaendert);
     connect(&sitzung, &Sitzung::satzGeaendert, this, &Form_PRUEFEN::satzGeaendert);
+    connect(&sitzung, &Sitzung::exportzielGeaendert, this, &Form_PRUEFEN::satzGeaendert);
     connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 void Form_PRUEFEN::satzGeaendert()
 {
-    const auto befunde = Pruefung::pruefen(satz_);
+    const auto befunde = Pruefung::pruefen(satz_, sitzung_ ? sitzung_->exportziel() : Pruefung::zielFuer(satz_.DIMENSION2));
     const int zeile = Liste_BEFUNDE->currentRow();
     Liste_BEFUNDE->clear();
     int fehler = 0;

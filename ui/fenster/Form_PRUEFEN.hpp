@@ -3,6 +3,7 @@
 #include "glyphs/Zeichensatz.hpp"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QLabel;
 class Sitzung;
@@ -23,6 +24,7 @@ signals:
     void codeGewaehlt(int code);
 
 private:
+    QPointer<Sitzung> sitzung_;
     const MODUL_ALLGEMEIN::Zeichensatz& satz_;
     QLabel* Text_BEFUNDE = nullptr;
     QListWidget* Liste_BEFUNDE = nullptr;

@@ -2,11 +2,15 @@
 
 #include "glyphs/Bitmap.hpp"
 #include "ui/bild/GlyphDelegate.hpp"
+#include "check/Pruefung.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/bild/UebersichtModell.hpp"
 #include "ui/bild/VorschauZeile.hpp"
 
 #include <QGuiApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QListView>
 #include <QScreen>
@@ -71,20 +75,16 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     Text_LEGENDE = new QLabel(innen);
     Text_LEGENDE->setObjectName(QStringLiteral("Text_LEGENDE"));
     Text_LEGENDE->setWordWrap(true);
-    Text_LEGENDE->setText(farbfeld(GlyphDelegate::VORBELEGT) + QStringLiteral(" noch die Vorbelegung &nbsp; ") +
-                          zeichen(GlyphDelegate::LAENGE, QStringLiteral("\u2260")) +
-                          QStringLiteral(" L\u00e4nge ist nicht BREITE \u00d7 HOEHE &nbsp; ") +
-                          zeichen(GlyphDelegate::ABGELEHNT, QStringLiteral("!")) +
-                          QStringLiteral(" nicht 384 Zeichen, der Export lehnt ab &nbsp; ") +
-                          zeichen(GlyphDelegate::AKTUELL, QStringLiteral("\u25a1")) +
-                          QStringLiteral(" aktueller Code &nbsp; ") +
-                          zeichen(GlyphDelegate::GEAENDERT, QStringLiteral("*")) +
-                          QStringLiteral(" im Raster ge\u00e4ndert, nicht gespeichert &nbsp; ") +
-                          farbfeld(GlyphDelegate::AUSSERHALB) + QStringLiteral(" nicht in der Tabelle"));
-
+    Text_FREMD = new QLabel(innen);
+    Text_FREMD->setObjectName(QStringLiteral("Text_FREMD"));
+    Text_FREMD->setWordWrap(true);
+    Text_FREMD->setStyleSheet(QStringLiteral("color: #b00000;"));
+    Text_FREMD->hide();
+    legendeSetzen();
     Vorschau = new VorschauZeile(satz_, innen);
     Vorschau->setObjectName(QStringLiteral("Vorschau"));
 
+    spalte->addWidget(Text_FREMD);
     spalte->addWidget(Bereich_GLYPHEN, 1);
     spalte->addWidget(Text_LEGENDE);
     spalte->addWidget(Vorschau);
@@ -99,10 +99,20 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     zoomAnpassen();
 
     connect(&sitzung_, &Sitzung::glyphGeaendert, this, &Form_UEBERSICHT::glyphGeaendert);
+    connect(&sitzung_, &Sitzung::exportzielGeaendert, this, &Form_UEBERSICHT::satzGeaendert);
     connect(&sitzung_, &Sitzung::satzGeaendert, this, &Form_UEBERSICHT::satzGeaendert);
     connect(&sitzung_, &Sitzung::bildGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
     connect(&sitzung_, &Sitzung::codeGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
     connect(&sitzung_, &QObject::destroyed, this, &QObject::deleteLater);
+    wache_ = new QFileSystemWatcher(this);
+    // A save renames a new file over the old one: the watch then ends and is set again.
+    connect(wache_, &QFileSystemWatcher::fileChanged, this, &Form_UEBERSICHT::fremdPruefen);
+    connect(&sitzung_, &Sitzung::projektGeaendert, this, &Form_UEBERSICHT::fremdPruefen);
+    connect(&sitzung_, &Sitzung::gesichertGeaendert, this, &Form_UEBERSICHT::fremdPruefen);
+    modell_->zielSetzen(sitzung_.exportziel());
+    Vorschau->zielSetzen(sitzung_.exportziel());
+    legendeSetzen();
+    fremdPruefen();
     rasterGeaendert();
 }
 
@@ -174,8 +184,57 @@ void Form_UEBERSICHT::glyphGeaendert(int code)
     rasterGeaendert();
 }
 
+void Form_UEBERSICHT::legendeSetzen()
+{
+    const Pruefung::Exportziel ziel = sitzung_.exportziel();
+    const QString abgelehnt =
+        ziel.tabelle ? QStringLiteral(" nicht 384 Zeichen, der Export lehnt ab &nbsp; ")
+                     : QStringLiteral(" nicht %1 Zeichen, der Export (Exportieren als) lehnt ab &nbsp; ")
+                           .arg(static_cast<long long>(satz_.DIMENSION2.BREITE) * satz_.DIMENSION2.HOEHE);
+    const QString aussen = ziel.tabelle ? QStringLiteral(" nicht in der Tabelle")
+                                        : QStringLiteral(" nicht im Export (Codes %1..%2)")
+                                              .arg(ziel.codes.erster)
+                                              .arg(ziel.codes.letzter);
+    Text_LEGENDE->setText(farbfeld(GlyphDelegate::VORBELEGT) + QStringLiteral(" noch die Vorbelegung &nbsp; ") +
+                          zeichen(GlyphDelegate::LAENGE, QStringLiteral("\u2260")) +
+                          QStringLiteral(" L\u00e4nge ist nicht BREITE \u00d7 HOEHE &nbsp; ") +
+                          zeichen(GlyphDelegate::ABGELEHNT, QStringLiteral("!")) + abgelehnt +
+                          zeichen(GlyphDelegate::AKTUELL, QStringLiteral("\u25a1")) +
+                          QStringLiteral(" aktueller Code &nbsp; ") +
+                          zeichen(GlyphDelegate::GEAENDERT, QStringLiteral("*")) +
+                          QStringLiteral(" im Raster ge\u00e4ndert, nicht gespeichert &nbsp; ") +
+                          farbfeld(GlyphDelegate::AUSSERHALB) + aussen);
+    if (Text_OBEN) {
+        Text_OBEN->setText(ziel.tabelle ? QStringLiteral("Codes 128..255: nicht in der Export-Tabelle")
+                                        : QStringLiteral("Codes 128..255"));
+    }
+}
+
+void Form_UEBERSICHT::fremdPruefen()
+{
+    // Another program wrote the project file: the next save asks, and this says so now.
+    const std::string& pfad = satz_.PROJEKT_DATEI;
+    const bool fremd = sitzung_.dateistand().vonAussenGeaendert(pfad);
+    Text_FREMD->setText(fremd ? QStringLiteral("Die Projektdatei wurde von einem anderen Programm geändert; "
+                                               "vor dem nächsten Speichern fragt der Editor.")
+                              : QString());
+    Text_FREMD->setVisible(fremd);
+    const QString p = QFile::decodeName(QByteArray::fromStdString(pfad));
+    if (!wache_->files().contains(p)) {
+        if (!wache_->files().isEmpty()) {
+            wache_->removePaths(wache_->files());
+        }
+        if (!p.isEmpty() && QFileInfo::exists(p)) {
+            wache_->addPath(p);
+        }
+    }
+}
+
 void Form_UEBERSICHT::satzGeaendert()
 {
+    legendeSetzen();
+    modell_->zielSetzen(sitzung_.exportziel());
+    Vorschau->zielSetzen(sitzung_.exportziel());
     modell_->allesNeu();
     zoomAnpassen();
     Vorschau->satzNeu();

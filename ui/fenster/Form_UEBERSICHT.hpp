@@ -34,6 +34,9 @@ protected:
 private:
     void glyphGeaendert(int code);
     void satzGeaendert();
+    void legendeSetzen();
+    // Whether another program changed the project file; says so above the glyphs.
+    void fremdPruefen();
     // The code on the grid, and whether the picture there differs from the stored one.
     void rasterGeaendert();
     void zoomAnpassen();
@@ -48,5 +51,7 @@ private:
     QListView* Liste_OBEN = nullptr;    // 128..255
     QLabel* Text_OBEN = nullptr;
     QLabel* Text_LEGENDE = nullptr;
+    QLabel* Text_FREMD = nullptr;
+    class QFileSystemWatcher* wache_ = nullptr;
     VorschauZeile* Vorschau = nullptr;
 };

@@ -27,6 +27,9 @@ public:
 
     // Modal, OK only, no icon, titled "Zeichensatz-Editor".
     virtual void meldung(QWidget* fenster, const QString& text) = 0;
+    // A question with German buttons, titled "Zeichensatz-Editor"; the last button is what
+    // Escape and closing the box mean (cancel). Gives the index of the button chosen.
+    [[nodiscard]] virtual int frage(QWidget* fenster, const QString& text, const QStringList& knoepfe) = 0;
     // The text typed, or the empty text when the user cancels.
     [[nodiscard]] virtual QString eingabe(QWidget* fenster, const QString& aufforderung, const QString& titel,
                                           const QString& vorgabe) = 0;

@@ -24,7 +24,15 @@
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/haupt/Zwischenablage.hpp"
 
+#include "check/Pruefung.hpp"
+
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShortcut>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -98,7 +106,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     : QMainWindow(parent), sitzung_(new Sitzung(satz, this)), plattform_(plattform)
 {
     setObjectName(QStringLiteral("Form_HAUPT"));
-    setWindowTitle(QString());
+    titelSetzen();
     setWindowIcon(Programmsymbol::symbol());
     setFont(schrift("MS Sans Serif", 8.25, false));
 
@@ -148,11 +156,11 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
         setTabOrder(kette[i], kette[i + 1]);
     }
 
-    auto* datei = menuBar()->addMenu(QStringLiteral("Datei"));
+    auto* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("MENUE_DATEI"));
     auto* ende = datei->addAction(QStringLiteral("END"));
     ende->setObjectName(QStringLiteral("MENUE_END"));
-    auto* extras = menuBar()->addMenu(QStringLiteral("Extras"));
+    auto* extras = menuBar()->addMenu(QStringLiteral("E&xtras"));
     extras->setObjectName(QStringLiteral("MENUE_EXTRAS"));
     auto* rechner = extras->addAction(QStringLiteral("Rechner"));
     rechner->setObjectName(QStringLiteral("MENUE_RECHNER"));
@@ -184,7 +192,30 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     Command_ASCII_PLUS->setFocus();
 
     connect(sitzung_, &Sitzung::codeGeaendert, this, &Form_HAUPT::codeAnzeigen);
-    connect(sitzung_, &Sitzung::projektGeaendert, this, [this] { setWindowTitle(sitzung_->titel()); });
+    connect(sitzung_, &Sitzung::projektGeaendert, this, &Form_HAUPT::titelSetzen);
+    connect(sitzung_, &Sitzung::gesichertGeaendert, this, &QWidget::setWindowModified);
+    connect(Text_ASCII_ZAHL, &QLineEdit::textChanged, this, &Form_HAUPT::codefeldVergleichen);
+    // Ctrl+S is "Symbol speichern", as the button's access key shows.
+    auto* speichern = new QShortcut(QKeySequence::Save, this);
+    speichern->setObjectName(QStringLiteral("KUERZEL_SPEICHERN"));
+    connect(speichern, &QShortcut::activated, this, &Form_HAUPT::Command_SYMBOL2_speichern_Click);
+    Command_SYMBOL2_speichern->setToolTip(QStringLiteral("Symbol speichern (Strg+S)"));
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop's logout: the same one question as closing the window.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sitzungsVerwalter) {
+        if (schliessenBestaetigt_ || !sitzung_->ungesichert() || !sitzungsVerwalter.allowsInteraction()) {
+            return;
+        }
+        const bool erlaubt = Projektsicherung::schliessenErlaubt(*sitzung_, plattform_, this,
+                                                                 [this] { return sichernVorDemSchliessen(); });
+        sitzungsVerwalter.release();
+        if (erlaubt) {
+            schliessenBestaetigt_ = true;
+        } else {
+            sitzungsVerwalter.cancel();
+        }
+    });
+#endif
     connect(Text_BEMERKUNGEN2, &QLineEdit::textChanged, sitzung_,
             [this](const QString& text) { sitzung_->bemerkungBearbeiten(Ansi::alsBytes(text)); });
 
@@ -220,6 +251,7 @@ void Form_HAUPT::zellenErstellen(QWidget* innen)
         connect(z, &Pixelzelle::gedrueckt, this, &Form_HAUPT::strichBeginnen);
         connect(z, &Pixelzelle::gezogen, this, &Form_HAUPT::strichZiehen);
         connect(z, &Pixelzelle::losgelassen, sitzung_, &Sitzung::strichBeenden);
+        connect(z, &Pixelzelle::taste, this, &Form_HAUPT::zellenTaste);
         connect(z, &Pixelzelle::tooltipGefragt, this,
                 [this, z](QPoint ort) { QToolTip::showText(ort, zellenTooltip(z->index()), z); });
     }
@@ -296,6 +328,8 @@ void Form_HAUPT::Timer_START_Timer()
     // The project named at the start was opened through the history's own steps; a fresh
     // editor has nothing to undo.
     sitzung_->verlaufLeeren();
+    // What the start shows is what the project file holds (or a project not yet written).
+    sitzung_->alsGesichertMerken();
     arbeitsbereit_ = true;
     if (beiArbeitsbereit) {
         beiArbeitsbereit();
@@ -329,6 +363,9 @@ bool Form_HAUPT::startProjektOeffnen()
     }
     sitzung_->satzErsetzen(e.satz, info.fileName(), {});
     Command_ASCII_OK_Click();
+    if (!e.meldung.isEmpty()) {
+        melden(e.meldung);
+    }
     return true;
 }
 
@@ -349,6 +386,7 @@ void Form_HAUPT::codeAnzeigen(int c)
     Text_ASCII_ZEICHEN->setText(Ansi::zeichen(c));
     Text_ASCII_HEX->setText(QStringLiteral("x") + QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper());
     Text_BEMERKUNGEN2->setText(Ansi::alsText(sitzung_->bemerkung()));
+    codefeldVergleichen();
 }
 
 void Form_HAUPT::schritt(int delta)
@@ -400,45 +438,161 @@ void Form_HAUPT::Command_DATEI_LADEN2_Click()
     if (!selbst || !wahl) {
         return;
     }
+    projektOeffnen(wahl->pfad, wahl->titel);
+}
 
-    const Projektwahl::Entscheidung e = Projektwahl::entscheiden(sitzung_->satz(), wahl->pfad, wahl->titel);
+void Form_HAUPT::projektOeffnen(const QString& pfad, const QString& titel)
+{
+    // The glyph set the file is read into: at the dimension its first line names, so that
+    // glyphs and first line agree; the editor's own where the line names none.
+    MODUL_ALLGEMEIN::Zeichensatz basis = sitzung_->satz();
+    const QFileInfo info(pfad);
+    if (info.isFile() && info.size() > 0) {
+        const auto inhalt = Projektdatei::anfangLesen(pfadBytes(pfad));
+        if (inhalt && Projektdatei::nenntDimension(Projektdatei::ersteZeile(*inhalt))) {
+            const auto dimension = Projektdatei::dimension(*inhalt);
+            if (!dimension) {
+                melden(QStringLiteral("Das Projekt kann nicht geöffnet werden: ") + pfad + QStringLiteral("\n") +
+                       QString::fromStdString(dimension.meldung()) + QStringLiteral("\nEs wurde nichts geladen."));
+                return;
+            }
+            const MODUL_ALLGEMEIN::Dimension editor = sitzung_->dimension();
+            if (dimension->BREITE != editor.BREITE || dimension->HOEHE != editor.HOEHE) {
+                if (plattform_.frage(this, Projektsicherung::ladenFrage(*dimension, editor),
+                                     Projektsicherung::ladenKnoepfe(*dimension)) != 0) {
+                    return;
+                }
+                basis.DIMENSION2 = *dimension;
+                MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(basis);
+            }
+        }
+    }
+
+    const Projektwahl::Entscheidung e = Projektwahl::entscheiden(basis, pfad, titel);
     if (e.art == Projektwahl::Art::Abgelehnt) {
         melden(e.meldung);
         return;
     }
     const bool neu = e.art == Projektwahl::Art::Neu;
     sitzung_->schrittBeginnen(neu ? QStringLiteral("Projekt anlegen") : QStringLiteral("Projekt laden"));
-    sitzung_->satzErsetzen(e.satz, wahl->titel, {});
+    sitzung_->satzErsetzen(e.satz, titel, {});
     if (neu) {
         melden(QStringLiteral("Neues Projekt wird angelegt"));
         Command_SYMBOL2_speichern_Click();
     } else {
         Command_ASCII_OK_Click();
+        sitzung_->alsGesichertMerken();
     }
     sitzung_->schrittBeenden();
+    if (!e.meldung.isEmpty()) {
+        melden(e.meldung);
+    }
 }
 
 void Form_HAUPT::Command_SYMBOL2_speichern_Click()
 {
+    (void)symbolSpeichernUndSchreiben();
+}
+
+Projektsicherung::Ausgang Form_HAUPT::symbolSpeichernUndSchreiben()
+{
     const auto code = Codefeld::speicherCode(Text_ASCII_ZAHL->text());
     if (!code) {
         melden(QString::fromStdString(code.meldung()));
-        return;
+        return Projektsicherung::Ausgang::Fehlgeschlagen;
     }
     sitzung_->symbolSpeichern(*code);
 
     const MODUL_ALLGEMEIN::Zeichensatz& satz = sitzung_->satz();
     if (satz.PROJEKT_DATEI.empty()) {
         melden(QStringLiteral("Keine Projekt-Datei ausgewählt"));
-        return;
+        return Projektsicherung::Ausgang::Fehlgeschlagen;
     }
     const auto laenge = Datei::laenge(satz.PROJEKT_DATEI);
     if (!laenge || *laenge == 0) {
         melden(QStringLiteral("Neues Projekt wird angelegt"));
     }
-    if (const auto gespeichert = Projektdatei::schreiben(satz, satz.PROJEKT_DATEI); !gespeichert) {
-        melden(QStringLiteral("Das Projekt wurde nicht gespeichert.\n") +
-               QString::fromStdString(gespeichert.meldung()));
+    return Projektsicherung::schreiben(*sitzung_, plattform_, this, [this] {
+        const MODUL_ALLGEMEIN::Zeichensatz& s = sitzung_->satz();
+        projektOeffnen(pfadText(s.PROJEKT_DATEI), sitzung_->titel());
+    });
+}
+
+Projektsicherung::Ausgang Form_HAUPT::sichernVorDemSchliessen()
+{
+    if (sitzung_->ungespeichert()) {
+        return symbolSpeichernUndSchreiben();
+    }
+    if (sitzung_->satz().PROJEKT_DATEI.empty()) {
+        melden(QStringLiteral("Keine Projekt-Datei ausgewählt"));
+        return Projektsicherung::Ausgang::Fehlgeschlagen;
+    }
+    return Projektsicherung::schreiben(*sitzung_, plattform_, this, [this] {
+        projektOeffnen(pfadText(sitzung_->satz().PROJEKT_DATEI), sitzung_->titel());
+    });
+}
+
+void Form_HAUPT::closeEvent(QCloseEvent* ereignis)
+{
+    if (!schliessenBestaetigt_ && !Projektsicherung::schliessenErlaubt(*sitzung_, plattform_, this, [this] {
+            return sichernVorDemSchliessen();
+        })) {
+        ereignis->ignore();
+        return;
+    }
+    schliessenBestaetigt_ = true;
+    QMainWindow::closeEvent(ereignis);
+}
+
+void Form_HAUPT::titelSetzen()
+{
+    // Qt shows "[*]" as "*" while the window is modified, and nothing otherwise.
+    setWindowTitle(sitzung_->titel() + QStringLiteral("[*]"));
+}
+
+void Form_HAUPT::codefeldVergleichen()
+{
+    // Until "ok" the grid still holds the shown code; "Symbol speichern" would store it under
+    // the typed one. The character field greys out and says so.
+    const bool anders = sitzung_->code() >= 0 && Text_ASCII_ZAHL->text() != QString::number(sitzung_->code());
+    Text_ASCII_ZEICHEN->setEnabled(!anders);
+    Text_ASCII_ZEICHEN->setToolTip(
+        anders ? QStringLiteral("Gezeigt wird noch Code %1; „ok“ zeigt den eingegebenen Code, „Symbol speichern“ "
+                                "speichert das Raster unter dem eingegebenen.")
+                     .arg(sitzung_->code())
+               : QString());
+}
+
+void Form_HAUPT::zellenTaste(int zelle, int taste)
+{
+    const Modul_ZEICHNEN::Raster& raster = sitzung_->raster();
+    const int breite = raster.breite;
+    if (breite <= 0) {
+        return;
+    }
+    // Cell i sits in row i / breite, column i % breite counted from the right.
+    int ziel = zelle;
+    switch (taste) {
+    case Qt::Key_Space:
+        sitzung_->zelleUmschalten(zelle);
+        return;
+    case Qt::Key_Left:
+        ziel = zelle % breite + 1 < breite ? zelle + 1 : zelle;
+        break;
+    case Qt::Key_Right:
+        ziel = zelle % breite > 0 ? zelle - 1 : zelle;
+        break;
+    case Qt::Key_Up:
+        ziel = zelle - breite;
+        break;
+    case Qt::Key_Down:
+        ziel = zelle + breite;
+        break;
+    default:
+        return;
+    }
+    if (ziel >= 0 && ziel < MODUL_ALLGEMEIN::ANZAHL_ZELLEN && raster.PIX2[static_cast<std::size_t>(ziel)].sichtbar) {
+        PIX2_[static_cast<std::size_t>(ziel)]->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -454,6 +608,11 @@ void Form_HAUPT::Command_DIMMENSION2_Click()
     if (!gelesen) {
         melden(QString::fromStdString(gelesen.meldung()) + QStringLiteral("\nDie Dimension bleibt ") + bisher +
                QStringLiteral("."));
+        return;
+    }
+    // One question before the drawn glyphs are preset away (undo still brings them back).
+    if ((Projektsicherung::gestaltet(sitzung_->satz()) || sitzung_->ungespeichert()) &&
+        plattform_.frage(this, Projektsicherung::dimensionFrage(*gelesen), Projektsicherung::DIMENSION_KNOEPFE) != 0) {
         return;
     }
     sitzung_->dimensionAendern(*gelesen, zeilenweiseMalen());
@@ -485,7 +644,7 @@ void Form_HAUPT::Command_EXPORT_Click()
 
 void Form_HAUPT::menueSchriftAnlegen()
 {
-    auto* schrift = menuBar()->addMenu(QStringLiteral("Schrift"));
+    auto* schrift = menuBar()->addMenu(QStringLiteral("&Schrift"));
     schrift->setObjectName(QStringLiteral("MENUE_SCHRIFT"));
     auto* uebersicht = schrift->addAction(QStringLiteral("Übersicht"));
     uebersicht->setObjectName(QStringLiteral("MENUE_UEBERSICHT"));
@@ -616,7 +775,7 @@ void Form_HAUPT::menueBearbeitenAnlegen()
 {
     // After the menus of the original window; only these entries carry shortcuts. A text
     // field with the focus takes its own Ctrl+Z, Ctrl+C and Ctrl+V first.
-    auto* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    auto* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
     bearbeiten->setObjectName(QStringLiteral("MENUE_BEARBEITEN"));
 
     QUndoStack& verlauf = sitzung_->verlauf();

@@ -2,6 +2,7 @@
 
 #include "glyphs/Zeichensatz.hpp"
 #include "glyphs/Modul_ZEICHNEN.hpp"
+#include "ui/haupt/Projektsicherung.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -91,6 +92,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // With unsaved work, asks once whether to save, discard or stay.
+    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void bytegrenzenMalen();
@@ -115,6 +118,19 @@ private:
     [[nodiscard]] int zelleBei(QPoint ort) const;
     void strichBeginnen(int zelle, Qt::MouseButton knopf);
     void strichZiehen(QPoint ort);
+    // A key on a grid cell: the arrows move the keyboard cursor, Space toggles the cell.
+    void zellenTaste(int zelle, int taste);
+
+    // "Symbol speichern": the grid under the code field's code, then the project file.
+    Projektsicherung::Ausgang symbolSpeichernUndSchreiben();
+    // "Speichern" in the close question: the grid stored first when it is not yet.
+    Projektsicherung::Ausgang sichernVorDemSchliessen();
+    // Opens a project file as "PROJEKT-Datei laden / anlegen" does: a file of another
+    // dimension only after asking, at that dimension; one the grid cannot show not at all.
+    void projektOeffnen(const QString& pfad, const QString& titel);
+    // The code field names another code than the one shown: the character field says so.
+    void codefeldVergleichen();
+    void titelSetzen();
 
     Sitzung* sitzung_ = nullptr;
     Plattform& plattform_;
@@ -153,4 +169,7 @@ private:
     QAction* MENUE_EINFUEGEN = nullptr;
     QAction* MENUE_BYTEGRENZEN = nullptr;
     bool bytegrenzen_ = false;
+    // The close question was answered: a second close (the desktop's logout, then the
+    // window's) does not ask again.
+    bool schliessenBestaetigt_ = false;
 };

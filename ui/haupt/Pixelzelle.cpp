@@ -1,6 +1,7 @@
 #include "ui/haupt/Pixelzelle.hpp"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -51,6 +52,26 @@ void Pixelzelle::mousePressEvent(QMouseEvent* event)
     }
     knopf_ = event->button();
     emit gedrueckt(index_, knopf_);
+}
+
+void Pixelzelle::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            event->accept();
+            emit taste(index_, event->key());
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Pixelzelle::mouseMoveEvent(QMouseEvent* event)

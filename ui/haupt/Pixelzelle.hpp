@@ -26,6 +26,8 @@ signals:
     void gezogen(QPoint ort);
     // That button was released.
     void losgelassen();
+    // Arrow keys or Space with the cell focused: the keyboard cursor of the grid.
+    void taste(int index, int taste);
     // The cell's tooltip is due at `ort` (global); its text changes with the picture.
     void tooltipGefragt(QPoint ort);
 
@@ -33,6 +35,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

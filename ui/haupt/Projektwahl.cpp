@@ -20,12 +20,19 @@ Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QStr
         return e;
     }
     if (laenge && *laenge > 0) {
-        if (const auto gelesen = Projektdatei::lesen(e.satz, bytes); !gelesen) {
+        std::vector<std::string> hinweise;
+        if (const auto gelesen = Projektdatei::lesen(e.satz, bytes, &hinweise); !gelesen) {
             e.satz = aktuell;
             e.meldung = QString::fromStdString(gelesen.meldung()) + QStringLiteral("\nEs wurde nichts geladen.");
             return e;
         }
         e.art = Art::Geladen;
+        if (!hinweise.empty()) {
+            e.meldung = QStringLiteral("Die Glyphen sind geladen; diese Metrikzeilen wurden übersprungen:");
+            for (const auto& h : hinweise) {
+                e.meldung += QLatin1Char('\n') + QString::fromStdString(h);
+            }
+        }
     } else {
         e.art = Art::Neu;
     }

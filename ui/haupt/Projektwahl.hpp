@@ -16,7 +16,8 @@ struct Entscheidung {
     // project file and name set); Abgelehnt: the set unchanged.
     MODUL_ALLGEMEIN::Zeichensatz satz{};
     // Abgelehnt: the message to show; nothing changes then, so no later save overwrites a
-    // file that was never loaded.
+    // file that was never loaded. Geladen: what to show after loading, when metrics lines
+    // of the file were skipped; otherwise empty.
     QString meldung{};
 };
 

@@ -66,7 +66,7 @@ bool gleich(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeiche
 {
     return a.SYMBOLE == b.SYMBOLE && a.BEMERKUNGEN == b.BEMERKUNGEN && a.DIMENSION2.BREITE == b.DIMENSION2.BREITE &&
            a.DIMENSION2.HOEHE == b.DIMENSION2.HOEHE && a.PROJEKT_NAME == b.PROJEKT_NAME &&
-           a.PROJEKT_DATEI == b.PROJEKT_DATEI;
+           a.PROJEKT_DATEI == b.PROJEKT_DATEI && a.METRIK == b.METRIK;
 }
 
 } // namespace
@@ -115,6 +115,36 @@ private:
 Sitzung::Sitzung(MODUL_ALLGEMEIN::Zeichensatz& satz, QObject* parent) : QObject(parent), satz_(satz)
 {
     raster_.beiAenderung = [this](int zelle) { emit zelleGeaendert(zelle); };
+    // Every change comes with one of these, undo and redo too.
+    for (const auto signal : {&Sitzung::bildGeaendert, &Sitzung::satzGeaendert, &Sitzung::projektGeaendert}) {
+        connect(this, signal, this, &Sitzung::gesichertPruefen);
+    }
+    connect(this, &Sitzung::glyphGeaendert, this, &Sitzung::gesichertPruefen);
+    connect(this, &Sitzung::codeGeaendert, this, &Sitzung::gesichertPruefen);
+    dateistand_.merken(satz_);
+}
+
+void Sitzung::layoutCodesSetzen(Export::Codes codes)
+{
+    if (codes != layoutCodes_) {
+        layoutCodes_ = codes;
+        emit exportzielGeaendert();
+    }
+}
+
+void Sitzung::alsGesichertMerken()
+{
+    dateistand_.merken(satz_);
+    gesichertPruefen();
+}
+
+void Sitzung::gesichertPruefen()
+{
+    const bool jetzt = ungesichert();
+    if (jetzt != warUngesichert_) {
+        warUngesichert_ = jetzt;
+        emit gesichertGeaendert(jetzt);
+    }
 }
 
 Sitzung::~Sitzung()
@@ -341,6 +371,7 @@ void Sitzung::codeZeigen(int code)
 void Sitzung::bemerkungBearbeiten(const std::string& bemerkung)
 {
     bemerkung_ = bemerkung;
+    gesichertPruefen();
 }
 
 void Sitzung::bildBearbeiten(const QString& text, const std::function<void(Modul_ZEICHNEN::Raster&)>& aenderung)
@@ -392,6 +423,7 @@ void Sitzung::symbolSpeichern(int code)
     gezeigtZellen_ = raster_.zellen();
     gezeigtBemerkung_ = bemerkung_;
     if (nachher.eintrag->symbol == vorher.eintrag->symbol && nachher.eintrag->bemerkung == vorher.eintrag->bemerkung) {
+        gesichertPruefen();
         return;
     }
     satz_.SYMBOLE[c] = nachher.eintrag->symbol;

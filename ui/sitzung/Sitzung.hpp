@@ -2,6 +2,8 @@
 
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Zeichensatz.hpp"
+#include "check/Pruefung.hpp"
+#include "project/Dateistand.hpp"
 #include "glyphs/Modul_ZEICHNEN.hpp"
 
 #include <QObject>
@@ -48,6 +50,23 @@ public:
     // True when picture or remark differ from what was shown or last stored: showing
     // another code now would drop them (undoably).
     [[nodiscard]] bool ungespeichert() const;
+
+    // Whether closing now would lose work: the glyph set differs from the project file as
+    // read or last written (a glyph, a remark, the dimension, the file), or the grid from
+    // the stored glyph. Undoing back to the saved state makes it false again.
+    [[nodiscard]] bool ungesichert() const { return satzUngesichert() || ungespeichert(); }
+    [[nodiscard]] bool satzUngesichert() const { return dateistand_.weichtAb(satz_); }
+    // The project file as the editor knows it, to tell another program's change.
+    [[nodiscard]] const Dateistand& dateistand() const { return dateistand_; }
+    // The glyph set is what the project file now holds: just read or written.
+    void alsGesichertMerken();
+
+    // What the checks and views judge the glyphs against: the seed's table where it takes
+    // the dimension, otherwise the layout export of the range last chosen in
+    // "Exportieren als..." (all codes until one is chosen).
+    [[nodiscard]] Pruefung::Exportziel exportziel() const { return Pruefung::zielFuer(satz_.DIMENSION2, layoutCodes_); }
+    [[nodiscard]] Export::Codes layoutCodes() const { return layoutCodes_; }
+    void layoutCodesSetzen(Export::Codes codes);
 
     [[nodiscard]] QUndoStack& verlauf() { return verlauf_; }
     // The history keeps at least this many steps and at most this many bytes of state,
@@ -141,6 +160,10 @@ signals:
     void codeGeaendert(int code);
     // Project file, project name or title changed.
     void projektGeaendert();
+    // `ungesichert()` changed.
+    void gesichertGeaendert(bool ungesichert);
+    // The layout export's range changed (the dimension comes with `dimensionGeaendert`).
+    void exportzielGeaendert();
 
 private:
     struct Satzstand;
@@ -156,7 +179,12 @@ private:
     void aufnehmen(Schritt* schritt);
     void verlaufBegrenzen();
 
+    void gesichertPruefen();
+
     MODUL_ALLGEMEIN::Zeichensatz& satz_;
+    Dateistand dateistand_{};
+    bool warUngesichert_ = false;
+    Export::Codes layoutCodes_{};
     Modul_ZEICHNEN::Raster raster_{};
     int code_ = -1;
     std::string bemerkung_{};

@@ -15,12 +15,37 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <QPushButton>
+
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 void QtPlattform::meldung(QWidget* fenster, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ANWENDUNGS_TITEL), text, QMessageBox::Ok, fenster);
     box.exec();
+}
+
+int QtPlattform::frage(QWidget* fenster, const QString& text, const QStringList& knoepfe)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(ANWENDUNGS_TITEL), text, QMessageBox::NoButton, fenster);
+    box.setObjectName(QStringLiteral("FRAGE"));
+    std::vector<QAbstractButton*> tasten;
+    for (int i = 0; i < knoepfe.size(); ++i) {
+        const bool letzter = i == knoepfe.size() - 1;
+        // Each answer of a question starts with its own letter: that is its access key.
+        auto* t = box.addButton(QLatin1Char('&') + knoepfe[i], letzter ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        t->setObjectName(QStringLiteral("FRAGE_%1").arg(i));
+        tasten.push_back(t);
+    }
+    if (!tasten.empty()) {
+        box.setDefaultButton(static_cast<QPushButton*>(tasten.front()));
+        box.setEscapeButton(tasten.back());
+    }
+    box.exec();
+    const auto gewaehlt = std::find(tasten.begin(), tasten.end(), box.clickedButton());
+    return gewaehlt == tasten.end() ? static_cast<int>(tasten.size()) - 1 : static_cast<int>(gewaehlt - tasten.begin());
 }
 
 QString QtPlattform::eingabe(QWidget* fenster, const QString& aufforderung, const QString& titel,

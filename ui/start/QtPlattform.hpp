@@ -8,6 +8,7 @@ class QFileDialog;
 class QtPlattform : public Plattform {
 public:
     void meldung(QWidget* fenster, const QString& text) override;
+    [[nodiscard]] int frage(QWidget* fenster, const QString& text, const QStringList& knoepfe) override;
     [[nodiscard]] QString eingabe(QWidget* fenster, const QString& aufforderung, const QString& titel,
                                   const QString& vorgabe) override;
     [[nodiscard]] std::optional<DateiWahl> dateiWaehlen(QWidget* fenster, const DateiDialog& dialog) override;

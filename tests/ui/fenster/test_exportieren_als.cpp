@@ -39,6 +39,8 @@ protected:
         sitzung.leeren();
         sitzung.zelleUmschalten(15);
         sitzung.zelleUmschalten(156);
+        // Stored: the dialog shows what the file gets, the stored glyph.
+        sitzung.symbolSpeichern(65);
         dialog = std::make_unique<ExportierenAls>(sitzung, plattform);
         dialog->show();
     }
@@ -103,10 +105,17 @@ TEST_F(ExportierenAlsTest, LayoutWechselNimmtSeineBitfolgeUndZeigtDieBytesNeu)
     zeilen = bytes();
     EXPECT_EQ(zeilen[0], QStringLiteral("  0  0x80  10000000  Seite 0 (Zeilen 0-7), Spalte 0"));
     EXPECT_EQ(kind<Pixelbild>("bildZurueck")->bild(), sitzung.bild());
-    // The grid changes: the view follows.
+    // The grid changes: its picture follows, the bytes stay the stored glyph's (what the
+    // file gets) and the dialog says the grid differs; once stored, the bytes follow.
     sitzung.zelleUmschalten(15);
-    EXPECT_EQ(bytes()[0], QStringLiteral("  0  0x00  00000000  Seite 0 (Zeilen 0-7), Spalte 0"));
+    EXPECT_EQ(bytes()[0], QStringLiteral("  0  0x80  10000000  Seite 0 (Zeilen 0-7), Spalte 0"));
     EXPECT_EQ(kind<Pixelbild>("bildRaster")->bild(), sitzung.bild());
+    EXPECT_TRUE(kind<QLabel>("lblZeichen")->text().contains(QStringLiteral("das Raster weicht")));
+    EXPECT_EQ(kind<QLabel>("lblVergleich")->text(),
+              QStringLiteral("Die Bytes zeichnen die gespeicherte Glyphe, nicht das Raster."));
+    sitzung.symbolSpeichern(65);
+    EXPECT_EQ(bytes()[0], QStringLiteral("  0  0x00  00000000  Seite 0 (Zeilen 0-7), Spalte 0"));
+    EXPECT_FALSE(kind<QLabel>("lblZeichen")->text().contains(QStringLiteral("das Raster weicht")));
 }
 
 TEST_F(ExportierenAlsTest, SchreibtDenBereichInDenProgrammordnerUndMeldetDenPfad)
@@ -176,16 +185,50 @@ TEST_F(ExportierenAlsTest, FehlerWerdenGemeldetUndNichtsIstGeschrieben)
     EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(ExportierenAlsTest, BereichBleibtEinBereich)
+// Typing in one range field never moves the other; from above to below is an error shown
+// in the dialog, and nothing is written.
+TEST_F(ExportierenAlsTest, BereichFelderBewegenSichNichtGegenseitig)
 {
     auto* von = kind<QSpinBox>("spnVon");
     auto* bis = kind<QSpinBox>("spnBis");
-    bis->setValue(40);
+    // 32, Tab, 127: on the way "bis" passes 1 and 12, below "von".
+    von->setFocus();
+    von->selectAll();
+    QTest::keyClicks(von, QStringLiteral("32"));
+    QTest::keyClick(von, Qt::Key_Tab);
+    bis->selectAll();
+    QTest::keyClicks(bis, QStringLiteral("127"));
+    EXPECT_EQ(dialog->ausgabe().codes, (Export::Codes{32, 127}));
+    EXPECT_TRUE(kind<QPushButton>("cmdSchreiben")->isEnabled());
+    EXPECT_EQ(sitzung.layoutCodes(), (Export::Codes{32, 127})); // the checks follow it
+
     von->setValue(100);
-    EXPECT_EQ(bis->value(), 100);
-    bis->setValue(20);
-    EXPECT_EQ(von->value(), 20);
-    EXPECT_EQ(dialog->ausgabe().codes, (Export::Codes{20, 20}));
+    bis->setValue(40);
+    EXPECT_EQ(von->value(), 100);
+    EXPECT_EQ(bis->value(), 40);
+    EXPECT_FALSE(kind<QPushButton>("cmdSchreiben")->isEnabled());
+    const QString fehler = QStringLiteral("Der Bereich ist leer: „von“ (100) ist größer als „bis“ (40). So wird "
+                                          "nichts geschrieben.");
+    EXPECT_EQ(kind<QLabel>("lblHinweis")->text(), fehler);
+    plattform.erwarteteMeldungen.push_back(fehler);
+    dialog->schreiben();
+    EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(sitzung.layoutCodes(), (Export::Codes{100, 127})); // the last range that was one
+}
+
+// The layouts and bit orders in German; the command line's term in the tooltip.
+TEST_F(ExportierenAlsTest, DeutscheWorteFachbegriffImTooltip)
+{
+    for (const char* name : {"cboLayout", "cboBitfolge"}) {
+        auto* b = kind<QComboBox>(name);
+        for (int i = 0; i < b->count(); ++i) {
+            const QString t = b->itemText(i);
+            for (const char* englisch : {"rows", "columns", "pages", "msb", "lsb"}) {
+                EXPECT_FALSE(t.contains(QString::fromLatin1(englisch))) << t.toStdString();
+            }
+            EXPECT_FALSE(b->itemData(i, Qt::ToolTipRole).toString().isEmpty()) << t.toStdString();
+        }
+    }
 }
 
 // From the main window: "Schrift" -> "Exportieren als..." opens one dialog that follows the
@@ -208,6 +251,8 @@ TEST_F(ExportierenAlsImFenster, EinDialogAusDemMenueSchrift)
     ASSERT_EQ(offen.size(), 1);
     QPointer<ExportierenAls> dialog = offen.front();
     klickZelle(15);
+    plattform.erwarteteMeldungen = {QStringLiteral("Neues Projekt wird angelegt")};
+    klick("Command_SYMBOL2_speichern");
     EXPECT_EQ(dialog->findChild<Pixelbild*>(QStringLiteral("bildRaster"))->bild(), fenster->sitzung().bild());
     EXPECT_EQ(dialog->findChild<Pixelbild*>(QStringLiteral("bildZurueck"))->bild(), fenster->sitzung().bild());
     fenster.reset();

@@ -66,7 +66,7 @@ TEST_F(Uebersicht, MenueSchriftNachBearbeitenUndEinFenster)
     ASSERT_GE(menues.size(), 4);
     QStringList namen;
     for (QAction* a : menues) {
-        namen << a->text();
+        namen << QString(a->text()).remove(QLatin1Char('&'));
     }
     EXPECT_EQ(namen.indexOf(QStringLiteral("Schrift")), namen.indexOf(QStringLiteral("Bearbeiten")) + 1)
         << namen.join(",").toStdString();
@@ -92,13 +92,18 @@ TEST_F(Uebersicht, MarkenNachSpeichernDimensionUndLaden)
     EXPECT_EQ(marken(65), M::Aktuell);
     EXPECT_EQ(uebersicht->modell().bild(65).pixelColor(15, 0).alpha(), 0); // cell 0 (top right) now clear
 
-    // A new dimension: every glyph the preset of 8 x 12; none is 384 long any more.
+    // A new dimension over a stored glyph asks once; every glyph the preset of 8 x 12. The
+    // table takes none of them, so the marks follow the layout export ("Exportieren als...",
+    // all 256 codes): nothing is refused, nothing lies outside.
     plattform.eingabeAntworten.push_back(QStringLiteral("8x12"));
+    plattform.frageAntworten.push_back(0);
     klick("Command_DIMMENSION2");
-    EXPECT_EQ(marken(66), M::Vorbelegt | M::ExportAbgelehnt);
+    EXPECT_EQ(marken(66), M::Vorbelegt);
+    EXPECT_EQ(marken(200), M::Vorbelegt);
     EXPECT_EQ(uebersicht->modell().bild(66).size(), QSize(8, 12));
 
-    // Loading keeps the dimension: 384-character glyphs are the wrong length for 8 x 12.
+    // A 16 x 24 file opens at its own dimension after a question: 66 is the wrong length for
+    // it and the table refuses it.
     MODUL_ALLGEMEIN::Zeichensatz fremd;
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(fremd);
     fremd.SYMBOLE[66] = std::string(96, '1');
@@ -108,14 +113,17 @@ TEST_F(Uebersicht, MarkenNachSpeichernDimensionUndLaden)
     f.write(QByteArray::fromStdString(Projektdatei::text(fremd)));
     f.close();
     plattform.dateiAntworten.push_back(Plattform::DateiWahl{datei, QFileInfo(datei).fileName()});
+    plattform.frageAntworten.push_back(0);
     klick("Command_DATEI_LADEN2");
-    EXPECT_EQ(marken(66), M::ExportAbgelehnt); // fits 8 x 12, but the export wants 384
-    EXPECT_EQ(marken(67), M::LaengeFalsch);
-    EXPECT_EQ(marken(65), M::LaengeFalsch | M::Aktuell);
+    EXPECT_EQ(satz.DIMENSION2.BREITE, 16);
+    EXPECT_EQ(marken(66), M::LaengeFalsch | M::ExportAbgelehnt);
+    EXPECT_EQ(marken(67), M::Vorbelegt);
+    EXPECT_EQ(marken(200), M::Vorbelegt | M::NichtInTabelle);
 
-    // Undo brings the previous set back.
+    // Undo brings the previous set back, at 8 x 12.
     fenster->rueckgaengig();
-    EXPECT_EQ(marken(67), M::Vorbelegt | M::ExportAbgelehnt);
+    EXPECT_EQ(marken(67), M::Vorbelegt);
+    EXPECT_EQ(satz.DIMENSION2.BREITE, 8);
 }
 
 TEST_F(Uebersicht, KlickZeigtDenCodeWieOk)
@@ -196,6 +204,8 @@ TEST_F(Uebersicht, PruefenListetDieBefundeUndZeigtDenCode)
     neu.SYMBOLE[5].resize(96);
     neu.SYMBOLE[200] = std::string(384, '1');
     fenster->sitzung().satzErsetzen(neu, QStringLiteral("x"), {});
+    // Code 5's length is asked about at every save.
+    plattform.frageAntworten.push_back(0);
     fenster->findChild<QAction*>(QStringLiteral("MENUE_PRUEFEN"))->trigger();
     pruefen = oberstes<Form_PRUEFEN>();
     ASSERT_NE(pruefen, nullptr);

@@ -176,7 +176,7 @@ public:
         z.hoehe = satz.DIMENSION2.HOEHE;
         z.name = satz.PROJEKT_NAME;
         z.datei = satz.PROJEKT_DATEI;
-        z.titel = fenster->windowTitle();
+        z.titel = sichtbarerTitel(*fenster);
         z.code = feld("Text_ASCII_ZAHL")->text();
         z.bemerkungsfeld = feld("Text_BEMERKUNGEN2")->text();
         z.bild = bild();
@@ -231,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Bearbeiten& t) {
                      static_cast<UndoSchritte&>(t).zeichne();
                      t.plattform.eingabeAntworten.push_back(QStringLiteral("8x12"));
+                     t.plattform.frageAntworten.push_back(0); // preset the drawn glyph away
                  },
                  [](Bearbeiten& t) { t.klick("Command_DIMMENSION2"); }},
         UndoFall{
@@ -530,6 +531,7 @@ TEST_F(Werkzeuge, TooltipNenntZeileSpalteBytesUndOrt)
     EXPECT_TRUE(fenster->zellenTooltip(0).contains(QStringLiteral("zweiten der beiden")));
 
     plattform.eingabeAntworten.push_back(QStringLiteral("8x12"));
+    plattform.frageAntworten.push_back(0);
     klick("Command_DIMMENSION2");
     EXPECT_TRUE(fenster->zellenTooltip(0).contains(QStringLiteral("Der Export braucht die Dimension 16x24")));
 }

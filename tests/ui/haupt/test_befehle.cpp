@@ -92,7 +92,7 @@ TEST_F(Befehle, NeuesProjektMitDemVorgeschlagenenNamen)
     EXPECT_EQ(z[1 + 0], streifen() + ";");
     EXPECT_EQ(satz.PROJEKT_DATEI, bytes(datei));
     EXPECT_EQ(satz.PROJEKT_NAME, "NEW_PROJEKT_2026_12_21");
-    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("NEW_PROJEKT_2026_12_21"));
+    EXPECT_EQ(sichtbarerTitel(*fenster), QStringLiteral("NEW_PROJEKT_2026_12_21"));
     QTRY_COMPARE_WITH_TIMEOUT(feld("Text_DATEI2")->text(), QStringLiteral("NEW_PROJEKT_2026_12_21"), 2000);
 
     // The next dialog offers that name; saving again asks nothing.
@@ -118,7 +118,7 @@ TEST_F(Befehle, AbbrechenAendertNichts)
     plattform.dateiAntworten.push_back(std::nullopt);
     klick("Command_DATEI_LADEN2");
     EXPECT_EQ(satz.PROJEKT_DATEI, vorher);
-    EXPECT_TRUE(fenster->windowTitle().isEmpty());
+    EXPECT_TRUE(sichtbarerTitel(*fenster).isEmpty());
     EXPECT_TRUE(QDir(ordner.path()).isEmpty());
 }
 
@@ -130,7 +130,7 @@ TEST_F(Befehle, LadenDannSpeichernSchreibtDenselbenInhalt)
     waehle(datei);
     klick("Command_DATEI_LADEN2");
 
-    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("fremd.sft"));
+    EXPECT_EQ(sichtbarerTitel(*fenster), QStringLiteral("fremd.sft"));
     EXPECT_EQ(satz.PROJEKT_NAME, "fremd.sft");
     EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QString::fromUtf8("Code 65; ä€ÿ"));
     EXPECT_EQ(bild(), satz.SYMBOLE[65]);
@@ -140,28 +140,24 @@ TEST_F(Befehle, LadenDannSpeichernSchreibtDenselbenInhalt)
     EXPECT_EQ(dateiInhalt(datei), inhalt);
 }
 
-TEST_F(Befehle, DateiEinerAnderenDimensionBekommtDieAktuelle)
+// A file of another dimension opens at its own after a question, so glyphs and first line
+// agree: a save writes it back as it was (the seed kept 16x24 and wrote a mixed file).
+TEST_F(Befehle, DateiEinerAnderenDimensionOeffnetMitIhrer)
 {
     const QString datei = pfad(QStringLiteral("klein.sft"));
     const std::string inhalt = fremdesProjekt({8, 12});
     schreibeDatei(datei, inhalt);
     waehle(datei);
+    plattform.frageAntworten.push_back(0);
     klick("Command_DATEI_LADEN2");
-    EXPECT_EQ(satz.DIMENSION2.BREITE, 16); // loading never changes the dimension
+    ASSERT_EQ(plattform.fragen.size(), 1u);
+    EXPECT_EQ(plattform.fragen[0], QStringLiteral("Die Datei hat 8x12, der Editor 16x24.\nMit 8x12 öffnen?"));
+    EXPECT_EQ(plattform.frageKnoepfe[0], (QStringList{QStringLiteral("Mit 8x12 öffnen"), QStringLiteral("Abbrechen")}));
+    EXPECT_EQ(satz.DIMENSION2.BREITE, 8);
     EXPECT_EQ(satz.SYMBOLE[66].size(), 96u);
 
     klick("Command_SYMBOL2_speichern");
-    const auto alt = zeilen(inhalt);
-    const auto neu = zeilen(dateiInhalt(datei));
-    ASSERT_EQ(neu.size(), 257u);
-    EXPECT_EQ(alt[0], "8x12");
-    EXPECT_EQ(neu[0], "16x24");
-    EXPECT_EQ(neu[1 + 65], bild() + ";Code 65; \xE4\x80\xFF");
-    for (int k = 1; k < 257; ++k) {
-        if (k != 1 + 65) {
-            ASSERT_EQ(neu[static_cast<std::size_t>(k)], alt[static_cast<std::size_t>(k)]) << k;
-        }
-    }
+    EXPECT_EQ(dateiInhalt(datei), inhalt);
 }
 
 TEST_F(Befehle, EinOrdnerWirdNichtGeladenUndDasProjektBleibt)
@@ -174,7 +170,7 @@ TEST_F(Befehle, EinOrdnerWirdNichtGeladenUndDasProjektBleibt)
                                     unter + QStringLiteral("\nEs wurde nichts geladen.")};
     klick("Command_DATEI_LADEN2");
     EXPECT_EQ(satz.PROJEKT_DATEI, vorher);
-    EXPECT_TRUE(fenster->windowTitle().isEmpty());
+    EXPECT_TRUE(sichtbarerTitel(*fenster).isEmpty());
 }
 
 TEST_F(Befehle, SpeichernVorJedemProjektSchreibtDieStandarddatei)
@@ -239,7 +235,7 @@ TEST_F(Befehle, AnlegenDasNichtSchreibenKannWirdVomSpeichernGemeldet)
     plattform.erwarteteMeldungen = {NEU, NEU, TestPlattform::Erwartung::mit(ziel)};
     klick("Command_DATEI_LADEN2");
     EXPECT_EQ(satz.PROJEKT_DATEI, bytes(ziel));
-    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("neu.sft"));
+    EXPECT_EQ(sichtbarerTitel(*fenster), QStringLiteral("neu.sft*")); // nothing written: unsaved
 }
 
 struct DimensionFall {
@@ -259,6 +255,7 @@ TEST_P(Dimensionen, NeueDimensionBelegtVorUndBautAuf)
     const DimensionFall f = GetParam();
     klick("Command_VOLL2");
     plattform.eingabeAntworten.push_back(QString::fromLatin1(f.antwort));
+    plattform.frageAntworten.push_back(0); // the full grid is lost: asked once
     klick("Command_DIMMENSION2");
     ASSERT_EQ(plattform.eingaben.size(), 1u);
     EXPECT_EQ(plattform.eingaben[0].aufforderung, QStringLiteral("max 400 Pixel"));
@@ -393,7 +390,7 @@ TEST_P(Pfadnamen, AnlegenLadenUndExportierenUnterGenauDiesemNamen)
     plattform.erwarteteMeldungen = {NEU, NEU};
     klick("Command_VOLL2");
     klick("Command_DATEI_LADEN2");
-    EXPECT_EQ(fenster->windowTitle(), name + QStringLiteral(".sft"));
+    EXPECT_EQ(sichtbarerTitel(*fenster), name + QStringLiteral(".sft"));
     ASSERT_EQ(zeilen(dateiInhalt(datei)).size(), 257u);
 
     zeigeCode(QStringLiteral("66"));

@@ -109,7 +109,7 @@ TEST_F(StartFenster, FensterFlaecheTitelSymbolUndMenues)
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     EXPECT_EQ(fenster.centralWidget()->size(), QSize(px(16968), px(8784)));
-    EXPECT_TRUE(fenster.windowTitle().isEmpty());
+    EXPECT_TRUE(sichtbarerTitel(fenster).isEmpty());
     EXPECT_FALSE(fenster.windowIcon().isNull());
     EXPECT_TRUE(fenster.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(fenster.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -125,7 +125,9 @@ TEST_F(StartFenster, FensterFlaecheTitelSymbolUndMenues)
                             Eintrag{"MENUE_EXTRAS", "Extras", "MENUE_ASCII", "ASCII"}}) {
         auto* menue = fenster.menuBar()->findChild<QMenu*>(QString::fromLatin1(e.menue));
         ASSERT_NE(menue, nullptr) << e.menue;
-        EXPECT_EQ(menue->title(), QString::fromLatin1(e.menueText));
+        // The title as it reads; the "&" before one letter is its access key (Alt+letter).
+        EXPECT_EQ(QString(menue->title()).remove(QLatin1Char('&')), QString::fromLatin1(e.menueText));
+        EXPECT_EQ(menue->title().count(QLatin1Char('&')), 1) << e.menue;
         auto* aktion = menue->findChild<QAction*>(QString::fromLatin1(e.aktion));
         ASSERT_NE(aktion, nullptr) << e.aktion;
         EXPECT_TRUE(menue->actions().contains(aktion));
@@ -134,7 +136,7 @@ TEST_F(StartFenster, FensterFlaecheTitelSymbolUndMenues)
     }
     QStringList menues;
     for (QAction* a : fenster.menuBar()->actions()) {
-        menues << a->text();
+        menues << QString(a->text()).remove(QLatin1Char('&'));
     }
     // The window's own menus come first; the editing menus follow them.
     EXPECT_EQ(menues.mid(0, 2), (QStringList{QStringLiteral("Datei"), QStringLiteral("Extras")}));

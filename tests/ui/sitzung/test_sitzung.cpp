@@ -92,7 +92,7 @@ struct WahlFall {
     const char* name;
     std::function<void(const QString& pfad)> anlegen; // prepares what the user chose
     Projektwahl::Art art;
-    const char* meldungEnthaelt; // for a refusal
+    const char* meldungEnthaelt; // for a refusal; for a load, the notes to show after it
 };
 
 void schreiben(const QString& pfad, const std::string& inhalt)
@@ -122,7 +122,8 @@ TEST_P(Projektwahlen, GeladenNeuOderAbgelehnt)
         EXPECT_EQ(e.satz.SYMBOLE[65], "bisher");
         return;
     }
-    EXPECT_TRUE(e.meldung.isEmpty());
+    const QString hinweis = QString::fromUtf8(f.meldungEnthaelt);
+    EXPECT_TRUE(hinweis.isEmpty() ? e.meldung.isEmpty() : e.meldung.contains(hinweis)) << e.meldung.toStdString();
     EXPECT_EQ(e.satz.PROJEKT_DATEI, QFile::encodeName(pfad).toStdString());
     EXPECT_EQ(e.satz.PROJEKT_NAME, "wahl.sft");
     EXPECT_EQ(e.satz.SYMBOLE[65], f.art == Projektwahl::Art::Geladen ? "1010" : "bisher");
@@ -138,6 +139,11 @@ std::string projektMitA()
 INSTANTIATE_TEST_SUITE_P(Sitzung, Projektwahlen,
                          ::testing::Values(WahlFall{"Vorhanden", [](const QString& p) { schreiben(p, projektMitA()); },
                                                     Projektwahl::Art::Geladen, ""},
+                                           WahlFall{"MetrikzeileSchadhaft",
+                                                    [](const QString& p) {
+                                                        schreiben(p, projektMitA() + "SFT-METRICS 1\r\nascent=x\r\n");
+                                                    },
+                                                    Projektwahl::Art::Geladen, "Zeile 259"},
                                            WahlFall{"Fehlt", [](const QString&) {}, Projektwahl::Art::Neu, ""},
                                            WahlFall{"Leer", [](const QString& p) { schreiben(p, ""); },
                                                     Projektwahl::Art::Neu, ""},

@@ -76,7 +76,7 @@ TEST_P(StartProjekt, NachDemStartTimer)
         EXPECT_TRUE(plattform.meldungen.front().contains(pfad)) << plattform.meldungen.front().toStdString();
     }
     if (fall.geladen) {
-        EXPECT_EQ(fenster->windowTitle(), QStringLiteral("p.sft"));
+        EXPECT_EQ(sichtbarerTitel(*fenster), QStringLiteral("p.sft"));
         EXPECT_EQ(fenster->findChild<QLineEdit*>(QStringLiteral("Text_ASCII_ZAHL"))->text(), QStringLiteral("65"));
     }
     if (fall.dimension) {

@@ -1,0 +1,265 @@
+// The built `sft` program as a Makefile uses it: "-" for the standard streams, exit codes
+// as cmp and diff give them, a full disk on standard output, --version and help everywhere.
+#include "tests/cli/SftLauf.hpp"
+#include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string DATEN = ZEICHENSATZ_TESTDATEN;
+const std::string PROJEKT = DATEN + "/16x24_export.sft";
+const std::string SCHRIFT = DATEN + "/import/klein.bdf";
+
+[[nodiscard]] testhilfen::ProzessLauf sft(const std::vector<std::string>& argumente,
+                                          const testhilfen::ProzessOptionen& optionen = {})
+{
+    return testhilfen::prozessStarten(SFT_PROGRAMM, argumente, optionen);
+}
+
+TEST(SftStroeme, StrichIstDieStandardeingabe)
+{
+    testhilfen::TempOrdner ordner;
+    testhilfen::ProzessOptionen ein;
+    ein.eingabeDatei = PROJEKT;
+    struct Fall {
+        std::vector<std::string> mitStrich;
+        std::vector<std::string> mitDatei;
+    };
+    const std::vector<Fall> faelle{
+        {{"show", "-", "A"}, {"show", PROJEKT, "A"}},
+        {{"lint", "-"}, {"lint", PROJEKT}},
+        {{"diff", "-", PROJEKT}, {"diff", PROJEKT, PROJEKT}},
+        {{"export", "--format", "c", "--date", "1", "-o", "-", "-"},
+         {"export", "--format", "c", "--date", "1", "-o", "-", PROJEKT}},
+    };
+    for (const auto& f : faelle) {
+        const auto strich = sft(f.mitStrich, ein);
+        const auto datei = sft(f.mitDatei);
+        const std::string aufruf = ::testing::PrintToString(f.mitStrich);
+        EXPECT_EQ(strich.status, datei.status) << aufruf << strich.fehler;
+        EXPECT_FALSE(strich.aus.empty() && !datei.aus.empty()) << aufruf;
+        if (f.mitStrich[0] != "export") {
+            EXPECT_EQ(strich.aus, datei.aus) << aufruf;
+        } else {
+            // The header names the source; the bytes are the same.
+            EXPECT_EQ(strich.aus.substr(strich.aus.find("#ifndef")), datei.aus.substr(datei.aus.find("#ifndef")));
+        }
+    }
+    // A table from standard input, checked against its project.
+    ASSERT_EQ(sft({"export", "--date", "1", "-o", ordner.datei("t.asm"), PROJEKT}).status, 0);
+    testhilfen::ProzessOptionen tabelle;
+    tabelle.eingabeDatei = ordner.datei("t.asm");
+    const auto verify = sft({"verify", PROJEKT, "-"}, tabelle);
+    EXPECT_EQ(verify.status, 0) << verify.fehler;
+
+    // A font from standard input, the project to standard output.
+    testhilfen::ProzessOptionen schrift;
+    schrift.eingabeDatei = SCHRIFT;
+    const auto import = sft({"import", "--dimension", "8x16", "-o", "-", "-"}, schrift);
+    ASSERT_EQ(import.status, 0) << import.fehler;
+    EXPECT_TRUE(import.aus.starts_with("8x16\r\n")) << import.aus.substr(0, 20);
+    EXPECT_TRUE(ordner.eintraege() == std::vector<std::string>{"t.asm"}); // no file named "-"
+    const auto ausDatei = sft({"import", "--dimension", "8x16", "-o", "-", SCHRIFT});
+    EXPECT_EQ(import.aus, ausDatei.aus);
+}
+
+// Whatever a command writes to a full standard output is an error: exit 1 and a message.
+TEST(SftStroeme, VolleStandardausgabeIstEinFehler)
+{
+    testhilfen::TempOrdner ordner;
+    auto anders = testhilfen::dateiLesen(PROJEKT);
+    anders[anders.find("\r\n") + 2] = anders[anders.find("\r\n") + 2] == '0' ? '1' : '0';
+    testhilfen::dateiSchreiben(ordner.datei("anders.sft"), anders);
+    ASSERT_EQ(sft({"export", "--date", "1", "-o", ordner.datei("t.asm"), ordner.datei("anders.sft")}).status, 0);
+    testhilfen::ProzessOptionen voll;
+    voll.ausgabeDatei = "/dev/full";
+    const std::vector<std::vector<std::string>> faelle{
+        {"--help"},
+        {"--version"},
+        {"lint", "--help"},
+        {"show", PROJEKT},
+        {"lint", ordner.datei("anders.sft")}, // findings
+        {"diff", PROJEKT, ordner.datei("anders.sft")},
+        {"verify", PROJEKT, ordner.datei("t.asm")},
+        {"export", "-o", "-", PROJEKT},
+        {"export", "--format", "bin", "-o", "-", PROJEKT},
+        {"import", "--dimension", "8x16", "-o", "-", SCHRIFT},
+    };
+    for (const auto& argumente : faelle) {
+        const auto lauf = sft(argumente, voll);
+        const std::string aufruf = ::testing::PrintToString(argumente);
+        EXPECT_EQ(lauf.status, 1) << aufruf << lauf.fehler;
+        EXPECT_NE(lauf.fehler.find("die Standardausgabe kann nicht geschrieben werden"), std::string::npos)
+            << aufruf << lauf.fehler;
+    }
+}
+
+// 0 equal or clean, 1 different or findings, 2 trouble: the same for verify, diff and lint.
+TEST(SftStroeme, ExitStatusWieCmpUndDiff)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string fehlt = ordner.datei("fehlt.sft");
+    testhilfen::dateiSchreiben(ordner.datei("binaer.sft"), std::string("16x24\r\n\0\0\0", 10));
+    ASSERT_EQ(sft({"export", "--date", "1", "-o", ordner.datei("t.asm"), PROJEKT}).status, 0);
+    struct Fall {
+        std::vector<std::string> argumente;
+        int status;
+    };
+    const std::vector<Fall> faelle{
+        {{"verify", PROJEKT, ordner.datei("t.asm")}, 0},
+        {{"verify", fehlt, ordner.datei("t.asm")}, 2},
+        {{"verify", PROJEKT, ordner.datei("fehlt.asm")}, 2},
+        {{"verify", PROJEKT}, 2},
+        {{"diff", PROJEKT, PROJEKT}, 0},
+        {{"diff", PROJEKT, fehlt}, 2},
+        {{"diff", "-", "-"}, 2},
+        {{"lint", fehlt}, 2},
+        {{"lint", ordner.datei("binaer.sft")}, 2},
+        {{"lint", "--format", "hex", PROJEKT}, 2},
+        {{"show", ordner.datei("binaer.sft")}, 1}, // not a project: refused as lint refuses it
+    };
+    for (const auto& f : faelle) {
+        const auto lauf = sft(f.argumente);
+        EXPECT_EQ(lauf.status, f.status) << ::testing::PrintToString(f.argumente) << lauf.fehler;
+    }
+    const auto show = sft({"show", ordner.datei("binaer.sft")});
+    EXPECT_NE(show.fehler.find("keine Projektdatei"), std::string::npos) << show.fehler;
+    EXPECT_EQ(show.aus, "");
+}
+
+TEST(SftStroeme, VersionUndHilfeBeiJedemBefehl)
+{
+    for (const std::string befehl : {"export", "show", "import", "verify", "lint", "diff"}) {
+        const auto version = testhilfen::sftLaufen({befehl, "--version"});
+        EXPECT_EQ(version.status, 0) << befehl;
+        EXPECT_EQ(version.aus, "sft " + befehl + " " + ZEICHENSATZ_VERSION + "\n");
+        const auto hilfe = testhilfen::sftLaufen({"help", befehl});
+        EXPECT_EQ(hilfe.status, 0) << befehl;
+        EXPECT_EQ(hilfe.aus, testhilfen::sftLaufen({befehl, "--help"}).aus) << befehl;
+    }
+    EXPECT_EQ(testhilfen::sftLaufen({"help"}).aus, testhilfen::sftLaufen({"--help"}).aus);
+    EXPECT_EQ(testhilfen::sftLaufen({"help", "bogus"}).status, 2);
+}
+
+} // namespace
+
+namespace {
+
+// --codes takes lists and ranges in decimal and hex, with one reader for every command.
+TEST(SftCodes, ListenUndHexUeberall)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string liste = "32-126,0xC4,0xD6,0xDC,0xE4,0xF6,0xFC,0xDF";
+    const auto c = testhilfen::sftLaufen({"export", "--format", "c", "--codes", liste, "--date", "1", "-o", "-", PROJEKT});
+    ASSERT_EQ(c.status, 0) << c.fehler;
+    EXPECT_NE(c.aus.find("#define ZEICHENSATZ_COUNT 102\n"), std::string::npos);
+    EXPECT_NE(c.aus.find("#define ZEICHENSATZ_CODES {32, 33, "), std::string::npos);
+    EXPECT_NE(c.aus.find(", 126, 196, 214, 220, 223, 228, 246, 252}\n"), std::string::npos);
+    EXPECT_NE(c.aus.find("Codes 32-126,196,214,220,223,228,246,252,"), std::string::npos);
+    testhilfen::dateiSchreiben(ordner.datei("a.h"), c.aus);
+    const auto verify = testhilfen::sftLaufen({"verify", "--format", "c", "--codes", liste, PROJEKT, ordner.datei("a.h")});
+    EXPECT_EQ(verify.status, 0) << verify.fehler << verify.aus;
+    // The same codes written another way are the same export.
+    const auto hex = testhilfen::sftLaufen(
+        {"export", "--format", "c", "--codes", "0x20-0x7E,196,214,220,223,228,246,252", "--date", "1", "-o", "-", PROJEKT});
+    EXPECT_EQ(hex.aus, c.aus);
+
+    const auto show = testhilfen::sftLaufen({"show", PROJEKT, "0x41,66-0x43"});
+    EXPECT_EQ(show.aus, testhilfen::sftLaufen({"show", PROJEKT, "65-67"}).aus);
+
+    const auto import = testhilfen::sftLaufen({"import", "--dimension", "8x16", "--codes", "0x41,103", "-o",
+                                               ordner.datei("i.sft"), SCHRIFT});
+    ASSERT_EQ(import.status, 0) << import.fehler;
+    EXPECT_NE(import.fehler.find("Übernommen: 2 Codes"), std::string::npos) << import.fehler;
+
+    for (const std::vector<std::string>& falsch : {std::vector<std::string>{"export", "--codes", "32-,65", PROJEKT},
+                                                  {"export", "--codes", "0x100", PROJEKT},
+                                                  {"export", "--codes", "65,,66", PROJEKT},
+                                                  {"import", "--codes", "70-65", "-o", "x.sft", SCHRIFT}}) {
+        const auto lauf = testhilfen::sftLaufen(falsch);
+        EXPECT_EQ(lauf.status, 2) << ::testing::PrintToString(falsch);
+        EXPECT_TRUE(lauf.fehler.starts_with("sft " + falsch[0] + ": ")) << lauf.fehler;
+    }
+}
+
+// A bin output whose pixels agree but whose unused bits are set fails verify, naming the code
+// and the row.
+TEST(SftVerify, UngenutzteBitsGesetzt)
+{
+    testhilfen::TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("p.sft"),
+                               "5x7\r\n" + [] {
+                                   std::string s;
+                                   for (int i = 0; i < 256; ++i) {
+                                       s += std::string(35, '0') + "\r\n";
+                                   }
+                                   return s;
+                               }());
+    const std::string bin = ordner.datei("p.bin");
+    ASSERT_EQ(testhilfen::sftLaufen({"export", "--format", "bin", "-o", bin, ordner.datei("p.sft")}).status, 0);
+    EXPECT_EQ(testhilfen::sftLaufen({"verify", "--format", "bin", ordner.datei("p.sft"), bin}).status, 0);
+    auto bytes = testhilfen::dateiLesen(bin);
+    bytes[65 * 7 + 3] = '\x01'; // code 65, row 3: bit 0 lies beyond the 5 columns
+    testhilfen::dateiSchreiben(bin, bytes);
+    const auto lauf = testhilfen::sftLaufen({"verify", "--format", "bin", ordner.datei("p.sft"), bin});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.aus, "Code 65 ('A'): ungenutzte Bits gesetzt: Byte 3 (Zeile 3, Spalten 0-4) ist 0x01, geschrieben "
+                        "w\xC3\xBCrde 0x00\n");
+}
+
+// A fault of the project is named as the project's; --dimension against a base of another
+// dimension and a dimension the grid cannot hold say why.
+TEST(SftGruende, ProjektUndDimensionBeimNamen)
+{
+    testhilfen::TempOrdner ordner;
+    auto kurz = testhilfen::dateiLesen(PROJEKT);
+    kurz.erase(kurz.find("\r\n") + 2, 1); // code 0 one pixel short
+    testhilfen::dateiSchreiben(ordner.datei("kurz.sft"), kurz);
+    ASSERT_EQ(testhilfen::sftLaufen({"export", "--date", "1", "-o", ordner.datei("t.asm"), PROJEKT}).status, 0);
+    const auto verify = testhilfen::sftLaufen({"verify", ordner.datei("kurz.sft"), ordner.datei("t.asm")});
+    EXPECT_EQ(verify.status, 1);
+    EXPECT_TRUE(verify.fehler.starts_with("sft verify: " + ordner.datei("kurz.sft") + ": der Export lehnt das Projekt ab"))
+        << verify.fehler;
+
+    const auto basis = testhilfen::sftLaufen(
+        {"import", "--base", PROJEKT, "--dimension", "8x16", "-o", ordner.datei("x.sft"), SCHRIFT});
+    EXPECT_EQ(basis.status, 2);
+    EXPECT_NE(basis.fehler.find("16x24"), std::string::npos) << basis.fehler;
+    EXPECT_NE(basis.fehler.find("8x16"), std::string::npos) << basis.fehler;
+    EXPECT_TRUE(ordner.eintraege() == (std::vector<std::string>{"kurz.sft", "t.asm"}));
+
+    const auto gross = testhilfen::sftLaufen({"import", "--dimension", "24x24", "-o", ordner.datei("x.sft"), SCHRIFT});
+    EXPECT_EQ(gross.status, 2);
+    EXPECT_NE(gross.fehler.find("24x24 sind 576 Pixel, das Raster fasst h\xC3\xB6" "chstens 512"), std::string::npos)
+        << gross.fehler;
+    const auto form = testhilfen::sftLaufen({"import", "--dimension", "16", "-o", ordner.datei("x.sft"), SCHRIFT});
+    EXPECT_NE(form.fehler.find("nicht die Form BREITExHOEHE"), std::string::npos) << form.fehler;
+}
+
+// lint judges against the export chosen: codes outside it are no findings.
+TEST(SftLint, GegenDasGewaehlteFormat)
+{
+    testhilfen::TempOrdner ordner;
+    auto text = testhilfen::dateiLesen(PROJEKT);
+    // Code 200 gets set pixels: lost in the table (a finding), written by a layout of 0-255.
+    std::size_t p = 0;
+    for (int i = 0; i <= 200; ++i) {
+        p = text.find("\r\n", p) + 2;
+    }
+    text[p] = '1';
+    testhilfen::dateiSchreiben(ordner.datei("p.sft"), text);
+    const auto tabelle = testhilfen::sftLaufen({"lint", "--strict", ordner.datei("p.sft")});
+    EXPECT_NE(tabelle.aus.find("Code 200"), std::string::npos) << tabelle.aus;
+    const auto layout = testhilfen::sftLaufen({"lint", "--format", "c", ordner.datei("p.sft")});
+    EXPECT_EQ(layout.aus.find("Code 200"), std::string::npos) << layout.aus;
+    const auto bereich = testhilfen::sftLaufen({"lint", "--format", "c", "--codes", "65-70", ordner.datei("p.sft")});
+    EXPECT_EQ(bereich.aus.find("Code 200"), std::string::npos) << bereich.aus;
+    EXPECT_EQ(bereich.aus.find("Code 32"), std::string::npos) << bereich.aus;
+}
+
+} // namespace

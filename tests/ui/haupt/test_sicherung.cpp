@@ -1,0 +1,386 @@
+// Work is never lost unnoticed: closing with unsaved work, loading a file of another
+// dimension, a file another program changed, a new dimension over a designed font and a
+// save of mixed lengths, each question answered each way, and the file on disk afterwards
+// checked byte for byte.
+#include "tests/ui/FensterTest.hpp"
+
+#include "project/Projektdatei.hpp"
+#include "ui/haupt/Projektsicherung.hpp"
+#include "ui/sitzung/Sitzung.hpp"
+
+#include "tests/support/Hilfen.hpp"
+
+#include <QAction>
+#include <QFileInfo>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using MODUL_ALLGEMEIN::Dimension;
+
+// Every record its own glyph and remark, so any mix-up shows in the bytes.
+MODUL_ALLGEMEIN::Zeichensatz gestalteterSatz(Dimension d)
+{
+    MODUL_ALLGEMEIN::Zeichensatz s;
+    s.DIMENSION2 = d;
+    const int n = d.BREITE * d.HOEHE;
+    for (int code = 0; code < 256; ++code) {
+        std::string t(static_cast<std::size_t>(n), '0');
+        t[static_cast<std::size_t>((code * 7) % n)] = '1';
+        s.SYMBOLE[static_cast<std::size_t>(code)] = t;
+        s.BEMERKUNGEN[static_cast<std::size_t>(code)] = "Nr " + std::to_string(code);
+    }
+    return s;
+}
+
+class Sicherung : public FensterTest {
+public:
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        datei = pfad(QStringLiteral("p.sft"));
+        original = Projektdatei::text(gestalteterSatz({16, 24}));
+        schreiben(datei, original);
+        laden(datei);
+        ASSERT_FALSE(fenster->sitzung().ungesichert());
+        ASSERT_FALSE(fenster->isWindowModified());
+    }
+
+    void schreiben(const QString& p, const std::string& inhalt) { testhilfen::dateiSchreiben(bytes(p), inhalt); }
+    [[nodiscard]] std::string inhalt(const QString& p) const
+    {
+        return testhilfen::dateiFallsVorhanden(bytes(p)).value_or("");
+    }
+    void laden(const QString& p)
+    {
+        plattform.dateiAntworten.push_back(Plattform::DateiWahl{p, QFileInfo(p).fileName()});
+        klick("Command_DATEI_LADEN2");
+    }
+    void aktion(const char* name) { fenster->findChild<QAction*>(QString::fromLatin1(name))->trigger(); }
+
+    // The original file with code 65's record as the grid holds it after cell 0 was
+    // toggled: pixel 0 is the last character of the bit text.
+    [[nodiscard]] std::string mitZelle0() const
+    {
+        auto s = gestalteterSatz({16, 24});
+        auto& t = s.SYMBOLE[65];
+        t.back() = t.back() == '1' ? '0' : '1';
+        return Projektdatei::text(s);
+    }
+
+public:
+    // What the table's cases do, through the fixture.
+    void zelle0() { klickZelle(0); }
+    void knopf(const char* n) { klick(n); }
+    void menue(const char* n) { aktion(n); }
+    void schliessen() { fenster->close(); }
+    void dimension(const char* d)
+    {
+        plattform.eingabeAntworten.push_back(QString::fromLatin1(d));
+        klick("Command_DIMMENSION2");
+    }
+    Form_HAUPT& haupt() { return *fenster; }
+    [[nodiscard]] QString datei_() const { return datei; }
+    [[nodiscard]] QString pfad_(const char* n) const { return pfad(QString::fromLatin1(n)); }
+    [[nodiscard]] std::string original_() const { return original; }
+    [[nodiscard]] std::string bytes_(const QString& p) const { return bytes(p); }
+    void schreiben_(const QString& p, const std::string& i) { schreiben(p, i); }
+    void laden_(const QString& p) { laden(p); }
+
+protected:
+    QString datei;
+    std::string original;
+};
+
+struct Fall {
+    const char* name;
+    std::function<void(Sicherung&)> tun; // the work and the action that may ask
+    std::vector<int> antworten;          // the buttons pressed, in order
+    QStringList fragenBeginnen;          // how each question starts
+    bool offen;                          // the window is still open afterwards
+    std::function<std::string(Sicherung&)> dateiDanach;
+    bool ungesichertDanach;
+};
+
+class Faelle : public Sicherung, public ::testing::WithParamInterface<Fall> {};
+// Another program writes the project: one glyph and one byte more.
+std::string fremdFassung()
+{
+    auto s = gestalteterSatz({16, 24});
+    s.BEMERKUNGEN[70] = "anderes Programm!";
+    return Projektdatei::text(s);
+}
+
+std::string achtMalZwoelf()
+{
+    return Projektdatei::text(gestalteterSatz({8, 12}));
+}
+
+
+TEST_P(Faelle, FrageUndDateiDanach)
+{
+    const Fall& f = GetParam();
+    plattform.frageAntworten.assign(f.antworten.begin(), f.antworten.end());
+    f.tun(*this);
+    ASSERT_EQ(plattform.fragen.size(), static_cast<std::size_t>(f.fragenBeginnen.size())) << plattform.fragen.join("|").toStdString();
+    for (qsizetype i = 0; i < f.fragenBeginnen.size(); ++i) {
+        EXPECT_TRUE(plattform.fragen[i].startsWith(f.fragenBeginnen[i])) << plattform.fragen[i].toStdString();
+    }
+    EXPECT_EQ(fenster->isVisible(), f.offen);
+    EXPECT_EQ(inhalt(datei), f.dateiDanach(*this)); // byte for byte
+    if (f.offen) {
+        EXPECT_EQ(fenster->sitzung().ungesichert(), f.ungesichertDanach);
+        EXPECT_EQ(fenster->isWindowModified(), f.ungesichertDanach);
+    }
+}
+
+const QString SCHLIESSEN = QStringLiteral("Es gibt ungespeicherte Änderungen");
+const QString FREMD = QStringLiteral("Die Datei ");
+const QString LADEN = QStringLiteral("Die Datei hat 8x12, der Editor 16x24.");
+const QString DIMENSION = QStringLiteral("Mit der Dimension 8x12 wird jede Glyphe neu vorbelegt");
+const QString LAENGE = QStringLiteral("1 Glyphe hat nicht die Länge");
+
+INSTANTIATE_TEST_SUITE_P(
+    Sicherung, Faelle,
+    ::testing::Values(
+        Fall{"SchliessenOhneAenderung", [](Sicherung& t) { t.schliessen(); }, {}, {}, false, [](Sicherung& t) { return t.original_(); }, false},
+        Fall{"SchliessenSpeichern",
+             [](Sicherung& t) {
+                 t.zelle0();
+                 t.schliessen();
+             },
+             {0},
+             {SCHLIESSEN},
+             false,
+             [](Sicherung& t) { return t.mitZelle0(); },
+             false},
+        Fall{"SchliessenVerwerfen",
+             [](Sicherung& t) {
+                 t.zelle0();
+                 t.schliessen();
+             },
+             {1},
+             {SCHLIESSEN},
+             false,
+             [](Sicherung& t) { return t.original_(); },
+             false},
+        Fall{"SchliessenAbbrechenBehaeltDieArbeit",
+             [](Sicherung& t) {
+                 t.zelle0();
+                 t.schliessen();
+             },
+             {2},
+             {SCHLIESSEN},
+             true,
+             [](Sicherung& t) { return t.original_(); },
+             true},
+        Fall{"EndeAbbrechen",
+             [](Sicherung& t) {
+                 t.zelle0();
+                 t.menue("MENUE_END");
+             },
+             {2},
+             {SCHLIESSEN},
+             true,
+             [](Sicherung& t) { return t.original_(); },
+             true},
+        Fall{"RueckgaengigBisZumGespeichertenFragtNicht",
+             [](Sicherung& t) {
+                 t.zelle0();
+                 t.haupt().rueckgaengig();
+                 t.schliessen();
+             },
+             {},
+             {},
+             false,
+             [](Sicherung& t) { return t.original_(); },
+             false},
+        Fall{"SpeichernSchliesstNachDemSchreiben",
+             [](Sicherung& t) {
+                 t.zelle0();
+                 t.knopf("Command_SYMBOL2_speichern");
+                 t.schliessen();
+             },
+             {},
+             {},
+             false,
+             [](Sicherung& t) { return t.mitZelle0(); },
+             false},
+        Fall{"FremdGeaendertUeberschreiben",
+             [](Sicherung& t) {
+                 t.schreiben_(t.datei_(), fremdFassung());
+                 t.zelle0();
+                 t.knopf("Command_SYMBOL2_speichern");
+             },
+             {1},
+             {FREMD},
+             true,
+             [](Sicherung& t) { return t.mitZelle0(); },
+             false},
+        Fall{"FremdGeaendertNeuLaden",
+             [](Sicherung& t) {
+                 t.schreiben_(t.datei_(), fremdFassung());
+                 t.zelle0();
+                 t.knopf("Command_SYMBOL2_speichern");
+                 EXPECT_EQ(t.haupt().sitzung().satz().BEMERKUNGEN[70], "anderes Programm!");
+             },
+             {0},
+             {FREMD},
+             true,
+             [](Sicherung&) { return fremdFassung(); },
+             false},
+        Fall{"FremdGeaendertAbbrechen",
+             [](Sicherung& t) {
+                 t.schreiben_(t.datei_(), fremdFassung());
+                 t.zelle0();
+                 t.knopf("Command_SYMBOL2_speichern");
+             },
+             {2},
+             {FREMD},
+             true,
+             [](Sicherung&) { return fremdFassung(); },
+             true},
+        Fall{"FremdGeaendertBeimSchliessenAbbrechen",
+             [](Sicherung& t) {
+                 t.schreiben_(t.datei_(), fremdFassung());
+                 t.zelle0();
+                 t.schliessen();
+             },
+             {0, 2},
+             {SCHLIESSEN, FREMD},
+             true,
+             [](Sicherung&) { return fremdFassung(); },
+             true},
+        Fall{"LadenAndererDimensionOeffnetSie",
+             [](Sicherung& t) {
+                 const QString q = t.pfad_("q.sft");
+                 t.schreiben_(q, achtMalZwoelf());
+                 t.laden_(q);
+                 EXPECT_EQ(t.haupt().sitzung().dimension().BREITE, 8);
+                 EXPECT_EQ(t.haupt().sitzung().satz().SYMBOLE, gestalteterSatz({8, 12}).SYMBOLE);
+                 t.knopf("Command_SYMBOL2_speichern"); // 65 unchanged: the same bytes again
+                 EXPECT_EQ(testhilfen::dateiLesen(QFile::encodeName(q).toStdString()), achtMalZwoelf());
+             },
+             {0},
+             {LADEN},
+             true,
+             [](Sicherung& t) { return t.original_(); },
+             false},
+        Fall{"LadenAndererDimensionAbgebrochen",
+             [](Sicherung& t) {
+                 const QString q = t.pfad_("q.sft");
+                 t.schreiben_(q, achtMalZwoelf());
+                 t.laden_(q);
+                 EXPECT_EQ(t.haupt().sitzung().dimension().BREITE, 16);
+                 EXPECT_EQ(t.haupt().sitzung().satz().PROJEKT_DATEI, t.bytes_(t.datei_()));
+             },
+             {1},
+             {LADEN},
+             true,
+             [](Sicherung& t) { return t.original_(); },
+             false},
+        Fall{"NeueDimensionUeberGestaltetAbgebrochen",
+             [](Sicherung& t) {
+                 t.dimension("8x12");
+                 EXPECT_EQ(t.haupt().sitzung().dimension().BREITE, 16);
+             },
+             {1},
+             {DIMENSION},
+             true,
+             [](Sicherung& t) { return t.original_(); },
+             false},
+        Fall{"NeueDimensionUeberGestaltetVorbelegt",
+             [](Sicherung& t) {
+                 t.dimension("8x12");
+                 EXPECT_EQ(t.haupt().sitzung().dimension().BREITE, 8);
+                 t.haupt().rueckgaengig(); // undo keeps working
+                 EXPECT_EQ(t.haupt().sitzung().satz().SYMBOLE, gestalteterSatz({16, 24}).SYMBOLE);
+                 t.haupt().wiederholen();
+             },
+             {0},
+             {DIMENSION},
+             true,
+             [](Sicherung& t) { return t.original_(); },
+             true},
+        Fall{"GemischteLaengenAbgebrochen",
+             [](Sicherung& t) {
+                 auto s = t.haupt().sitzung().satz();
+                 s.SYMBOLE[5] = std::string(96, '1');
+                 t.haupt().sitzung().importAnwenden(s, QStringLiteral("Import"));
+                 t.knopf("Command_SYMBOL2_speichern");
+             },
+             {1},
+             {LAENGE},
+             true,
+             [](Sicherung& t) { return t.original_(); },
+             true},
+        Fall{"GemischteLaengenTrotzdem",
+             [](Sicherung& t) {
+                 auto s = t.haupt().sitzung().satz();
+                 s.SYMBOLE[5] = std::string(96, '1');
+                 t.haupt().sitzung().importAnwenden(s, QStringLiteral("Import"));
+                 t.knopf("Command_SYMBOL2_speichern");
+             },
+             {0},
+             {LAENGE},
+             true,
+             [](Sicherung&) {
+                 auto s = gestalteterSatz({16, 24});
+                 s.SYMBOLE[5] = std::string(96, '1');
+                 return Projektdatei::text(s);
+             },
+             false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Sicherung, TitelTraegtDieMarke)
+{
+    EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral("[*]")));
+    EXPECT_EQ(sichtbarerTitel(*fenster), QStringLiteral("p.sft"));
+    klickZelle(0);
+    EXPECT_EQ(sichtbarerTitel(*fenster), QStringLiteral("p.sft*"));
+    klick("Command_SYMBOL2_speichern");
+    EXPECT_EQ(sichtbarerTitel(*fenster), QStringLiteral("p.sft"));
+    // Stored and written; undo of the store differs from the file again.
+    fenster->rueckgaengig();
+    EXPECT_EQ(sichtbarerTitel(*fenster), QStringLiteral("p.sft*"));
+    // A remark typed differs from the stored glyph's.
+    fenster->wiederholen();
+    tippen("Text_BEMERKUNGEN2", QStringLiteral("neu"));
+    EXPECT_TRUE(fenster->isWindowModified());
+}
+
+TEST_F(Sicherung, GetippterCodeOhneOkIstSichtbarAnders)
+{
+    auto* zeichen = feld("Text_ASCII_ZEICHEN");
+    EXPECT_TRUE(zeichen->isEnabled());
+    tippen("Text_ASCII_ZAHL", QStringLiteral("66"));
+    EXPECT_FALSE(zeichen->isEnabled()); // greyed: it still shows 65
+    EXPECT_TRUE(zeichen->toolTip().contains(QStringLiteral("Code 65")));
+    klick("Command_ASCII_OK");
+    EXPECT_TRUE(zeichen->isEnabled());
+}
+
+TEST_F(Sicherung, TastaturZeichnetOhneMaus)
+{
+    Pixelzelle* start = zellen[0];
+    start->setFocus();
+    // Cell 0 is the top right; Left goes one column towards the left, Down one row.
+    QTest::keyClick(start, Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), zellen[16 + 1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(fenster->raster().istSchwarz(17) != (gestalteterSatz({16, 24}).SYMBOLE[65][383 - 17] == '1'));
+    // Right at the right edge stays.
+    zellen[0]->setFocus();
+    QTest::keyClick(zellen[0], Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), zellen[0]);
+    // Ctrl+S is "Symbol speichern".
+    QTest::keyClick(fenster.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(fenster->isWindowModified());
+    EXPECT_EQ(inhalt(datei).substr(0, 5), "16x24");
+    EXPECT_NE(inhalt(datei), original);
+}
+
+} // namespace
