@@ -6,4 +6,5 @@ set(QUELLEN
   Diff.cpp
   Vorschau.cpp
   LayoutVerify.cpp
+  GeraetVerify.cpp
 )

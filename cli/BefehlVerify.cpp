@@ -1,6 +1,7 @@
 #include "cli/Befehl.hpp"
 #include "cli/LayoutOptionen.hpp"
 
+#include "check/GeraetVerify.hpp"
 #include "check/LayoutVerify.hpp"
 #include "check/Pruefung.hpp"
 #include "check/Verify.hpp"
@@ -34,6 +35,7 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
             kontext.status = melden(kontext, "verify", status, text);
         };
         std::optional<Verify::LayoutPruefling> pruefling;
+        std::optional<Export::Ausgabe> ausgabe;
         if (!layout->seedTabelle()) {
             const auto a = layoutOptionenLesen(*layout);
             if (!a) {
@@ -42,6 +44,7 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
                 return;
             }
             pruefling = Verify::LayoutPruefling{a->format, a->layout, a->codes};
+            ausgabe = *a;
         }
         const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt);
         if (!satz) {
@@ -58,6 +61,18 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
         const auto text = Datei::lesen(*tabelle);
         if (!text) {
             return fehler(AUFRUF_FEHLER, text.meldung());
+        }
+        // A font for a graphics library: glyph by glyph through the format's decoder.
+        if (pruefling && Export::formatEintrag(pruefling->format).schriftLesen != nullptr) {
+            const auto unterschied = Verify::geraetVergleichen(*satz, *text, *ausgabe);
+            if (!unterschied) {
+                return fehler(FEHLER, *tabelle + ": " + unterschied.meldung());
+            }
+            if (*unterschied) {
+                kontext.aus << (*unterschied)->text << '\n';
+            }
+            kontext.status = *unterschied ? FEHLER : ERFOLG;
+            return;
         }
         if (pruefling) {
             const auto abweichungen = Verify::layoutVergleichen(*satz, *text, *pruefling);

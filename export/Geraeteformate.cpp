@@ -245,7 +245,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> geraetDecodieren(const Formateintrag& ein
         return E::fehler(schrift.meldung());
     }
     const bool oben = eintrag.format == Format::Hd44780;
-    const int aufstieg = oben ? 0 : schrift->zeilenhoehe - schrift->unterlaenge;
+    const int aufstieg = schrift->zeilenhoehe - schrift->unterlaenge;
     const bool unicode = eintrag.format == Format::Lvgl || eintrag.format == Format::LvglBin;
     std::vector<Glyphen::Bitmap> glyphen;
     for (const int code : gewaehlteCodes(ausgabe, hoehe)) {
@@ -294,30 +294,36 @@ std::size_t hd44780GeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
                                  satz.DIMENSION2.HOEHE);
 }
 
-std::vector<std::string> zielBefunde(Format format, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+std::vector<Zielbefund> zielBefunde(Format format, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
+    std::vector<Zielbefund> befunde;
     if (format == Format::Hd44780) {
-        return Hd44780::befunde(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE));
+        for (auto& t : Hd44780::befunde(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE))) {
+            befunde.push_back({true, std::move(t)});
+        }
+        return befunde;
     }
-    const bool unicode = format != Format::Gfx;
-    const auto a = auszug(satz, ausgabe, unicode);
+    const bool gfx = format == Format::Gfx;
+    const auto a = auszug(satz, ausgabe, !gfx);
     if (!a) {
-        return {a.meldung()};
+        return {{true, a.meldung()}};
     }
-    std::vector<std::string> befunde;
-    const Status ok = format == Format::Gfx ? Gfx::pruefen(a->schrift) : Lvgl::pruefen(a->schrift);
-    if (!ok) {
-        befunde.push_back(ok.meldung());
+    if (const Status ok = gfx ? Gfx::pruefen(a->schrift) : Lvgl::pruefen(a->schrift); !ok) {
+        befunde.push_back({true, ok.meldung()});
     }
-    if (format == Format::Gfx) {
-        const auto codes = gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE);
-        if (!codes.empty() && static_cast<int>(codes.size()) != codes.back() - codes.front() + 1) {
-            befunde.push_back("GFX hält einen zusammenhängenden Bereich: die Lücken werden leere Glyphen");
+    const auto codes = gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE);
+    if (gfx && !codes.empty()) {
+        const auto [klein, gross] = std::minmax_element(codes.begin(), codes.end());
+        if (static_cast<int>(codes.size()) != *gross - *klein + 1) {
+            befunde.push_back({false, "GFX hält einen zusammenhängenden Bereich: die nicht gewählten Codes von " +
+                                          std::to_string(*klein) + " bis " + std::to_string(*gross) +
+                                          " werden leere Glyphen mit Vorschub 0"});
         }
     }
     if (!a->ohneZeichen.empty()) {
-        befunde.push_back("Codes ohne Zeichen in " + std::string(Glyphen::codeseitenName(satz.METRIK.codeseite)) +
-                          " werden weggelassen: " + codeListe(a->ohneZeichen));
+        befunde.push_back({false, "Codes ohne Zeichen in " +
+                                      std::string(Glyphen::codeseitenName(satz.METRIK.codeseite)) +
+                                      " werden weggelassen: " + codeListe(a->ohneZeichen)});
     }
     return befunde;
 }

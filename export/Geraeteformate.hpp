@@ -67,7 +67,11 @@ struct Schriftauszug {
 // What keeps the set from the target before anything is written, one German line each:
 // the format's own limits (GFX: range, offsets, 16-bit bitmap; LVGL: sizes, characters;
 // HD44780: 5 columns, 8 characters).
-[[nodiscard]] std::vector<std::string> zielBefunde(Format format, const MODUL_ALLGEMEIN::Zeichensatz& satz,
-                                                   const Ausgabe& ausgabe);
+struct Zielbefund {
+    bool fehler = true; // the writer refuses; otherwise written, but not quite as asked
+    std::string text;
+};
+[[nodiscard]] std::vector<Zielbefund> zielBefunde(Format format, const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                 const Ausgabe& ausgabe);
 
 } // namespace Export

@@ -19,8 +19,10 @@ std::string unicodeText(std::uint32_t zeichen)
     return text;
 }
 
-// What differs between two glyphs of one code; nothing when they draw alike.
-std::optional<std::string> glyphUnterschied(const GeraeteGlyphe& e, const GeraeteGlyphe& g)
+// What differs between two glyphs of one code; nothing when they draw alike. Pixels are
+// named by row and column of the cell, as the grid counts them (`aufstieg` rows above the
+// baseline).
+std::optional<std::string> glyphUnterschied(const GeraeteGlyphe& e, const GeraeteGlyphe& g, int aufstieg)
 {
     if (e.breite != g.breite || e.hoehe != g.hoehe || e.x != g.x || e.y != g.y) {
         return "Box " + boxText(g) + " statt " + boxText(e);
@@ -28,7 +30,7 @@ std::optional<std::string> glyphUnterschied(const GeraeteGlyphe& e, const Geraet
     for (int z = 0; z < e.hoehe; ++z) {
         for (int s = 0; s < e.breite; ++s) {
             if (e.gesetzt(z, s) != g.gesetzt(z, s)) {
-                return "Pixel in Zeile " + std::to_string(e.y + z) + ", Spalte " + std::to_string(e.x + s) +
+                return "Pixel in Zeile " + std::to_string(aufstieg + e.y + z) + ", Spalte " + std::to_string(e.x + s) +
                        (e.gesetzt(z, s) ? " fehlt" : " zu viel");
             }
         }
@@ -74,7 +76,7 @@ std::optional<Unterschied> vergleichen(const GeraeteSchrift& erwartet, const Ger
             return Unterschied{e.code, glyphName(e, true) + ": fehlt in der Datei"};
         }
         genutzt[static_cast<std::size_t>(stelle - nachZeichen.begin())] = true;
-        if (const auto was = glyphUnterschied(e, **stelle)) {
+        if (const auto was = glyphUnterschied(e, **stelle, erwartet.zeilenhoehe - erwartet.unterlaenge)) {
             return Unterschied{e.code, glyphName(e, true) + ": " + *was};
         }
     }

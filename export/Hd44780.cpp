@@ -58,6 +58,7 @@ Export::GeraeteGlyphe zeichen(int code, std::span<const std::uint8_t> zeilen)
     g.code = code;
     g.breite = SPALTEN;
     g.hoehe = static_cast<int>(zeilen.size());
+    g.y = -g.hoehe; // the whole character above the baseline, as the display has no descent
     g.vorschub = SPALTEN;
     for (const std::uint8_t b : zeilen) {
         for (int s = 0; s < SPALTEN; ++s) {

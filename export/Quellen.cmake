@@ -14,6 +14,7 @@ set(QUELLEN
   Lvgl.cpp
   Gfx.cpp
   Geraeteformate.cpp
+  Flashbedarf.cpp
   Psf.cpp
   Bogen.cpp
   Png.cpp
