@@ -105,7 +105,8 @@ Bitmap fuellen(const Bitmap& b, Punkt start, bool an)
     while (!offen.empty()) {
         const Punkt p = offen.back();
         offen.pop_back();
-        const Punkt nachbarn[] = {{p.zeile - 1, p.spalte}, {p.zeile + 1, p.spalte}, {p.zeile, p.spalte - 1}, {p.zeile, p.spalte + 1}};
+        const Punkt nachbarn[] = {
+            {p.zeile - 1, p.spalte}, {p.zeile + 1, p.spalte}, {p.zeile, p.spalte - 1}, {p.zeile, p.spalte + 1}};
         for (const Punkt n : nachbarn) {
             if (n.zeile >= 0 && n.zeile < b.hoehe() && n.spalte >= 0 && n.spalte < b.breite() &&
                 neu.pixel(n.zeile, n.spalte) != an) {

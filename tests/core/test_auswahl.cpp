@@ -60,21 +60,24 @@ TEST_P(AuswahlVerschieben, LochWirdWeiss)
     EXPECT_EQ(text(Glyphen::bereichVerschieben(bild(BILD), {0, 0, 2, 2}, f.dz, f.ds)), f.erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, AuswahlVerschieben,
-                         ::testing::Values(VerschiebeFall{"Schraeg", 1, 1, text({".....", ".##..", ".#...", "....#"})},
-                                           VerschiebeFall{"UeberSichSelbst", 0, 1, text({".##..", ".#...", ".....", "....#"})},
-                                           VerschiebeFall{"AufEinenPixel", 2, 3, text({".....", ".....", "...##", "...#."})},
-                                           VerschiebeFall{"Hinaus", -1, 0, text({"#....", ".....", ".....", "....#"})},
-                                           VerschiebeFall{"Stillstand", 0, 0, text(BILD)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, AuswahlVerschieben,
+    ::testing::Values(VerschiebeFall{"Schraeg", 1, 1, text({".....", ".##..", ".#...", "....#"})},
+                      VerschiebeFall{"UeberSichSelbst", 0, 1, text({".##..", ".#...", ".....", "....#"})},
+                      VerschiebeFall{"AufEinenPixel", 2, 3, text({".....", ".....", "...##", "...#."})},
+                      VerschiebeFall{"Hinaus", -1, 0, text({"#....", ".....", ".....", "....#"})},
+                      VerschiebeFall{"Stillstand", 0, 0, text(BILD)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Auswahl, UmformenNurImBereich)
 {
     const auto b = bild(BILD);
-    EXPECT_EQ(text(Glyphen::imBereich(b, {0, 0, 2, 2}, &Glyphen::invertieren)), text({".....", ".#...", ".....", "....#"}));
+    EXPECT_EQ(text(Glyphen::imBereich(b, {0, 0, 2, 2}, &Glyphen::invertieren)),
+              text({".....", ".#...", ".....", "....#"}));
     EXPECT_EQ(text(Glyphen::imBereich(b, {0, 0, 2, 3}, &Glyphen::waagerechtSpiegeln)),
               text({".##..", "..#..", ".....", "....#"}));
-    EXPECT_EQ(text(Glyphen::imBereich(b, {0, 0, 2, 3}, &Glyphen::nachUnten)), text({".....", "##...", ".....", "....#"}));
+    EXPECT_EQ(text(Glyphen::imBereich(b, {0, 0, 2, 3}, &Glyphen::nachUnten)),
+              text({".....", "##...", ".....", "....#"}));
     // No selection: the whole picture.
     EXPECT_EQ(text(Glyphen::imBereich(b, {}, &Glyphen::senkrechtSpiegeln)), text({"....#", ".....", "#....", "##..."}));
 }

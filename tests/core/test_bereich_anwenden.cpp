@@ -26,12 +26,15 @@ MODUL_ALLGEMEIN::Zeichensatz satzMit(std::initializer_list<std::pair<int, Glyphe
 
 std::string glyph(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code)
 {
-    return text(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], 4, 2, Glyphen::Regel::Export));
+    return text(
+        Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], 4, 2, Glyphen::Regel::Export));
 }
 
 TEST(BereichAnwenden, NurDieCodesDesBereichsGezaehlt)
 {
-    auto satz = satzMit({{64, bild({"#...", ".#.."})}, {65, bild({"#...", "...."})}, {66, bild({"....", "...."})},
+    auto satz = satzMit({{64, bild({"#...", ".#.."})},
+                         {65, bild({"#...", "...."})},
+                         {66, bild({"....", "...."})},
                          {67, bild({"...#", "...."})}});
     // 66 is empty and stays so; what 67 pushes out is gone, so 67 counts.
     EXPECT_EQ(Glyphen::aufBereichAnwenden(satz, 65, 67, Bereichsaenderung::NachRechts), 2);

@@ -106,14 +106,15 @@ TEST_P(Rechteck, UmrissOderFlaeche)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Rechteck,
-    ::testing::Values(RechteckFall{"Umriss", {1, 1}, {3, 4}, false, text({"......", ".####.", ".#..#.", ".####.", "......"})},
-                      RechteckFall{"UmrissVertauscht", {3, 4}, {1, 1}, false,
-                                   text({"......", ".####.", ".#..#.", ".####.", "......"})},
-                      RechteckFall{"Gefuellt", {1, 1}, {3, 4}, true, text({"......", ".####.", ".####.", ".####.", "......"})},
-                      RechteckFall{"EineZeile", {2, 0}, {2, 2}, false, text({"......", "......", "###...", "......", "......"})},
-                      // Only the rectangle's own edges are drawn, also where two lie off the picture.
-                      RechteckFall{"TeilsAusserhalb", {-1, -1}, {2, 2}, false,
-                                   text({"..#...", "..#...", "###...", "......", "......"})}),
+    ::testing::Values(
+        RechteckFall{"Umriss", {1, 1}, {3, 4}, false, text({"......", ".####.", ".#..#.", ".####.", "......"})},
+        RechteckFall{
+            "UmrissVertauscht", {3, 4}, {1, 1}, false, text({"......", ".####.", ".#..#.", ".####.", "......"})},
+        RechteckFall{"Gefuellt", {1, 1}, {3, 4}, true, text({"......", ".####.", ".####.", ".####.", "......"})},
+        RechteckFall{"EineZeile", {2, 0}, {2, 2}, false, text({"......", "......", "###...", "......", "......"})},
+        // Only the rectangle's own edges are drawn, also where two lie off the picture.
+        RechteckFall{
+            "TeilsAusserhalb", {-1, -1}, {2, 2}, false, text({"..#...", "..#...", "###...", "......", "......"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Rechteck, Radieren)
@@ -171,15 +172,15 @@ TEST(Fuellen, GewundenerGang)
                          ".####.", //
                          "......"});
     EXPECT_EQ(text(Glyphen::fuellen(b, {0, 0}, true)), text({"######", //
-                                                            "######", //
-                                                            ".....#", //
-                                                            ".####.", //
-                                                            "......"}));
+                                                             "######", //
+                                                             ".....#", //
+                                                             ".####.", //
+                                                             "......"}));
     EXPECT_EQ(text(Glyphen::fuellen(b, {2, 0}, true)), text({"......", //
-                                                            "#####.", //
-                                                            "######", //
-                                                            "######", //
-                                                            "######"}));
+                                                             "#####.", //
+                                                             "######", //
+                                                             "######", //
+                                                             "######"}));
 }
 
 struct FettFall {

@@ -2,9 +2,10 @@
 # The editor under a real X server: its window appears, the preset stripes are drawn in
 # the grid at their twips places, a click toggles a cell, a drag paints a row and is undone
 # and redone with Ctrl+Z and Ctrl+Y, a picture dropped by ">" comes back with Ctrl+Z, a font
-# imported through "Schrift importieren..." lands on the grid and goes with one Ctrl+Z, and
-# "Datei" -> "END" with that unsaved work asks, "Abbrechen" keeps window and work, and after
-# "Verwerfen" the process ends by itself. Started again with a project file, it shows
+# imported through "Schrift importieren..." lands on the grid and goes with one Ctrl+Z, a
+# line drawn with the mouse on the drawing surface shows on the grid, and "Datei" -> "END"
+# with that unsaved work asks, "Abbrechen" keeps window and work, and after "Verwerfen" the
+# process ends by itself. Started again with a project file, it shows
 # that file's code 65 and is titled with its name.
 #
 #   [X11_BILD=FILE.png] [X11_FRAGE_BILD=FILE.png] x11_test.sh PATH_TO_ZEICHENSATZ
@@ -444,6 +445,76 @@ klicken $((FX + 100)) $((FY + MENUE + 500))
 xdotool key ctrl+z
 warte_auf_raster "$gestrichen" import_zurueck 10
 echo "Ctrl+Z nimmt den ganzen Import zurück"
+
+# ---------------------------------------------------------------------------
+# "Bearbeiten" -> "Zeichenfläche" (Ctrl+Shift+F) opens the drawing surface as a window of its
+# own, placed above the main window. A line drawn on it with the mouse (tool "Linie", key L)
+# appears on the main window's grid; one Ctrl+Z on the surface takes it back.
+vorher=$(fenster_jetzt)
+klicken $((FX + 100)) $((FY + MENUE + 500))
+xdotool key ctrl+shift+f
+frist=$(($(jetzt) + 10))
+flaeche=
+while [ -z "$flaeche" ]; do
+  kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist beendet (Zeichenfläche)"
+  [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto zeichenflaeche; fehler "die Zeichenfläche öffnet sich nicht"; }
+  flaeche=$(fenster_jetzt | comm -13 <(echo "$vorher") - | head -n 1)
+  [ -n "$flaeche" ] || sleep 0.05
+done
+# Without a window manager nothing places it: above the main window, clear of its grid.
+xdotool windowsize "$flaeche" 1000 $((FY - 10)) windowmove "$flaeche" 0 0
+# The picture on the surface: the stripes with row 5 white, at some zoom Z. Its leftmost
+# column is white and its rightmost black, its top row has black cells: the black pixels
+# between the menu bar and the status line span columns 1..15 and rows 0..23, less the
+# pixel or two that the grid lines and the cell border paint over.
+frist=$(($(jetzt) + 10))
+while :; do
+  eval "$(xdotool getwindowgeometry --shell "$flaeche")"
+  ZX=$X ZY=$Y ZB=$WIDTH ZH=$HEIGHT
+  bildschirmfoto flaeche
+  read -r schwarz_links schwarz_rechts schwarz_oben schwarz_unten < <(convert "$arbeit/flaeche.ppm" \
+    -crop "${ZB}x${ZH}+${ZX}+${ZY}" +repage -depth 8 rgb:- 2>>"$arbeit/import.log" |
+    od -An -v -tu1 -w$((ZB * 3)) | awk -v b="$ZB" -v h="$ZH" '
+      NR > 30 && NR < h - 30 {
+        for (i = 0; i < b; i++)
+          if ($(3 * i + 1) == 0 && $(3 * i + 2) == 0 && $(3 * i + 3) == 0) {
+            if (l == "" || i < l) l = i
+            if (i > r) r = i
+            if (o == "") o = NR - 1
+            u = NR - 1
+          }
+      }
+      END { print (l == "" ? -1 : l), r + 0, (o == "" ? -1 : o), u + 0 }')
+  Z=$(((schwarz_unten + 3 - schwarz_oben) / 24))
+  breit=$((schwarz_rechts + 1 - schwarz_links - 15 * Z))
+  hoch=$((schwarz_unten + 1 - schwarz_oben - 24 * Z))
+  if [ "$ZY" -eq 0 ] && [ "$schwarz_links" -ge 0 ] && [ "$Z" -ge 4 ] &&
+    [ "$breit" -ge -3 ] && [ "$breit" -le 0 ] && [ "$hoch" -ge -2 ] && [ "$hoch" -le 0 ]; then
+    break
+  fi
+  [ "$(jetzt)" -lt "$frist" ] || fehler "Zeichenfläche ${ZB}x${ZH}: kein Bild der Streifen (schwarz ${schwarz_links}..${schwarz_rechts} x ${schwarz_oben}..${schwarz_unten})"
+  sleep 0.1
+done
+bild_links=$((ZX + schwarz_links - Z)) bild_oben=$((ZY + schwarz_oben))
+echo "Zeichenfläche ${ZB}x${ZH} px, Zoom $Z, das Bild bei ${bild_links},${bild_oben}"
+zelle_x() { echo $((bild_links + $1 * Z + Z / 2)); } # column from the left
+zelle_y() { echo $((bild_oben + $1 * Z + Z / 2)); }
+# A steep line from row 8, column 0 down to row 14, column 6: its cells in even columns were
+# white (grid columns 15, 13, 11, 9 from the right).
+zeiger "$(zelle_x 3)" "$(zelle_y 3)"
+xdotool key l
+zeiger "$(zelle_x 0)" "$(zelle_y 8)"
+xdotool mousedown 1
+zeiger "$(zelle_x 10)" "$(zelle_y 20)"
+zeiger "$(zelle_x 6)" "$(zelle_y 14)"
+xdotool mouseup 1
+linie="$gestrichen"
+for i in 0 2 4 6; do linie="$linie $((8 + i)),$((15 - i))"; done
+warte_auf_raster "$linie" linie 10
+echo "Linie auf der Zeichenfläche: im Raster des Hauptfensters"
+xdotool key ctrl+z
+warte_auf_raster "$gestrichen" linie_zurueck 10
+echo "Ctrl+Z auf der Zeichenfläche nimmt sie zurück"
 
 # ---------------------------------------------------------------------------
 # A window of the editor that was not there before, into $neu: $1 lists the ones before,

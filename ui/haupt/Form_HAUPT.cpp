@@ -16,6 +16,7 @@
 #include "ui/import/Form_IMPORT.hpp"
 #include "ui/fenster/Form_PRUEFEN.hpp"
 #include "ui/fenster/Form_UEBERSICHT.hpp"
+#include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 #include "ui/haupt/Pixelzelle.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/grund/Programmsymbol.hpp"
@@ -693,6 +694,15 @@ void Form_HAUPT::MENUE_UEBERSICHT_Click()
     zeigen(uebersicht_);
 }
 
+void Form_HAUPT::MENUE_ZEICHENFLAECHE_Click()
+{
+    if (!zeichenflaeche_) {
+        zeichenflaeche_ = new Form_ZEICHENFLAECHE(*sitzung_, plattform_);
+        zeichenflaeche_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    zeigen(zeichenflaeche_);
+}
+
 void Form_HAUPT::MENUE_PRUEFEN_Click()
 {
     if (!pruefen_) {
@@ -848,6 +858,9 @@ void Form_HAUPT::menueBearbeitenAnlegen()
     }
 
     bearbeiten->addSeparator();
+    // Ctrl+Shift+Z is redo; F for "Fläche".
+    connect(eintrag("MENUE_ZEICHENFLAECHE", QStringLiteral("Zeichenfläche"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)),
+            &QAction::triggered, this, &Form_HAUPT::MENUE_ZEICHENFLAECHE_Click);
     MENUE_BYTEGRENZEN =
         eintrag("MENUE_BYTEGRENZEN", QStringLiteral("Bytegrenzen zeigen"), QKeySequence(Qt::CTRL | Qt::Key_B));
     MENUE_BYTEGRENZEN->setCheckable(true);

@@ -13,6 +13,7 @@
 class Form_ASCII_ZEICHENSATZ;
 class Form_PRUEFEN;
 class Form_UEBERSICHT;
+class Form_ZEICHENFLAECHE;
 class Pixelzelle;
 class Plattform;
 class ExportierenAls;
@@ -64,6 +65,7 @@ public:
     void MENUE_RECHNER_Click();
     void MENUE_ASCII_Click();
     void MENUE_UEBERSICHT_Click();
+    void MENUE_ZEICHENFLAECHE_Click();
     void MENUE_PRUEFEN_Click();
     // "Schrift": a font from a file or installed by name, through the import dialog.
     void MENUE_SCHRIFT_IMPORTIEREN_Click();
@@ -160,6 +162,7 @@ private:
 
     QPointer<Form_ASCII_ZEICHENSATZ> ascii_{};
     QPointer<Form_UEBERSICHT> uebersicht_{};
+    QPointer<Form_ZEICHENFLAECHE> zeichenflaeche_{};
     QPointer<Form_PRUEFEN> pruefen_{};
     QPointer<ExportierenAls> exportierenAls_{};
     // Where the pointer of the stroke in progress was last.

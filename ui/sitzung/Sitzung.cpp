@@ -554,6 +554,11 @@ void Sitzung::bildUmformen(Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&), 
                    [this, umformen](Modul_ZEICHNEN::Raster& r) { r.bildSetzen(umformen(r.bild(satz_.DIMENSION2))); });
 }
 
+void Sitzung::bildSetzen(const Glyphen::Bitmap& bild, const QString& text)
+{
+    bildBearbeiten(text, [&bild](Modul_ZEICHNEN::Raster& r) { r.bildSetzen(bild); });
+}
+
 void Sitzung::einfuegen(const Glyphen::Bitmap& bild)
 {
     bildBearbeiten(QStringLiteral("Einfügen"), [this, &bild](Modul_ZEICHNEN::Raster& r) {

@@ -100,6 +100,10 @@ public:
     // A whole-picture edit of the grid (a shift, a mirror, invert): `umformen` gets the
     // picture at the current dimension and gives the new one.
     void bildUmformen(Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&), const QString& text);
+    // The picture at the current dimension replaced by `bild` as one step named `text`: what
+    // a drawing tool made (a line, a rectangle, a fill, a moved selection). The same picture:
+    // no step.
+    void bildSetzen(const Glyphen::Bitmap& bild, const QString& text);
     // Puts a picture on the grid ("Einfügen"): its pixels on the cells it covers from the top
     // left, the rest of the grid white. The grid only; storing is "Symbol speichern".
     void einfuegen(const Glyphen::Bitmap& bild);

@@ -1,0 +1,74 @@
+#include "ui/zeichenflaeche/Form_BEREICH.hpp"
+
+#include "glyphs/Zeichensatz.hpp"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+
+Form_BEREICH::Form_BEREICH(int code, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_BEREICH"));
+    setWindowTitle(QStringLiteral("Auf Bereich anwenden"));
+    auto* formular = new QFormLayout(this);
+    formular->setObjectName(QStringLiteral("Formular"));
+
+    Liste_AENDERUNG = new QComboBox;
+    Liste_AENDERUNG->setObjectName(QStringLiteral("Liste_AENDERUNG"));
+    for (const auto& eintrag : Glyphen::bereichsaenderungen()) {
+        Liste_AENDERUNG->addItem(QString::fromUtf8(eintrag.text), static_cast<int>(eintrag.art));
+    }
+    const auto zahl = [code](const char* name) {
+        auto* feld = new QSpinBox;
+        feld->setObjectName(QString::fromLatin1(name));
+        feld->setRange(0, MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
+        feld->setValue(std::clamp(code, 0, MODUL_ALLGEMEIN::ANZAHL_CODES - 1));
+        return feld;
+    };
+    Zahl_VON = zahl("Zahl_VON");
+    Zahl_BIS = zahl("Zahl_BIS");
+    const auto zeile = [formular](const char* name, const QString& text, QWidget* feld) {
+        auto* beschriftung = new QLabel(text);
+        beschriftung->setObjectName(QString::fromLatin1(name));
+        beschriftung->setBuddy(feld);
+        formular->addRow(beschriftung, feld);
+    };
+    zeile("Text_AENDERUNG", QStringLiteral("Ä&nderung:"), Liste_AENDERUNG);
+    zeile("Text_VON", QStringLiteral("&Von Code:"), Zahl_VON);
+    zeile("Text_BIS", QStringLiteral("&Bis Code:"), Zahl_BIS);
+    // The range never runs backwards.
+    connect(Zahl_VON, &QSpinBox::valueChanged, this,
+            [this](int v) { Zahl_BIS->setValue(std::max(v, Zahl_BIS->value())); });
+    connect(Zahl_BIS, &QSpinBox::valueChanged, this,
+            [this](int v) { Zahl_VON->setValue(std::min(v, Zahl_VON->value())); });
+
+    Knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    Knoepfe->setObjectName(QStringLiteral("Knoepfe"));
+    Knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Command_OK"));
+    Knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Anwenden"));
+    Knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Command_ABBRECHEN"));
+    Knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    connect(Knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    formular->addRow(Knoepfe);
+}
+
+int Form_BEREICH::von() const
+{
+    return Zahl_VON->value();
+}
+
+int Form_BEREICH::bis() const
+{
+    return Zahl_BIS->value();
+}
+
+Glyphen::Bereichsaenderung Form_BEREICH::aenderung() const
+{
+    return static_cast<Glyphen::Bereichsaenderung>(Liste_AENDERUNG->currentData().toInt());
+}

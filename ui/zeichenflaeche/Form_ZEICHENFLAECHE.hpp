@@ -1,0 +1,78 @@
+#pragma once
+
+#include "glyphs/BereichAnwenden.hpp"
+#include "glyphs/Zeichensatz.hpp"
+#include "ui/zeichenflaeche/Zeichenflaeche.hpp"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class Plattform;
+class Sitzung;
+class QAction;
+class QActionGroup;
+class QLabel;
+class QScrollArea;
+
+namespace Import {
+class Schrift;
+}
+
+// "Zeichenfläche": the session's picture large, with the drawing tools, a reference glyph
+// and guides; a window beside the main one, a second view of the same session, so both
+// show the same picture and share one history. It closes when the session ends.
+class Form_ZEICHENFLAECHE : public QMainWindow {
+    Q_OBJECT
+
+public:
+    Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform, QWidget* parent = nullptr);
+    ~Form_ZEICHENFLAECHE() override;
+
+    [[nodiscard]] Zeichenflaeche& flaeche() { return *Flaeche; }
+    // Whether the zoom follows the window's size (until the user picks one).
+    [[nodiscard]] bool zoomPasstSich() const { return zoomPasstSich_; }
+
+    // "Auf Bereich anwenden" on codes `von`..`bis` as one step; the number of glyphs changed.
+    int bereichAnwenden(int von, int bis, Glyphen::Bereichsaenderung art);
+    // The picture shown stored under another code as one step (its remark stays).
+    void zeichenKopieren(int ziel);
+    // The reference: none, another code's stored glyph, or a font's glyph for the code shown.
+    void vorlageKeine();
+    void vorlageVonCode(int code);
+    // A font file or the family of an installed font; a message when it cannot be read.
+    void vorlageVonSchrift(const QString& dateiOderFamilie);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void menuesAnlegen();
+    void statusZeigen();
+    void titelZeigen();
+    void zoomAnpassen();
+    void zoomWaehlen(int zoom);
+    void vorlageAktualisieren();
+    void melden(const QString& text);
+    // A code 0..255 asked for in an input box; nothing when cancelled or not a code (said so).
+    [[nodiscard]] std::optional<int> codeFragen(const QString& aufforderung, const QString& titel,
+                                                const QString& vorgabe);
+
+    QPointer<Sitzung> sitzung_;
+    Plattform& plattform_;
+    QScrollArea* Bereich_FLAECHE = nullptr;
+    Zeichenflaeche* Flaeche = nullptr;
+    QLabel* Text_STATUS = nullptr;
+    QLabel* Text_MELDUNG = nullptr;
+    QActionGroup* werkzeuge_ = nullptr;
+    bool zoomPasstSich_ = true;
+
+    // The reference follows the code shown (font) or the stored glyph (code).
+    enum class Vorlagenart { Keine, Code, Schrift };
+    Vorlagenart vorlagenart_ = Vorlagenart::Keine;
+    int vorlagenCode_ = 0;
+    std::optional<MODUL_ALLGEMEIN::Zeichensatz> schriftGlyphen_{};
+};
