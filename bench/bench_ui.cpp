@@ -7,6 +7,8 @@
 #include "ui/start/QtPlattform.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/bild/UebersichtModell.hpp"
+#include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
+#include "ui/zeichenflaeche/Vorlage.hpp"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -246,6 +248,88 @@ void BM_UebersichtMalen(benchmark::State& state)
     delete uebersicht;
 }
 BENCHMARK(BM_UebersichtMalen)->Arg(0)->Arg(1)->ArgName("neu")->Unit(benchmark::kMillisecond);
+
+// The drawing surface of the working window, 1600 x 1000 at zoom 32 (the 16 x 24 picture
+// is 512 x 768 screen pixels), with a reference glyph and every guide on.
+struct Zeichenfenster {
+    Arbeitsfenster a;
+    Form_ZEICHENFLAECHE* form = nullptr;
+    Zeichenflaeche* flaeche = nullptr;
+
+    Zeichenfenster()
+    {
+        a.fenster->MENUE_ZEICHENFLAECHE_Click();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* f = qobject_cast<Form_ZEICHENFLAECHE*>(w)) {
+                form = f;
+            }
+        }
+        if (form == nullptr) {
+            return;
+        }
+        form->resize(1600, 1000);
+        QCoreApplication::processEvents();
+        flaeche = &form->flaeche();
+        flaeche->zoomSetzen(32);
+        flaeche->vorlageSetzen(Vorlage::ausCode(a.satz, 66));
+        Zeichenflaeche::Hilfslinien h;
+        h.mitte = true;
+        flaeche->hilfslinienSetzen(h);
+        QCoreApplication::processEvents();
+    }
+    ~Zeichenfenster() { delete form; }
+};
+
+// One pointer move of a pen stroke along a row, handled and painted (goal: at most 1 ms):
+// the cell under it turns black through the session, both views repaint what changed.
+void BM_FlaecheStiftBewegung(benchmark::State& state)
+{
+    Zeichenfenster z;
+    if (z.flaeche == nullptr) {
+        state.SkipWithError("keine Zeichenflaeche");
+        return;
+    }
+    const auto mitte = [&z](int spalte) { return z.flaeche->zellRechteck({10, spalte}).center(); };
+    const auto maus = [&z](QEvent::Type typ, QPoint ort, Qt::MouseButtons gehalten) {
+        QMouseEvent e(typ, ort, z.flaeche->mapToGlobal(ort), typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      gehalten, {});
+        QCoreApplication::sendEvent(z.flaeche, &e);
+    };
+    int schritt = 0;
+    for (auto _ : state) {
+        if (schritt % 15 == 0) {
+            // A fresh stroke on a white picture, so that every move paints a new cell.
+            state.PauseTiming();
+            maus(QEvent::MouseButtonRelease, mitte(0), Qt::NoButton);
+            z.a.fenster->Command_CLEAR2_Click();
+            maus(QEvent::MouseButtonPress, mitte(0), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        ++schritt;
+        maus(QEvent::MouseMove, mitte(schritt % 15 == 0 ? 15 : schritt % 15), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    maus(QEvent::MouseButtonRelease, mitte(0), Qt::NoButton);
+    state.SetLabel("Zoom " + std::to_string(z.flaeche->zoom()));
+}
+BENCHMARK(BM_FlaecheStiftBewegung)->Unit(benchmark::kMicrosecond);
+
+// The whole surface painted at once (goal: at most 4 ms).
+void BM_FlaecheGanzMalen(benchmark::State& state)
+{
+    Zeichenfenster z;
+    if (z.flaeche == nullptr) {
+        state.SkipWithError("keine Zeichenflaeche");
+        return;
+    }
+    for (auto _ : state) {
+        z.flaeche->repaint();
+    }
+    state.SetLabel("Zoom " + std::to_string(z.flaeche->zoom()) + ", " + std::to_string(z.flaeche->width()) + "x" +
+                   std::to_string(z.flaeche->height()) + " px");
+}
+BENCHMARK(BM_FlaecheGanzMalen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -21,12 +21,19 @@ void befehlDiff(CLI::App& sft, Kontext& kontext)
             kontext.status = melden(kontext, "diff", AUFRUF_FEHLER, "nur eine der beiden Dateien kann \"-\" sein");
             return;
         }
-        const auto satzA = Projektdatei::mitEigenerDimensionLesen(*a);
-        const auto satzB = satzA ? Projektdatei::mitEigenerDimensionLesen(*b) : satzA;
+        std::vector<std::string> warnungen;
+        const auto satzA = Projektdatei::mitEigenerDimensionLesen(*a, &warnungen);
+        std::vector<std::string> warnungenB;
+        const auto satzB = satzA ? Projektdatei::mitEigenerDimensionLesen(*b, &warnungenB) : satzA;
         if (!satzA || !satzB) {
             kontext.fehler << "sft diff: " << (satzA ? satzB : satzA).meldung() << '\n';
             kontext.status = AUFRUF_FEHLER;
             return;
+        }
+        // Lines the reading skipped take no part in the comparison; say so.
+        warnungen.insert(warnungen.end(), warnungenB.begin(), warnungenB.end());
+        for (const auto& w : warnungen) {
+            kontext.fehler << "sft diff: Warnung: " << w << '\n';
         }
         const auto vergleich = Diff::vergleichen(*satzA, *satzB);
         if (!vergleich.gleich()) {

@@ -62,9 +62,14 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
                        "Projekt, dessen Glyphen und Bemerkungen bleiben, wo die Schrift "
                        "keinen Glyphen hat")
         ->type_name("DATEI");
-    befehl->add_option("--pixel-size", texte->pixel, "Umrissschriften: Pixelgröße (sonst die größte ohne Beschnitt)")
+    befehl->add_option("--pixel-size", texte->pixel, "Umrissschriften: Pixelgröße, zeichnet die Umrisse auch, wo die Schrift einen Bitmap-Schnitt "
+                       "dieser Größe hat (sonst: ein Schnitt in Rasterhöhe, wo es ihn gibt, sonst die größte Größe, "
+                       "bei der Auf- und Abstieg der Schrift in die Rasterhöhe und ihr breitester Vorschub in die "
+                       "Rasterbreite passen; was dann noch übersteht, nennt der Bericht nach Code)")
         ->check(bereich(1, 1000));
-    befehl->add_option("--strike", texte->strike, "Bitmap-Schriften: der Schnitt, dessen Höhe N am nächsten ist")
+    befehl
+        ->add_option("--strike", texte->strike,
+                     "Bitmap-Schnitte (auch neben Umrissen, etwa TerminusTTF): der Schnitt, dessen Höhe N am nächsten ist")
         ->check(bereich(1, 10000))
         ->excludes("--pixel-size");
     befehl->add_option("--offset", texte->offset, "X,Y verschiebt die Zelle (rechts und unten positiv)")

@@ -13,14 +13,20 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
     struct Werte {
         std::string projekt;
         std::vector<std::string> codes;
+        bool metrik = false;
     };
     auto werte = std::make_shared<Werte>();
     CLI::App* befehl = sft.add_subcommand("show", "Zeichen als Textbild im Terminal zeigen");
     befehl->add_option("PROJEKT", werte->projekt, "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
         ->required();
     befehl->add_option("CODES", werte->codes, "Codes: 65, 0x41, Bereiche 65-70, Listen 32-126,0xC4 oder Zeichen wie A; ohne Angabe alle 256");
+    befehl->add_flag("--metrics", werte->metrik,
+                     "die Metrik auch zeigen, wenn das Projekt keine hat (dann gelten die Vorgaben)");
     befehl->footer("Je Zeichen eine Zeile mit Code, Zeichen und Bemerkung, darunter ein Zeichen je Pixel:\n"
-                   "\"#\" gesetzt (Ziffern 1 bis 9 im Bit-Text), \".\" frei.");
+                   "\"#\" gesetzt (Ziffern 1 bis 9 im Bit-Text), \".\" frei.\n"
+                   "Hat das Projekt eine Metrik (oder mit --metrics), zuerst Aufstieg, Abstand, Name und\n"
+                   "Codepage, und je Zeichen unter der ersten Zeile Breite, Box, Abstand vom Stift und\n"
+                   "Lage zur Grundlinie (nur \"1\" zählt, wie im Export).");
     befehl->callback([&kontext, werte] {
         const auto codes = Codeauswahl::lesen(werte->codes);
         if (!codes) {
@@ -36,7 +42,7 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
         }
         int datensaetze = 0;
         std::vector<std::string> metrik;
-        const auto satz = Projektdatei::mitEigenerDimension(*inhalt, &datensaetze, &metrik);
+        auto satz = Projektdatei::mitEigenerDimension(*inhalt, &datensaetze, &metrik);
         // Only a project is shown: a first line that names no dimension is refused, as lint does.
         if (const auto d = Projektdatei::dimension(*inhalt); !d) {
             kontext.status = melden(kontext, "show", FEHLER, werte->projekt + ": " + d.meldung());
@@ -53,7 +59,9 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
         for (const auto& w : warnungen) {
             melden(kontext, "show", ERFOLG, werte->projekt + ": Warnung: " + w);
         }
-        kontext.aus << Textbild::glyphen(*satz, *codes);
+        const bool mitMetrik = werte->metrik || !satz->METRIK.standard();
+        satz->PROJEKT_DATEI = werte->projekt; // the font's name when the metrics set none
+        kontext.aus << Textbild::glyphen(*satz, *codes, mitMetrik);
         kontext.status = ERFOLG;
     });
 }

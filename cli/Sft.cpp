@@ -22,6 +22,7 @@
     X(Verify, "verify") \
     X(Lint, "lint")     \
     X(Diff, "diff")     \
+    X(Metrics, "metrics") \
     X(Size, "size")     \
     X(Completion, "completion")
 // clang-format on

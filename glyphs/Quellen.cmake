@@ -16,5 +16,6 @@ set(QUELLEN
   Metrik.cpp
   Glyphbox.cpp
   Proportional.cpp
+  Metrikaenderung.cpp
   Modul_ZEICHNEN.cpp
 )

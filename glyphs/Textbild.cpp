@@ -1,5 +1,6 @@
 #include "glyphs/Textbild.hpp"
 
+#include "glyphs/Glyphbox.hpp"
 #include "glyphs/Windows1252.hpp"
 
 namespace Textbild {
@@ -17,10 +18,55 @@ std::string zeilen(const Glyphen::Bitmap& bild)
     return aus;
 }
 
-std::string glyphen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes)
+std::string schrift(const MODUL_ALLGEMEIN::Zeichensatz& satz)
+{
+    const int a = Glyphen::aufstieg(satz);
+    std::string aus = "Aufstieg ";
+    aus.append(std::to_string(a))
+        .append(" (Unterl\xC3\xA4nge ")
+        .append(std::to_string(satz.DIMENSION2.HOEHE - a))
+        .append("), Abstand ")
+        .append(std::to_string(satz.METRIK.abstand))
+        .append(", Name \"")
+        .append(Glyphen::sichtbarAlsUtf8(Glyphen::schriftName(satz)))
+        .append("\", Codepage ")
+        .append(Glyphen::codeseitenName(satz.METRIK.codeseite));
+    return aus;
+}
+
+std::string glyphMetrik(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code)
+{
+    const auto b = Glyphen::box(satz, code);
+    std::string aus = "Breite ";
+    aus.append(std::to_string(b.vorschub));
+    if (b.leer()) {
+        return aus.append(", leer");
+    }
+    aus.append(", Box ")
+        .append(std::to_string(b.x))
+        .append(",")
+        .append(std::to_string(b.y))
+        .append(" ")
+        .append(std::to_string(b.w))
+        .append("\xC3\x97")
+        .append(std::to_string(b.h))
+        .append(", vom Stift ")
+        .append(std::to_string(b.links))
+        .append(", Unterkante ")
+        .append(std::to_string(b.unterkante))
+        .append(" und Oberkante ")
+        .append(std::to_string(b.oberkante))
+        .append(" \xC3\xBC" "ber der Grundlinie");
+    return aus;
+}
+
+std::string glyphen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes, bool mitMetrik)
 {
     const auto& d = satz.DIMENSION2;
     std::string aus;
+    if (mitMetrik) {
+        aus.append(schrift(satz)).append("\n");
+    }
     for (const int code : codes) {
         if (code < 0 || code >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
             continue;
@@ -35,6 +81,9 @@ std::string glyphen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<
             .append("\" ")
             .append(Glyphen::sichtbarAlsUtf8(satz.BEMERKUNGEN[i]))
             .append("\n");
+        if (mitMetrik) {
+            aus.append(glyphMetrik(satz, code)).append("\n");
+        }
         aus += zeilen(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[i], d.BREITE, d.HOEHE, Glyphen::Regel::Zeichnen));
     }
     return aus;

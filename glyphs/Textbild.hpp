@@ -17,7 +17,16 @@ inline constexpr char FREI = '.';
 
 // For each code: a line with the code, its character and its remark (UTF-8, control
 // characters made visible), then its picture under the drawing rule at the set's
-// dimension; a blank line between glyphs.
-[[nodiscard]] std::string glyphen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes);
+// dimension; a blank line between glyphs. With `mitMetrik` the font's metrics come first
+// (`schrift`) and each glyph's (`glyphMetrik`) under its first line.
+[[nodiscard]] std::string glyphen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes,
+                                  bool mitMetrik = false);
+
+// "Aufstieg 19 (Unterlänge 5), Abstand 1, Name "DejaVu Sans Mono", Codepage Windows-1252"
+[[nodiscard]] std::string schrift(const MODUL_ALLGEMEIN::Zeichensatz& satz);
+
+// "Breite 12, Box 2,3 8×14, vom Stift 2, Unterkante -2 und Oberkante 12 über der
+// Grundlinie" from the one box function; an empty glyph has only its width.
+[[nodiscard]] std::string glyphMetrik(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code);
 
 } // namespace Textbild

@@ -107,9 +107,21 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
         ergebnis.bericht.groesse =
             "Schnitt " + std::to_string(hoehen[static_cast<std::size_t>(ergebnis.schnitt)]) + " Pixel hoch";
         lauf = durchlaufen(schrift, o, breite, hoehe, false, std::nullopt);
+    } else if (const std::vector<int> hoehen = schrift.schnitte();
+               !o.pixelGroesse && !hoehen.empty() &&
+               (o.schnittHoehe || std::find(hoehen.begin(), hoehen.end(), hoehe) != hoehen.end())) {
+        // An outline font with strikes (TerminusTTF): where a strike has the grid's height
+        // (or --strike asks for one), it is the font's own design at that size.
+        ergebnis.schnitt = naechsterSchnitt(hoehen, o.schnittHoehe.value_or(hoehe));
+        if (auto s = schrift.schnittWaehlen(ergebnis.schnitt); !s) {
+            return E::fehler(s.meldung());
+        }
+        ergebnis.bericht.groesse = "Schnitt " + std::to_string(hoehen[static_cast<std::size_t>(ergebnis.schnitt)]) +
+                                   " Pixel hoch (Bitmap-Schnitt der Schrift neben ihren Umrissen)";
+        lauf = durchlaufen(schrift, o, breite, hoehe, false, std::nullopt);
     } else if (o.schnittHoehe) {
         return E::fehler("Die Schrift " + schrift.name() +
-                         " ist eine Umrissschrift: statt eines Schnitts wird eine Pixelgröße gewählt.");
+                         " ist eine Umrissschrift ohne Bitmap-Schnitte: statt eines Schnitts wird eine Pixelgr\xC3\xB6\xC3\x9F" "e gew\xC3\xA4hlt.");
     } else if (o.pixelGroesse) {
         if (auto s = schrift.pixelGroesseSetzen(*o.pixelGroesse); !s) {
             return E::fehler(s.meldung());
@@ -118,30 +130,39 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
         ergebnis.bericht.groesse = "Pixelgröße " + std::to_string(ergebnis.pixelGroesse);
         lauf = durchlaufen(schrift, o, breite, hoehe, false, std::nullopt);
     } else {
-        std::optional<int> zuerst;
-        for (int n = hoehe; n >= 1; --n) {
+        // The font's own measure decides, not its largest glyph: the largest size whose
+        // ascent and descent (FreeType's size metrics) fit the grid's height and whose widest
+        // advance among the imported glyphs fits its width. Glyphs still cut are reported.
+        std::vector<int> codes;
+        for (int code = o.von; code <= o.bis; ++code) {
+            if (o.nimmt(code)) {
+                codes.push_back(code);
+            }
+        }
+        Schrift::Masse mass;
+        for (int n = 2 * hoehe; n >= 1; --n) {
             if (auto s = schrift.pixelGroesseSetzen(n); !s) {
                 return E::fehler(s.meldung());
             }
-            lauf = durchlaufen(schrift, o, breite, hoehe, true, zuerst);
-            if (!lauf.ersterBeschnitt) {
+            mass = schrift.masse(codes);
+            if (mass.aufstieg + mass.abstieg <= hoehe && mass.vorschub <= breite) {
                 ergebnis.pixelGroesse = n;
                 break;
             }
-            zuerst = lauf.ersterBeschnitt;
         }
-        if (ergebnis.pixelGroesse > 0) {
-            ergebnis.bericht.groesse =
-                "Pixelgröße " + std::to_string(ergebnis.pixelGroesse) + " (die größte ohne Beschnitt)";
-        } else {
-            // Even 1 pixel is cut (an offset pushes the cell out): the grid's height, and the report says what is cut.
-            ergebnis.pixelGroesse = hoehe;
-            if (auto s = schrift.pixelGroesseSetzen(hoehe); !s) {
+        if (ergebnis.pixelGroesse == 0) {
+            ergebnis.pixelGroesse = 1;
+            if (auto s = schrift.pixelGroesseSetzen(1); !s) {
                 return E::fehler(s.meldung());
             }
-            lauf = durchlaufen(schrift, o, breite, hoehe, false, std::nullopt);
-            ergebnis.bericht.groesse = "Pixelgröße " + std::to_string(hoehe) + " (keine Größe bleibt ohne Beschnitt)";
+            mass = schrift.masse(codes);
         }
+        ergebnis.bericht.groesse = "Pixelgröße " + std::to_string(ergebnis.pixelGroesse) +
+                                   " (die größte, bei der Auf- und Abstieg der Schrift, " +
+                                   std::to_string(mass.aufstieg) + " + " + std::to_string(mass.abstieg) +
+                                   ", in " + std::to_string(hoehe) + " Zeilen passen und der breiteste Vorschub, " +
+                                   std::to_string(mass.vorschub) + ", in " + std::to_string(breite) + " Spalten)";
+        lauf = durchlaufen(schrift, o, breite, hoehe, false, std::nullopt);
     }
 
     ergebnis.satz = std::move(ziel);

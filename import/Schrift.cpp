@@ -9,6 +9,7 @@
 #include FT_FREETYPE_H
 #include FT_FONT_FORMATS_H
 #include FT_OUTLINE_H
+#include FT_ADVANCES_H
 
 #include <algorithm>
 #include <array>
@@ -72,6 +73,9 @@ struct Schrift::Impl {
     std::vector<FT_Face> flaechen;
     std::vector<Schnitt> schnitte;
     FT_Face aktiv = nullptr;
+    bool umriss = false;        // outlines (possibly with strikes beside them)
+    bool nurUmriss = false;     // a pixel size was asked for: outlines even where a strike exists
+    int schnittAufstieg = -1;   // an outline font's strike: its ascent, where FreeType's is the outlines'
 
     Impl() = default;
     Impl(const Impl&) = delete;
@@ -104,7 +108,13 @@ struct Schrift::Impl {
         }
         if (FT_IS_SCALABLE(erste)) {
             aktiv = erste;
+            umriss = true;
             charmapWaehlen(erste);
+            // Strikes beside the outlines (TerminusTTF has nine): the font's own design at
+            // those sizes.
+            for (int s = 0; s < erste->num_fixed_sizes; ++s) {
+                schnitte.push_back({0, s, erste->available_sizes[s].height});
+            }
             return erledigt();
         }
         // A Windows .FON holds one face per size: each is a strike.
@@ -153,7 +163,10 @@ struct Schrift::Impl {
         return index;
     }
 
-    [[nodiscard]] int aufstieg() const { return static_cast<int>((aktiv->size->metrics.ascender + 63) >> 6); }
+    [[nodiscard]] int aufstieg() const
+    {
+        return schnittAufstieg >= 0 ? schnittAufstieg : static_cast<int>((aktiv->size->metrics.ascender + 63) >> 6);
+    }
 
     [[nodiscard]] std::optional<GlyphBild> freeTypeGlyph(int code)
     {
@@ -166,7 +179,7 @@ struct Schrift::Impl {
         }
         // Loaded first without rendering, so an absurd box is refused before FreeType
         // allocates a bitmap for it; then rendered as FT_LOAD_RENDER | FT_LOAD_TARGET_MONO would.
-        if (FT_Load_Glyph(aktiv, index, FT_LOAD_TARGET_MONO) != 0) {
+        if (FT_Load_Glyph(aktiv, index, FT_LOAD_TARGET_MONO | (nurUmriss ? FT_LOAD_NO_BITMAP : 0)) != 0) {
             return std::nullopt;
         }
         FT_GlyphSlot slot = aktiv->glyph;
@@ -321,7 +334,7 @@ const std::string& Schrift::name() const
 
 Schrift::Art Schrift::art() const
 {
-    return impl_->quelle == Impl::Quelle::FreeType && impl_->schnitte.empty() ? Art::Umriss : Art::Bitmap;
+    return impl_->quelle == Impl::Quelle::FreeType && impl_->umriss ? Art::Umriss : Art::Bitmap;
 }
 
 bool Schrift::istTabelle() const
@@ -406,7 +419,7 @@ std::vector<int> Schrift::schnitte() const
 Status Schrift::schnittWaehlen(int index)
 {
     const auto anzahl = static_cast<int>(schnitte().size());
-    if (art() != Art::Bitmap || index < 0 || index >= anzahl) {
+    if (index < 0 || index >= anzahl) {
         return Status::fehler(schriftFehler(impl_->name, "diesen Bitmap-Schnitt gibt es nicht"));
     }
     if (impl_->quelle != Impl::Quelle::FreeType) {
@@ -418,6 +431,28 @@ Status Schrift::schnittWaehlen(int index)
         return Status::fehler(schriftFehler(impl_->name, freeTypeGrund(e)));
     }
     impl_->aktiv = f;
+    impl_->nurUmriss = false;
+    impl_->schnittAufstieg = -1;
+    if (impl_->umriss) {
+        // A strike's height is its line distance, ascent plus descent. TerminusTTF states the
+        // outlines' ascender and descender for its strikes too (14 and 3 at 16 px, where the
+        // design has 12 rows over the baseline and 4 under it). Then the strike's own glyphs
+        // tell the descent (the lowest row of the printable ASCII codes) and the ascent is
+        // the rest of its height.
+        const int aufstieg = static_cast<int>((f->size->metrics.ascender + 63) >> 6);
+        const int abstieg = static_cast<int>((-f->size->metrics.descender + 63) >> 6);
+        if (aufstieg + abstieg != s.hoehe) {
+            int unten = 0;
+            for (int code = 0x21; code < 0x7F; ++code) {
+                const FT_UInt index = impl_->glyphIndex(code);
+                if (index != 0 && FT_Load_Glyph(f, index, FT_LOAD_TARGET_MONO) == 0 &&
+                    f->glyph->format == FT_GLYPH_FORMAT_BITMAP) {
+                    unten = std::max(unten, static_cast<int>(f->glyph->bitmap.rows) - f->glyph->bitmap_top);
+                }
+            }
+            impl_->schnittAufstieg = std::max(0, s.hoehe - unten);
+        }
+    }
     return erledigt();
 }
 
@@ -433,7 +468,29 @@ Status Schrift::pixelGroesseSetzen(int pixel)
     if (const FT_Error e = FT_Set_Pixel_Sizes(impl_->aktiv, 0, static_cast<FT_UInt>(pixel)); e != 0) {
         return Status::fehler(schriftFehler(impl_->name, freeTypeGrund(e)));
     }
+    impl_->nurUmriss = true;
+    impl_->schnittAufstieg = -1;
     return erledigt();
+}
+
+Schrift::Masse Schrift::masse(const std::vector<int>& codes) const
+{
+    Masse m;
+    const FT_Face f = impl_->aktiv;
+    if (impl_->quelle != Impl::Quelle::FreeType || f == nullptr || f->size == nullptr) {
+        return m;
+    }
+    // 26.6 values rounded outwards: a glyph that reaches the ascender line must fit.
+    m.aufstieg = static_cast<int>((f->size->metrics.ascender + 63) >> 6);
+    m.abstieg = static_cast<int>((-f->size->metrics.descender + 63) >> 6);
+    for (const int code : codes) {
+        const FT_UInt index = impl_->glyphIndex(code);
+        FT_Fixed vorschub = 0;
+        if (index != 0 && FT_Get_Advance(f, index, FT_LOAD_TARGET_MONO, &vorschub) == 0) {
+            m.vorschub = std::max(m.vorschub, static_cast<int>((vorschub + 0xFFFF) >> 16));
+        }
+    }
+    return m;
 }
 
 std::optional<GlyphBild> Schrift::glyph(int code)

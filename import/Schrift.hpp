@@ -41,11 +41,22 @@ public:
     // Rows from the ascent line down to the baseline at the chosen size: FreeType's
     // ascender, a PSF's cell height (PSF states no baseline), the table's 24.
     [[nodiscard]] int aufstieg() const;
-    // Bitmap fonts: the height of each strike in pixels, in the font's order.
+    // The height of each strike in pixels, in the font's order: every size of a bitmap
+    // font, and the strikes an outline font carries beside its outlines (TerminusTTF).
     [[nodiscard]] std::vector<int> schnitte() const;
 
+    // At the size chosen: FreeType's ascender and descender (rounded up), and the widest
+    // advance among the glyphs of `codes`, in pixels. Zero where the font is no FreeType font.
+    struct Masse {
+        int aufstieg = 0;
+        int abstieg = 0;
+        int vorschub = 0;
+    };
+    [[nodiscard]] Masse masse(const std::vector<int>& codes) const;
+
     // The size the following glyphs are taken in: a strike by its index, or an outline
-    // font's pixel size (FreeType's pixel height).
+    // font's pixel size (FreeType's pixel height), which then draws its outlines even
+    // where a strike of that size exists.
     [[nodiscard]] Status schnittWaehlen(int index);
     [[nodiscard]] Status pixelGroesseSetzen(int pixel);
 

@@ -95,7 +95,7 @@ TEST(Sft, BashVervollstaendigungAusDenOptionen)
         std::string erwartet;
     };
     const std::vector<Fall> faelle{
-        {"sft ''", "help export show import verify lint diff size completion --help --version"},
+        {"sft ''", "help export show import verify lint diff metrics size completion --help --version"},
         {"sft export --format ''", "asm c bin psf psf1 png gfx lvgl lvgl-bin hd44780"},
         {"sft verify --layout ''", "rows columns pages"},
         {"sft lint --bit-order ''", "msb lsb"},

@@ -285,12 +285,13 @@ TEST(Import, StandardPixelgroesseIstDieGroessteOhneBeschnitt)
     groesser.pixelGroesse = alle.pixelGroesse + 1;
     EXPECT_FALSE(importiert(importhilfen::DEJAVU_MONO, ziel, groesser).bericht.beschnitten.empty());
 
-    // Only the imported glyphs count: digits have no descenders, so they fit larger.
+    // The font's ascent and descent decide, not the glyphs taken: digits alone, without
+    // descenders, take the same size.
     Import::Optionen ziffern;
     ziffern.von = '0';
     ziffern.bis = '9';
     const auto z = importiert(importhilfen::DEJAVU_MONO, ziel, ziffern);
-    EXPECT_GT(z.pixelGroesse, alle.pixelGroesse);
+    EXPECT_EQ(z.pixelGroesse, alle.pixelGroesse);
     EXPECT_TRUE(z.bericht.beschnitten.empty());
     EXPECT_EQ(z.bericht.uebernommen, 10);
 }

@@ -44,6 +44,19 @@ bool darstellbar(const QString& text)
     return !encoder.hasError();
 }
 
+QString ersteNichtDarstellbare(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString eins = text.mid(i, n);
+        if (!darstellbar(eins)) {
+            return eins;
+        }
+        i += n - 1;
+    }
+    return {};
+}
+
 QString zeichen(int code)
 {
     return alsText(std::string(1, static_cast<char>(static_cast<unsigned char>(code))));

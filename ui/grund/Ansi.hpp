@@ -12,6 +12,9 @@ namespace Ansi {
 // Characters Windows-1252 cannot hold become "?"; the remark field never lets them in.
 [[nodiscard]] std::string alsBytes(const QString& text);
 [[nodiscard]] bool darstellbar(const QString& text);
+// The first character of `text` Windows-1252 cannot hold (a surrogate pair as one), or
+// the empty text when there is none.
+[[nodiscard]] QString ersteNichtDarstellbare(const QString& text);
 
 // The character of a code 0..255.
 [[nodiscard]] QString zeichen(int code);

@@ -29,6 +29,10 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QKeyEvent>
 #include <QShortcut>
 #ifndef QT_NO_SESSIONMANAGER
@@ -114,6 +118,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     auto* innen = new QWidget(this);
     innen->setObjectName(QStringLiteral("Innenflaeche"));
     setCentralWidget(innen);
+    innen_ = innen;
 
     // Created in tab order, so that the chain below only has to be confirmed.
     Command_ASCII_PLUS = knopf(innen, "Command_ASCII_PLUS", QStringLiteral(">"), twipsRechteck(8220, 4860, 552, 612));
@@ -137,7 +142,15 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
         knopf(innen, "Command_DIMMENSION2", QStringLiteral("..."), twipsRechteck(13260, 900, 372, 252));
     Command_RECHTS2 = knopf(innen, "Command_RECHTS2", QStringLiteral("----->"), twipsRechteck(14040, 1440, 1950, 312));
     Text_BEMERKUNGEN2 = feld(innen, "Text_BEMERKUNGEN2", QString(), twipsRechteck(10620, 1200, 2595, 240), false);
-    Text_BEMERKUNGEN2->setValidator(new AnsiPruefer(Text_BEMERKUNGEN2));
+    auto* bemerkungsPruefer = new AnsiPruefer(Text_BEMERKUNGEN2);
+    Text_BEMERKUNGEN2->setValidator(bemerkungsPruefer);
+    // A refused character is said beside the field, not in a box at every key.
+    connect(bemerkungsPruefer, &AnsiPruefer::abgelehnt, this, [this](const QString& grund) {
+        Text_BEMERKUNGEN2->setToolTip(grund);
+        QToolTip::showText(Text_BEMERKUNGEN2->mapToGlobal(QPoint(0, Text_BEMERKUNGEN2->height())), grund,
+                           Text_BEMERKUNGEN2);
+    });
+    connect(Text_BEMERKUNGEN2, &QLineEdit::textEdited, Text_BEMERKUNGEN2, [this] { Text_BEMERKUNGEN2->setToolTip({}); });
 
     Command_EXPORT->setFont(schrift("MS Sans Serif", 7.8, true));
     Text_ASCII_ZEICHEN->setFont(schrift("Arial", 100.8, true));
@@ -290,7 +303,7 @@ void Form_HAUPT::zelleAktualisieren(int zelle)
 
 void Form_HAUPT::rasterMalen()
 {
-    centralWidget()->update(neuZuMalen_);
+    innen_->update(neuZuMalen_);
     neuZuMalen_ = QRect();
 }
 
@@ -531,6 +544,25 @@ Projektsicherung::Ausgang Form_HAUPT::sichernVorDemSchliessen()
     return Projektsicherung::schreiben(*sitzung_, plattform_, this, [this] {
         projektOeffnen(pfadText(sitzung_->satz().PROJEKT_DATEI), sitzung_->titel());
     });
+}
+
+void Form_HAUPT::resizeEvent(QResizeEvent* ereignis)
+{
+    QMainWindow::resizeEvent(ereignis);
+    // The controls stand at fixed places; on a screen smaller than the window (1024 x 600)
+    // the inner area scrolls instead of losing its right and bottom buttons.
+    const QSize innenGroesse(px(INNEN_BREITE), px(INNEN_HOEHE));
+    const int menue = menuBar()->isVisible() ? menuBar()->height() : 0;
+    if (rollen_ == nullptr && (width() < innenGroesse.width() || height() - menue < innenGroesse.height())) {
+        takeCentralWidget();
+        rollen_ = new QScrollArea(this);
+        rollen_->setObjectName(QStringLiteral("Bereich_INNEN"));
+        rollen_->setFrameShape(QFrame::NoFrame);
+        innen_->setMinimumSize(innenGroesse);
+        rollen_->setWidget(innen_);
+        rollen_->setWidgetResizable(true);
+        setCentralWidget(rollen_);
+    }
 }
 
 void Form_HAUPT::closeEvent(QCloseEvent* ereignis)
@@ -822,8 +854,12 @@ void Form_HAUPT::menueBearbeitenAnlegen()
     connect(kopieren, &QAction::triggered, this, &Form_HAUPT::kopieren);
     connect(MENUE_EINFUEGEN, &QAction::triggered, this, &Form_HAUPT::einfuegen);
     QClipboard* ablage = QGuiApplication::clipboard();
+    // A disabled entry says why in its tooltip, so Ctrl+V doing nothing is not a riddle.
+    bearbeiten->setToolTipsVisible(true);
     const auto einfuegbar = [this, ablage] {
-        MENUE_EINFUEGEN->setEnabled(Zwischenablage::lesen(ablage->mimeData()).has_value());
+        const bool ok = Zwischenablage::lesen(ablage->mimeData()).has_value();
+        MENUE_EINFUEGEN->setEnabled(ok);
+        MENUE_EINFUEGEN->setToolTip(ok ? QStringLiteral("Einfügen") : Zwischenablage::keineGlyphe(ablage->mimeData()));
     };
     einfuegbar();
     connect(ablage, &QClipboard::dataChanged, this, einfuegbar);
@@ -865,8 +901,8 @@ void Form_HAUPT::menueBearbeitenAnlegen()
         eintrag("MENUE_BYTEGRENZEN", QStringLiteral("Bytegrenzen zeigen"), QKeySequence(Qt::CTRL | Qt::Key_B));
     MENUE_BYTEGRENZEN->setCheckable(true);
     connect(MENUE_BYTEGRENZEN, &QAction::toggled, this, &Form_HAUPT::bytegrenzenZeigen);
-    centralWidget()->installEventFilter(this);
-    connect(sitzung_, &Sitzung::dimensionGeaendert, centralWidget(), qOverload<>(&QWidget::update));
+    innen_->installEventFilter(this);
+    connect(sitzung_, &Sitzung::dimensionGeaendert, innen_, qOverload<>(&QWidget::update));
 }
 
 QString Form_HAUPT::zellenTooltip(int zelle) const
@@ -878,12 +914,15 @@ void Form_HAUPT::bytegrenzenZeigen(bool an)
 {
     bytegrenzen_ = an;
     MENUE_BYTEGRENZEN->setChecked(an);
-    centralWidget()->update();
+    innen_->update();
 }
 
 bool Form_HAUPT::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::Paint && objekt == centralWidget() && bytegrenzen_) {
+    if (objekt == innen_ && lueckenStrich(ereignis)) {
+        return true;
+    }
+    if (ereignis->type() == QEvent::Paint && objekt == innen_ && bytegrenzen_) {
         bytegrenzenMalen();
     }
     return QMainWindow::eventFilter(objekt, ereignis);
@@ -903,7 +942,7 @@ void Form_HAUPT::bytegrenzenMalen()
     const auto ort = [this](int zelle) { return PIX2_[static_cast<std::size_t>(zelle)]->geometry(); };
     const int oben = ort(0).top() - 2;
     const int unten = ort((zeilen - 1) * breite).bottom() + 2;
-    QPainter maler(centralWidget());
+    QPainter maler(innen_);
     for (const int s : Bytelage::grenzen(breite)) {
         const int linkeZelle = breite - s; // column s - 1 from the left
         if (linkeZelle >= sichtbar) {
@@ -921,12 +960,17 @@ void Form_HAUPT::kopieren()
 
 void Form_HAUPT::einfuegen()
 {
-    const auto vorlage = Zwischenablage::lesen(QGuiApplication::clipboard()->mimeData());
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    const auto vorlage = Zwischenablage::lesen(daten);
     if (!vorlage) {
+        melden(Zwischenablage::keineGlyphe(daten));
         return;
     }
     const MODUL_ALLGEMEIN::Dimension& d = sitzung_->dimension();
     sitzung_->einfuegen(Zwischenablage::platzieren(*vorlage, d.BREITE, d.HOEHE));
+    if (const QString cut = Zwischenablage::beschnitt(*vorlage, d.BREITE, d.HOEHE); !cut.isEmpty()) {
+        melden(cut);
+    }
 }
 
 void Form_HAUPT::rueckgaengig()
@@ -961,6 +1005,60 @@ int Form_HAUPT::zelleBei(QPoint ort) const
     }
     const Pixelzelle* z = PIX2_[static_cast<std::size_t>(index)];
     return !z->isHidden() && z->geometry().contains(ort) ? static_cast<int>(index) : -1;
+}
+
+int Form_HAUPT::naechsteZelle(QPoint ort) const
+{
+    // A press in the gap between cells (or just beside the grid) means the nearest cell;
+    // farther away than one cell's pitch it means none.
+    const int abstand = px(Modul_ZEICHNEN::ZELLE_ABSTAND);
+    int beste = -1;
+    int besteEntfernung = abstand + 1;
+    for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
+        const Pixelzelle* z = PIX2_[static_cast<std::size_t>(i)];
+        if (z->isHidden()) {
+            continue;
+        }
+        const QRect r = z->geometry();
+        const int dx = std::max({r.left() - ort.x(), 0, ort.x() - r.right()});
+        const int dy = std::max({r.top() - ort.y(), 0, ort.y() - r.bottom()});
+        const int entfernung = std::max(dx, dy);
+        if (entfernung < besteEntfernung) {
+            besteEntfernung = entfernung;
+            beste = i;
+        }
+    }
+    return beste;
+}
+
+bool Form_HAUPT::lueckenStrich(QEvent* ereignis)
+{
+    const auto typ = ereignis->type();
+    if (typ != QEvent::MouseButtonPress && typ != QEvent::MouseMove && typ != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    const auto* maus = static_cast<QMouseEvent*>(ereignis);
+    const QPoint ort = maus->position().toPoint();
+    if (typ == QEvent::MouseButtonPress && lueckenKnopf_ == Qt::NoButton &&
+        (maus->button() == Qt::LeftButton || maus->button() == Qt::RightButton)) {
+        const int zelle = naechsteZelle(ort);
+        if (zelle < 0) {
+            return false;
+        }
+        lueckenKnopf_ = maus->button();
+        strichBeginnen(zelle, lueckenKnopf_);
+        return true;
+    }
+    if (typ == QEvent::MouseMove && lueckenKnopf_ != Qt::NoButton) {
+        strichZiehen(ort);
+        return true;
+    }
+    if (typ == QEvent::MouseButtonRelease && maus->button() == lueckenKnopf_ && lueckenKnopf_ != Qt::NoButton) {
+        lueckenKnopf_ = Qt::NoButton;
+        sitzung_->strichBeenden();
+        return true;
+    }
+    return false;
 }
 
 void Form_HAUPT::strichBeginnen(int zelle, Qt::MouseButton knopf)

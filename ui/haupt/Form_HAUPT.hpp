@@ -96,6 +96,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     // With unsaved work, asks once whether to save, discard or stay.
     void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void bytegrenzenMalen();
@@ -120,6 +121,11 @@ private:
     [[nodiscard]] int zelleBei(QPoint ort) const;
     void strichBeginnen(int zelle, Qt::MouseButton knopf);
     void strichZiehen(QPoint ort);
+    // The shown cell nearest a point in the inner area, at most one cell pitch away; or -1.
+    [[nodiscard]] int naechsteZelle(QPoint ort) const;
+    // A press, move or release on the inner area beside the cells: the stroke starts on the
+    // nearest cell. True when it took the event.
+    bool lueckenStrich(QEvent* ereignis);
     // A key on a grid cell: the arrows move the keyboard cursor, Space toggles the cell.
     void zellenTaste(int zelle, int taste);
 
@@ -175,4 +181,8 @@ private:
     // The close question was answered: a second close (the desktop's logout, then the
     // window's) does not ask again.
     bool schliessenBestaetigt_ = false;
+    Qt::MouseButton lueckenKnopf_ = Qt::NoButton;
+    // The inner area with every control; inside `rollen_` once the window got smaller than it.
+    QWidget* innen_ = nullptr;
+    class QScrollArea* rollen_ = nullptr;
 };

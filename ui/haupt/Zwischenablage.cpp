@@ -35,6 +35,8 @@ std::optional<Vorlage> ausBild(const QImage& bild)
     Vorlage v;
     v.breite = std::min(bild.width(), HOECHSTENS_SEITE);
     v.hoehe = std::min(bild.height(), HOECHSTENS_SEITE);
+    v.quelleBreite = bild.width();
+    v.quelleHoehe = bild.height();
     v.pixel.assign(static_cast<std::size_t>(v.breite) * static_cast<std::size_t>(v.hoehe), false);
     for (int z = 0; z < v.hoehe; ++z) {
         for (int s = 0; s < v.breite; ++s) {
@@ -135,6 +137,52 @@ std::optional<Vorlage> ausText(const QString& text)
         }
     }
     return v;
+}
+
+QString keineGlyphe(const QMimeData* daten)
+{
+    if (daten == nullptr || daten->formats().isEmpty()) {
+        return QStringLiteral("Die Zwischenablage ist leer: nichts eingefügt.");
+    }
+    if (daten->hasText()) {
+        QStringList zeilen = daten->text().split(QLatin1Char('\n'));
+        int breiteste = 0;
+        for (const QString& z : zeilen) {
+            breiteste = std::max(breiteste, static_cast<int>(z.size()));
+        }
+        if (zeilen.size() > HOECHSTENS_SEITE + 1 || breiteste > HOECHSTENS_SEITE + 1) {
+            return QStringLiteral("Der Text in der Zwischenablage ist zu groß für eine Glyphe (%1 Zeilen, die längste "
+                                  "%2 Zeichen; höchstens %3): nichts eingefügt.")
+                .arg(zeilen.size())
+                .arg(breiteste)
+                .arg(HOECHSTENS_SEITE);
+        }
+        return QStringLiteral("Der Text in der Zwischenablage ist keine Glyphe: erwartet werden Zeilen aus 1 und 0 "
+                              "(oder # und ., X und Leerzeichen). Nichts eingefügt.");
+    }
+    return QStringLiteral("Die Zwischenablage hält weder eine Glyphe noch Text oder ein Bild: nichts eingefügt.");
+}
+
+QString beschnitt(const Vorlage& vorlage, int breite, int hoehe)
+{
+    const int b = std::max(vorlage.breite, vorlage.quelleBreite);
+    const int h = std::max(vorlage.hoehe, vorlage.quelleHoehe);
+    if (b <= breite && h <= hoehe) {
+        return {};
+    }
+    QStringList teile;
+    if (b > breite) {
+        teile << QStringLiteral("rechts ab Spalte %1").arg(breite);
+    }
+    if (h > hoehe) {
+        teile << QStringLiteral("unten ab Zeile %1").arg(hoehe);
+    }
+    return QStringLiteral("Das eingefügte Bild ist %1x%2 Pixel, das Raster %3x%4: abgeschnitten %5 (von 0 gezählt).")
+        .arg(b)
+        .arg(h)
+        .arg(breite)
+        .arg(hoehe)
+        .arg(teile.join(QStringLiteral(" und ")));
 }
 
 std::optional<Vorlage> lesen(const QMimeData* daten)

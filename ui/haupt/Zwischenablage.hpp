@@ -21,6 +21,9 @@ struct Vorlage {
     int breite = 0;
     int hoehe = 0;
     std::vector<bool> pixel{}; // row by row from the top, each from the left
+    // The picture's own size where it was larger than any grid and so cut on reading.
+    int quelleBreite = 0;
+    int quelleHoehe = 0;
     [[nodiscard]] bool an(int zeile, int spalte) const
     {
         return pixel[static_cast<std::size_t>(zeile) * static_cast<std::size_t>(breite) +
@@ -37,6 +40,11 @@ struct Vorlage {
 // forms holds a picture.
 [[nodiscard]] std::optional<Vorlage> lesen(const QMimeData* daten);
 [[nodiscard]] std::optional<Vorlage> ausText(const QString& text);
+
+// Why `lesen` found no picture, in words for the user.
+[[nodiscard]] QString keineGlyphe(const QMimeData* daten);
+// What pasting cuts off on a grid of that size, in words; empty when the picture fits.
+[[nodiscard]] QString beschnitt(const Vorlage& vorlage, int breite, int hoehe);
 
 // The picture placed at the top left of a grid of that size and cut to it; the rest clear.
 [[nodiscard]] Glyphen::Bitmap platzieren(const Vorlage& vorlage, int breite, int hoehe);

@@ -4,6 +4,9 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
@@ -64,7 +67,7 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, const MODUL_ALLGEMEIN::Zeichen
     } else {
         Spin_PIXELGROESSE = zahlFeld(this, "Spin_PIXELGROESSE", 0, 200, 0);
         // 0: the largest size at which nothing is cut.
-        Spin_PIXELGROESSE->setSpecialValueText(QStringLiteral("größte ohne Beschnitt"));
+        Spin_PIXELGROESSE->setSpecialValueText(QStringLiteral("nach dem Maß der Schrift"));
         optionen->addRow(beschriftung(this, QStringLiteral("Pixelgröße:"), "Label_PIXELGROESSE"), Spin_PIXELGROESSE);
         connect(Spin_PIXELGROESSE, &QSpinBox::valueChanged, this, &Form_IMPORT::neuBerechnen);
     }
@@ -114,9 +117,23 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, const MODUL_ALLGEMEIN::Zeichen
     connect(Knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // Options and previews scroll on a small screen (1024 x 600 and up); the buttons stay.
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("Inhalt_IMPORT"));
+    inhalt->setLayout(oben);
+    auto* rollen = new QScrollArea(this);
+    rollen->setObjectName(QStringLiteral("Bereich_IMPORT"));
+    rollen->setWidget(inhalt);
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
     auto* ganz = new QVBoxLayout(this);
-    ganz->addLayout(oben);
+    ganz->addWidget(rollen, 1);
     ganz->addWidget(Knoepfe);
+    QSize wunsch = inhalt->sizeHint() + QSize(24, Knoepfe->sizeHint().height() + 32);
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        wunsch = wunsch.boundedTo(schirm->availableSize() * 9 / 10);
+    }
+    resize(wunsch);
 
     neuBerechnen();
 }

@@ -213,6 +213,8 @@ void Form_ZEICHENFLAECHE::menuesAnlegen()
     };
     const Linie linien[] = {
         {"MENUE_ZELLRAND", "Zellrand", &Zeichenflaeche::Hilfslinien::zellrand},
+        {"MENUE_GRUNDLINIE", "Grundlinie und Oberlänge", &Zeichenflaeche::Hilfslinien::grundlinie},
+        {"MENUE_VORSCHUB", "Vorschub", &Zeichenflaeche::Hilfslinien::vorschub},
         {"MENUE_FLAECHE_BYTEGRENZEN", "Bytegrenzen", &Zeichenflaeche::Hilfslinien::bytegrenzen},
         {"MENUE_MITTELLINIE", "Mittellinie", &Zeichenflaeche::Hilfslinien::mitte},
     };
@@ -338,7 +340,11 @@ int Form_ZEICHENFLAECHE::bereichAnwenden(int von, int bis, Glyphen::Bereichsaend
         return 0;
     }
     MODUL_ALLGEMEIN::Zeichensatz neu = sitzung_->satz();
-    const int geaendert = Glyphen::aufBereichAnwenden(neu, von, bis, art);
+    // "Fett" stops at each glyph's advance.
+    const int breite = neu.DIMENSION2.BREITE;
+    const Glyphen::Metrik& metrik = neu.METRIK;
+    const int geaendert = Glyphen::aufBereichAnwenden(
+        neu, von, bis, art, [&metrik, breite](int code) { return metrik.vorschubBei(code, breite); });
     QString name;
     for (const auto& e : Glyphen::bereichsaenderungen()) {
         if (e.art == art) {

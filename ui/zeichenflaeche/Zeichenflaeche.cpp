@@ -25,6 +25,8 @@ const QColor GITTER(214, 214, 214);
 const QColor ZELLRAND(90, 90, 90);
 const QColor BYTEGRENZE(40, 110, 220);
 const QColor MITTE(30, 160, 60);
+const QColor GRUNDLINIE(220, 30, 30);
+const QColor VORSCHUB(235, 140, 0);
 const QColor AUSWAHL(0, 120, 215);
 const QColor CURSOR(230, 120, 0);
 
@@ -40,6 +42,9 @@ Zeichenflaeche::Zeichenflaeche(Sitzung& sitzung, QWidget* parent) : QWidget(pare
     gezeigt_ = sitzung.bild();
     connect(&sitzung, &Sitzung::bildGeaendert, this, &Zeichenflaeche::sitzungGeaendert);
     connect(&sitzung, &Sitzung::dimensionGeaendert, this, &Zeichenflaeche::sitzungGeaendert);
+    // The guides follow the metrics and the code shown.
+    connect(&sitzung, &Sitzung::satzGeaendert, this, qOverload<>(&QWidget::update));
+    connect(&sitzung, &Sitzung::codeGeaendert, this, qOverload<>(&QWidget::update));
     groesseAnpassen();
 }
 
@@ -243,6 +248,20 @@ void Zeichenflaeche::paintEvent(QPaintEvent* event)
         maler.setPen(QPen(MITTE, 1));
         maler.drawLine(links + b * zoom_ / 2, oberkante, links + b * zoom_ / 2, unterkante);
         maler.drawLine(links, oberkante + h * zoom_ / 2, rechts, oberkante + h * zoom_ / 2);
+    }
+    if (sitzung_ && hilfslinien_.grundlinie) {
+        // The baseline reaches into the margin on both sides; the ascent is a bar in the
+        // left margin from the top of the cell down to it.
+        const int y = oberkante + sitzung_->satz().METRIK.aufstiegBei(h) * zoom_;
+        maler.setPen(QPen(GRUNDLINIE, 2));
+        maler.drawLine(links - RAND + 2, y, rechts + RAND - 2, y);
+        maler.drawLine(links - RAND / 2, oberkante, links - RAND / 2, y);
+    }
+    if (sitzung_ && hilfslinien_.vorschub) {
+        const int vorschub = sitzung_->satz().METRIK.vorschubBei(sitzung_->code(), b);
+        const int x = std::min(links + vorschub * zoom_, width() - 2);
+        maler.setPen(QPen(VORSCHUB, 2, Qt::DashLine));
+        maler.drawLine(x, oberkante - RAND + 2, x, unterkante + RAND - 2);
     }
     if (hilfslinien_.zellrand) {
         maler.setPen(QPen(ZELLRAND, 2));

@@ -23,9 +23,12 @@ class Zeichenflaeche : public QWidget {
 public:
     enum class Werkzeug { Stift, Linie, Rechteck, Fuellen, Auswahl };
 
-    // Which guides are drawn. Baseline, ascent and advance need the font's metrics.
+    // Which guides are drawn. Baseline and ascent, and the advance of the code shown, come
+    // from the set's metrics (their defaults where the project has none).
     struct Hilfslinien {
         bool zellrand = true;
+        bool grundlinie = true;
+        bool vorschub = true;
         bool bytegrenzen = true;
         bool mitte = false;
     };

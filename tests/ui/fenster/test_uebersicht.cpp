@@ -1,3 +1,8 @@
+#include <iostream>
+#include <QMenu>
+#include "tests/support/Schriften.hpp"
+#include "ui/import/Form_IMPORT.hpp"
+#include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
 // The overview, its preview and the findings window, on a real main window and session.
 #include "tests/ui/FensterTest.hpp"
 #include "tests/ui/Objektnamen.hpp"
@@ -20,7 +25,9 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QAbstractButton>
 
 namespace {
 
@@ -248,6 +255,56 @@ TEST_F(Uebersicht, JedesSteuerelementDerSchriftFensterHatSeinenNamen)
         }
     }
     EXPECT_EQ(fenster, 3);
+}
+
+} // namespace
+
+namespace {
+
+// Every window fits a 1366 x 768 screen as it opens.
+class Fenstergroessen : public FensterTest {};
+
+TEST_F(Fenstergroessen, PassenAuf1366x768)
+{
+    for (const char* menue : {"MENUE_UEBERSICHT", "MENUE_PRUEFEN", "MENUE_EXPORTIEREN_ALS", "MENUE_ASCII"}) {
+        fenster->findChild<QAction*>(QString::fromLatin1(menue))->trigger();
+    }
+    Form_IMPORT import(importhilfen::laden(importhilfen::DEJAVU_MONO), satz, 'A');
+    import.show();
+    QList<QWidget*> alle{fenster.get(), &import};
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->isWindow() && !alle.contains(w) && qobject_cast<QMenu*>(w) == nullptr) {
+            alle << w;
+        }
+    }
+    ASSERT_GE(alle.size(), 6);
+    for (QWidget* w : alle) {
+        const std::string name = w->objectName().toStdString();
+        EXPECT_LE(w->width(), 1366) << name;
+        EXPECT_LE(w->height(), 768 - 40) << name; // a panel takes some
+    }
+    // At 1024 x 600 (less a title bar and a panel) no button is lost: each lies inside the
+    // window or inside a scroll area that brings it into view.
+    for (QWidget* w : alle) {
+        const std::string name = w->objectName().toStdString();
+        w->resize(w->size().boundedTo(QSize(1024, 600 - 60)));
+        QCoreApplication::processEvents();
+        EXPECT_LE(w->minimumSizeHint().height(), 600 - 60) << name;
+        for (QAbstractButton* k : w->findChildren<QAbstractButton*>()) {
+            if (!k->isVisibleTo(w) || k->window() != w) {
+                continue;
+            }
+            bool rollbar = false;
+            for (QWidget* p = k->parentWidget(); p != nullptr && p != w; p = p->parentWidget()) {
+                rollbar = rollbar || qobject_cast<QScrollArea*>(p) != nullptr;
+            }
+            const QRect ort(k->mapTo(w, QPoint(0, 0)), k->size());
+            // Half of it at least is on the window: a button cut at the edge still takes a click.
+            const QRect sichtbar = ort.intersected(w->rect());
+            EXPECT_TRUE(rollbar || (sichtbar.width() * 2 >= ort.width() && sichtbar.height() * 2 >= ort.height()))
+                << name << ": " << k->objectName().toStdString() << " bei " << ort.x() << "," << ort.y();
+        }
+    }
 }
 
 } // namespace

@@ -417,6 +417,7 @@ struct EinfuegeFall {
     std::function<QMimeData*()> daten;
     std::vector<int> schwarz; // nothing pasteable: empty and the entry disabled
     bool einfuegbar = true;
+    const char* meldung = nullptr; // what the paste says (a cut), or why the entry is disabled
 };
 
 class Einfuegen : public Werkzeuge, public ::testing::WithParamInterface<EinfuegeFall> {};
@@ -427,7 +428,11 @@ TEST_P(Einfuegen, ErsteFormDieEinBildHat)
     QGuiApplication::clipboard()->setMimeData(GetParam().daten());
     EXPECT_EQ(aktion("MENUE_EINFUEGEN")->isEnabled(), GetParam().einfuegbar);
     if (!GetParam().einfuegbar) {
+        EXPECT_EQ(aktion("MENUE_EINFUEGEN")->toolTip().toStdString(), GetParam().meldung);
         return;
+    }
+    if (GetParam().meldung != nullptr) {
+        plattform.erwarteteMeldungen.push_back(QString::fromUtf8(GetParam().meldung));
     }
     aktion("MENUE_EINFUEGEN")->trigger();
     EXPECT_EQ(schwarz(), GetParam().schwarz);
@@ -448,7 +453,26 @@ INSTANTIATE_TEST_SUITE_P(Bearbeiten, Einfuegen,
                                            EinfuegeFall{"XUndLeer", [] { return text("X\n X"); }, {15, 30}},
                                            EinfuegeFall{"Block", [] { return text("\u2588 \n \u2588"); }, {15, 30}},
                                            // Wider than the grid: cut at column 16.
-                                           EinfuegeFall{"ZuBreit", [] { return text("00000000000000011\n"); }, {0}},
+                                           EinfuegeFall{"ZuBreit",
+                                                        [] { return text("00000000000000011\n"); },
+                                                        {0},
+                                                        true,
+                                                        "Das eingefügte Bild ist 17x1 Pixel, das Raster 16x24: "
+                                                        "abgeschnitten rechts ab Spalte 16 (von 0 gezählt)."},
+                                           EinfuegeFall{"BildZuGross",
+                                                        [] {
+                                                            QImage b(20, 30, QImage::Format_RGB32);
+                                                            b.fill(Qt::white);
+                                                            b.setPixel(0, 0, qRgb(0, 0, 0));
+                                                            auto* d = new QMimeData;
+                                                            d->setImageData(b);
+                                                            return d;
+                                                        },
+                                                        {15},
+                                                        true,
+                                                        "Das eingefügte Bild ist 20x30 Pixel, das Raster 16x24: "
+                                                        "abgeschnitten rechts ab Spalte 16 und unten ab Zeile 24 "
+                                                        "(von 0 gezählt)."},
                                            EinfuegeFall{"EigenerTypVorText",
                                                         [] {
                                                             auto* d = text("11");
@@ -468,7 +492,20 @@ INSTANTIATE_TEST_SUITE_P(Bearbeiten, Einfuegen,
                                                             return d;
                                                         },
                                                         {29}},
-                                           EinfuegeFall{"KeinBild", [] { return text("Hallo"); }, {}, false}),
+                                           EinfuegeFall{"KeinBild",
+                                                        [] { return text("Hallo"); },
+                                                        {},
+                                                        false,
+                                                        "Der Text in der Zwischenablage ist keine Glyphe: erwartet "
+                                                        "werden Zeilen aus 1 und 0 (oder # und ., X und "
+                                                        "Leerzeichen). Nichts eingefügt."},
+                                           EinfuegeFall{"ZuGrosserText",
+                                                        [] { return text(std::string(600, '1').c_str()); },
+                                                        {},
+                                                        false,
+                                                        "Der Text in der Zwischenablage ist zu groß für eine Glyphe "
+                                                        "(1 Zeilen, die längste 600 Zeichen; höchstens 512): nichts "
+                                                        "eingefügt."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Werkzeuge, ZwischenZweiEditorenMitDemEigenenTyp)
@@ -534,6 +571,27 @@ TEST_F(Werkzeuge, TooltipNenntZeileSpalteBytesUndOrt)
     plattform.frageAntworten.push_back(0);
     klick("Command_DIMMENSION2");
     EXPECT_TRUE(fenster->zellenTooltip(0).contains(QStringLiteral("Der Export braucht die Dimension 16x24")));
+}
+
+// The remark field refuses what Windows-1252 cannot hold and says which character; a
+// press in the gap between cells paints the nearest one.
+TEST_F(Werkzeuge, AbgelehntesZeichenUndDruckZwischenZellen)
+{
+    tippen("Text_BEMERKUNGEN2", QStringLiteral("ab\u0142"));
+    EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QStringLiteral("ab"));
+    EXPECT_EQ(feld("Text_BEMERKUNGEN2")->toolTip(),
+              QStringLiteral("„\u0142“ (U+0142) gibt es in Windows-1252 nicht, der Zeichensatz der Projektdatei; der Text "
+                             "wurde nicht übernommen."));
+
+    klick("Command_CLEAR2");
+    // Halfway between cell 0 (top right) and cell 1 left of it, in the inner area.
+    const QPoint luecke = (mitte(0) + mitte(1)) / 2 + QPoint(0, 0);
+    ASSERT_EQ(fenster->childAt(fenster->centralWidget()->mapTo(fenster.get(), luecke)), fenster->centralWidget());
+    QTest::mouseClick(fenster->centralWidget(), Qt::LeftButton, {}, luecke);
+    EXPECT_EQ(schwarz().size(), 1u);
+    // Far from the grid a press paints nothing.
+    QTest::mouseClick(fenster->centralWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(schwarz().size(), 1u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The import dialog on its own (options, live preview, report) and from the main
 // window's "Schrift" menu: OK applies one undoable step, Cancel changes nothing.
 #include "ui/import/Form_IMPORT.hpp"
+#include "ui/import/ImportVorschau.hpp"
 
 #include "export/Export.hpp"
 #include "tests/support/Hilfen.hpp"
@@ -69,7 +70,7 @@ TEST(FormImport, UmrissschriftMitPixelgroesse)
     EXPECT_EQ(groesse->value(), 0); // the largest without a cut
     ASSERT_TRUE(d.ergebnis());
     EXPECT_TRUE(d.ergebnis()->bericht.beschnitten.empty());
-    EXPECT_TRUE(bericht(d).contains(QStringLiteral("die größte ohne Beschnitt"))) << bericht(d).toStdString();
+    EXPECT_TRUE(bericht(d).contains(QStringLiteral("die größte, bei der Auf- und Abstieg der Schrift"))) << bericht(d).toStdString();
     groesse->setValue(40);
     ASSERT_TRUE(d.ergebnis());
     EXPECT_EQ(d.ergebnis()->pixelGroesse, 40);
@@ -165,6 +166,33 @@ TEST(FormImport, JedesSteuerelementHatSeinenNamen)
         Form_IMPORT d(laden(pfad), importhilfen::vorbelegt(16, 24), 'A');
         const QStringList ohne = objektnamen::ohneNamen(&d);
         EXPECT_TRUE(ohne.isEmpty()) << pfad << ": " << ohne.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The font file changes under the open dialog (a rebuild cuts it short, a copy writes
+// another font over it): the preview keeps working from what it read, no crash, no message.
+TEST(FormImport, VorschauUeberstehtDieSchrumpfendeSchrift)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string kopie = ordner.datei("schrift.ttf");
+    testhilfen::dateiSchreiben(kopie, testhilfen::dateiLesen(importhilfen::DEJAVU_MONO));
+    Form_IMPORT d(laden(kopie), importhilfen::vorbelegt(16, 24), 'A');
+    auto* groesse = zahl(d, "Spin_PIXELGROESSE");
+    groesse->setValue(20);
+    ASSERT_TRUE(d.ergebnis());
+    const std::string vorher = d.ergebnis()->satz.SYMBOLE['A'];
+
+    for (const std::string& neu : {std::string(100, '\0'), std::string(), testhilfen::dateiLesen(KLEIN_BDF)}) {
+        testhilfen::dateiSchreiben(kopie, neu);
+        groesse->setValue(21);
+        groesse->setValue(20);
+        ASSERT_TRUE(d.ergebnis()) << bericht(d).toStdString();
+        EXPECT_EQ(d.ergebnis()->satz.SYMBOLE['A'], vorher);
+        d.findChild<ImportVorschau*>()->grab(); // painting reads nothing from the file either
     }
 }
 

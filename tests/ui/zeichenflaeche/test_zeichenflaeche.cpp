@@ -470,6 +470,42 @@ TEST_F(Flaeche, GitterAbZoomAchtUndHilfslinien)
     EXPECT_NE(mitte(), ohne);
 }
 
+TEST_F(Flaeche, GrundlinieUndVorschubAusDerMetrik)
+{
+    auto neu = sitzung().satz();
+    neu.METRIK.aufstieg = 4;
+    neu.METRIK.vorschub[65] = 5;
+    sitzung().importAnwenden(neu, QStringLiteral("Metrik"));
+    const int zoom = flaeche->zoom();
+    const int R = Zeichenflaeche::RAND;
+    // Any pixel of a short run in that colour: the advance is dashed.
+    const auto irgendwo = [this](QPoint von, QPoint bis, const QColor& farbe) {
+        const QImage b = flaeche->grab().toImage();
+        for (int x = von.x(); x <= bis.x(); ++x) {
+            for (int y = von.y(); y <= bis.y(); ++y) {
+                if (b.pixelColor(x, y) == farbe) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const QColor rot(220, 30, 30);
+    const QColor orange(235, 140, 0);
+    // The baseline under row 3 reaches into the right margin; the ascent bar stands left.
+    const int y = R + 4 * zoom;
+    EXPECT_TRUE(irgendwo({8 * zoom + R + 2, y - 1}, {8 * zoom + R + 4, y + 1}, rot));
+    EXPECT_TRUE(irgendwo({R / 2 - 1, R + zoom}, {R / 2 + 1, R + zoom}, rot));
+    EXPECT_FALSE(irgendwo({R / 2 - 1, y + zoom}, {R / 2 + 1, y + zoom}, rot));
+    EXPECT_TRUE(irgendwo({R + 5 * zoom - 1, 0}, {R + 5 * zoom + 1, R - 1}, orange));
+    auto h = flaeche->hilfslinien();
+    h.grundlinie = false;
+    h.vorschub = false;
+    flaeche->hilfslinienSetzen(h);
+    EXPECT_FALSE(irgendwo({8 * zoom + R + 2, y - 1}, {8 * zoom + R + 4, y + 1}, rot));
+    EXPECT_FALSE(irgendwo({R + 5 * zoom - 1, 0}, {R + 5 * zoom + 1, R - 1}, orange));
+}
+
 TEST_F(Flaeche, ZwischenablageWieDasRaster)
 {
     sitzung().bildSetzen(zeilenBild({"##......", "#.......", "........", "........", "........", "........"}),
@@ -523,6 +559,9 @@ TEST_F(Flaeche, AufBereichAnwendenEinSchrittMitAnzahl)
     neu.SYMBOLE[64] = zeilenBild({"#.......", "........", "........", "........", "........", "........"}).alsBittext();
     neu.SYMBOLE[65] = zeilenBild({"........", ".#......", "........", "........", "........", "........"}).alsBittext();
     neu.SYMBOLE[66] = zeilenBild({"........", "........", "........", "........", "........", ".......#"}).alsBittext();
+    // 67 is as 65, but its advance is 2: bold stops there.
+    neu.SYMBOLE[67] = neu.SYMBOLE[65];
+    neu.METRIK.vorschub[67] = 2;
     sitzung().importAnwenden(neu, QStringLiteral("Vorbereitung"));
     sitzung().codeZeigen(65);
     const auto vorher = sitzung().satz().SYMBOLE;
@@ -541,6 +580,7 @@ TEST_F(Flaeche, AufBereichAnwendenEinSchrittMitAnzahl)
 
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Text_MELDUNG"))->text(),
               QStringLiteral("Fett, Codes 64 bis 70: 2 Zeichen geändert"));
+    EXPECT_EQ(sitzung().satz().SYMBOLE[67], vorher[67]);
     ASSERT_EQ(sitzung().verlauf().count(), schritte + 1);
     EXPECT_EQ(sitzung().verlauf().undoText(), QStringLiteral("Auf Bereich anwenden: Fett (2 Zeichen)"));
     EXPECT_EQ(sitzung().satz().SYMBOLE[64],
@@ -553,7 +593,7 @@ TEST_F(Flaeche, AufBereichAnwendenEinSchrittMitAnzahl)
     EXPECT_EQ(sitzung().satz().SYMBOLE, vorher);
     zeigtUeberall(text({"........", ".#......", "........", "........", "........", "........"}));
 
-    EXPECT_EQ(form->bereichAnwenden(0, 255, Glyphen::Bereichsaenderung::NachOben), 3);
+    EXPECT_EQ(form->bereichAnwenden(0, 255, Glyphen::Bereichsaenderung::NachOben), 4);
     EXPECT_EQ(form->bereichAnwenden(0, 255, Glyphen::Bereichsaenderung::Invertieren), 256);
 }
 

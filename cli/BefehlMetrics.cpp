@@ -1,0 +1,124 @@
+#include "cli/Befehl.hpp"
+
+#include "glyphs/Codeauswahl.hpp"
+#include "glyphs/Metrikaenderung.hpp"
+#include "project/Datei.hpp"
+#include "project/Projektdatei.hpp"
+
+#include <memory>
+
+namespace Sft {
+namespace {
+
+// "CODES=N": the codes as every command reads them, the advance after the last "=" (so
+// "==5" gives the character "=" the advance 5).
+[[nodiscard]] Ergebnis<std::pair<std::vector<int>, int>> breiteLesen(const std::string& text)
+{
+    using E = Ergebnis<std::pair<std::vector<int>, int>>;
+    const auto gleich = text.rfind('=');
+    if (gleich == std::string::npos || gleich == 0 || gleich + 1 == text.size() || gleich + 4 < text.size() ||
+        text.find_first_not_of("0123456789", gleich + 1) != std::string::npos) {
+        return E::fehler("\xE2\x80\x9E" + text + "\xE2\x80\x9C hat nicht die Form CODES=BREITE (wie 65-90=12)");
+    }
+    auto codes = Codeauswahl::lesen({text.substr(0, gleich)});
+    if (!codes) {
+        return E::fehler(codes.meldung());
+    }
+    return std::pair{std::move(*codes), std::stoi(text.substr(gleich + 1))};
+}
+
+} // namespace
+
+// Changes the metrics of a project without the editor, for a build or a script.
+void befehlMetrics(CLI::App& sft, Kontext& kontext)
+{
+    struct Werte {
+        std::string projekt, ausgabe;
+        int aufstieg = 0, abstand = 0;
+        std::vector<std::string> breiten;
+        std::string proportional;
+    };
+    auto w = std::make_shared<Werte>();
+    CLI::App* befehl = sft.add_subcommand("metrics", "Aufstieg und Breiten eines Projekts setzen");
+    befehl->add_option("PROJEKT", w->projekt,
+                       "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
+        ->required();
+    befehl->add_option("--ascent", w->aufstieg, "N: Zeilen über der Grundlinie (0 bis HOEHE)");
+    befehl->add_option("--advance", w->breiten, "CODES=N: Breite N (0 bis 255) für diese Codes, z. B. 32=6 oder 65-90,0xC4=12; "
+                                                "mehrfach erlaubt, zuletzt angewandt");
+    auto* proportional =
+        befehl->add_option("--proportional", w->proportional,
+                           "CODES: Breite = letzte gesetzte Spalte + 1 + Abstand; leere Glyphen behalten ihre");
+    befehl->add_option("--spacing", w->abstand, "N: der Abstand der Regel (0 bis 255), bleibt im Projekt")
+        ->needs(proportional);
+    befehl->add_option("-o,--output", w->ausgabe, "das Projekt, das geschrieben wird (auch PROJEKT selbst; - für "
+                                                  "die Standardausgabe)")
+        ->required();
+    befehl->footer("Die Reihenfolge: --ascent, --spacing, --proportional, dann jedes --advance.\n"
+                   "Das Projekt wird atomar geschrieben, bei einem Fehler gar nicht.\n"
+                   "Exit-Status: 0 Erfolg, 1 Projekt nicht lesbar oder nicht schreibbar, 2 Aufruffehler.");
+    befehl->callback([&kontext, befehl, w] {
+        Glyphen::Metrikaenderung aenderung;
+        if (befehl->count("--ascent") > 0) {
+            aenderung.aufstieg = w->aufstieg;
+        }
+        if (befehl->count("--spacing") > 0) {
+            aenderung.abstand = w->abstand;
+        }
+        if (befehl->count("--proportional") > 0) {
+            auto codes = Codeauswahl::lesen({w->proportional});
+            if (!codes) {
+                kontext.status = melden(kontext, "metrics", AUFRUF_FEHLER, codes.meldung());
+                return;
+            }
+            aenderung.proportional = std::move(*codes);
+        }
+        for (const auto& text : w->breiten) {
+            auto breite = breiteLesen(text);
+            if (!breite) {
+                kontext.status = melden(kontext, "metrics", AUFRUF_FEHLER, breite.meldung());
+                return;
+            }
+            aenderung.vorschuebe.push_back(std::move(*breite));
+        }
+        std::vector<std::string> warnungen;
+        const auto inhalt = Projektdatei::anfangLesen(w->projekt, &warnungen);
+        if (!inhalt) {
+            kontext.status = melden(kontext, "metrics", FEHLER, inhalt.meldung());
+            return;
+        }
+        int datensaetze = 0;
+        std::vector<std::string> metrik;
+        auto satz = Projektdatei::mitEigenerDimension(*inhalt, &datensaetze, &metrik);
+        if (!satz) {
+            kontext.status = melden(kontext, "metrics", FEHLER, w->projekt + ": " + satz.meldung());
+            return;
+        }
+        warnungen.insert(warnungen.end(), metrik.begin(), metrik.end());
+        if (const auto zuWenig = Projektdatei::zuWenigDatensaetze(datensaetze); !zuWenig.empty()) {
+            warnungen.push_back(zuWenig);
+        }
+        for (const auto& warnung : warnungen) {
+            melden(kontext, "metrics", ERFOLG, w->projekt + ": Warnung: " + warnung);
+        }
+        auto neu = Glyphen::aendern(*satz, aenderung);
+        if (!neu) {
+            kontext.status = melden(kontext, "metrics", AUFRUF_FEHLER, neu.meldung());
+            return;
+        }
+        satz->METRIK = std::move(*neu);
+        const std::string text = Projektdatei::text(*satz);
+        if (w->ausgabe == "-") {
+            kontext.aus << text;
+            kontext.status = ERFOLG;
+            return;
+        }
+        if (const auto geschrieben = Datei::schreibenAtomar(w->ausgabe, text); !geschrieben) {
+            kontext.status = melden(kontext, "metrics", FEHLER, geschrieben.meldung());
+            return;
+        }
+        kontext.status = ERFOLG;
+    });
+}
+
+} // namespace Sft
