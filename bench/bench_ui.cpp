@@ -331,6 +331,23 @@ void BM_FlaecheGanzMalen(benchmark::State& state)
 }
 BENCHMARK(BM_FlaecheGanzMalen)->Unit(benchmark::kMicrosecond);
 
+// "Auf Bereich anwenden" over all 256 glyphs in the editor (goal: at most 5 ms): the edit,
+// the one step of the history, and both views following until painted. Invert changes
+// every glyph each time.
+void BM_FlaecheAufBereichAnwenden(benchmark::State& state)
+{
+    Zeichenfenster z;
+    if (z.flaeche == nullptr) {
+        state.SkipWithError("keine Zeichenflaeche");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(z.form->bereichAnwenden(0, 255, Glyphen::Bereichsaenderung::Invertieren));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FlaecheAufBereichAnwenden)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)

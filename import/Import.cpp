@@ -93,6 +93,7 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
 
     Importiert ergebnis;
     ergebnis.bericht.schrift = schrift.beschreibung();
+    ergebnis.bericht.kodierung = schrift.kodierung();
     Durchlauf lauf;
     if (schrift.art() == Schrift::Art::Bitmap) {
         if (o.pixelGroesse) {
@@ -224,6 +225,10 @@ std::string codeBereiche(const std::vector<int>& codes)
 std::string berichtText(const Bericht& b)
 {
     std::string text = "Schrift: " + b.schrift + ", " + b.groesse + "\n";
+    if (!b.kodierung.empty()) {
+        // No Unicode map: code n is the font's glyph at position n, whatever it draws.
+        text += "Kodierung der Schrift: " + b.kodierung + ", nach Position \xC3\xBC" "bernommen\n";
+    }
     text += "Übernommen: " + std::to_string(b.uebernommen) + (b.uebernommen == 1 ? " Code\n" : " Codes\n");
     if (b.aufstieg) {
         text += "Aufstieg: " + std::to_string(*b.aufstieg) + " Zeilen über der Grundlinie\n";

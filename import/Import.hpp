@@ -43,6 +43,7 @@ struct Beschnitt {
 struct Bericht {
     std::string schrift{}; // what was read
     std::string groesse{}; // the strike or pixel size taken, and why
+    std::string kodierung{}; // the font's own encoding where it has no Unicode map
     int uebernommen = 0;
     std::vector<int> ohneGlyph{}; // codes within the range the font has no glyph for
     std::vector<Beschnitt> beschnitten{};

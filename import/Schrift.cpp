@@ -10,6 +10,7 @@
 #include FT_FONT_FORMATS_H
 #include FT_OUTLINE_H
 #include FT_ADVANCES_H
+#include FT_BDF_H
 
 #include <algorithm>
 #include <array>
@@ -384,6 +385,44 @@ std::string Schrift::familie() const
     }
     const auto a = name.find_first_not_of(' ');
     return a == std::string::npos ? std::string{} : name.substr(a, name.find_last_not_of(' ') - a + 1);
+}
+
+std::string Schrift::kodierung() const
+{
+    switch (impl_->quelle) {
+    case Impl::Quelle::Psf:
+        return impl_->psf.hatTabelle ? std::string{} : std::string("die der PSF-Datei (ohne Unicode-Tabelle)");
+    case Impl::Quelle::Tabelle:
+        return {};
+    case Impl::Quelle::FreeType:
+        break;
+    }
+    const FT_Face f = impl_->aktiv != nullptr ? impl_->aktiv : impl_->flaechen.front();
+    if (f->charmap != nullptr && f->charmap->encoding == FT_ENCODING_UNICODE) {
+        return {};
+    }
+    const char* kodierung = nullptr;
+    const char* register_ = nullptr;
+    if (FT_Get_BDF_Charset_ID(f, &kodierung, &register_) == 0 && register_ != nullptr && kodierung != nullptr) {
+        const std::string r = register_;
+        if (r == "ISO8859") {
+            return "ISO 8859-" + std::string(kodierung);
+        }
+        return r + "-" + kodierung;
+    }
+    if (f->charmap == nullptr) {
+        return "ohne Zeichentabelle";
+    }
+    if (f->charmap->encoding == FT_ENCODING_MS_SYMBOL) {
+        return "Symbol";
+    }
+    const auto e = static_cast<unsigned>(f->charmap->encoding);
+    std::string etikett;
+    for (int i = 3; i >= 0; --i) {
+        const char c = static_cast<char>((e >> (8U * static_cast<unsigned>(i))) & 0xFFU);
+        etikett.push_back(c >= 0x20 && c < 0x7F ? c : '?');
+    }
+    return e == 0 ? std::string("eigene der Schrift") : "eigene der Schrift (" + etikett + ")";
 }
 
 int Schrift::aufstieg() const

@@ -38,6 +38,9 @@ public:
     // The family, e.g. "DejaVu Sans Mono", as Windows-1252 bytes ("?" for a character it
     // cannot hold); empty when the font names none (PSF, the table).
     [[nodiscard]] std::string familie() const;
+    // Where the font has no Unicode map and its glyphs are taken by position, the encoding
+    // it is in ("ISO 8859-2", "KOI8-R", or what FreeType names); empty otherwise.
+    [[nodiscard]] std::string kodierung() const;
     // Rows from the ascent line down to the baseline at the chosen size: FreeType's
     // ascender, a PSF's cell height (PSF states no baseline), the table's 24.
     [[nodiscard]] int aufstieg() const;

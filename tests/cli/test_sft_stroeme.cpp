@@ -134,7 +134,7 @@ TEST(SftStroeme, ExitStatusWieCmpUndDiff)
 
 TEST(SftStroeme, VersionUndHilfeBeiJedemBefehl)
 {
-    for (const std::string befehl : {"export", "show", "import", "verify", "lint", "diff"}) {
+    for (const std::string befehl : {"export", "show", "import", "verify", "lint", "diff", "metrics", "completion"}) {
         const auto version = testhilfen::sftLaufen({befehl, "--version"});
         EXPECT_EQ(version.status, 0) << befehl;
         EXPECT_EQ(version.aus, "sft " + befehl + " " + ZEICHENSATZ_VERSION + "\n");

@@ -127,4 +127,30 @@ TEST(ImportGroesse, TerminusTtfNimmtDenSchnittDerRasterhoehe)
     EXPECT_NE(s.bericht.groesse.find("Schnitt 14 Pixel hoch"), std::string::npos) << s.bericht.groesse;
 }
 
+// A font without a Unicode map is taken by position; the report says in which encoding,
+// for every format FreeType reads as for PSF.
+TEST(ImportGroesse, KodierungOhneUnicodeImBericht)
+{
+    struct Fall {
+        std::string pfad;
+        std::string kodierung; // empty: a Unicode map
+    };
+    const Fall faelle[] = {
+        {"/usr/share/fonts/X11/misc/ter-u16n_iso-8859-2.pcf.gz", "ISO 8859-2"},
+        {"/usr/share/fonts/X11/misc/ter-u16n_koi8-r.pcf.gz", "KOI8-R"},
+        {TERMINUS_PCF_16, ""},
+        {importhilfen::TERMINUS_PSF, ""},
+        {TERMINUS_TTF, ""},
+    };
+    for (const auto& f : faelle) {
+        const auto e = importiert(f.pfad, vorbelegt(8, 16));
+        EXPECT_EQ(e.bericht.kodierung, f.kodierung) << f.pfad;
+        const std::string text = Import::berichtText(e.bericht);
+        EXPECT_EQ(text.find("Kodierung der Schrift: " + f.kodierung + ", nach Position \xC3\xBC" "bernommen\n") !=
+                      std::string::npos,
+                  !f.kodierung.empty())
+            << text;
+    }
+}
+
 } // namespace

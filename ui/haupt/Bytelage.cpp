@@ -68,6 +68,30 @@ QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& d
     return text;
 }
 
+QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& dimension, int code, int zelle,
+                const Pruefung::Exportziel& ziel)
+{
+    QString text = tooltip(bild, dimension, code, zelle);
+    const int breite = dimension.BREITE;
+    if (ziel.tabelle || breite <= 0 || !Export::dimensionPruefen(breite, dimension.HOEHE)) {
+        return text;
+    }
+    if (!Pruefung::imExport(ziel, code)) {
+        return text + QStringLiteral("\nExportieren als: Code %1 liegt außerhalb der Codes %2..%3.")
+                          .arg(code)
+                          .arg(ziel.codes.erster)
+                          .arg(ziel.codes.letzter);
+    }
+    const int zeile = zelle / breite;
+    const int spalte = breite - 1 - zelle % breite;
+    const int byte = zeile * ((breite + 7) / 8) + spalte / 8;
+    return text + QStringLiteral("\nExportieren als (Zeilen von oben, erstes Pixel im höchsten Bit): Byte %1 von "
+                                 "Code %2, Bit %3.")
+                      .arg(byte)
+                      .arg(code)
+                      .arg(7 - spalte % 8);
+}
+
 std::vector<int> grenzen(int breite)
 {
     std::vector<int> aus;

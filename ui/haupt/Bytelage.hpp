@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/Pruefung.hpp"
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
@@ -29,6 +30,11 @@ struct Ort {
 // The tooltip text of cell `zelle` (grid index) with picture `bild` shown for `code`.
 [[nodiscard]] QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& dimension, int code,
                               int zelle);
+// The same where the glyphs go to `ziel`: at a dimension the table cannot take, the byte and
+// bit the layout export ("Exportieren als...", rows from the top, first pixel in bit 7)
+// gives the pixel, or that the code lies outside its range.
+[[nodiscard]] QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& dimension, int code,
+                              int zelle, const Pruefung::Exportziel& ziel);
 
 // Columns from the left edge of the grid after which a byte ends (8, 16, ...), inside a
 // width; where the grid draws its byte boundaries.

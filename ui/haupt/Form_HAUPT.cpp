@@ -907,7 +907,7 @@ void Form_HAUPT::menueBearbeitenAnlegen()
 
 QString Form_HAUPT::zellenTooltip(int zelle) const
 {
-    return Bytelage::tooltip(sitzung_->bild(), sitzung_->dimension(), sitzung_->code(), zelle);
+    return Bytelage::tooltip(sitzung_->bild(), sitzung_->dimension(), sitzung_->code(), zelle, sitzung_->exportziel());
 }
 
 void Form_HAUPT::bytegrenzenZeigen(bool an)

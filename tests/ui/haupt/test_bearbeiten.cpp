@@ -571,6 +571,13 @@ TEST_F(Werkzeuge, TooltipNenntZeileSpalteBytesUndOrt)
     plattform.frageAntworten.push_back(0);
     klick("Command_DIMMENSION2");
     EXPECT_TRUE(fenster->zellenTooltip(0).contains(QStringLiteral("Der Export braucht die Dimension 16x24")));
+    // What "Exportieren als" writes at 8 x 12: cell 0 is the top row's right pixel (column 7),
+    // byte 0, bit 0; cell 8 the next row's, byte 1.
+    EXPECT_TRUE(fenster->zellenTooltip(0).contains(QStringLiteral("Byte 0 von Code 65, Bit 0.")))
+        << fenster->zellenTooltip(0).toStdString();
+    EXPECT_TRUE(fenster->zellenTooltip(8).contains(QStringLiteral("Byte 1 von Code 65, Bit 0.")));
+    fenster->sitzung().layoutCodesSetzen({48, 57});
+    EXPECT_TRUE(fenster->zellenTooltip(0).contains(QStringLiteral("Code 65 liegt außerhalb der Codes 48..57")));
 }
 
 // The remark field refuses what Windows-1252 cannot hold and says which character; a

@@ -11,6 +11,8 @@
 #include "tests/support/Hilfen.hpp"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QFileInfo>
 
 #include <functional>
@@ -381,6 +383,27 @@ TEST_F(Sicherung, TastaturZeichnetOhneMaus)
     EXPECT_FALSE(fenster->isWindowModified());
     EXPECT_EQ(inhalt(datei).substr(0, 5), "16x24");
     EXPECT_NE(inhalt(datei), original);
+}
+
+// The overview says when another program changed the project file, and stops saying it
+// once the editor wrote it again.
+TEST_F(Sicherung, UebersichtSagtFremdeAenderung)
+{
+    aktion("MENUE_UEBERSICHT");
+    QLabel* fremd = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* l = w->findChild<QLabel*>(QStringLiteral("Text_FREMD"))) {
+            fremd = l;
+        }
+    }
+    ASSERT_NE(fremd, nullptr);
+    EXPECT_FALSE(fremd->isVisibleTo(fremd->window()));
+    schreiben(datei, fremdFassung());
+    QTRY_VERIFY_WITH_TIMEOUT(fremd->isVisibleTo(fremd->window()), 5000);
+    EXPECT_TRUE(fremd->text().contains(QStringLiteral("anderen Programm")));
+    plattform.frageAntworten.push_back(1); // overwrite
+    klick("Command_SYMBOL2_speichern");
+    QTRY_VERIFY_WITH_TIMEOUT(!fremd->isVisibleTo(fremd->window()), 5000);
 }
 
 } // namespace

@@ -606,6 +606,13 @@ TEST_F(Flaeche, ZeichenKopierenUndAlsVorlage)
     const std::string a = sitzung().bild().alsBittext();
     EXPECT_EQ(sitzung().satz().SYMBOLE[196], a);
     EXPECT_EQ(sitzung().verlauf().undoText(), QStringLiteral("Zeichen nach 196 kopieren"));
+    const std::string vorher = [this] {
+        sitzung().rueckgaengig();
+        return sitzung().satz().SYMBOLE[196];
+    }();
+    EXPECT_NE(vorher, a);
+    sitzung().wiederholen();
+    EXPECT_EQ(sitzung().satz().SYMBOLE[196], a);
 
     // "Ä" starts from "A": code 196 shown, "A" (65, stored now) beneath it.
     sitzung().symbolSpeichern(65);
