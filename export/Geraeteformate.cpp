@@ -148,8 +148,10 @@ std::vector<int> gewaehlteCodes(const Ausgabe& ausgabe, int hoehe)
         return Hd44780::standardCodes(hoehe);
     }
     std::vector<int> codes;
-    for (int c = ausgabe.codes.erster; c <= ausgabe.codes.letzter; ++c) {
-        codes.push_back(c);
+    const int anzahl = ausgabe.codes.anzahl();
+    codes.reserve(static_cast<std::size_t>(anzahl));
+    for (int i = 0; i < anzahl; ++i) {
+        codes.push_back(ausgabe.codes.code(i));
     }
     return codes;
 }
