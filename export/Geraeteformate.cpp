@@ -131,10 +131,15 @@ Ergebnis<Schriftauszug> geraeteSchrift(const MODUL_ALLGEMEIN::Zeichensatz& satz,
         g.x = box.links;
         g.y = -box.oberkante;
         g.vorschub = box.vorschub;
+        // The box's pixels straight from the bit text (pixel i of the cell, row by row from
+        // the top and each row from the right, is character n - 1 - i), only "1" set.
         g.pixel.resize(static_cast<std::size_t>(box.w * box.h));
+        const char* letztes = text.data() + text.size() - 1;
+        std::uint8_t* p = g.pixel.data();
         for (int z = 0; z < box.h; ++z) {
-            for (int s = 0; s < box.w; ++s) {
-                g.pixel[static_cast<std::size_t>(z * box.w + s)] = bild.pixel(box.y + z, box.x + s) ? 1 : 0;
+            const char* zeile = letztes - (box.y + z) * breite - (breite - 1);
+            for (int s = box.x; s < box.x + box.w; ++s) {
+                *p++ = zeile[s] == '1' ? 1 : 0;
             }
         }
         a.schrift.glyphen.push_back(std::move(g));

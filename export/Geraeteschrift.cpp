@@ -92,15 +92,17 @@ std::optional<Unterschied> vergleichen(const GeraeteSchrift& erwartet, const Ger
 
 void BitSchreiber::schreiben(std::uint32_t wert, int bits)
 {
-    for (int i = bits - 1; i >= 0; --i) {
+    // As many bits at once as the last byte has room for.
+    while (bits > 0) {
         if (frei_ == 0) {
             ziel_.push_back(0);
             frei_ = 8;
         }
-        --frei_;
-        if (((wert >> i) & 1U) != 0) {
-            ziel_.back() = static_cast<std::uint8_t>(ziel_.back() | (1U << frei_));
-        }
+        const int jetzt = std::min(bits, frei_);
+        const std::uint32_t teil = (wert >> (bits - jetzt)) & ((1U << jetzt) - 1U);
+        frei_ -= jetzt;
+        bits -= jetzt;
+        ziel_.back() = static_cast<std::uint8_t>(ziel_.back() | (teil << frei_));
     }
 }
 
@@ -130,9 +132,17 @@ std::optional<std::int32_t> BitLeser::lesenMitVorzeichen(int bits)
 
 void pixelSchreiben(BitSchreiber& bits, const GeraeteGlyphe& g)
 {
+    std::uint32_t akku = 0;
+    int anzahl = 0;
     for (const std::uint8_t p : g.pixel) {
-        bits.schreiben(p != 0 ? 1U : 0U, 1);
+        akku = (akku << 1) | (p != 0 ? 1U : 0U);
+        if (++anzahl == 24) {
+            bits.schreiben(akku, anzahl);
+            akku = 0;
+            anzahl = 0;
+        }
     }
+    bits.schreiben(akku, anzahl);
     bits.abschliessen();
 }
 

@@ -218,6 +218,10 @@ std::vector<Cmap> cmapsPlanen(const std::vector<std::uint32_t>& zeichen)
         Cmap::Art art = Cmap::Art::Bereich;
     };
     const std::size_t n = zeichen.size();
+    // One run without a gap is one range; the search below is for scattered code points.
+    if (n > 0 && zeichen.back() - zeichen.front() == n - 1 && n <= 65535) {
+        return {Cmap{Cmap::Art::Bereich, zeichen.front(), static_cast<std::uint32_t>(n), 1, {}, {}}};
+    }
     std::vector<Weg> bester(n);
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = 0; j <= i; ++j) {
