@@ -1,6 +1,7 @@
 // Speed of the one box function, which every metrics-aware export calls for each glyph:
 // the boxes of all 256 glyphs, from their pictures (what an export holds) and from the
 // bit texts (picture made first), and the proportional rule over the whole set.
+#include "check/Satzvorschau.hpp"
 #include "glyphs/Glyphbox.hpp"
 #include "glyphs/Proportional.hpp"
 #include "project/Projektdatei.hpp"
@@ -92,6 +93,25 @@ void BM_ProjektMitMetrikRundreise(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ProjektMitMetrikRundreise)->Unit(benchmark::kMicrosecond);
+
+// A preview line of 40 characters set with the advances, the grid's draft among them.
+void BM_Satzvorschau40Zeichen(benchmark::State& state)
+{
+    const auto s = satz();
+    Vorschau::Geraetesatz geraet;
+    geraet.breite = 16;
+    geraet.hoehe = 24;
+    for (int code = 0; code < 128; ++code) {
+        geraet.glyphen[static_cast<std::size_t>(code)] = Glyphen::exportBild(s, code);
+    }
+    const std::string text = "Zeichensatz 0123456789 Grundlinie gpqy!?";
+    const Satzvorschau::Entwurf entwurf{'e', Glyphen::Bitmap(16, 24)};
+    for (auto _ : state) {
+        auto b = Satzvorschau::setzen(s, geraet, text, entwurf);
+        benchmark::DoNotOptimize(b.punkte.data());
+    }
+}
+BENCHMARK(BM_Satzvorschau40Zeichen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include "ui/start/QtPlattform.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/bild/UebersichtModell.hpp"
+#include "ui/bild/VorschauZeile.hpp"
+#include "ui/haupt/Zwischenablage.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 #include "ui/zeichenflaeche/Vorlage.hpp"
 
@@ -16,8 +18,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -249,6 +253,41 @@ void BM_UebersichtMalen(benchmark::State& state)
 }
 BENCHMARK(BM_UebersichtMalen)->Arg(0)->Arg(1)->ArgName("neu")->Unit(benchmark::kMillisecond);
 
+// The device preview's line drawn again: 40 characters set with their advances on the
+// baseline, the grid's unstored picture among them, at zoom 1..4 (goal: at most 2 ms),
+// the picture made and handed to the label, then the widget painted.
+void BM_VorschauZeileNeu(benchmark::State& state)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    for (int code = 0; code < 256; ++code) {
+        std::string& s = satz.SYMBOLE[static_cast<std::size_t>(code)];
+        s.assign(384, '0');
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            s[i] = (i * 7 + static_cast<std::size_t>(code)) % 3 == 0 ? '1' : '0';
+        }
+        satz.METRIK.vorschub[static_cast<std::size_t>(code)] = 6 + code % 9;
+    }
+    satz.METRIK.aufstieg = 19;
+    VorschauZeile zeile(satz);
+    zeile.resize(1400, 160);
+    zeile.show();
+    auto* text = zeile.findChild<QLineEdit*>(QStringLiteral("Text_VORSCHAU"));
+    auto* zoom = zeile.findChild<QSpinBox*>(QStringLiteral("Zoom_VORSCHAU"));
+    text->setText(QStringLiteral("Zeichensatz 0123456789 Grundlinie gpqy!?"));
+    zoom->setValue(static_cast<int>(state.range(0)));
+    Glyphen::Bitmap entwurf(16, 24);
+    entwurf.setzen(3, 3, true);
+    zeile.entwurfSetzen('e', entwurf);
+    QCoreApplication::processEvents();
+    QImage bild(zeile.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        zeile.bildNeu();
+        zeile.render(&bild);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+BENCHMARK(BM_VorschauZeileNeu)->DenseRange(1, 4)->ArgName("zoom")->Unit(benchmark::kMicrosecond);
+
 // The drawing surface of the working window, 1600 x 1000 at zoom 32 (the 16 x 24 picture
 // is 512 x 768 screen pixels), with a reference glyph and every guide on.
 struct Zeichenfenster {
@@ -349,6 +388,25 @@ void BM_FlaecheAufBereichAnwenden(benchmark::State& state)
 BENCHMARK(BM_FlaecheAufBereichAnwenden)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// What the editor does each time the clipboard changes, for a picture text and for 100 MB
+// of text another program offers (goal: no parse, no freeze; it used to cost seconds).
+void BM_ZwischenablageGeaendert(benchmark::State& state)
+{
+    const std::size_t bytes = static_cast<std::size_t>(state.range(0));
+    QByteArray text;
+    text.reserve(static_cast<qsizetype>(bytes));
+    while (static_cast<std::size_t>(text.size()) + 17 <= bytes) {
+        text.append("0101010101010101\n");
+    }
+    QMimeData daten;
+    daten.setData(QStringLiteral("text/plain"), text);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Zwischenablage::einfuegbar(&daten));
+    }
+    state.SetLabel(std::to_string(bytes) + " Bytes Text");
+}
+BENCHMARK(BM_ZwischenablageGeaendert)->Arg(24 * 17)->Arg(100 << 20)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

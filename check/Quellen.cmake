@@ -5,6 +5,7 @@ set(QUELLEN
   Verify.cpp
   Diff.cpp
   Vorschau.cpp
+  Satzvorschau.cpp
   LayoutVerify.cpp
   GeraetVerify.cpp
 )

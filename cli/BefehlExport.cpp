@@ -54,12 +54,9 @@ struct Werte {
 // layout option the output is sft2asm's table, byte for byte, with its messages and exit codes.
 void befehlExport(CLI::App& sft, Kontext& kontext)
 {
-    CLI::App* befehl = sft.add_subcommand("export", "Tabelle schreiben: wie sft2asm, oder mit --format, --layout "
-                                                    "und --bit-order als C, bin oder asm in Display-Layouts");
-    befehl->description(
-        "Schreibt die Glyphen eines Zeichensatz-Projekts. Ohne Layout-Optionen die Assembler-Tabelle\n"
-        "OUT_<BREITE>x<HOEHE>.asm wie sft2asm (auch mit --format asm allein); mit --layout, --bit-order,\n"
-        "--codes oder --name, oder mit einem anderen Format, die Bytes im Display-Layout (ohne --layout: rows).");
+    CLI::App* befehl =
+        sft.add_subcommand("export", "Tabelle schreiben: wie sft2asm, oder in einem Format und Byte-Layout aus der "
+                                     "Tabelle der Formate (--format, --layout, --bit-order)");
     auto w = std::make_shared<Werte>();
     layoutOptionenAnmelden(*befehl, w->layout, true);
     befehl->add_option("-o,--output", w->ziel,
@@ -69,7 +66,11 @@ void befehlExport(CLI::App& sft, Kontext& kontext)
     befehl->add_option("--date", w->datum, "Datum im Kopf (sonst aus SOURCE_DATE_EPOCH oder heute, TT.MM.JJJJ)");
     befehl->add_flag("--strict", w->streng, "Warnungen sind Fehler: kein Export, Exit-Status 1");
     befehl->add_option("PROJEKT", w->projekt, "die Projektdatei (.sft)")->required();
-    befehl->footer("Exit-Status: 0 Erfolg, 1 Export abgelehnt oder Datei nicht lesbar/schreibbar, 2 Aufruffehler.");
+    befehl->footer(
+        "Ohne Layout-Optionen die Assembler-Tabelle OUT_<BREITE>x<HOEHE>.asm wie sft2asm, auch mit --format asm\n"
+        "allein. Mit --layout oder --bit-order, mit einem anderen Format, oder mit --codes oder --name (dann\n"
+        "ohne --layout: rows) die Bytes im Display-Layout.\n"
+        "Exit-Status: 0 Erfolg, 1 Export abgelehnt oder Datei nicht lesbar/schreibbar, 2 Aufruffehler.");
     befehl->callback([&kontext, w] { kontext.status = exportieren(kontext, *w); });
 }
 

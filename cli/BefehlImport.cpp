@@ -1,6 +1,7 @@
 #include "cli/Befehl.hpp"
 
 #include "glyphs/Codeauswahl.hpp"
+#include "glyphs/Codeseite.hpp"
 #include "import/Auftrag.hpp"
 
 #include <memory>
@@ -51,7 +52,7 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
     }
     // The option texts as given; read into the order once CLI11 has checked them.
     struct Texte {
-        std::string dimension, basis, offset, codes;
+        std::string dimension, basis, offset, codes, codeseite;
         int pixel = 0, strike = 0;
     };
     auto texte = std::make_shared<Texte>();
@@ -79,6 +80,14 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
                      "nur diese Codes übernehmen: Liste aus Codes und Bereichen, dezimal oder 0x hexadezimal, "
                      "etwa 32-126,0xC4,0xD6")
         ->check(grundPruefer(Codeauswahl::listeLesen, "LISTE"));
+    befehl->add_option("--code-page", texte->codeseite,
+                       "Codeseite der Codes (" + Glyphen::codeseitenNamen() +
+                           "); sonst die einer BDF-Datei dieses Programms, sonst die der Basis")
+        ->check([](const std::string& t) {
+            return Glyphen::codeseiteAusName(t) ? std::string{}
+                                                : "unbekannte Codeseite \"" + t + "\" (m\xC3\xB6glich: " +
+                                                      Glyphen::codeseitenNamen() + ")";
+        });
     befehl->add_option("-o,--output", auftrag->ausgabe, "das Projekt, das geschrieben wird; \"-\": die Standardausgabe")
         ->required()
         ->type_name("DATEI");
@@ -104,6 +113,9 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
         }
         if (befehl->count("--offset") > 0) {
             a.optionen.versatz = *Import::versatzLesen(t.offset);
+        }
+        if (befehl->count("--code-page") > 0) {
+            a.optionen.codeseite = Glyphen::codeseiteAusName(t.codeseite);
         }
         if (befehl->count("--codes") > 0) {
             const auto codes = *Codeauswahl::listeLesen(t.codes);

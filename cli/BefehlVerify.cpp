@@ -34,6 +34,9 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
         const auto fehler = [&kontext](int status, const std::string& text) {
             kontext.status = melden(kontext, "verify", status, text);
         };
+        if (*projekt == "-" && *tabelle == "-") {
+            return fehler(AUFRUF_FEHLER, "nur eine der beiden Dateien kann \"-\" sein");
+        }
         std::optional<Verify::LayoutPruefling> pruefling;
         std::optional<Export::Ausgabe> ausgabe;
         if (!layout->seedTabelle()) {

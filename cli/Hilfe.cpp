@@ -39,6 +39,26 @@ namespace {
         return text.substr(0, p) + "\xE2\x80\x9E" + wert + "\xE2\x80\x9C liegt nicht zwischen " + trim(von) +
                " und " + trim(bis);
     }
+    // "Could not convert: --scale = abc", "The value x is not an allowed value for --y",
+    // "--grid: too many inputs for a flag", "--grid: Should be true/false or a number".
+    if (text.rfind("Could not convert: ", 0) == 0) {
+        const auto gleich = text.find(" = ");
+        const std::string name = text.substr(19, gleich == std::string::npos ? std::string::npos : gleich - 19);
+        const std::string wert = gleich == std::string::npos ? std::string{} : text.substr(gleich + 3);
+        return name + ": \xE2\x80\x9E" + wert + "\xE2\x80\x9C ist keine Zahl";
+    }
+    if (text.rfind("The value ", 0) == 0) {
+        const auto p = text.find(" is not an allowed value for ");
+        if (p != std::string::npos) {
+            return text.substr(p + 29) + ": \xE2\x80\x9E" + text.substr(10, p - 10) + "\xE2\x80\x9C ist nicht erlaubt";
+        }
+    }
+    if (const auto p = text.find(": too many inputs for a flag"); p != std::string::npos) {
+        return text.substr(0, p) + " ist ein Schalter und nimmt keinen Wert";
+    }
+    if (const auto p = text.find(": Should be true/false or a number"); p != std::string::npos) {
+        return text.substr(0, p) + ": nur true, false oder eine Zahl";
+    }
     if (const auto p = text.find("Failed parsing "); p != std::string::npos) {
         return text.substr(0, text.find(':')) + ": keine Zahl";
     }
@@ -77,6 +97,14 @@ std::string deutsch(const CLI::ParseError& e)
         }
         const auto p = text.find(" is required");
         return "Pflichtangabe fehlt: " + (p == std::string::npos ? text : text.substr(0, p));
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr &&
+        text.find("disallowed flag override") != std::string::npos) {
+        return text.substr(0, text.find(' ')) + " ist ein Schalter und nimmt keinen Wert";
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr &&
+        (text.find("At Most") != std::string::npos || text.find("Expected exactly") != std::string::npos)) {
+        return "falsche Anzahl Werte: " + text.substr(0, text.find(':'));
     }
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
         const auto p = text.find(':');

@@ -41,6 +41,7 @@ void layoutOptionenAnmelden(CLI::App& app, LayoutOptionen& o, bool mitName)
     app.add_option("--columns", o.spalten, "PNG: Zellen je Zeile des Bogens (ohne Angabe: 16)");
     app.add_option("--scale", o.skala, "PNG: Bildpixel je Glyphenpixel, 1 bis 64 (ohne Angabe: 1)");
     app.add_flag("--grid", o.gitter, "PNG: 1 Pixel breite graue Linien zwischen den Zellen");
+    app.add_flag("--keep-empty", o.leereBehalten, "BDF: auch leere und vorbelegte Zeichen schreiben");
     if (mitName) {
         app.add_option("--name", o.name, "Name des Arrays und der Marke, ein C-Bezeichner (ohne Angabe: zeichensatz)");
     }
@@ -83,6 +84,10 @@ Ergebnis<Export::Ausgabe> layoutOptionenLesen(const LayoutOptionen& o)
     if ((o.spalten || o.skala || o.gitter) && a.format != Export::Format::Png) {
         return E::fehler("--columns, --scale und --grid gelten nur f\xC3\xBCr --format png");
     }
+    if (o.leereBehalten && a.format != Export::Format::Bdf) {
+        return E::fehler("--keep-empty gilt nur f\xC3\xBCr --format bdf");
+    }
+    a.leereBehalten = o.leereBehalten;
     a.spalten = o.spalten.value_or(a.spalten);
     a.skala = o.skala.value_or(a.skala);
     a.gitter = o.gitter;

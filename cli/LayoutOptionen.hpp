@@ -22,12 +22,13 @@ struct LayoutOptionen {
     std::optional<int> spalten;
     std::optional<int> skala;
     bool gitter = false;
+    bool leereBehalten = false; // BDF
 
     // No layout asked for: the seed's table ("--format asm" alone is that table too). A range
     // or a name asks for the default layout, rows.
     [[nodiscard]] bool seedTabelle() const
     {
-        return !layout && !bitfolge && !codes && !name && !spalten && !skala && !gitter &&
+        return !layout && !bitfolge && !codes && !name && !spalten && !skala && !gitter && !leereBehalten &&
                (!format || *format == "asm");
     }
 };

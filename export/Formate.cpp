@@ -2,6 +2,7 @@
 
 #include "export/Geraeteformate.hpp"
 #include "export/Modul_ZAHLEN.hpp"
+#include "export/Bdf.hpp"
 #include "export/Namenstabelle.hpp"
 #include "export/Png.hpp"
 #include "export/Psf.hpp"
@@ -548,9 +549,31 @@ struct Kodiert {
 }
 
 // The code page the formats that name characters follow.
-[[nodiscard]] Glyphen::Codeseite codeseiteDes(const MODUL_ALLGEMEIN::Zeichensatz& /*satz*/)
+[[nodiscard]] Glyphen::Codeseite codeseiteDes(const MODUL_ALLGEMEIN::Zeichensatz& satz)
 {
-    return Glyphen::STANDARD_CODESEITE;
+    return satz.METRIK.codeseite;
+}
+
+[[nodiscard]] Ergebnis<std::string> bdfEintragSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    std::string name = ausgabe.quelle;
+    if (const auto punkt = name.rfind('.'); punkt != std::string::npos && punkt > 0) {
+        name.resize(punkt);
+    }
+    return bdfSchreiben(satz, {ausgabe.codes, ausgabe.leereBehalten, name});
+}
+
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> bdfEintragDecodieren(const Formateintrag& /*eintrag*/,
+                                                                          std::string_view inhalt,
+                                                                          const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    return bdfDecodieren(inhalt, breite, hoehe, ausgabe.codes);
+}
+
+// A font source: what a device gets depends on the tool that converts it.
+[[nodiscard]] std::size_t keineGeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& /*satz*/, const Ausgabe& /*ausgabe*/)
+{
+    return 0;
 }
 
 [[nodiscard]] Ergebnis<std::string> psf2Schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
@@ -655,6 +678,8 @@ constexpr Formateintrag FORMATE[] = {
      cSchreiben,   cLesen,   layoutDecodieren, layoutGeraeteBytes, true, nullptr},
     {Format::Bin, "bin", ".bin", "Bin\xC3\xA4r (.bin)",   "die Bytes selbst, wie sie im Flash stehen",
      binSchreiben, binLesen, layoutDecodieren, layoutGeraeteBytes, true, nullptr},
+    {Format::Bdf, "bdf", ".bdf", "BDF 2.1 (.bdf)", "X11-Bitmapschrift BDF 2.1 mit Unicode, Vorschub und engem Rahmen (--keep-empty)",
+     bdfEintragSchreiben, keineBytes, bdfEintragDecodieren, keineGeraeteBytes, false, nullptr},
     {Format::Psf, "psf", ".psf", "Konsolenschrift PSF2 (.psf)", "Linux-Konsolenschrift PSF2 mit Unicode-Tabelle (setfont)",
      psf2Schreiben, psfBytesLesen, psfEintragDecodieren, psf2GeraeteBytes, false, nullptr},
     {Format::Psf1, "psf1", ".psf", "Konsolenschrift PSF1 (.psf)", "PSF1 f\xC3\xBCr 8 Pixel breite Zeichen bis 32 Pixel H\xC3\xB6he",

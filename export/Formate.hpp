@@ -16,7 +16,7 @@
 // assembler; and the bytes read back out of each, for verifying.
 namespace Export {
 
-enum class Format { Asm, C, Bin, Psf, Psf1, Png, Gfx, Lvgl, LvglBin, Hd44780 };
+enum class Format { Asm, C, Bin, Bdf, Psf, Psf1, Png, Gfx, Lvgl, LvglBin, Hd44780 };
 
 struct Ausgabe;
 
@@ -37,6 +37,8 @@ struct Ausgabe {
     int spalten = 16;
     int skala = 1;
     bool gitter = false;
+    // BDF: empty and preset glyphs are written too.
+    bool leereBehalten = false;
 };
 
 // One output format: everything the command line, verify, lint and the export dialog need

@@ -85,7 +85,8 @@ Ergebnis<std::string> psfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, Psf
     s.append(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     for (int c = 0; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
         if (c >= codes.erster && c <= codes.letzter) {
-            for (const char32_t z : Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(c)).alle()) {
+            const auto liste = Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(c));
+            for (const char32_t z : liste.alle()) {
                 if (version == PsfVersion::Psf2) {
                     Glyphen::utf8Anhaengen(s, z);
                 } else {

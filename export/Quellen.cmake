@@ -18,4 +18,5 @@ set(QUELLEN
   Psf.cpp
   Bogen.cpp
   Png.cpp
+  Bdf.cpp
 )

@@ -91,6 +91,9 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
                          " hat Glyphen von 16 × 24 Pixeln; die Dimension ist " + dimensionsText(breite, hoehe) + ".");
     }
 
+    const Glyphen::Codeseite seite = o.codeseite.value_or(schrift.eigeneCodeseite().value_or(ziel.METRIK.codeseite));
+    schrift.codeseiteWaehlen(seite);
+    ziel.METRIK.codeseite = seite;
     Importiert ergebnis;
     ergebnis.bericht.schrift = schrift.beschreibung();
     ergebnis.bericht.kodierung = schrift.kodierung();

@@ -23,6 +23,9 @@ struct Optionen {
     // grid's height.
     std::optional<int> schnittHoehe{};
     Versatz versatz{};
+    // The code page whose characters the codes stand for; without it the font's own (a BDF
+    // this program wrote names it), else the target's. The result keeps it.
+    std::optional<Glyphen::Codeseite> codeseite{};
     // Only these codes are taken; the others keep what the target holds.
     int von = 0;
     int bis = 255;

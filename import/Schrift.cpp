@@ -1,6 +1,7 @@
 #include "import/Schrift.hpp"
 
 #include "export/Tabelle.hpp"
+#include "glyphs/Codeseite.hpp"
 #include "glyphs/Windows1252.hpp"
 #include "import/Einlesen.hpp"
 #include "import/Psf.hpp"
@@ -64,6 +65,7 @@ struct Schrift::Impl {
     std::string name;
     Schriftdaten daten{std::string{}}; // FreeType reads the faces from here; must outlive them
     Quelle quelle = Quelle::FreeType;
+    Glyphen::Codeseite seite = Glyphen::STANDARD_CODESEITE;
 
     PsfSchrift psf;
 
@@ -149,7 +151,7 @@ struct Schrift::Impl {
 
     [[nodiscard]] FT_UInt glyphIndex(int code) const
     {
-        const auto zeichen = Glyphen::windows1252(static_cast<std::uint8_t>(code));
+        const auto zeichen = Glyphen::zeichen(seite, static_cast<std::uint8_t>(code));
         if (!zeichen || aktiv->charmap == nullptr) {
             return 0;
         }
@@ -233,10 +235,10 @@ struct Schrift::Impl {
     {
         std::optional<int> glyph;
         if (psf.hatTabelle) {
-            if (const auto zeichen = Glyphen::windows1252(static_cast<std::uint8_t>(code))) {
+            if (const auto zeichen = Glyphen::zeichen(seite, static_cast<std::uint8_t>(code))) {
                 glyph = psf.glyphFuer(*zeichen);
             }
-        } else if (code < psf.anzahl && Glyphen::windows1252(static_cast<std::uint8_t>(code))) {
+        } else if (code < psf.anzahl && Glyphen::zeichen(seite, static_cast<std::uint8_t>(code))) {
             glyph = code;
         }
         if (!glyph || *glyph < 0 || *glyph >= psf.anzahl) {
@@ -336,6 +338,25 @@ const std::string& Schrift::name() const
 Schrift::Art Schrift::art() const
 {
     return impl_->quelle == Impl::Quelle::FreeType && impl_->umriss ? Art::Umriss : Art::Bitmap;
+}
+
+void Schrift::codeseiteWaehlen(Glyphen::Codeseite seite)
+{
+    impl_->seite = seite;
+}
+
+std::optional<Glyphen::Codeseite> Schrift::eigeneCodeseite() const
+{
+    if (impl_->quelle != Impl::Quelle::FreeType) {
+        return std::nullopt;
+    }
+    for (FT_Face f : impl_->flaechen) {
+        BDF_PropertyRec p{};
+        if (FT_Get_BDF_Property(f, "CODEPAGE", &p) == 0 && p.type == BDF_PROPERTY_TYPE_ATOM && p.u.atom != nullptr) {
+            return Glyphen::codeseiteAusName(p.u.atom);
+        }
+    }
+    return std::nullopt;
 }
 
 bool Schrift::istTabelle() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "import/Einlesen.hpp"
 #include "import/Platzierung.hpp"
@@ -63,8 +64,13 @@ public:
     [[nodiscard]] Status schnittWaehlen(int index);
     [[nodiscard]] Status pixelGroesseSetzen(int pixel);
 
-    // The glyph of a code in the chosen size: looked up by the code's Windows-1252
-    // character, or by the font's own encoding when it has no Unicode map. Nothing when
+    // The code page the following glyphs are looked up by (Windows-1252 until chosen).
+    void codeseiteWaehlen(Glyphen::Codeseite seite);
+    // The code page the font says its characters came from (our BDF's CODEPAGE property).
+    [[nodiscard]] std::optional<Glyphen::Codeseite> eigeneCodeseite() const;
+
+    // The glyph of a code in the chosen size: looked up by the code's character on the
+    // chosen code page, or by the font's own encoding when it has no Unicode map. Nothing when
     // the font has none. The pixels stay valid until the next call.
     [[nodiscard]] std::optional<GlyphBild> glyph(int code);
 

@@ -53,6 +53,7 @@ public:
     [[nodiscard]] bool nimm(std::string_view stueck)
     {
         std::size_t i = 0;
+        std::size_t lf = stueck.find('\n'); // the next LF at or after i, found once per LF
         while (i < stueck.size() && !fertig()) {
             if (nachCr_) {
                 // The LF of a CR LF belongs to the line the CR ended.
@@ -63,7 +64,13 @@ public:
                 }
                 continue;
             }
-            const auto ende = stueck.find_first_of("\r\n", i);
+            // Two single-byte searches (memchr) instead of one for either byte, which looks at
+            // each byte in turn: a gigabyte line is read at the disk's speed.
+            if (lf != std::string_view::npos && lf < i) {
+                lf = stueck.find('\n', i);
+            }
+            const auto cr = stueck.substr(0, lf).find('\r', i);
+            const auto ende = cr != std::string_view::npos ? cr : lf;
             inhalt(stueck.substr(i, ende == std::string_view::npos ? std::string_view::npos : ende - i));
             if (ende == std::string_view::npos || nullByte_ || nachNull_) {
                 break;

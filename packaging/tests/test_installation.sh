@@ -56,6 +56,7 @@ installation_pruefen() {
     }
 
     local erwartet=(bin/sft2asm share/man/man1/sft2asm.1.gz bin/sft share/man/man1/sft.1.gz
+        share/bash-completion/completions/sft
         share/doc/zeichensatz-editor/copyright share/doc/zeichensatz-editor/changelog.gz)
     if [ "$mit_ui" = 1 ]; then
         erwartet+=(bin/zeichensatz share/man/man1/zeichensatz.1.gz share/applications/zeichensatz.desktop
@@ -69,6 +70,15 @@ installation_pruefen() {
             fail "nicht ausführbar: $f"
         fi
     done
+
+    # The installed bash completion completes the formats of the table.
+    local vervollstaendigung=$prefix/share/bash-completion/completions/sft
+    if [ -e "$vervollstaendigung" ]; then
+        local formate
+        formate=$(bash -c 'source "$1"; COMP_WORDS=(sft export --format ""); COMP_CWORD=3; _sft; echo "${COMPREPLY[*]}"' \
+            _ "$vervollstaendigung")
+        [[ " $formate " == *" asm "* && " $formate " == *" bin "* ]] || fail "Vervollständigung der Formate: $formate"
+    fi
 
     # The installed sft2asm on a project, run from a folder of its own so the default name lands there.
     mkdir "$tmp/arbeit"
@@ -212,7 +222,7 @@ deb_pruefen() {
     inhalt=$(dpkg-deb -c "$deb" | awk '{print $NF}')
     local doku=./usr/share/doc/zeichensatz-editor
     local dateien=(./usr/bin/sft2asm ./usr/share/man/man1/sft2asm.1.gz ./usr/bin/sft ./usr/share/man/man1/sft.1.gz
-        "$doku/copyright" "$doku/changelog.gz")
+        ./usr/share/bash-completion/completions/sft "$doku/copyright" "$doku/changelog.gz")
     if [ "$mit_ui" = 1 ]; then
         dateien+=(./usr/bin/zeichensatz ./usr/share/man/man1/zeichensatz.1.gz ./usr/share/applications/zeichensatz.desktop
             ./usr/share/icons/hicolor/scalable/apps/zeichensatz.svg ./usr/share/mime/packages/zeichensatz.xml)

@@ -65,6 +65,10 @@ TEST(Sft, AufruffehlerMitStatusZweiUndDeutscherMeldung)
         {{"show", "a.sft", "--bogus"}, "sft show: unbekannte Option: --bogus"},
         {{"import", "--pixel-size", "0", "-o", "x.sft", "f.ttf"},
          "sft import: ung\xC3\xBCltiger Wert: --pixel-size: \xE2\x80\x9E" "0\xE2\x80\x9C liegt nicht zwischen 1 und 1000"},
+        {{"export", "--format", "png", "--scale", "abc", "a.sft"},
+         "sft export: ung\xC3\xBCltiger Wert: --scale: \xE2\x80\x9E" "abc\xE2\x80\x9C ist keine Zahl"},
+        {{"import", "--dimension", "24x24", "-o", "x.sft", "f.ttf"},
+         "sft import: ung\xC3\xBCltiger Wert: --dimension: 24x24 sind 576 Pixel, das Raster fasst h\xC3\xB6" "chstens 512"},
         {{"import", "--pixel-size", "9", "--strike", "9", "-o", "x.sft", "f.ttf"},
          "sft import: --pixel-size und --strike schlie\xC3\x9F" "en einander aus"},
     };
@@ -96,7 +100,7 @@ TEST(Sft, BashVervollstaendigungAusDenOptionen)
     };
     const std::vector<Fall> faelle{
         {"sft ''", "help export show import verify lint diff metrics size completion --help --version"},
-        {"sft export --format ''", "asm c bin psf psf1 png gfx lvgl lvgl-bin hd44780"},
+        {"sft export --format ''", "asm c bin bdf psf psf1 png gfx lvgl lvgl-bin hd44780"},
         {"sft verify --layout ''", "rows columns pages"},
         {"sft lint --bit-order ''", "msb lsb"},
         {"sft export --co", "--codes --columns"},

@@ -118,6 +118,7 @@ TEST(SftStroeme, ExitStatusWieCmpUndDiff)
         {{"diff", PROJEKT, PROJEKT}, 0},
         {{"diff", PROJEKT, fehlt}, 2},
         {{"diff", "-", "-"}, 2},
+        {{"verify", "-", "-"}, 2},
         {{"lint", fehlt}, 2},
         {{"lint", ordner.datei("binaer.sft")}, 2},
         {{"lint", "--format", "hex", PROJEKT}, 2},

@@ -332,7 +332,11 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
         const auto glyphen = Export::decodieren(e.format, *text, a, 8, 9);
         ASSERT_TRUE(glyphen) << e.name << ": " << glyphen.meldung();
         EXPECT_EQ(*glyphen, *Export::glyphenLesen(acht, codes)) << e.name;
-        EXPECT_LT(e.geraeteBytes(acht, a), e.geraeteBytes(hoch, a)) << e.name;
+        if (e.format == Format::Bdf) {
+            EXPECT_EQ(e.geraeteBytes(acht, a), 0U) << "a font source: the converting tool decides";
+        } else {
+            EXPECT_LT(e.geraeteBytes(acht, a), e.geraeteBytes(hoch, a)) << e.name;
+        }
     }
     const auto falsch = Export::formatLesen("pdf");
     ASSERT_FALSE(falsch);

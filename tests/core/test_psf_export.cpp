@@ -75,7 +75,8 @@ TEST(PsfExport, ImportLiestJedeSeiteZurueck)
             ASSERT_EQ(gelesen->anzahl, 256);
             for (int c = 0; c < 256; ++c) {
                 const auto code = static_cast<std::uint8_t>(c);
-                for (const char32_t z : Glyphen::alleZeichen(seite, code).alle()) {
+                const auto liste = Glyphen::alleZeichen(seite, code);
+                for (const char32_t z : liste.alle()) {
                     EXPECT_EQ(gelesen->glyphFuer(z), c) << Glyphen::codeseitenName(seite) << " code " << c;
                 }
             }

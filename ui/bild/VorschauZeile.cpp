@@ -11,6 +11,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int RAND = 4;
@@ -35,6 +38,10 @@ VorschauZeile::VorschauZeile(const MODUL_ALLGEMEIN::Zeichensatz& satz, QWidget* 
     Text_VORSCHAU_MELDUNG = new QLabel(this);
     Text_VORSCHAU_MELDUNG->setObjectName(QStringLiteral("Text_VORSCHAU_MELDUNG"));
     Text_VORSCHAU_MELDUNG->setWordWrap(true);
+    Text_VORSCHAU_ENTWURF = new QLabel(
+        QStringLiteral("Gelb hinterlegt: das Bild im Raster, noch nicht gespeichert."), this);
+    Text_VORSCHAU_ENTWURF->setObjectName(QStringLiteral("Text_VORSCHAU_ENTWURF"));
+    Text_VORSCHAU_ENTWURF->hide();
 
     auto* eingabe = new QHBoxLayout;
     auto* titel = new QLabel(QStringLiteral("Vorschau wie im Ger\u00e4t:"), this);
@@ -47,6 +54,7 @@ VorschauZeile::VorschauZeile(const MODUL_ALLGEMEIN::Zeichensatz& satz, QWidget* 
     spalte->addLayout(eingabe);
     spalte->addWidget(Text_VORSCHAU_MELDUNG);
     spalte->addWidget(Bild_VORSCHAU);
+    spalte->addWidget(Text_VORSCHAU_ENTWURF);
 
     connect(Text_VORSCHAU, &QLineEdit::textChanged, this, &VorschauZeile::bildNeu);
     connect(Zoom_VORSCHAU, &QSpinBox::valueChanged, this, &VorschauZeile::bildNeu);
@@ -82,36 +90,78 @@ QImage VorschauZeile::bild() const
     return bild_;
 }
 
+void VorschauZeile::entwurfSetzen(int code, const Glyphen::Bitmap& bild)
+{
+    std::optional<Satzvorschau::Entwurf> neu;
+    if (code >= 0) {
+        neu = Satzvorschau::Entwurf{code, bild};
+    }
+    const bool gleich = neu.has_value() == entwurf_.has_value() &&
+                        (!neu || (neu->code == entwurf_->code && neu->bild == entwurf_->bild));
+    if (!gleich) {
+        entwurf_ = std::move(neu);
+        bildNeu();
+    }
+}
+
 void VorschauZeile::bildNeu()
 {
     if (!glyphen_) {
         bild_ = QImage();
+        satzbild_ = {};
         Bild_VORSCHAU->clear();
+        Text_VORSCHAU_ENTWURF->hide();
         return;
     }
     const int zoom = Zoom_VORSCHAU->value();
-    const auto zeile = Vorschau::zeile(*glyphen_, Ansi::alsBytes(Text_VORSCHAU->text()));
-    const int b = glyphen_->breite;
-    const int h = glyphen_->hoehe;
-    const int anzahl = std::max<int>(static_cast<int>(zeile.size()), 1);
-    bild_ = QImage(anzahl * b * zoom + 2 * RAND, h * zoom + 2 * RAND, QImage::Format_RGB32);
+    satzbild_ = Satzvorschau::setzen(satz_, *glyphen_, Ansi::alsBytes(Text_VORSCHAU->text()), entwurf_);
+    const Satzvorschau::Satzbild& s = satzbild_;
+    bild_ = QImage(std::max(s.breite, 1) * zoom + 2 * RAND, s.hoehe * zoom + 2 * RAND, QImage::Format_RGB32);
     bild_.fill(Qt::white);
-    QPainter maler(&bild_);
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const int links = RAND + static_cast<int>(i) * b * zoom;
-        if (!zeile[i]) {
-            maler.setPen(QColor(150, 150, 150));
-            maler.drawRect(links, RAND, b * zoom - 1, h * zoom - 1);
-            continue;
+    // The colour of each kind of point, in the order of Satzvorschau::Punkt; a code the export
+    // does not hold is a frame.
+    const std::array<QRgb, 5> farbe{QColor(Qt::white).rgb(), QColor(Qt::black).rgb(), ENTWURF_GRUND.rgb(),
+                                    ENTWURF.rgb(), QColor(Qt::white).rgb()};
+    // The baseline runs along the top of the first row under it, on the ground only, so
+    // every pixel of a glyph stays as the device draws it.
+    const int grundlinie = RAND + s.grundlinie * zoom;
+    const QRgb linie = GRUNDLINIE.rgb();
+    bool mitEntwurf = false;
+    for (int z = 0; z < s.hoehe; ++z) {
+        auto* erste = reinterpret_cast<QRgb*>(bild_.scanLine(RAND + z * zoom)) + RAND;
+        for (int x = 0; x < s.breite; ++x) {
+            const Satzvorschau::Punkt p = s.punkt(z, x);
+            mitEntwurf = mitEntwurf || p == Satzvorschau::Punkt::EntwurfFrei || p == Satzvorschau::Punkt::EntwurfGesetzt;
+            std::fill_n(erste + x * zoom, zoom, farbe[static_cast<std::size_t>(p)]);
         }
-        for (int z = 0; z < h; ++z) {
-            for (int s = 0; s < b; ++s) {
-                if (zeile[i]->pixel(z, s)) {
-                    maler.fillRect(links + s * zoom, RAND + z * zoom, zoom, zoom, Qt::black);
-                }
+        for (int k = 1; k < zoom; ++k) {
+            std::copy_n(erste, s.breite * zoom, reinterpret_cast<QRgb*>(bild_.scanLine(RAND + z * zoom + k)) + RAND);
+        }
+    }
+    if (grundlinie < bild_.height()) {
+        auto* reihe = reinterpret_cast<QRgb*>(bild_.scanLine(grundlinie));
+        const QRgb schwarz = farbe[1];
+        const QRgb blau = farbe[3];
+        for (int x = RAND; x < RAND + s.breite * zoom; ++x) {
+            if (reihe[x] != schwarz && reihe[x] != blau) {
+                reihe[x] = linie;
             }
         }
     }
+    QPainter maler(&bild_);
+    maler.setPen(STIFT);
+    for (std::size_t i = 0; i + 1 < s.stifte.size(); ++i) {
+        if (s.punkte.empty() || s.punkt(0, s.stifte[i]) != Satzvorschau::Punkt::Fehlt) {
+            continue;
+        }
+        maler.drawRect(RAND + s.stifte[i] * zoom, RAND, glyphen_->breite * zoom - 1, s.hoehe * zoom - 1);
+    }
+    // The pen's positions as ticks in the margin under the line.
+    const int unten = RAND + s.hoehe * zoom;
+    for (const int stift : s.stifte) {
+        maler.fillRect(RAND + stift * zoom, unten + 1, 1, RAND - 1, STIFT);
+    }
     maler.end();
     Bild_VORSCHAU->setPixmap(QPixmap::fromImage(bild_));
+    Text_VORSCHAU_ENTWURF->setVisible(mitEntwurf);
 }

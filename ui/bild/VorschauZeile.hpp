@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/Satzvorschau.hpp"
 #include "check/Vorschau.hpp"
 #include "export/Tabelle.hpp"
 #include "glyphs/Zeichensatz.hpp"
@@ -13,9 +14,12 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 
-// A line of text drawn with the font as the device draws it: from the bytes the export
-// would write, decoded back, never from the bit texts. A code the table does not hold is
-// an empty frame; when the export would refuse, the line says why instead.
+// A line of text set with the font as the device sets it: the glyphs from the bytes the
+// export would write, decoded back, never from the bit texts; each cell at the pen on one
+// baseline (a red line), the pen moving by the glyph's advance (grey ticks under the line).
+// The grid's picture of its code, when it differs from the stored glyph, stands in its place
+// on a yellow ground; a code the export does not hold is a grey cell. When the export would
+// refuse, the line says why instead.
 class VorschauZeile : public QWidget {
     Q_OBJECT
 
@@ -27,19 +31,34 @@ public:
     // The export the device gets: the table, or a layout export's range at the set's size.
     void zielSetzen(const Pruefung::Exportziel& ziel);
 
+    // The grid's picture of `code`, not yet stored; a code below 0: none.
+    void entwurfSetzen(int code, const Glyphen::Bitmap& bild);
+
     // What the picture shows, at the chosen zoom; null when there is nothing to show.
     [[nodiscard]] QImage bild() const;
+    // The line as it was set for the picture.
+    [[nodiscard]] const Satzvorschau::Satzbild& satzbild() const { return satzbild_; }
 
-private:
+    // The picture drawn again (what the benchmark times).
     void bildNeu();
 
+    static inline const QColor GRUNDLINIE{220, 0, 0};
+    static inline const QColor STIFT{120, 120, 120};
+    static inline const QColor ENTWURF_GRUND{255, 240, 170};
+    static inline const QColor ENTWURF{0, 70, 200};
+    static inline const QColor FEHLT{225, 225, 225};
+
+private:
     const MODUL_ALLGEMEIN::Zeichensatz& satz_;
     std::optional<Vorschau::Geraetesatz> glyphen_{};
     Pruefung::Exportziel ziel_{};
+    std::optional<Satzvorschau::Entwurf> entwurf_{};
+    Satzvorschau::Satzbild satzbild_{};
     QImage bild_{};
 
     QLineEdit* Text_VORSCHAU = nullptr;
     QSpinBox* Zoom_VORSCHAU = nullptr;
     QLabel* Bild_VORSCHAU = nullptr;
     QLabel* Text_VORSCHAU_MELDUNG = nullptr;
+    QLabel* Text_VORSCHAU_ENTWURF = nullptr;
 };

@@ -145,7 +145,7 @@ void ExportierenAls::aufbauen()
     bytes_ = benannt(new QListWidget, "lstBytes");
     bytes_->setFont(QFont(QStringLiteral("Courier")));
     bytes_->setMinimumWidth(380);
-    auto* vorschau = benannt(new QGroupBox(QStringLiteral("Zeichen im Raster")), "grpZeichen");
+    auto* vorschau = benannt(new QGroupBox(QStringLiteral("Glyphe im Raster")), "grpZeichen");
     auto* rechts = new QVBoxLayout(vorschau);
     rechts->addWidget(zeichen_);
     rechts->addLayout(bilder, 2);

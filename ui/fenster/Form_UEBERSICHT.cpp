@@ -246,10 +246,15 @@ void Form_UEBERSICHT::rasterGeaendert()
     const int code = sitzung_.code();
     if (code < 0 || code >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
         modell_->aktuellSetzen(-1, false);
+        Vorschau->entwurfSetzen(-1, {});
         return;
     }
+
     const MODUL_ALLGEMEIN::Dimension& d = sitzung_.dimension();
     const auto gespeichert = Glyphen::Bitmap::ausBittext(satz_.SYMBOLE[static_cast<std::size_t>(code)], d.BREITE,
                                                          d.HOEHE, Glyphen::Regel::Zeichnen);
-    modell_->aktuellSetzen(code, sitzung_.bild() != gespeichert);
+    const bool geaendert = sitzung_.bild() != gespeichert;
+    modell_->aktuellSetzen(code, geaendert);
+    // The preview sets the grid's picture where it is not what is stored.
+    Vorschau->entwurfSetzen(geaendert ? code : -1, sitzung_.bild());
 }

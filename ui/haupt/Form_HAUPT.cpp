@@ -857,7 +857,7 @@ void Form_HAUPT::menueBearbeitenAnlegen()
     // A disabled entry says why in its tooltip, so Ctrl+V doing nothing is not a riddle.
     bearbeiten->setToolTipsVisible(true);
     const auto einfuegbar = [this, ablage] {
-        const bool ok = Zwischenablage::lesen(ablage->mimeData()).has_value();
+        const bool ok = Zwischenablage::einfuegbar(ablage->mimeData());
         MENUE_EINFUEGEN->setEnabled(ok);
         MENUE_EINFUEGEN->setToolTip(ok ? QStringLiteral("Einfügen") : Zwischenablage::keineGlyphe(ablage->mimeData()));
     };

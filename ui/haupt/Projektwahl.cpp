@@ -6,7 +6,26 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace Projektwahl {
+
+QString warnung(const QString& pfad, const std::vector<std::string>& hinweise)
+{
+    if (hinweise.empty()) {
+        return {};
+    }
+    QString text = QStringLiteral("Warnung beim Lesen von ") + pfad + QLatin1Char(':');
+    // A hostile file may have thousands; the first ones tell what is wrong.
+    constexpr std::size_t HOECHSTENS = 10;
+    for (std::size_t i = 0; i < std::min(hinweise.size(), HOECHSTENS); ++i) {
+        text += QStringLiteral("\n") + QString::fromStdString(hinweise[i]);
+    }
+    if (hinweise.size() > HOECHSTENS) {
+        text += QStringLiteral("\n... und %1 weitere").arg(hinweise.size() - HOECHSTENS);
+    }
+    return text + QStringLiteral("\nDas nächste Speichern schreibt das Projekt, wie der Editor es jetzt zeigt.");
+}
 
 Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QString& pfad, const QString& titel)
 {
@@ -27,12 +46,7 @@ Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QStr
             return e;
         }
         e.art = Art::Geladen;
-        if (!hinweise.empty()) {
-            e.meldung = QStringLiteral("Die Glyphen sind geladen; diese Metrikzeilen wurden übersprungen:");
-            for (const auto& h : hinweise) {
-                e.meldung += QLatin1Char('\n') + QString::fromStdString(h);
-            }
-        }
+        e.meldung = warnung(pfad, hinweise);
     } else {
         e.art = Art::Neu;
     }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 // What a file chosen with "PROJEKT-Datei laden / anlegen" becomes, decided in one place:
 // loaded, a new project, or refused with the reason.
 namespace Projektwahl {
@@ -16,10 +19,14 @@ struct Entscheidung {
     // project file and name set); Abgelehnt: the set unchanged.
     MODUL_ALLGEMEIN::Zeichensatz satz{};
     // Abgelehnt: the message to show; nothing changes then, so no later save overwrites a
-    // file that was never loaded. Geladen: what to show after loading, when metrics lines
-    // of the file were skipped; otherwise empty.
+    // file that was never loaded. Geladen: what the reading noticed (fewer than 256 records,
+    // lines cut to their cap, skipped metrics lines), shown as a warning; empty when all is well.
     QString meldung{};
 };
+
+// The warning shown after loading a file whose reading noticed `hinweise`: the next save
+// writes the project as the editor holds it, so the user learns before that.
+[[nodiscard]] QString warnung(const QString& pfad, const std::vector<std::string>& hinweise);
 
 // A regular file with content is loaded; a missing or empty file becomes a new project; a
 // folder, device or pipe, or a file that cannot be read, is refused. `titel` is the name

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QMimeData>
+#include <QSize>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,6 +13,85 @@ namespace {
 
 // More than any grid shows is never needed; it also bounds what a pasted text costs.
 constexpr int HOECHSTENS_SEITE = Glyphen::MAX_PIXEL;
+// The most bytes a text picture can have: every row of the largest grid in characters of
+// up to three bytes ("█") and CR LF, and the own type's size line. Anything longer (100 MB
+// another program offers) is no picture, which is known without reading it as one.
+constexpr qsizetype HOECHSTENS_BYTES = (3 * HOECHSTENS_SEITE + 2) * HOECHSTENS_SEITE + 32;
+
+[[nodiscard]] bool gesetzt(QChar c)
+{
+    return c == QLatin1Char('1') || c == QLatin1Char('#') || c == QLatin1Char('X') || c == QChar(0x2588);
+}
+
+[[nodiscard]] bool frei(QChar c)
+{
+    return c == QLatin1Char('0') || c == QLatin1Char('.') || c == QLatin1Char(' ');
+}
+
+// The size of the picture a text shows, found in one pass that builds nothing: rows split
+// at LF (a CR before it dropped), empty rows at the end ignored. Nothing when it shows none.
+[[nodiscard]] std::optional<QSize> textMasse(QStringView text)
+{
+    int zeilen = 0;        // rows up to the last one with content
+    int gezaehlt = 0;      // rows so far
+    int breite = 0;
+    int laenge = 0;        // of the row being read
+    bool crAmEnde = false;
+    const auto zeileEnde = [&] {
+        const int l = laenge - (crAmEnde ? 1 : 0);
+        ++gezaehlt;
+        if (l > 0) {
+            zeilen = gezaehlt;
+            breite = std::max(breite, l);
+        }
+        laenge = 0;
+        crAmEnde = false;
+    };
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            zeileEnde();
+            if (gezaehlt > HOECHSTENS_SEITE && zeilen == gezaehlt) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (crAmEnde) {
+            return std::nullopt; // a CR inside a row
+        }
+        if (c == QLatin1Char('\r')) {
+            crAmEnde = true;
+            ++laenge;
+            continue;
+        }
+        if (!gesetzt(c) && !frei(c)) {
+            return std::nullopt;
+        }
+        if (++laenge > HOECHSTENS_SEITE) {
+            return std::nullopt;
+        }
+    }
+    if (laenge > 0) {
+        zeileEnde();
+    }
+    if (zeilen == 0 || zeilen > HOECHSTENS_SEITE || breite == 0) {
+        return std::nullopt;
+    }
+    return QSize(breite, zeilen);
+}
+
+// The plain text on the clipboard, or nothing when there is none or it is too long to be
+// a picture: its length is looked at before it is decoded.
+[[nodiscard]] std::optional<QString> kurzerText(const QMimeData* daten)
+{
+    if (!daten->hasText()) {
+        return std::nullopt;
+    }
+    const QByteArray roh = daten->data(QStringLiteral("text/plain"));
+    if (roh.size() > HOECHSTENS_BYTES) {
+        return std::nullopt;
+    }
+    return roh.isEmpty() ? daten->text() : QString::fromUtf8(roh);
+}
 
 QImage alsBild(const Glyphen::Bitmap& bild)
 {
@@ -103,40 +183,47 @@ QMimeData* alsMimeDaten(const Glyphen::Bitmap& bild)
 
 std::optional<Vorlage> ausText(const QString& text)
 {
-    QStringList zeilen = text.split(QLatin1Char('\n'));
-    for (QString& z : zeilen) {
-        if (z.endsWith(QLatin1Char('\r'))) {
-            z.chop(1);
-        }
+    if (text.size() > HOECHSTENS_BYTES) {
+        return std::nullopt;
     }
-    while (!zeilen.isEmpty() && zeilen.back().isEmpty()) {
-        zeilen.removeLast();
-    }
-    if (zeilen.isEmpty() || zeilen.size() > HOECHSTENS_SEITE) {
+    const auto masse = textMasse(text);
+    if (!masse) {
         return std::nullopt;
     }
     Vorlage v;
-    v.hoehe = static_cast<int>(zeilen.size());
-    for (const QString& z : zeilen) {
-        v.breite = std::max(v.breite, static_cast<int>(z.size()));
-    }
-    if (v.breite == 0 || v.breite > HOECHSTENS_SEITE) {
-        return std::nullopt;
-    }
+    v.breite = masse->width();
+    v.hoehe = masse->height();
     v.pixel.assign(static_cast<std::size_t>(v.breite) * static_cast<std::size_t>(v.hoehe), false);
-    for (int r = 0; r < v.hoehe; ++r) {
-        const QString& z = zeilen[r];
-        for (int s = 0; s < z.size(); ++s) {
-            const QChar c = z[s];
-            if (c == QLatin1Char('1') || c == QLatin1Char('#') || c == QLatin1Char('X') || c == QChar(0x2588)) {
-                v.pixel[static_cast<std::size_t>(r * v.breite + s)] = true;
-            } else if (c != QLatin1Char('0') && c != QLatin1Char('.') && c != QLatin1Char(' ')) {
-                // Any other character: this text is no picture.
-                return std::nullopt;
-            }
+    int r = 0;
+    int s = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            ++r;
+            s = 0;
+        } else if (r < v.hoehe && s < v.breite) {
+            v.pixel[static_cast<std::size_t>(r * v.breite + s)] = gesetzt(c);
+            ++s;
         }
     }
     return v;
+}
+
+bool einfuegbar(const QMimeData* daten)
+{
+    if (daten == nullptr) {
+        return false;
+    }
+    if (daten->hasFormat(QString::fromLatin1(EIGENER_TYP))) {
+        const QByteArray eigen = daten->data(QString::fromLatin1(EIGENER_TYP));
+        if (eigen.size() <= HOECHSTENS_BYTES && ausEigenemTyp(eigen)) {
+            return true;
+        }
+    }
+    if (const auto text = kurzerText(daten); text && textMasse(*text)) {
+        return true;
+    }
+    // An image is only decoded when it is pasted.
+    return daten->hasImage();
 }
 
 QString keineGlyphe(const QMimeData* daten)
@@ -145,12 +232,23 @@ QString keineGlyphe(const QMimeData* daten)
         return QStringLiteral("Die Zwischenablage ist leer: nichts eingefügt.");
     }
     if (daten->hasText()) {
-        QStringList zeilen = daten->text().split(QLatin1Char('\n'));
+        // Measured before it is read as text: 100 MB another program offers are not split.
+        const QByteArray roh = daten->data(QStringLiteral("text/plain"));
+        if (roh.size() > HOECHSTENS_BYTES) {
+            return QStringLiteral("Der Text in der Zwischenablage ist zu groß für eine Glyphe (%1 Bytes; höchstens %2 "
+                                  "Zeilen zu %2 Zeichen): nichts eingefügt.")
+                .arg(roh.size())
+                .arg(HOECHSTENS_SEITE);
+        }
+        QStringList zeilen = (roh.isEmpty() ? daten->text() : QString::fromUtf8(roh)).split(QLatin1Char('\n'));
+        while (!zeilen.isEmpty() && zeilen.back().isEmpty()) {
+            zeilen.removeLast(); // as the reading ignores them
+        }
         int breiteste = 0;
         for (const QString& z : zeilen) {
             breiteste = std::max(breiteste, static_cast<int>(z.size()));
         }
-        if (zeilen.size() > HOECHSTENS_SEITE + 1 || breiteste > HOECHSTENS_SEITE + 1) {
+        if (zeilen.size() > HOECHSTENS_SEITE || breiteste > HOECHSTENS_SEITE + 1) { // a row may end in CR
             return QStringLiteral("Der Text in der Zwischenablage ist zu groß für eine Glyphe (%1 Zeilen, die längste "
                                   "%2 Zeichen; höchstens %3): nichts eingefügt.")
                 .arg(zeilen.size())
@@ -191,12 +289,15 @@ std::optional<Vorlage> lesen(const QMimeData* daten)
         return std::nullopt;
     }
     if (daten->hasFormat(QString::fromLatin1(EIGENER_TYP))) {
-        if (auto v = ausEigenemTyp(daten->data(QString::fromLatin1(EIGENER_TYP)))) {
-            return v;
+        const QByteArray eigen = daten->data(QString::fromLatin1(EIGENER_TYP));
+        if (eigen.size() <= HOECHSTENS_BYTES) {
+            if (auto v = ausEigenemTyp(eigen)) {
+                return v;
+            }
         }
     }
-    if (daten->hasText()) {
-        if (auto v = ausText(daten->text())) {
+    if (const auto text = kurzerText(daten)) {
+        if (auto v = ausText(*text)) {
             return v;
         }
     }

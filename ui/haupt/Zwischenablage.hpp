@@ -35,7 +35,13 @@ struct Vorlage {
 // The plain text form: rows of "1" and "0" joined by line ends.
 [[nodiscard]] QString alsText(const Glyphen::Bitmap& bild);
 
-// The first form found of: the own type, plain text, an image. Text rows may use "1"/"0",
+// Whether the clipboard may hold a picture, decided without building one and without
+// reading a text longer than any picture (so 100 MB another program offers cost nothing):
+// the own type or a text that shows a picture, or any image (decoded only on paste).
+[[nodiscard]] bool einfuegbar(const QMimeData* daten);
+
+// The first form found of: the own type, plain text, an image. A text longer than a picture
+// of the largest grid can be is none. Text rows may use "1"/"0",
 // "#"/".", "X"/" " or "█"/" "; shorter rows are clear at their end. Nothing when none of the
 // forms holds a picture.
 [[nodiscard]] std::optional<Vorlage> lesen(const QMimeData* daten);

@@ -173,6 +173,9 @@ TEST_F(Uebersicht, VorschauIstDieDecodierteTabelle)
         }
     }
     fenster->sitzung().satzErsetzen(neu, QStringLiteral("x"), {});
+    // The grid shows the stored glyph of its code, so the line is the table's alone (the
+    // grid's unstored picture in the line has a test of its own).
+    fenster->sitzung().codeZeigen(fenster->sitzung().code());
     oeffnen();
     auto* text = uebersicht->findChild<QLineEdit*>(QStringLiteral("Text_VORSCHAU"));
     auto* zoom = uebersicht->findChild<QSpinBox*>(QStringLiteral("Zoom_VORSCHAU"));
@@ -203,6 +206,51 @@ TEST_F(Uebersicht, VorschauIstDieDecodierteTabelle)
     EXPECT_TRUE(vorschau->bild().isNull());
     auto* meldung = uebersicht->findChild<QLabel*>(QStringLiteral("Text_VORSCHAU_MELDUNG"));
     EXPECT_EQ(meldung->text(), QStringLiteral("Keine Vorschau, der Export lehnt ab: Code 9 hat 5 statt 384 Zeichen."));
+}
+
+// The line set with the advances on one baseline; the grid's unstored picture in it, marked.
+TEST_F(Uebersicht, VorschauSetztMitBreitenUndZeigtDasRasterbild)
+{
+    MODUL_ALLGEMEIN::Zeichensatz neu = satz;
+    for (auto& s : neu.SYMBOLE) {
+        s = std::string(384, '0');
+    }
+    Glyphen::Bitmap a(16, 24);
+    a.setzen(0, 0, true);
+    a.setzen(23, 3, true);
+    neu.SYMBOLE['A'] = a.alsBittext();
+    neu.METRIK.vorschub['A'] = 5;
+    neu.METRIK.aufstieg = 20;
+    fenster->sitzung().satzErsetzen(neu, QStringLiteral("x"), {});
+    fenster->sitzung().codeZeigen('B');
+    oeffnen();
+    auto* text = uebersicht->findChild<QLineEdit*>(QStringLiteral("Text_VORSCHAU"));
+    auto* zoom = uebersicht->findChild<QSpinBox*>(QStringLiteral("Zoom_VORSCHAU"));
+    auto* vorschau = uebersicht->findChild<VorschauZeile*>();
+    auto* entwurf = uebersicht->findChild<QLabel*>(QStringLiteral("Text_VORSCHAU_ENTWURF"));
+    ASSERT_TRUE(text && zoom && vorschau && entwurf);
+    zoom->setValue(2);
+    text->setText(QStringLiteral("AAB"));
+    EXPECT_EQ(vorschau->satzbild().stifte, (std::vector<int>{0, 5, 10, 26}));
+    QImage b = vorschau->bild();
+    // 4 pixels of margin; each "A" 5 pixels after the last, zoom 2.
+    EXPECT_EQ(b.size(), QSize(26 * 2 + 8, 24 * 2 + 8));
+    for (const int links : {0, 5}) {
+        EXPECT_EQ(b.pixelColor(4 + links * 2, 4), QColor(Qt::black));
+        EXPECT_EQ(b.pixelColor(4 + (links + 3) * 2 + 1, 4 + 23 * 2 + 1), QColor(Qt::black));
+    }
+    // The baseline under row 19, on the ground; the pen's ticks under the line.
+    EXPECT_EQ(b.pixelColor(4 + 20, 4 + 20 * 2), VorschauZeile::GRUNDLINIE);
+    EXPECT_EQ(b.pixelColor(4 + 10 * 2, 4 + 48 + 2), VorschauZeile::STIFT);
+    EXPECT_FALSE(entwurf->isVisible());
+
+    // A cell toggled on "B" in the grid: its picture stands in the line, marked, unstored.
+    auto& sitzung = fenster->sitzung();
+    sitzung.zelleUmschalten(15); // row 0, column 0
+    b = vorschau->bild();
+    EXPECT_EQ(b.pixelColor(4 + 10 * 2, 4), VorschauZeile::ENTWURF);
+    EXPECT_EQ(b.pixelColor(4 + 12 * 2, 4), VorschauZeile::ENTWURF_GRUND);
+    EXPECT_TRUE(entwurf->isVisible());
 }
 
 TEST_F(Uebersicht, PruefenListetDieBefundeUndZeigtDenCode)
@@ -236,6 +284,27 @@ TEST_F(Uebersicht, PruefenListetDieBefundeUndZeigtDenCode)
     plattform.erwarteteMeldungen = {QStringLiteral("Neues Projekt wird angelegt")};
     klick("Command_SYMBOL2_speichern");
     EXPECT_EQ(liste->count(), 1 + 93 + 1);
+}
+
+// At 8 x 12 the table takes nothing; "Prüfen" and the device preview follow the layout
+// export instead of refusing all 256 codes.
+TEST_F(Uebersicht, BeiAndererDimensionGegenDenLayoutExport)
+{
+    plattform.eingabeAntworten.push_back(QStringLiteral("8x12"));
+    klick("Command_DIMMENSION2");
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_PRUEFEN"))->trigger();
+    pruefen = oberstes<Form_PRUEFEN>();
+    ASSERT_NE(pruefen, nullptr);
+    auto* liste = pruefen->findChild<QListWidget*>(QStringLiteral("Liste_BEFUNDE"));
+    ASSERT_EQ(liste->count(), 94); // 33..126 still the preset, nothing refused
+    for (int i = 0; i < liste->count(); ++i) {
+        ASSERT_TRUE(liste->item(i)->text().startsWith(QStringLiteral("Warnung: "))) << i;
+    }
+    oeffnen();
+    auto* vorschau = uebersicht->findChild<VorschauZeile*>(QStringLiteral("Vorschau"));
+    ASSERT_NE(vorschau, nullptr);
+    EXPECT_FALSE(vorschau->bild().isNull()); // drawn from the layout export's bytes
+    EXPECT_EQ(vorschau->bild().height(), 12 * 2 + 8); // 12 rows at zoom 2 and the margins
 }
 
 TEST_F(Uebersicht, JedesSteuerelementDerSchriftFensterHatSeinenNamen)

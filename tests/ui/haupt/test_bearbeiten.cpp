@@ -3,6 +3,7 @@
 
 #include "export/Export.hpp"
 #include "project/Projektdatei.hpp"
+#include "tests/support/Hilfen.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
 #include <QAction>
@@ -505,7 +506,39 @@ INSTANTIATE_TEST_SUITE_P(Bearbeiten, Einfuegen,
                                                         false,
                                                         "Der Text in der Zwischenablage ist zu groß für eine Glyphe "
                                                         "(1 Zeilen, die längste 600 Zeichen; höchstens 512): nichts "
-                                                        "eingefügt."}),
+                                                        "eingefügt."},
+                                           // The largest grid's picture is one; a row or a
+                                           // byte more than any picture can have is none,
+                                           // known without reading it as one.
+                                           EinfuegeFall{"GroesstesBild",
+                                                        [] {
+                                                            return text(testhilfen::wiederholt(
+                                                                            std::string(511, '0') + "1\r\n", 512)
+                                                                            .c_str());
+                                                        },
+                                                        {},
+                                                        true,
+                                                        "Das eingefügte Bild ist 512x512 Pixel, das Raster 16x24: "
+                                                        "abgeschnitten rechts ab Spalte 16 und unten ab Zeile 24 (von "
+                                                        "0 gezählt)."},
+                                           EinfuegeFall{"EineZeileZuViel",
+                                                        [] { return text(testhilfen::wiederholt("1\n", 513).c_str()); },
+                                                        {},
+                                                        false,
+                                                        "Der Text in der Zwischenablage ist zu groß für eine Glyphe "
+                                                        "(513 Zeilen, die längste 1 Zeichen; höchstens 512): nichts "
+                                                        "eingefügt."},
+                                           EinfuegeFall{"ZehnMegabyte",
+                                                        [] {
+                                                            return text(
+                                                                testhilfen::wiederholt("0\n", std::size_t{5} << 20U)
+                                                                    .c_str());
+                                                        },
+                                                        {},
+                                                        false,
+                                                        "Der Text in der Zwischenablage ist zu groß für eine Glyphe "
+                                                        "(10485760 Bytes; höchstens 512 Zeilen zu 512 Zeichen): "
+                                                        "nichts eingefügt."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Werkzeuge, ZwischenZweiEditorenMitDemEigenenTyp)

@@ -173,6 +173,33 @@ TEST_F(Befehle, EinOrdnerWirdNichtGeladenUndDasProjektBleibt)
     EXPECT_TRUE(sichtbarerTitel(*fenster).isEmpty());
 }
 
+// A file that loads but is not whole says so before a save writes all 256 glyphs: fewer
+// records, and lines cut to their cap naming the code. CR-only line ends are whole.
+TEST_F(Befehle, UnvollstaendigeDateiWirdGeladenMitWarnung)
+{
+    const QString kurz = pfad(QStringLiteral("kurz.sft"));
+    testhilfen::dateiSchreiben(bytes(kurz), "16x24\r1;a\r" + std::string(600, '1') + ";b\r");
+    waehle(kurz);
+    plattform.erwarteteMeldungen = {QStringLiteral("Warnung beim Lesen von ") + kurz +
+                                    QStringLiteral(":\nZeile 3 (Code 1): der Bit-Text ist länger als 513 Zeichen und "
+                                                   "wurde gekürzt\nnur 2 von 256 Datensätzen gelesen\nDas nächste "
+                                                   "Speichern schreibt das Projekt, wie der Editor es jetzt zeigt.")};
+    klick("Command_DATEI_LADEN2");
+    EXPECT_EQ(satz.PROJEKT_DATEI, bytes(kurz));
+    EXPECT_EQ(satz.BEMERKUNGEN[0], "a");
+    EXPECT_EQ(satz.SYMBOLE[1].size(), 513u);
+
+    // The same project with CR-only line ends, whole: no word.
+    const QString ganz = pfad(QStringLiteral("ganz.sft"));
+    std::string text = Projektdatei::text(satz);
+    std::erase(text, '\n');
+    testhilfen::dateiSchreiben(bytes(ganz), text);
+    waehle(ganz);
+    klick("Command_DATEI_LADEN2");
+    EXPECT_EQ(satz.PROJEKT_DATEI, bytes(ganz));
+    EXPECT_EQ(satz.BEMERKUNGEN[0], "a");
+}
+
 TEST_F(Befehle, SpeichernVorJedemProjektSchreibtDieStandarddatei)
 {
     plattform.erwarteteMeldungen = {NEU};

@@ -1,0 +1,330 @@
+#include "export/Bdf.hpp"
+
+#include "export/Modul_ZAHLEN.hpp"
+#include "glyphs/Codeseite.hpp"
+#include "glyphs/Glyphbox.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+namespace Export {
+namespace {
+
+// At 72 dots per inch a point is a pixel, so sizes need no conversion.
+constexpr int AUFLOESUNG = 72;
+
+// A property string: printable ISO 8859-1 (the format's character set), no quote.
+[[nodiscard]] std::string eigenschaftsText(std::string_view text, bool fuerXlfd)
+{
+    std::string s;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool verboten = u < 0x20 || (u >= 0x7F && u < 0xA0) || c == '"' ||
+                              (fuerXlfd && (c == '-' || c == '*' || c == '?' || c == ','));
+        s.push_back(verboten ? '_' : c);
+    }
+    return s.empty() ? "Zeichensatz" : s;
+}
+
+void zahl(std::string& s, long long w)
+{
+    std::array<char, 24> puffer{};
+    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), w);
+    s.append(puffer.data(), ende);
+}
+
+void zeile(std::string& s, std::string_view schluessel, std::initializer_list<long long> werte)
+{
+    s.append(schluessel);
+    for (const long long w : werte) {
+        s.push_back(' ');
+        zahl(s, w);
+    }
+    s.push_back('\n');
+}
+
+void textEigenschaft(std::string& s, std::string_view schluessel, std::string_view wert)
+{
+    s.append(schluessel).append(" \"").append(wert).append("\"\n");
+}
+
+struct Glyph {
+    int code = 0;
+    Glyphen::Bitmap bild;
+    Glyphen::Glyphbox box;
+};
+
+[[nodiscard]] std::optional<long long> ganzzahl(std::string_view t)
+{
+    long long w = 0;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), w);
+    if (t.empty() || fehler != std::errc{} || ende != t.data() + t.size()) {
+        return std::nullopt;
+    }
+    return w;
+}
+
+// The blank-separated words of a line.
+[[nodiscard]] std::vector<std::string_view> woerter(std::string_view z)
+{
+    std::vector<std::string_view> w;
+    std::size_t i = 0;
+    while (i < z.size()) {
+        while (i < z.size() && (z[i] == ' ' || z[i] == '\t' || z[i] == '\r')) {
+            ++i;
+        }
+        const std::size_t a = i;
+        while (i < z.size() && z[i] != ' ' && z[i] != '\t' && z[i] != '\r') {
+            ++i;
+        }
+        if (i > a) {
+            w.push_back(z.substr(a, i - a));
+        }
+    }
+    return w;
+}
+
+[[nodiscard]] int hexWert(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+} // namespace
+
+Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BdfOptionen& optionen)
+{
+    using E = Ergebnis<std::string>;
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
+    const auto bilder = glyphenLesen(satz, optionen.codes);
+    if (!bilder) {
+        return E::fehler(bilder.meldung());
+    }
+    const int aufstieg = Glyphen::aufstieg(satz);
+    const std::string vorbelegt = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+    std::vector<Glyph> glyphen;
+    glyphen.reserve(bilder->size());
+    for (int c = optionen.codes.erster; c <= optionen.codes.letzter; ++c) {
+        const auto& bild = (*bilder)[static_cast<std::size_t>(c - optionen.codes.erster)];
+        const bool leer = bild.leer() || satz.SYMBOLE[static_cast<std::size_t>(c)] == vorbelegt;
+        if (leer && !optionen.leereBehalten) {
+            continue;
+        }
+        glyphen.push_back({c, bild, Glyphen::box(bild, aufstieg, Glyphen::vorschub(satz, c))});
+    }
+
+    // The font's box encloses every glyph's; a font without ink has the cell's.
+    int x0 = 0;
+    int y0 = aufstieg - hoehe;
+    int x1 = breite;
+    int y1 = aufstieg;
+    bool zelle = true; // every advance the same, every box within it
+    long long summe = 0;
+    for (const Glyph& g : glyphen) {
+        summe += g.box.vorschub;
+        zelle = zelle && g.box.vorschub == glyphen.front().box.vorschub &&
+                (g.box.leer() || (g.box.links >= 0 && g.box.links + g.box.w <= g.box.vorschub));
+        if (!g.box.leer()) {
+            x0 = std::min(x0, g.box.links);
+            y0 = std::min(y0, g.box.unterkante);
+            x1 = std::max(x1, g.box.links + g.box.w);
+            y1 = std::max(y1, g.box.unterkante + g.box.h);
+        }
+    }
+    const long long mittel =
+        glyphen.empty() ? 10LL * breite : (20 * summe + static_cast<long long>(glyphen.size())) / (2 * static_cast<long long>(glyphen.size()));
+    const std::string name = eigenschaftsText(Glyphen::schriftName(satz).empty() ? optionen.ersatzName
+                                                                                  : Glyphen::schriftName(satz),
+                                              false);
+    const std::string xlfdName = eigenschaftsText(name, true);
+    const char abstand = zelle ? 'C' : 'P';
+    const std::string seite(Glyphen::codeseitenName(satz.METRIK.codeseite));
+
+    std::string s;
+    s.reserve(1024 + glyphen.size() * (120 + static_cast<std::size_t>(hoehe) * 8));
+    s.append("STARTFONT 2.1\n");
+    s.append("FONT -Zeichensatz-").append(xlfdName).append("-Medium-R-Normal--");
+    zahl(s, hoehe);
+    s.push_back('-');
+    zahl(s, 10LL * hoehe);
+    s.append("-72-72-").push_back(abstand);
+    s.push_back('-');
+    zahl(s, mittel);
+    s.append("-ISO10646-1\n");
+    zeile(s, "SIZE", {hoehe, AUFLOESUNG, AUFLOESUNG});
+    zeile(s, "FONTBOUNDINGBOX", {x1 - x0, y1 - y0, x0, y0});
+    s.append("STARTPROPERTIES 19\n");
+    textEigenschaft(s, "FOUNDRY", "Zeichensatz");
+    textEigenschaft(s, "FAMILY_NAME", name);
+    textEigenschaft(s, "WEIGHT_NAME", "Medium");
+    textEigenschaft(s, "SLANT", "R");
+    textEigenschaft(s, "SETWIDTH_NAME", "Normal");
+    textEigenschaft(s, "ADD_STYLE_NAME", "");
+    zeile(s, "PIXEL_SIZE", {hoehe});
+    zeile(s, "POINT_SIZE", {10LL * hoehe});
+    zeile(s, "RESOLUTION_X", {AUFLOESUNG});
+    zeile(s, "RESOLUTION_Y", {AUFLOESUNG});
+    textEigenschaft(s, "SPACING", std::string(1, abstand));
+    zeile(s, "AVERAGE_WIDTH", {mittel});
+    textEigenschaft(s, "CHARSET_REGISTRY", "ISO10646");
+    textEigenschaft(s, "CHARSET_ENCODING", "1");
+    zeile(s, "FONT_ASCENT", {aufstieg});
+    zeile(s, "FONT_DESCENT", {hoehe - aufstieg});
+    // Which code each character came from, so the project's own import maps them back.
+    textEigenschaft(s, "CODEPAGE", seite);
+    textEigenschaft(s, "COPYRIGHT", "");
+    textEigenschaft(s, "NOTICE", "Zeichensatz-Editor");
+    s.append("ENDPROPERTIES\n");
+    zeile(s, "CHARS", {static_cast<long long>(glyphen.size())});
+    for (const Glyph& g : glyphen) {
+        const auto zeichen = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(g.code));
+        s.append("STARTCHAR ");
+        if (zeichen) {
+            char puffer[16];
+            std::snprintf(puffer, sizeof puffer, "U+%04X\n", static_cast<unsigned>(*zeichen));
+            s.append(puffer);
+            zeile(s, "ENCODING", {static_cast<long long>(*zeichen)});
+        } else {
+            s.append("code");
+            zahl(s, g.code);
+            s.push_back('\n');
+            zeile(s, "ENCODING", {-1, g.code});
+        }
+        // The scalable width in thousandths of the point size, which is the pixel size here.
+        zeile(s, "SWIDTH", {hoehe > 0 ? (2000LL * g.box.vorschub + hoehe) / (2LL * hoehe) : 0, 0});
+        zeile(s, "DWIDTH", {g.box.vorschub, 0});
+        zeile(s, "BBX", {g.box.w, g.box.h, g.box.links, g.box.unterkante});
+        s.append("BITMAP\n");
+        const int bytes = (g.box.w + 7) / 8;
+        for (int r = 0; r < g.box.h; ++r) {
+            for (int b = 0; b < bytes; ++b) {
+                unsigned wert = 0;
+                for (int k = 0; k < 8; ++k) {
+                    if (g.bild.pixel(g.box.y + r, g.box.x + b * 8 + k)) {
+                        wert |= 0x80U >> static_cast<unsigned>(k);
+                    }
+                }
+                s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[wert >> 4U]);
+                s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[wert & 0x0FU]);
+            }
+            s.push_back('\n');
+        }
+        s.append("ENDCHAR\n");
+    }
+    s.append("ENDFONT\n");
+    return s;
+}
+
+Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, int breite, int hoehe, Codes codes)
+{
+    using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
+    if (!inhalt.starts_with("STARTFONT")) {
+        return E::fehler("keine BDF-Datei (STARTFONT fehlt)");
+    }
+    std::vector<Glyphen::Bitmap> glyphen(static_cast<std::size_t>(codes.anzahl()), Glyphen::Bitmap(breite, hoehe));
+    Glyphen::Codeseite seite = Glyphen::STANDARD_CODESEITE;
+    std::optional<long long> aufstieg;
+    int code = -1; // of the glyph being read; -1: none of `codes`
+    long long bw = 0, bh = 0, bx = 0, by = 0;
+    int bitmapZeile = -1; // row of the bitmap being read; -1 outside BITMAP
+    std::size_t nummer = 0;
+    std::size_t anfang = 0;
+    while (anfang < inhalt.size()) {
+        std::size_t ende = inhalt.find('\n', anfang);
+        ende = ende == std::string_view::npos ? inhalt.size() : ende;
+        const std::string_view z = inhalt.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        ++nummer;
+        const auto w = woerter(z);
+        if (w.empty()) {
+            continue;
+        }
+        const auto fehler = [&](std::string_view grund) {
+            return E::fehler("Zeile " + std::to_string(nummer) + ": " + std::string(grund));
+        };
+        if (bitmapZeile >= 0 && w[0] != "ENDCHAR") {
+            if (bitmapZeile >= bh) {
+                return fehler("mehr Bitmap-Zeilen als BBX nennt");
+            }
+            const std::string_view hex = w[0];
+            for (long long spalte = 0; spalte < bw; ++spalte) {
+                const auto i = static_cast<std::size_t>(spalte / 4);
+                const int ziffer = i < hex.size() ? hexWert(hex[i]) : -1;
+                if (ziffer < 0) {
+                    return fehler("Bitmap-Zeile zu kurz oder keine Hexziffern");
+                }
+                if (code >= 0 && ((ziffer >> (3 - spalte % 4)) & 1) != 0) {
+                    const long long r = *aufstieg - (by + bh) + bitmapZeile;
+                    const long long c = bx + spalte;
+                    if (r >= 0 && r < hoehe && c >= 0 && c < breite) {
+                        glyphen[static_cast<std::size_t>(code - codes.erster)].setzen(static_cast<int>(r),
+                                                                                       static_cast<int>(c), true);
+                    }
+                }
+            }
+            ++bitmapZeile;
+            continue;
+        }
+        if (w[0] == "FONT_ASCENT" && w.size() == 2) {
+            aufstieg = ganzzahl(w[1]);
+        } else if (w[0] == "CODEPAGE" && w.size() >= 2) {
+            std::string_view name = z.substr(z.find('"') == std::string_view::npos ? z.size() : z.find('"') + 1);
+            name = name.substr(0, name.find('"'));
+            const auto s = Glyphen::codeseiteAusName(name);
+            if (!s) {
+                return fehler("unbekannte Codeseite");
+            }
+            seite = *s;
+        } else if (w[0] == "STARTCHAR") {
+            code = -1;
+        } else if (w[0] == "ENCODING" && w.size() >= 2) {
+            const auto e = ganzzahl(w[1]);
+            if (!e) {
+                return fehler("ENCODING ohne Zahl");
+            }
+            std::optional<long long> c;
+            if (*e == -1 && w.size() >= 3) {
+                c = ganzzahl(w[2]);
+            } else if (*e >= 0 && *e <= 0x10FFFF) {
+                if (const auto b = Glyphen::code(seite, static_cast<char32_t>(*e))) {
+                    c = *b;
+                }
+            }
+            if (c && *c >= codes.erster && *c <= codes.letzter) {
+                code = static_cast<int>(*c);
+            }
+        } else if (w[0] == "BBX" && w.size() == 5) {
+            const auto a = ganzzahl(w[1]), b = ganzzahl(w[2]), c = ganzzahl(w[3]), d = ganzzahl(w[4]);
+            if (!a || !b || !c || !d || *a < 0 || *b < 0 || *a > 4096 || *b > 4096) {
+                return fehler("BBX unlesbar");
+            }
+            bw = *a;
+            bh = *b;
+            bx = *c;
+            by = *d;
+        } else if (w[0] == "BITMAP") {
+            if (!aufstieg) {
+                return fehler("BITMAP vor FONT_ASCENT");
+            }
+            bitmapZeile = 0;
+        } else if (w[0] == "ENDCHAR") {
+            bitmapZeile = -1;
+            code = -1;
+        }
+    }
+    return glyphen;
+}
+
+} // namespace Export
