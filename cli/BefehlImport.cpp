@@ -52,7 +52,7 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
     }
     // The option texts as given; read into the order once CLI11 has checked them.
     struct Texte {
-        std::string dimension, basis, offset, codes, codeseite;
+        std::string dimension, basis, offset, codes, codeseite, bogen, zelle;
         int pixel = 0, strike = 0;
     };
     auto texte = std::make_shared<Texte>();
@@ -80,6 +80,13 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
                      "nur diese Codes übernehmen: Liste aus Codes und Bereichen, dezimal oder 0x hexadezimal, "
                      "etwa 32-126,0xC4,0xD6")
         ->check(grundPruefer(Codeauswahl::listeLesen, "LISTE"));
+    befehl->add_option("--sheet", texte->bogen,
+                       "die Schrift ist ein PNG-Bogen aus SPALTENxZEILEN Zellen in Code-Reihenfolge "
+                       "(ein Pixel ist gesetzt, wenn es dunkler als die H\xC3\xA4lfte ist)")
+        ->check(pruefer(Import::bogenLesen, "SPALTENxZEILEN"));
+    befehl->add_option("--cell", texte->zelle,
+                       "mit --sheet: eine Zelle misst BxH Bildpixel (sonst die Dimension in ganzem Ma\xC3\x9Fstab)")
+        ->check(pruefer(Import::bogenLesen, "BxH"));
     befehl->add_option("--code-page", texte->codeseite,
                        "Codeseite der Codes (" + Glyphen::codeseitenNamen() +
                            "); sonst die einer BDF-Datei dieses Programms, sonst die der Basis")
@@ -113,6 +120,17 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
         }
         if (befehl->count("--offset") > 0) {
             a.optionen.versatz = *Import::versatzLesen(t.offset);
+        }
+        if (befehl->count("--sheet") > 0) {
+            const auto [spalten, zeilen] = *Import::bogenLesen(t.bogen);
+            a.bogen = Import::Schrift::Bogenangabe{spalten, zeilen, std::nullopt, 0};
+            if (befehl->count("--cell") > 0) {
+                const auto [b, h] = *Import::bogenLesen(t.zelle);
+                a.bogen->zelle = Export::Zellgroesse{b, h};
+            }
+        } else if (befehl->count("--cell") > 0) {
+            kontext.status = melden(kontext, "import", AUFRUF_FEHLER, "--cell gilt nur mit --sheet");
+            return;
         }
         if (befehl->count("--code-page") > 0) {
             a.optionen.codeseite = Glyphen::codeseiteAusName(t.codeseite);

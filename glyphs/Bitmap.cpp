@@ -112,16 +112,14 @@ Bitmap Bitmap::ausBittext(std::string_view text, int breite, int hoehe, Regel re
     Bitmap b(breite, hoehe);
     const std::size_t n = text.size();
     const std::size_t m = std::min<std::size_t>(n, static_cast<std::size_t>(b.anzahl_));
-    // A word of 64 pixels at a time, without a branch per pixel: every export reads each
-    // glyph through here.
-    for (std::size_t ab = 0; ab < m; ab += 64) {
-        std::uint64_t wort = 0;
-        const std::size_t bis = std::min<std::size_t>(m, ab + 64);
-        for (std::size_t i = ab; i < bis; ++i) {
-            wort |= static_cast<std::uint64_t>(gesetzt(text[n - 1 - i], regel)) << (i - ab);
-        }
-        if (wort != 0) {
-            b.bits_ |= std::bitset<MAX_PIXEL>(wort) << ab;
+    // Gathered in words without a branch a pixel: a drawn glyph's pixels are as good as
+    // random to the branch predictor, and a whole set passes through here on every export.
+    std::uint64_t wort = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        wort |= static_cast<std::uint64_t>(gesetzt(text[n - 1 - i], regel)) << (i % 64);
+        if (i % 64 == 63 || i + 1 == m) {
+            b.bits_ |= std::bitset<MAX_PIXEL>(wort) << (i - i % 64);
+            wort = 0;
         }
     }
     return b;

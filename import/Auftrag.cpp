@@ -53,6 +53,20 @@ std::optional<MODUL_ALLGEMEIN::Dimension> dimensionLesen(std::string_view text)
     return d ? std::optional(*d) : std::nullopt;
 }
 
+std::optional<std::pair<int, int>> bogenLesen(std::string_view text)
+{
+    const auto x = text.find_first_of("xX");
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto spalten = ganzzahl(text.substr(0, x), 1, MODUL_ALLGEMEIN::ANZAHL_CODES);
+    const auto zeilen = ganzzahl(text.substr(x + 1), 1, MODUL_ALLGEMEIN::ANZAHL_CODES);
+    if (!spalten || !zeilen) {
+        return std::nullopt;
+    }
+    return std::pair{*spalten, *zeilen};
+}
+
 std::optional<std::pair<int, int>> codesLesen(std::string_view text)
 {
     const auto strich = text.find('-');
@@ -146,7 +160,17 @@ Ergebnis<Bericht> ausfuehren(const Auftrag& a, std::string* standardAusgabe)
     if (a.dimension) {
         ziel.DIMENSION2 = *a.dimension;
     }
-    auto schrift = [&a]() -> Ergebnis<Schrift> {
+    auto schrift = [&a, &ziel]() -> Ergebnis<Schrift> {
+        if (a.bogen) {
+            auto daten = Datei::lesen(a.schrift);
+            if (!daten) {
+                return Ergebnis<Schrift>::fehler(daten.meldung());
+            }
+            Schrift::Bogenangabe angabe = *a.bogen;
+            angabe.ersterCode = a.optionen.von;
+            return Schrift::ausBogen(*daten, angabe, ziel.DIMENSION2.BREITE, ziel.DIMENSION2.HOEHE,
+                                     a.schrift == Datei::STANDARD_STROM ? "Standardeingabe" : a.schrift);
+        }
         if (a.schrift != Datei::STANDARD_STROM) {
             return Schrift::laden(a.schrift);
         }

@@ -19,6 +19,8 @@ struct Auftrag {
     std::optional<MODUL_ALLGEMEIN::Dimension> dimension{}; // else the base's, else 16 x 24
     Optionen optionen{};
     std::string ausgabe{};
+    // The font is a PNG sheet of glyphs (`sft import --sheet`), its first cell the first code.
+    std::optional<Schrift::Bogenangabe> bogen{};
 };
 
 // Why the output may not be written: it is the font or the base itself (the same device
@@ -44,6 +46,8 @@ struct Auftrag {
 [[nodiscard]] std::optional<MODUL_ALLGEMEIN::Dimension> dimensionLesen(std::string_view text);
 // "32-126" or one code "65", within 0..255.
 [[nodiscard]] std::optional<std::pair<int, int>> codesLesen(std::string_view text);
+// "16x16": columns and rows of a sheet, each 1 and up.
+[[nodiscard]] std::optional<std::pair<int, int>> bogenLesen(std::string_view text);
 // "X,Y", each an integer that may be negative.
 [[nodiscard]] std::optional<Versatz> versatzLesen(std::string_view text);
 

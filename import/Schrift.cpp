@@ -1,5 +1,6 @@
 #include "import/Schrift.hpp"
 
+#include "export/Png.hpp"
 #include "export/Tabelle.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Windows1252.hpp"
@@ -60,7 +61,7 @@ struct Schnitt {
 } // namespace
 
 struct Schrift::Impl {
-    enum class Quelle { Psf, Tabelle, FreeType };
+    enum class Quelle { Psf, Tabelle, Bogen, FreeType };
 
     std::string name;
     Schriftdaten daten{std::string{}}; // FreeType reads the faces from here; must outlive them
@@ -70,6 +71,13 @@ struct Schrift::Impl {
     PsfSchrift psf;
 
     Export::TabellenGlyphen tabelle{};
+
+    Export::Graubild bogen{};
+    Export::Bogenraster raster{};
+    int ersterCode = 0;
+    int glyphBreite = 0;
+    int glyphHoehe = 0;
+    std::vector<std::uint8_t> zelle; // the last cell handed out
     std::array<std::uint8_t, Export::TABELLEN_HOEHE * 2> tabellenZeilen{};
 
     FT_Library bibliothek = nullptr;
@@ -156,7 +164,15 @@ struct Schrift::Impl {
             return 0;
         }
         if (aktiv->charmap->encoding == FT_ENCODING_UNICODE) {
-            return FT_Get_Char_Index(aktiv, *zeichen);
+            // The page's character, else what the same glyph also stands for there (CP437's ☺
+            // for 0x01, which a font without control characters still has).
+            const auto liste = Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(code));
+            for (const char32_t z : liste.alle()) {
+                if (const FT_UInt index = FT_Get_Char_Index(aktiv, z); index != 0) {
+                    return index;
+                }
+            }
+            return 0;
         }
         // The font's own encoding: the code itself; symbol fonts put it at 0xF000 + code.
         FT_UInt index = FT_Get_Char_Index(aktiv, static_cast<FT_ULong>(code));
@@ -276,6 +292,36 @@ struct Schrift::Impl {
         bild.vorschub = Export::TABELLEN_BREITE;
         return bild;
     }
+
+    // A cell of the sheet: at a whole multiple of the glyph size scaled down (each pixel
+    // set when its square is darker than half), otherwise as it stands, grey.
+    [[nodiscard]] std::optional<GlyphBild> bogenGlyph(int code)
+    {
+        const int z = code - ersterCode;
+        if (z < 0 || z >= raster.spalten * raster.zeilen) {
+            return std::nullopt;
+        }
+        GlyphBild bild;
+        if (const auto g = Export::zelleAlsGlyph(bogen, raster, z, glyphBreite, glyphHoehe)) {
+            zelle.assign(static_cast<std::size_t>(glyphBreite) * static_cast<std::size_t>(glyphHoehe), 0);
+            for (int r = 0; r < glyphHoehe; ++r) {
+                for (int c = 0; c < glyphBreite; ++c) {
+                    zelle[static_cast<std::size_t>(r * glyphBreite + c)] = g->pixel(r, c) ? 0xFF : 0;
+                }
+            }
+            bild.breite = glyphBreite;
+            bild.hoehe = glyphHoehe;
+        } else {
+            zelle = Export::zellDunkelheit(bogen, raster, z);
+            bild.breite = raster.zelleBreite;
+            bild.hoehe = raster.zelleHoehe;
+        }
+        bild.erste = zelle.data();
+        bild.abstand = bild.breite;
+        bild.grau = true;
+        bild.vorschub = bild.breite;
+        return bild;
+    }
 };
 
 Schrift::Schrift(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -290,6 +336,28 @@ Ergebnis<Schrift> Schrift::laden(const std::string& pfad)
         return Ergebnis<Schrift>::fehler(daten.meldung());
     }
     return oeffnen(std::move(*daten), pfad);
+}
+
+Ergebnis<Schrift> Schrift::ausBogen(std::string_view png, const Bogenangabe& angabe, int glyphBreite,
+                                    int glyphHoehe, const std::string& name)
+{
+    auto bild = Export::pngLesen(png);
+    if (!bild) {
+        return Ergebnis<Schrift>::fehler(schriftFehler(name, bild.meldung()));
+    }
+    auto raster = Export::bogenRaster(*bild, angabe.spalten, angabe.zeilen, angabe.zelle, glyphBreite, glyphHoehe);
+    if (!raster) {
+        return Ergebnis<Schrift>::fehler(schriftFehler(name, raster.meldung()));
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->name = name;
+    impl->quelle = Impl::Quelle::Bogen;
+    impl->bogen = std::move(*bild);
+    impl->raster = *raster;
+    impl->ersterCode = angabe.ersterCode;
+    impl->glyphBreite = glyphBreite;
+    impl->glyphHoehe = glyphHoehe;
+    return Schrift(std::move(impl));
 }
 
 Ergebnis<Schrift> Schrift::ausDaten(std::string daten, const std::string& name)
@@ -372,6 +440,10 @@ std::string Schrift::beschreibung() const
                (impl_->psf.hatTabelle ? "" : " (ohne Unicode-Tabelle)");
     case Impl::Quelle::Tabelle:
         return "Export-Tabelle 16 × 24";
+    case Impl::Quelle::Bogen:
+        return "PNG-Bogen " + std::to_string(impl_->raster.spalten) + " × " + std::to_string(impl_->raster.zeilen) +
+               " Zellen von " + std::to_string(impl_->raster.zelleBreite) + " × " +
+               std::to_string(impl_->raster.zelleHoehe) + " Pixeln" + (impl_->raster.gitter ? " mit Gitter" : "");
     case Impl::Quelle::FreeType:
         break;
     }
@@ -414,6 +486,7 @@ std::string Schrift::kodierung() const
     case Impl::Quelle::Psf:
         return impl_->psf.hatTabelle ? std::string{} : std::string("die der PSF-Datei (ohne Unicode-Tabelle)");
     case Impl::Quelle::Tabelle:
+    case Impl::Quelle::Bogen:
         return {};
     case Impl::Quelle::FreeType:
         break;
@@ -453,6 +526,8 @@ int Schrift::aufstieg() const
         return impl_->psf.hoehe;
     case Impl::Quelle::Tabelle:
         return Export::TABELLEN_HOEHE;
+    case Impl::Quelle::Bogen:
+        return impl_->glyphHoehe;
     case Impl::Quelle::FreeType:
         break;
     }
@@ -466,6 +541,8 @@ std::vector<int> Schrift::schnitte() const
         return {impl_->psf.hoehe};
     case Impl::Quelle::Tabelle:
         return {Export::TABELLEN_HOEHE};
+    case Impl::Quelle::Bogen:
+        return {impl_->glyphHoehe};
     case Impl::Quelle::FreeType:
         break;
     }
@@ -563,6 +640,8 @@ std::optional<GlyphBild> Schrift::glyph(int code)
         return impl_->psfGlyph(code);
     case Impl::Quelle::Tabelle:
         return impl_->tabellenGlyph(code);
+    case Impl::Quelle::Bogen:
+        return impl_->bogenGlyph(code);
     case Impl::Quelle::FreeType:
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/Bogen.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "import/Einlesen.hpp"
@@ -24,6 +25,16 @@ public:
 
     // Reads the file (unpacking .gz) and recognises the format by content.
     [[nodiscard]] static Ergebnis<Schrift> laden(const std::string& pfad);
+    // A PNG sheet of spalten x zeilen cells in code order from `ersterCode` on; a cell of
+    // `zelle` picture pixels, else of glyphBreite x glyphHoehe at the scale the picture's size tells.
+    struct Bogenangabe {
+        int spalten = 16;
+        int zeilen = 16;
+        std::optional<Export::Zellgroesse> zelle{};
+        int ersterCode = 0;
+    };
+    [[nodiscard]] static Ergebnis<Schrift> ausBogen(std::string_view png, const Bogenangabe& angabe, int glyphBreite,
+                                                    int glyphHoehe, const std::string& name);
     // From bytes already read and unpacked; `name` appears in messages.
     [[nodiscard]] static Ergebnis<Schrift> ausDaten(std::string daten, const std::string& name);
 

@@ -15,30 +15,38 @@ namespace {
 constexpr std::string_view ZEILENENDE = "\r\n";
 
 // Hands out the lines of a text one after another, without their line ends: CR LF, LF
-// and a lone CR (old Mac files) each end a line.
+// and a lone CR (old Mac files) each end a line. Two single-byte searches (memchr), the
+// LF found once per LF, not per line: a search for either byte would look at each byte in
+// turn, and a search for LF per line would scan a CR-only text again for every line.
 class Zeilen {
 public:
-    explicit Zeilen(std::string_view inhalt) : rest_(inhalt) {}
+    explicit Zeilen(std::string_view inhalt) : text_(inhalt), lf_(inhalt.find('\n')) {}
 
     [[nodiscard]] bool naechste(std::string_view& zeile)
     {
-        if (rest_.empty()) {
+        if (pos_ >= text_.size()) {
             return false;
         }
-        const auto ende = rest_.find_first_of("\r\n");
+        if (lf_ != std::string_view::npos && lf_ < pos_) {
+            lf_ = text_.find('\n', pos_);
+        }
+        const auto cr = text_.substr(0, lf_).find('\r', pos_);
+        const auto ende = cr != std::string_view::npos ? cr : lf_;
         if (ende == std::string_view::npos) {
-            zeile = rest_;
-            rest_ = {};
+            zeile = text_.substr(pos_);
+            pos_ = text_.size();
             return true;
         }
-        zeile = rest_.substr(0, ende);
-        const bool crlf = rest_[ende] == '\r' && ende + 1 < rest_.size() && rest_[ende + 1] == '\n';
-        rest_.remove_prefix(ende + (crlf ? 2 : 1));
+        zeile = text_.substr(pos_, ende - pos_);
+        const bool crlf = text_[ende] == '\r' && ende + 1 < text_.size() && text_[ende + 1] == '\n';
+        pos_ = ende + (crlf ? 2 : 1);
         return true;
     }
 
 private:
-    std::string_view rest_;
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::size_t lf_;
 };
 
 // Takes a file's bytes block by block and keeps its first lines, each cut to the length a
@@ -54,6 +62,7 @@ public:
     {
         std::size_t i = 0;
         std::size_t lf = stueck.find('\n'); // the next LF at or after i, found once per LF
+        nullImBlock_ = stueck.find('\0') != std::string_view::npos; // so lines need no search of their own
         while (i < stueck.size() && !fertig()) {
             if (nachCr_) {
                 // The LF of a CR LF belongs to the line the CR ended.
@@ -112,7 +121,7 @@ private:
 
     void inhalt(std::string_view teil)
     {
-        if (teil.find('\0') != std::string_view::npos) {
+        if (nullImBlock_ && teil.find('\0') != std::string_view::npos) {
             if (gelesen_ < ZEILEN) {
                 nullByte_ = true;
             } else {
@@ -183,6 +192,7 @@ private:
     bool nachCr_ = false;
     bool nullByte_ = false;
     bool nachNull_ = false; // a NUL after the glyphs ended the reading
+    bool nullImBlock_ = false;
 };
 
 // One record of a project text, as views into it.

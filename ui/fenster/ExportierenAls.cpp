@@ -57,9 +57,14 @@ void ExportierenAls::aufbauen()
         return w;
     };
     format_ = benannt(new QComboBox, "cboFormat");
-    format_->addItem(QStringLiteral("C-Header (.h)"), static_cast<int>(Export::Format::C));
-    format_->addItem(QStringLiteral("Bin\u00e4r (.bin)"), static_cast<int>(Export::Format::Bin));
-    format_->addItem(QStringLiteral("Assembler (.asm)"), static_cast<int>(Export::Format::Asm));
+    // The formats that follow a byte layout, from the one table of formats; C first, as before.
+    for (const Export::Formateintrag& f : Export::formate()) {
+        if (f.folgtLayout) {
+            format_->addItem(QString::fromUtf8(f.titel.data(), static_cast<qsizetype>(f.titel.size())),
+                             static_cast<int>(f.format));
+        }
+    }
+    format_->setCurrentIndex(format_->findData(static_cast<int>(Export::Format::C)));
     anordnung_ = benannt(new QComboBox, "cboLayout");
     // German words; the command line's term in the tooltip, for whoever knows the driver's.
     anordnung_->addItem(QStringLiteral("Zeilen von oben"), static_cast<int>(Export::Anordnung::Zeilen));
