@@ -1,6 +1,7 @@
 #include "cli/Befehl.hpp"
 
 #include "glyphs/Codeauswahl.hpp"
+#include "glyphs/Codeseite.hpp"
 #include "glyphs/Metrikaenderung.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
@@ -37,6 +38,7 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
         int aufstieg = 0, abstand = 0;
         std::vector<std::string> breiten;
         std::string proportional;
+        std::string codeseite;
     };
     auto w = std::make_shared<Werte>();
     CLI::App* befehl = sft.add_subcommand("metrics", "Aufstieg und Breiten eines Projekts setzen");
@@ -51,6 +53,13 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
                            "CODES: Breite = letzte gesetzte Spalte + 1 + Abstand; leere Glyphen behalten ihre");
     befehl->add_option("--spacing", w->abstand, "N: der Abstand der Regel (0 bis 255), bleibt im Projekt")
         ->needs(proportional);
+    befehl->add_option("--code-page", w->codeseite,
+                       "NAME: die Codeseite der Codes (" + Glyphen::codeseitenNamen() + "); keine Glyphe ändert sich")
+        ->check([](const std::string& t) {
+            return Glyphen::codeseiteAusName(t) ? std::string{}
+                                                : "unbekannte Codeseite \"" + t + "\" (m\xC3\xB6glich: " +
+                                                      Glyphen::codeseitenNamen() + ")";
+        });
     befehl->add_option("-o,--output", w->ausgabe, "das Projekt, das geschrieben wird (auch PROJEKT selbst; - für "
                                                   "die Standardausgabe)")
         ->required();
@@ -107,6 +116,9 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
             return;
         }
         satz->METRIK = std::move(*neu);
+        if (befehl->count("--code-page") > 0) {
+            satz->METRIK.codeseite = *Glyphen::codeseiteAusName(w->codeseite);
+        }
         const std::string text = Projektdatei::text(*satz);
         if (w->ausgabe == "-") {
             kontext.aus << text;

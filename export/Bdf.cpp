@@ -208,13 +208,16 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
         zeile(s, "BBX", {g.box.w, g.box.h, g.box.links, g.box.unterkante});
         s.append("BITMAP\n");
         const int bytes = (g.box.w + 7) / 8;
+        // The bit text holds the rows bottom up, each row's pixels from the left: a box row
+        // is one run of characters.
+        const std::string& text = satz.SYMBOLE[static_cast<std::size_t>(g.code)];
         for (int r = 0; r < g.box.h; ++r) {
+            const char* zeichen = text.data() + static_cast<std::ptrdiff_t>(hoehe - 1 - g.box.y - r) * breite + g.box.x;
             for (int b = 0; b < bytes; ++b) {
                 unsigned wert = 0;
-                for (int k = 0; k < 8; ++k) {
-                    if (g.bild.pixel(g.box.y + r, g.box.x + b * 8 + k)) {
-                        wert |= 0x80U >> static_cast<unsigned>(k);
-                    }
+                for (int k = 0; k < 8 && b * 8 + k < g.box.w; ++k) {
+                    // Without a branch: a drawn glyph's pixels defeat the branch predictor.
+                    wert |= static_cast<unsigned>(zeichen[b * 8 + k] == '1') << (7 - k);
                 }
                 s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[wert >> 4U]);
                 s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[wert & 0x0FU]);

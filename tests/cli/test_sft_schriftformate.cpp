@@ -300,3 +300,30 @@ TEST(Schriftformate, Cp437NimmtDieBilderDerSteuercodes)
 }
 
 } // namespace
+
+namespace {
+
+// The code page changed without the editor: no glyph moves, the BDF then names the new characters.
+TEST(Schriftformate, MetricsSetztDieCodeseite)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string projekt = ordner.datei("p.sft");
+    const std::string koi = ordner.datei("k.sft");
+    ASSERT_EQ(sftLaufen({"import", "--dimension", "8x16", "-o", projekt,
+                         "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz"})
+                  .status,
+              0);
+    const auto lauf = sftLaufen({"metrics", "--code-page", "KOI8-R", "-o", koi, projekt});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    auto vorher = Projektdatei::mitEigenerDimension(testhilfen::dateiLesen(projekt));
+    auto nachher = Projektdatei::mitEigenerDimension(testhilfen::dateiLesen(koi));
+    ASSERT_TRUE(vorher && nachher);
+    EXPECT_EQ(nachher->METRIK.codeseite, Glyphen::Codeseite::Koi8R);
+    EXPECT_EQ(nachher->SYMBOLE, vorher->SYMBOLE);
+    const auto bdf = sftLaufen({"export", "--format", "bdf", "--codes", "193-193", "-o", "-", koi});
+    ASSERT_EQ(bdf.status, 0) << bdf.fehler;
+    EXPECT_NE(bdf.aus.find("ENCODING 1072\n"), std::string::npos) << "KOI8-R 0xC1 is а U+0430";
+    EXPECT_EQ(sftLaufen({"metrics", "--code-page", "cp999", "-o", koi, projekt}).status, 2);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A main window in its working state (glyphs preset, grid laid out, code 65 shown) on
 // its own glyph set, with a test platform and a fresh program folder.
@@ -71,6 +73,24 @@ protected:
     {
         tippen("Text_ASCII_ZAHL", code);
         klick("Command_ASCII_OK");
+    }
+
+    // The centre of a cell, in the inner area's coordinates.
+    QPoint mitte(int zelle) { return zellen[static_cast<std::size_t>(zelle)]->geometry().center(); }
+
+    // A stroke as the mouse makes it: press on `start`, moves to each place (in the inner
+    // area's coordinates, delivered to the pressed cell, which keeps the mouse), release.
+    void ziehen(int start, const std::vector<QPoint>& orte, Qt::MouseButton knopf = Qt::LeftButton)
+    {
+        Pixelzelle* z = zellen[static_cast<std::size_t>(start)];
+        QTest::mousePress(z, knopf, {}, z->rect().center());
+        QPoint lokal = z->rect().center();
+        for (const QPoint ort : orte) {
+            lokal = z->mapFromParent(ort);
+            QMouseEvent bewegung(QEvent::MouseMove, lokal, z->mapToGlobal(lokal), Qt::NoButton, knopf, {});
+            QCoreApplication::sendEvent(z, &bewegung);
+        }
+        QTest::mouseRelease(z, knopf, {}, lokal);
     }
 
     [[nodiscard]] std::string bild() const { return Modul_ZEICHNEN::erfassen(fenster->raster(), satz.DIMENSION2); }

@@ -46,10 +46,11 @@ QSize GlyphDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) c
     return zellenGroesse();
 }
 
-const QImage& GlyphDelegate::vergroessert(int code, const QImage& bild, QRgb grund) const
+const QImage& GlyphDelegate::vergroessert(int code, const QImage& bild, QRgb grund, QRgb tinte) const
 {
     Vergroessert& v = vergroessert_[static_cast<std::size_t>(code)];
-    if (v.schluessel == bild.cacheKey() && v.zoom == zoom_ && v.grund == grund && !v.bild.isNull()) {
+    if (v.schluessel == bild.cacheKey() && v.zoom == zoom_ && v.grund == grund && v.tinte == tinte &&
+        !v.bild.isNull()) {
         return v.bild;
     }
     const QImage quelle = bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -63,7 +64,7 @@ const QImage& GlyphDelegate::vergroessert(int code, const QImage& bild, QRgb gru
         const auto* oben = reinterpret_cast<const QRgb*>(quelle.constScanLine(z));
         auto* erste = reinterpret_cast<QRgb*>(v.bild.scanLine(z * zoom_));
         for (int s = 0; s < quelle.width(); ++s) {
-            const QRgb p = qAlpha(oben[s]) == 0 ? grund : oben[s];
+            const QRgb p = qAlpha(oben[s]) == 0 ? grund : (tinte != 0 ? tinte : oben[s]);
             std::fill_n(erste + s * zoom_, zoom_, p);
         }
         for (int k = 1; k < zoom_; ++k) {
@@ -73,6 +74,7 @@ const QImage& GlyphDelegate::vergroessert(int code, const QImage& bild, QRgb gru
     v.schluessel = bild.cacheKey();
     v.zoom = zoom_;
     v.grund = grund;
+    v.tinte = tinte;
     return v.bild;
 }
 
@@ -89,12 +91,16 @@ void GlyphDelegate::paint(QPainter* maler, const QStyleOptionViewItem& option, c
     const QSize bildGroesse(breite_ * zoom_, hoehe_ * zoom_);
     const QRect bildRechteck(zelle.left() + (zelle.width() - bildGroesse.width()) / 2,
                              zelle.top() + RAND + beschriftung_, bildGroesse.width(), bildGroesse.height());
-    const QColor grund = (marken & UebersichtModell::Vorbelegt) != 0 ? VORBELEGT : QColor(Qt::white);
+    const bool ohneGlyph = (marken & UebersichtModell::OhneGlyph) != 0;
+    const QColor grund = ohneGlyph                                     ? OHNE_GLYPH_GRUND
+                         : (marken & UebersichtModell::Vorbelegt) != 0 ? VORBELEGT
+                                                                       : QColor(Qt::white);
     const QImage bild = index.data(UebersichtModell::BildRolle).value<QImage>();
     const bool deckt = !bild.isNull() && bild.size() * zoom_ == bildGroesse && code >= 0 &&
                        code < static_cast<int>(vergroessert_.size());
     if (deckt) {
-        maler->drawImage(bildRechteck.topLeft(), vergroessert(code, bild, grund.rgb()));
+        maler->drawImage(bildRechteck.topLeft(),
+                         vergroessert(code, bild, grund.rgb(), ohneGlyph ? OHNE_GLYPH.rgb() : 0));
     } else {
         maler->fillRect(bildRechteck, grund);
         if (!bild.isNull()) {
@@ -105,6 +111,10 @@ void GlyphDelegate::paint(QPainter* maler, const QStyleOptionViewItem& option, c
     if ((marken & UebersichtModell::ExportAbgelehnt) != 0) {
         maler->setPen(QPen(ABGELEHNT, 1));
         maler->drawRect(bildRechteck.adjusted(0, 0, -1, -1));
+    }
+    if ((marken & UebersichtModell::Beschnitten) != 0) {
+        maler->setPen(QPen(BESCHNITTEN, 1));
+        maler->drawRect(bildRechteck.adjusted(-1, -1, 0, 0));
     }
 
     // The code line: the code, "*" when changed, then the marks for the length.

@@ -32,6 +32,10 @@ public:
     static inline const QColor AKTUELL{0, 90, 220};
     static inline const QColor GEAENDERT{200, 0, 160};
     static inline const QColor AUSSERHALB{222, 222, 222};
+    // The import dialog's marks: a code the font has no glyph for, greyed; one it cut, framed.
+    static inline const QColor OHNE_GLYPH_GRUND{225, 225, 225};
+    static inline const QColor OHNE_GLYPH{140, 140, 140};
+    static inline const QColor BESCHNITTEN{200, 0, 0};
 
 private:
     // A glyph's picture at the zoom on its background, copied into the cell as it is.
@@ -39,9 +43,10 @@ private:
         qint64 schluessel = 0; // cacheKey of the picture it was made from
         int zoom = 0;
         QRgb grund = 0;
+        QRgb tinte = 0; // 0: the picture's own colour
         QImage bild;
     };
-    [[nodiscard]] const QImage& vergroessert(int code, const QImage& bild, QRgb grund) const;
+    [[nodiscard]] const QImage& vergroessert(int code, const QImage& bild, QRgb grund, QRgb tinte) const;
 
     // Made when a picture, the zoom or the background changed: scaling every picture at
     // each paint costs more than the rest of the cell.

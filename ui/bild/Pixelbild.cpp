@@ -1,5 +1,7 @@
 #include "ui/bild/Pixelbild.hpp"
 
+#include "ui/bild/Glyphbild.hpp"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -50,14 +52,7 @@ void Pixelbild::paintEvent(QPaintEvent*)
     const int zelle = std::max(1, std::min((width() - 1) / b, (height() - 1) / h));
     const int x0 = (width() - zelle * b) / 2;
     const int y0 = (height() - zelle * h) / 2;
-    p.fillRect(x0, y0, zelle * b, zelle * h, Qt::white);
-    for (int z = 0; z < h; ++z) {
-        for (int s = 0; s < b; ++s) {
-            if (bild_.pixel(z, s)) {
-                p.fillRect(x0 + s * zelle, y0 + z * zelle, zelle, zelle, Qt::black);
-            }
-        }
-    }
+    p.drawImage(x0, y0, Glyphbild::bild(bild_, zelle));
     p.setPen(QColor(160, 160, 160));
     for (int s = 0; s <= b; ++s) {
         p.drawLine(x0 + s * zelle, y0, x0 + s * zelle, y0 + h * zelle);

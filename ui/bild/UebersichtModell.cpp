@@ -1,10 +1,12 @@
 #include "ui/bild/UebersichtModell.hpp"
 
+#include "ui/bild/Glyphbild.hpp"
+
 #include "check/Pruefung.hpp"
 #include "glyphs/Bitmap.hpp"
 
 UebersichtModell::UebersichtModell(const MODUL_ALLGEMEIN::Zeichensatz& satz, QObject* parent)
-    : QAbstractListModel(parent), satz_(satz), vorbelegung_(MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2))
+    : QAbstractListModel(parent), satz_(&satz), vorbelegung_(MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2))
 {
 }
 
@@ -36,38 +38,31 @@ QVariant UebersichtModell::data(const QModelIndex& index, int role) const
 
 int UebersichtModell::marken(int code) const
 {
-    const std::string& s = satz_.SYMBOLE[static_cast<std::size_t>(code)];
+    const std::string& s = satz_->SYMBOLE[static_cast<std::size_t>(code)];
     int m = 0;
     m |= s == vorbelegung_ ? Vorbelegt : 0;
-    m |= Pruefung::passtZurDimension(satz_, code) ? 0 : LaengeFalsch;
-    m |= Pruefung::exportierbar(satz_, ziel_, code) ? 0 : ExportAbgelehnt;
+    m |= Pruefung::passtZurDimension(*satz_, code) ? 0 : LaengeFalsch;
+    m |= Pruefung::exportierbar(*satz_, ziel_, code) ? 0 : ExportAbgelehnt;
     m |= code == aktuell_ ? Aktuell : 0;
     m |= code == aktuell_ && geaendert_ ? Geaendert : 0;
     m |= Pruefung::imExport(ziel_, code) ? 0 : NichtInTabelle;
-    return m;
+    m |= ohneGlyph_.count(code) > 0 ? OhneGlyph : 0;
+    m |= beschnitten_.count(code) > 0 ? Beschnitten : 0;
+    return m & maske_;
 }
 
 const QImage& UebersichtModell::bild(int code) const
 {
     const auto c = static_cast<std::size_t>(code);
     if (!bildGueltig_[c]) {
-        const int breite = satz_.DIMENSION2.BREITE;
-        const int hoehe = satz_.DIMENSION2.HOEHE;
-        const auto b = Glyphen::Bitmap::ausBittext(satz_.SYMBOLE[c], breite, hoehe, Glyphen::Regel::Zeichnen);
+        const int breite = satz_->DIMENSION2.BREITE;
+        const int hoehe = satz_->DIMENSION2.HOEHE;
+        const auto b = Glyphen::Bitmap::ausBittext(satz_->SYMBOLE[c], breite, hoehe, Glyphen::Regel::Zeichnen);
         QImage& bild = bilder_[c];
         // A dimension the grid cannot show has no picture; the marks still tell.
         if (b.anzahl() > 0 && b.anzahl() == b.breite() * b.hoehe()) {
             // The old picture's memory is written over when no view holds it any more.
-            if (bild.width() != breite || bild.height() != hoehe ||
-                bild.format() != QImage::Format_ARGB32_Premultiplied) {
-                bild = QImage(breite, hoehe, QImage::Format_ARGB32_Premultiplied);
-            }
-            for (int z = 0; z < hoehe; ++z) {
-                auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(z));
-                for (int s = 0; s < breite; ++s) {
-                    zeile[s] = b.pixel(z, s) ? qRgb(0, 0, 0) : 0;
-                }
-            }
+            Glyphbild::schreiben(b, bild, QImage::Format_ARGB32_Premultiplied, qRgb(0, 0, 0), 0);
         } else {
             bild = QImage();
         }
@@ -93,7 +88,7 @@ void UebersichtModell::glyphNeu(int code)
 
 void UebersichtModell::allesNeu()
 {
-    vorbelegung_ = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz_.DIMENSION2);
+    vorbelegung_ = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz_->DIMENSION2);
     bildGueltig_.fill(false);
     emit dataChanged(index(0), index(MODUL_ALLGEMEIN::ANZAHL_CODES - 1));
 }
@@ -113,18 +108,19 @@ QString UebersichtModell::tooltip(int code) const
     QString t = QStringLiteral("Code %1").arg(code);
     const int m = marken(code);
     const long long soll = ziel_.tabelle ? Pruefung::EXPORT_LAENGE
-                                         : static_cast<long long>(satz_.DIMENSION2.BREITE) * satz_.DIMENSION2.HOEHE;
+                                         : static_cast<long long>(satz_->DIMENSION2.BREITE) * satz_->DIMENSION2.HOEHE;
     if ((m & ExportAbgelehnt) != 0) {
         t += QStringLiteral("\n%1 statt %2 Zeichen: der Export lehnt ab")
-                 .arg(satz_.SYMBOLE[static_cast<std::size_t>(code)].size())
+                 .arg(satz_->SYMBOLE[static_cast<std::size_t>(code)].size())
                  .arg(soll);
     } else if ((m & LaengeFalsch) != 0) {
         t += QStringLiteral("\npasst nicht zur Dimension %1")
-                 .arg(QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(satz_.DIMENSION2)));
+                 .arg(QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(satz_->DIMENSION2)));
     }
     if ((m & NichtInTabelle) != 0) {
-        t += ziel_.tabelle ? QStringLiteral("\nnicht in der Tabelle (nur 0..127)")
-                           : QStringLiteral("\nnicht im Export (Codes %1..%2)").arg(ziel_.codes.erster).arg(ziel_.codes.letzter);
+        t += ziel_.tabelle
+                 ? QStringLiteral("\nnicht in der Tabelle (nur 0..127)")
+                 : QStringLiteral("\nnicht im Export (Codes %1..%2)").arg(ziel_.codes.erster).arg(ziel_.codes.letzter);
     }
     if ((m & Vorbelegt) != 0) {
         t += QStringLiteral("\nnoch die Vorbelegung");
@@ -143,4 +139,23 @@ void UebersichtModell::aktuellSetzen(int code, bool geaendert)
     if (aktuell_ >= 0) {
         zeileGeaendert(aktuell_);
     }
+}
+
+void UebersichtModell::satzSetzen(const MODUL_ALLGEMEIN::Zeichensatz& satz)
+{
+    satz_ = &satz;
+    allesNeu();
+}
+
+void UebersichtModell::importMarkenSetzen(std::set<int> ohneGlyph, std::set<int> beschnitten)
+{
+    ohneGlyph_ = std::move(ohneGlyph);
+    beschnitten_ = std::move(beschnitten);
+    emit dataChanged(index(0), index(MODUL_ALLGEMEIN::ANZAHL_CODES - 1));
+}
+
+void UebersichtModell::markenWaehlen(int maske)
+{
+    maske_ = maske;
+    emit dataChanged(index(0), index(MODUL_ALLGEMEIN::ANZAHL_CODES - 1));
 }

@@ -7,11 +7,12 @@
 #include <QImage>
 
 #include <array>
+#include <set>
 #include <string>
 
-// The 256 stored glyphs as a list for the overview: each row a code, its picture as the
-// grid draws it, and the marks the delegate paints. The model reads the glyph set; it is
-// told what changed and then says so to its views.
+// The 256 glyphs of a glyph set as a list, for the overview and the import dialog: each row
+// a code, its picture as the grid draws it, and the marks the delegate paints. The model
+// reads the glyph set; it is told what changed and then says so to its views.
 class UebersichtModell : public QAbstractListModel {
     Q_OBJECT
 
@@ -28,6 +29,10 @@ public:
         Aktuell = 1 << 3,         // the code on the grid
         Geaendert = 1 << 4,       // the grid shows a picture of this code that is not stored
         NichtInTabelle = 1 << 5,  // a code the chosen export leaves out (the table: 128..255)
+        // The import dialog's two, told by `importMarkenSetzen`:
+        OhneGlyph = 1 << 6,   // the font has no glyph for the code: it keeps what it has
+        Beschnitten = 1 << 7, // set pixels of the font's glyph fell outside the grid
+        AlleMarken = (1 << 8) - 1,
     };
 
     explicit UebersichtModell(const MODUL_ALLGEMEIN::Zeichensatz& satz, QObject* parent = nullptr);
@@ -47,14 +52,23 @@ public:
     void zielSetzen(const Pruefung::Exportziel& ziel);
     // The code on the grid (-1: none) and whether its picture there is not stored.
     void aktuellSetzen(int code, bool geaendert);
+    // Another glyph set to show (it must outlive the model or the next call).
+    void satzSetzen(const MODUL_ALLGEMEIN::Zeichensatz& satz);
+    // The codes an import leaves without a glyph of the font, and those it cut.
+    void importMarkenSetzen(std::set<int> ohneGlyph, std::set<int> beschnitten);
+    // Only these marks are told to the views.
+    void markenWaehlen(int maske);
 
 private:
     void zeileGeaendert(int code);
 
     [[nodiscard]] QString tooltip(int code) const;
 
-    const MODUL_ALLGEMEIN::Zeichensatz& satz_;
+    const MODUL_ALLGEMEIN::Zeichensatz* satz_;
     Pruefung::Exportziel ziel_{};
+    std::set<int> ohneGlyph_{};
+    std::set<int> beschnitten_{};
+    int maske_ = AlleMarken;
     std::string vorbelegung_;
     // Pictures are made when first painted and kept until their glyph changes.
     mutable std::array<QImage, MODUL_ALLGEMEIN::ANZAHL_CODES> bilder_{};

@@ -2,6 +2,7 @@
 
 #include "project/Datei.hpp"
 #include "ui/bild/Pixelbild.hpp"
+#include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
@@ -191,9 +192,7 @@ Export::Ausgabe ExportierenAls::ausgabe() const
     a.codes = {von_->value(), bis_->value()};
     a.name = name_->text().toStdString();
     if (sitzung_) {
-        a.quelle = QFileInfo(QFile::decodeName(QByteArray::fromStdString(sitzung_->satz().PROJEKT_DATEI)))
-                       .fileName()
-                       .toStdString();
+        a.quelle = QFileInfo(Pfadtext::text(sitzung_->satz().PROJEKT_DATEI)).fileName().toStdString();
     }
     a.datum = plattform_.kurzesDatum().toStdString();
     return a;
@@ -304,7 +303,7 @@ void ExportierenAls::schreiben()
         return;
     }
     const QString pfad = zielPfad();
-    if (const auto geschrieben = Datei::schreibenAtomar(QFile::encodeName(pfad).toStdString(), *inhalt); !geschrieben) {
+    if (const auto geschrieben = Datei::schreibenAtomar(Pfadtext::bytes(pfad), *inhalt); !geschrieben) {
         ergebnis_->clear();
         plattform_.meldung(this, text(geschrieben.meldung()));
         return;

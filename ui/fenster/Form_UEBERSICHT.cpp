@@ -1,16 +1,18 @@
 #include "ui/fenster/Form_UEBERSICHT.hpp"
 
+#include "check/Pruefung.hpp"
 #include "glyphs/Bitmap.hpp"
 #include "ui/bild/GlyphDelegate.hpp"
-#include "check/Pruefung.hpp"
-#include "ui/sitzung/Sitzung.hpp"
+#include "ui/bild/Glyphenliste.hpp"
 #include "ui/bild/UebersichtModell.hpp"
 #include "ui/bild/VorschauZeile.hpp"
+#include "ui/grund/Pfadtext.hpp"
+#include "ui/sitzung/Sitzung.hpp"
 
-#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QScreen>
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr int SPALTEN = 16;
+constexpr int SPALTEN = Glyphenliste::SPALTEN;
 constexpr int ZEILEN_JE_TEIL = 8;
 constexpr int MIN_ZOOM = 2;
 constexpr int MAX_ZOOM = 12;
@@ -118,25 +120,7 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
 
 QListView* Form_UEBERSICHT::ansicht(const QString& name, int ersterCode)
 {
-    auto* v = new QListView;
-    v->setObjectName(name);
-    v->setModel(modell_);
-    v->setItemDelegate(delegate_);
-    v->setViewMode(QListView::IconMode);
-    v->setFlow(QListView::LeftToRight);
-    v->setWrapping(true);
-    v->setMovement(QListView::Static);
-    v->setResizeMode(QListView::Fixed);
-    v->setUniformItemSizes(true);
-    v->setSpacing(0);
-    v->setSelectionMode(QAbstractItemView::NoSelection);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setFrameShape(QFrame::NoFrame);
-    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
-        v->setRowHidden(code, code < ersterCode || code >= ersterCode + SPALTEN * ZEILEN_JE_TEIL);
-    }
+    QListView* v = Glyphenliste::neu(name, modell_, delegate_, ersterCode, SPALTEN * ZEILEN_JE_TEIL);
     connect(v, &QListView::clicked, this, [this](const QModelIndex& i) { emit codeGewaehlt(i.row()); });
     return v;
 }
@@ -162,12 +146,8 @@ void Form_UEBERSICHT::zoomAnpassen()
         }
     }
     delegate_->massSetzen(satz_.DIMENSION2.BREITE, satz_.DIMENSION2.HOEHE, zoom);
-    const QSize zelle = delegate_->zellenGroesse();
     for (QListView* v : {Liste_TABELLE, Liste_OBEN}) {
-        v->setGridSize(zelle);
-        // One pixel to spare, so a row holds exactly 16 cells.
-        v->setFixedSize(SPALTEN * zelle.width() + 1, ZEILEN_JE_TEIL * zelle.height());
-        v->doItemsLayout();
+        Glyphenliste::groesseSetzen(v, *delegate_, ZEILEN_JE_TEIL);
     }
 }
 
@@ -187,14 +167,13 @@ void Form_UEBERSICHT::glyphGeaendert(int code)
 void Form_UEBERSICHT::legendeSetzen()
 {
     const Pruefung::Exportziel ziel = sitzung_.exportziel();
-    const QString abgelehnt =
-        ziel.tabelle ? QStringLiteral(" nicht 384 Zeichen, der Export lehnt ab &nbsp; ")
-                     : QStringLiteral(" nicht %1 Zeichen, der Export (Exportieren als) lehnt ab &nbsp; ")
-                           .arg(static_cast<long long>(satz_.DIMENSION2.BREITE) * satz_.DIMENSION2.HOEHE);
-    const QString aussen = ziel.tabelle ? QStringLiteral(" nicht in der Tabelle")
-                                        : QStringLiteral(" nicht im Export (Codes %1..%2)")
-                                              .arg(ziel.codes.erster)
-                                              .arg(ziel.codes.letzter);
+    const QString abgelehnt = ziel.tabelle
+                                  ? QStringLiteral(" nicht 384 Zeichen, der Export lehnt ab &nbsp; ")
+                                  : QStringLiteral(" nicht %1 Zeichen, der Export (Exportieren als) lehnt ab &nbsp; ")
+                                        .arg(static_cast<long long>(satz_.DIMENSION2.BREITE) * satz_.DIMENSION2.HOEHE);
+    const QString aussen =
+        ziel.tabelle ? QStringLiteral(" nicht in der Tabelle")
+                     : QStringLiteral(" nicht im Export (Codes %1..%2)").arg(ziel.codes.erster).arg(ziel.codes.letzter);
     Text_LEGENDE->setText(farbfeld(GlyphDelegate::VORBELEGT) + QStringLiteral(" noch die Vorbelegung &nbsp; ") +
                           zeichen(GlyphDelegate::LAENGE, QStringLiteral("\u2260")) +
                           QStringLiteral(" L\u00e4nge ist nicht BREITE \u00d7 HOEHE &nbsp; ") +
@@ -219,7 +198,7 @@ void Form_UEBERSICHT::fremdPruefen()
                                                "vor dem nächsten Speichern fragt der Editor.")
                               : QString());
     Text_FREMD->setVisible(fremd);
-    const QString p = QFile::decodeName(QByteArray::fromStdString(pfad));
+    const QString p = Pfadtext::text(pfad);
     if (!wache_->files().contains(p)) {
         if (!wache_->files().isEmpty()) {
             wache_->removePaths(wache_->files());

@@ -7,6 +7,10 @@
 
 // What every window of the editor is built from: geometry given in twips and the fonts
 // asked for by name.
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
 namespace Fensterbau {
 
 // 15 twips make one logical pixel (at 96 dpi); Qt scales for high-DPI screens.
@@ -19,4 +23,8 @@ namespace Fensterbau {
 // is missing it keeps the captions inside their buttons, the usual substitute is wider.
 [[nodiscard]] QFont schriftMitErsatz(const QString& familie, double punkte, bool fett);
 
+// A push button named `name` at `ort` (no layout) that never becomes the default button.
+[[nodiscard]] QPushButton* knopf(QWidget* innen, const char* name, const QString& text, QRect ort);
+// A centred text field named `name` at `ort`; `grau`: the grey of a field that only shows.
+[[nodiscard]] QLineEdit* feld(QWidget* innen, const char* name, const QString& text, QRect ort, bool grau);
 } // namespace Fensterbau

@@ -1,15 +1,10 @@
 #include "ui/haupt/Bytelage.hpp"
 
 #include "export/Tabelle.hpp"
+#include "export/Tabellenform.hpp"
 
 namespace Bytelage {
 namespace {
-
-// The table part: line 1 the header, then per pixel row a block of 8 ".db" lines of 32
-// values and an empty line.
-constexpr int WERTE_JE_ZEILE = 32;
-constexpr int WERTE_JE_BLOCK = 256;
-constexpr int ZEILEN_JE_BLOCK = WERTE_JE_BLOCK / WERTE_JE_ZEILE + 1;
 
 QString hex(int wert)
 {
@@ -17,14 +12,6 @@ QString hex(int wert)
 }
 
 } // namespace
-
-Ort ortInDatei(int index)
-{
-    const int block = index / WERTE_JE_BLOCK;
-    const int imBlock = index % WERTE_JE_BLOCK;
-    const int wert = imBlock % WERTE_JE_ZEILE;
-    return {2 + block * ZEILEN_JE_BLOCK + imBlock / WERTE_JE_ZEILE, wert + 1, 5 + wert * 5};
-}
 
 int tabellenWert(const Glyphen::Bitmap& bild, int zeile, int ersteSpalte)
 {
@@ -54,8 +41,8 @@ QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& d
     if (code < 0 || code >= Export::TABELLEN_CODES) {
         return text + QStringLiteral("\nCode %1 steht nicht in OUT_16x24.asm (nur 0 bis 127).").arg(code);
     }
-    const Ort links = ortInDatei(Export::linkesByte(code, zeile));
-    const Ort rechts = ortInDatei(Export::rechtesByte(code, zeile));
+    const Export::TabellenOrt links = Export::ortInTabelle(Export::linkesByte(code, zeile));
+    const Export::TabellenOrt rechts = Export::ortInTabelle(Export::rechtesByte(code, zeile));
     text += QStringLiteral("\nBytes der Zeile (wie gezeichnet): %1 (Spalten 0–7), %2 (Spalten 8–15)")
                 .arg(hex(tabellenWert(bild, zeile, 0)), hex(tabellenWert(bild, zeile, 8)));
     text += QStringLiteral("\nIn OUT_16x24.asm: Zeile %1 und Zeile %2, jeweils Wert %3 (ab Spalte %4)")

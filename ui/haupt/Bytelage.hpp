@@ -9,19 +9,9 @@
 #include <vector>
 
 // Where a pixel of the grid lands in the firmware table: the bytes of its row and their
-// place in OUT_16x24.asm, for the cell's tooltip and the byte boundaries on the grid.
+// place in OUT_16x24.asm (the writer's own numbers, export/Tabellenform.hpp), for the cell's
+// tooltip and the byte boundaries on the grid.
 namespace Bytelage {
-
-// A value's place in the table file: 1-based line, 1-based number of the value in its
-// ".db" line, and 1-based character column where its "0x" starts.
-struct Ort {
-    int zeile = 0;
-    int wert = 0;
-    int spalte = 0;
-};
-
-// `index` in file order, 0..6143 (Export::linkesByte / Export::rechtesByte).
-[[nodiscard]] Ort ortInDatei(int index);
 
 // The value the table writes for 8 pixels of a row (`links` = the leftmost), nibbles swapped
 // as the export writes them.

@@ -2,6 +2,7 @@
 
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
+#include "ui/grund/Pfadtext.hpp"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ QString warnung(const QString& pfad, const std::vector<std::string>& hinweise)
 Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QString& pfad, const QString& titel)
 {
     Entscheidung e{Art::Abgelehnt, aktuell, {}};
-    const std::string bytes = QFile::encodeName(pfad).toStdString();
+    const std::string bytes = Pfadtext::bytes(pfad);
     const auto laenge = Datei::laenge(bytes);
     if (!laenge && QFileInfo::exists(pfad)) {
         // Neither to read nor to be replaced by a project.
@@ -51,8 +52,14 @@ Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QStr
         e.art = Art::Neu;
     }
     e.satz.PROJEKT_DATEI = bytes;
-    e.satz.PROJEKT_NAME = QFile::encodeName(titel).toStdString();
+    e.satz.PROJEKT_NAME = Pfadtext::bytes(titel);
     return e;
+}
+
+bool neuesProjekt(const MODUL_ALLGEMEIN::Zeichensatz& satz)
+{
+    const auto laenge = Datei::laenge(satz.PROJEKT_DATEI);
+    return !laenge || *laenge == 0;
 }
 
 } // namespace Projektwahl

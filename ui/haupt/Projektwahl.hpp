@@ -34,4 +34,7 @@ struct Entscheidung {
 [[nodiscard]] Entscheidung entscheiden(const MODUL_ALLGEMEIN::Zeichensatz& aktuell, const QString& pfad,
                                        const QString& titel);
 
+// Whether the set's project file is missing or empty: saving creates the project.
+[[nodiscard]] bool neuesProjekt(const MODUL_ALLGEMEIN::Zeichensatz& satz);
+
 } // namespace Projektwahl

@@ -1,5 +1,7 @@
 #include "ui/haupt/Zwischenablage.hpp"
 
+#include "ui/bild/Glyphbild.hpp"
+
 #include <QByteArray>
 #include <QImage>
 #include <QMimeData>
@@ -93,20 +95,6 @@ constexpr qsizetype HOECHSTENS_BYTES = (3 * HOECHSTENS_SEITE + 2) * HOECHSTENS_S
     return roh.isEmpty() ? daten->text() : QString::fromUtf8(roh);
 }
 
-QImage alsBild(const Glyphen::Bitmap& bild)
-{
-    QImage b(std::max(bild.breite(), 1), std::max(bild.hoehe(), 1), QImage::Format_RGB32);
-    b.fill(Qt::white);
-    for (int z = 0; z < bild.hoehe(); ++z) {
-        for (int s = 0; s < bild.breite(); ++s) {
-            if (bild.pixel(z, s)) {
-                b.setPixel(s, z, qRgb(0, 0, 0));
-            }
-        }
-    }
-    return b;
-}
-
 std::optional<Vorlage> ausBild(const QImage& bild)
 {
     if (bild.isNull()) {
@@ -177,7 +165,7 @@ QMimeData* alsMimeDaten(const Glyphen::Bitmap& bild)
     daten->setData(QString::fromLatin1(EIGENER_TYP),
                    QStringLiteral("%1x%2\n").arg(bild.breite()).arg(bild.hoehe()).toUtf8() + text.toUtf8());
     daten->setText(text);
-    daten->setImageData(alsBild(bild));
+    daten->setImageData(Glyphbild::bild(bild));
     return daten;
 }
 

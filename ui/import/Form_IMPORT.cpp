@@ -1,6 +1,9 @@
 #include "ui/import/Form_IMPORT.hpp"
 
-#include "ui/import/ImportVorschau.hpp"
+#include "ui/bild/GlyphDelegate.hpp"
+#include "ui/bild/Glyphbild.hpp"
+#include "ui/bild/Glyphenliste.hpp"
+#include "ui/bild/UebersichtModell.hpp"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,17 +14,22 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace {
 
-constexpr int GROSS = 8; // zoom of the current code's picture
+constexpr int GROSS = 8;  // zoom of the current code's picture
+constexpr int ZOOM = 2;   // of the glyph set
+constexpr int ZEILEN = 8; // rows of the glyph set in sight; the rest scrolls
 
 [[nodiscard]] QLabel* beschriftung(QWidget* eltern, const QString& text, const char* name)
 {
@@ -41,9 +49,11 @@ constexpr int GROSS = 8; // zoom of the current code's picture
 
 } // namespace
 
-Form_IMPORT::Form_IMPORT(Import::Schrift schrift, const MODUL_ALLGEMEIN::Zeichensatz& ziel, int code, QWidget* parent)
-    : QDialog(parent), schrift_(std::move(schrift)), ziel_(ziel), code_(code < 0 ? 0 : code)
+Form_IMPORT::Form_IMPORT(Import::Schrift schrift, MODUL_ALLGEMEIN::Zeichensatz ziel, int code, QWidget* parent,
+                         std::optional<Import::Importiert> erstes)
+    : QDialog(parent), schrift_(std::move(schrift)), ziel_(std::move(ziel)), code_(code < 0 ? 0 : code)
 {
+    const Import::Optionen anfang = anfangsOptionen(schrift_, ziel_.DIMENSION2);
     setObjectName(QStringLiteral("Form_IMPORT"));
     setWindowTitle(QStringLiteral("Schrift importieren"));
 
@@ -61,7 +71,9 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, const MODUL_ALLGEMEIN::Zeichen
         for (const int hoehe : schnitte_) {
             Combo_SCHNITT->addItem(QString::number(hoehe) + QStringLiteral(" Pixel hoch"));
         }
-        Combo_SCHNITT->setCurrentIndex(Import::naechsterSchnitt(schnitte_, ziel_.DIMENSION2.HOEHE));
+        const auto gewaehlt = std::find(schnitte_.begin(), schnitte_.end(), anfang.schnittHoehe.value_or(-1));
+        Combo_SCHNITT->setCurrentIndex(gewaehlt == schnitte_.end() ? -1
+                                                                   : static_cast<int>(gewaehlt - schnitte_.begin()));
         optionen->addRow(beschriftung(this, QStringLiteral("Schnitt:"), "Label_SCHNITT"), Combo_SCHNITT);
         connect(Combo_SCHNITT, &QComboBox::currentIndexChanged, this, &Form_IMPORT::neuBerechnen);
     } else {
@@ -90,9 +102,9 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, const MODUL_ALLGEMEIN::Zeichen
         connect(feld, &QSpinBox::valueChanged, this, &Form_IMPORT::neuBerechnen);
     }
 
-    Vorschau_CODE = new QLabel(this);
-    Vorschau_CODE->setObjectName(QStringLiteral("Vorschau_CODE"));
-    Vorschau_CODE->setAlignment(Qt::AlignCenter);
+    Label_CODEBILD = new QLabel(this);
+    Label_CODEBILD->setObjectName(QStringLiteral("Label_CODEBILD"));
+    Label_CODEBILD->setAlignment(Qt::AlignCenter);
     Text_BERICHT = new QPlainTextEdit(this);
     Text_BERICHT->setObjectName(QStringLiteral("Text_BERICHT"));
     Text_BERICHT->setReadOnly(true);
@@ -100,13 +112,24 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, const MODUL_ALLGEMEIN::Zeichen
     auto* links = new QVBoxLayout;
     links->addWidget(Label_SCHRIFT);
     links->addLayout(optionen);
-    links->addWidget(Vorschau_CODE);
+    links->addWidget(Label_CODEBILD);
     links->addWidget(Text_BERICHT, 1);
 
-    Vorschau_SATZ = new ImportVorschau(this);
+    modell_ = new UebersichtModell(ziel_, this);
+    modell_->markenWaehlen(UebersichtModell::OhneGlyph | UebersichtModell::Beschnitten | UebersichtModell::Aktuell);
+    modell_->aktuellSetzen(code_, false);
+    delegate_ = new GlyphDelegate(this);
+    delegate_->massSetzen(ziel_.DIMENSION2.BREITE, ziel_.DIMENSION2.HOEHE, ZOOM);
+    Liste_IMPORT =
+        Glyphenliste::neu(QStringLiteral("Liste_IMPORT"), modell_, delegate_, 0, MODUL_ALLGEMEIN::ANZAHL_CODES);
+    Liste_IMPORT->setParent(this);
+    Glyphenliste::groesseSetzen(Liste_IMPORT, *delegate_, ZEILEN);
+    // All 16 rows of glyphs, ZEILEN of them at a time.
+    Liste_IMPORT->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Liste_IMPORT->setFixedWidth(Liste_IMPORT->width() + Liste_IMPORT->verticalScrollBar()->sizeHint().width());
     auto* oben = new QHBoxLayout;
     oben->addLayout(links, 1);
-    oben->addWidget(Vorschau_SATZ);
+    oben->addWidget(Liste_IMPORT);
 
     Knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Knoepfe->setObjectName(QStringLiteral("Knoepfe"));
@@ -135,7 +158,11 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, const MODUL_ALLGEMEIN::Zeichen
     }
     resize(wunsch);
 
-    neuBerechnen();
+    if (erstes) {
+        ergebnisZeigen(std::move(*erstes));
+    } else {
+        neuBerechnen();
+    }
 }
 
 Form_IMPORT::~Form_IMPORT() = default;
@@ -169,14 +196,33 @@ Import::Optionen Form_IMPORT::optionen() const
     return o;
 }
 
+Import::Optionen Form_IMPORT::anfangsOptionen(const Import::Schrift& schrift,
+                                              const MODUL_ALLGEMEIN::Dimension& dimension)
+{
+    Import::Optionen o;
+    if (schrift.art() == Import::Schrift::Art::Bitmap) {
+        const std::vector<int> schnitte = schrift.schnitte();
+        const int i = Import::naechsterSchnitt(schnitte, dimension.HOEHE);
+        if (i >= 0 && i < static_cast<int>(schnitte.size())) {
+            o.schnittHoehe = schnitte[static_cast<std::size_t>(i)];
+        }
+    }
+    return o;
+}
+
 void Form_IMPORT::neuBerechnen()
 {
-    auto e = Import::importieren(schrift_, ziel_, optionen());
+    ergebnisZeigen(Import::importieren(schrift_, ziel_, optionen()));
+}
+
+void Form_IMPORT::ergebnisZeigen(Ergebnis<Import::Importiert> e)
+{
     if (!e) {
         ergebnis_.reset();
         Text_BERICHT->setPlainText(QString::fromStdString(e.meldung()));
         Knoepfe->button(QDialogButtonBox::Ok)->setEnabled(false);
-        Vorschau_SATZ->zeigen(ziel_, {}, {});
+        modell_->satzSetzen(ziel_);
+        modell_->importMarkenSetzen({}, {});
         codeZeigen();
         return;
     }
@@ -188,7 +234,8 @@ void Form_IMPORT::neuBerechnen()
     }
     Text_BERICHT->setPlainText(QString::fromStdString(Import::berichtText(b)));
     Knoepfe->button(QDialogButtonBox::Ok)->setEnabled(true);
-    Vorschau_SATZ->zeigen(ergebnis_->satz, {b.ohneGlyph.begin(), b.ohneGlyph.end()}, std::move(beschnitten));
+    modell_->satzSetzen(ergebnis_->satz);
+    modell_->importMarkenSetzen({b.ohneGlyph.begin(), b.ohneGlyph.end()}, std::move(beschnitten));
     codeZeigen();
 }
 
@@ -199,15 +246,6 @@ void Form_IMPORT::codeZeigen()
     const int h = satz.DIMENSION2.HOEHE;
     const auto bild =
         Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code_)], b, h, Glyphen::Regel::Zeichnen);
-    QImage pixel(std::max(b, 1), std::max(h, 1), QImage::Format_RGB32);
-    pixel.fill(Qt::white);
-    for (int z = 0; z < h; ++z) {
-        for (int s = 0; s < b; ++s) {
-            if (bild.pixel(z, s)) {
-                pixel.setPixel(s, z, qRgb(0, 0, 0));
-            }
-        }
-    }
-    Vorschau_CODE->setPixmap(QPixmap::fromImage(pixel.scaled(pixel.size() * GROSS)));
-    Vorschau_CODE->setToolTip(QStringLiteral("Code ") + QString::number(code_));
+    Label_CODEBILD->setPixmap(QPixmap::fromImage(Glyphbild::bild(bild, GROSS)));
+    Label_CODEBILD->setToolTip(QStringLiteral("Code ") + QString::number(code_));
 }

@@ -8,22 +8,28 @@
 
 #include <optional>
 
-class ImportVorschau;
+class GlyphDelegate;
 class QComboBox;
+class QListView;
+class UebersichtModell;
 class QDialogButtonBox;
 class QLabel;
 class QPlainTextEdit;
 class QSpinBox;
 
-// "Schrift importieren": the options of an import (strike or pixel size, offset, codes)
-// with a live preview of the glyph set as it would become and the report. The dialog
+// "Schrift importieren": the options of an import (strike or pixel size, offset, codes), the
+// glyph set as it would become (the overview's model and delegate, with the import's two
+// marks), the current code's glyph large, and the report. The dialog knows no session and
 // changes nothing itself: on OK its caller applies `ergebnis()`.
 class Form_IMPORT : public QDialog {
     Q_OBJECT
 
 public:
     // `ziel` is the glyph set as it is now, `code` the code on the grid (shown large).
-    Form_IMPORT(Import::Schrift schrift, const MODUL_ALLGEMEIN::Zeichensatz& ziel, int code, QWidget* parent = nullptr);
+    // `erstes`, when given, is the import with `anfangsOptionen` already made: the dialog
+    // shows it instead of importing again.
+    Form_IMPORT(Import::Schrift schrift, MODUL_ALLGEMEIN::Zeichensatz ziel, int code, QWidget* parent = nullptr,
+                std::optional<Import::Importiert> erstes = {});
     ~Form_IMPORT() override;
 
     // The import as the options stand now; nothing when they give none (the dialog says why).
@@ -32,9 +38,14 @@ public:
 
     // File filters for the font file dialog.
     [[nodiscard]] static QStringList dateiFilter();
+    // The options the dialog opens with: for a bitmap font the strike nearest the grid's
+    // height, the rest as `Import::Optionen` has them.
+    [[nodiscard]] static Import::Optionen anfangsOptionen(const Import::Schrift& schrift,
+                                                          const MODUL_ALLGEMEIN::Dimension& dimension);
 
 private:
     void neuBerechnen();
+    void ergebnisZeigen(Ergebnis<Import::Importiert> e);
     void codeZeigen();
 
     Import::Schrift schrift_;
@@ -50,8 +61,10 @@ private:
     QSpinBox* Spin_VERSATZ_Y = nullptr;
     QSpinBox* Spin_CODE_VON = nullptr;
     QSpinBox* Spin_CODE_BIS = nullptr;
-    ImportVorschau* Vorschau_SATZ = nullptr;
-    QLabel* Vorschau_CODE = nullptr;
+    UebersichtModell* modell_ = nullptr;
+    GlyphDelegate* delegate_ = nullptr;
+    QListView* Liste_IMPORT = nullptr;
+    QLabel* Label_CODEBILD = nullptr;
     QPlainTextEdit* Text_BERICHT = nullptr;
     QDialogButtonBox* Knoepfe = nullptr;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "glyphs/Bitmap.hpp"
-#include "glyphs/Zeichensatz.hpp"
 #include "check/Pruefung.hpp"
-#include "project/Dateistand.hpp"
+#include "glyphs/Bitmap.hpp"
 #include "glyphs/Modul_ZEICHNEN.hpp"
+#include "glyphs/Zeichensatz.hpp"
+#include "project/Dateistand.hpp"
+#include "ui/sitzung/Befehle.hpp"
+#include "ui/sitzung/Verlauf.hpp"
 
 #include <QObject>
 #include <QString>
@@ -17,17 +19,20 @@
 #include <string>
 #include <vector>
 
+class Schrittgruppe;
 // One editing session: the only code that changes the glyph set, the dimension, the
 // project identity (file, name, window title) and the grid picture. Windows ask it to change
 // something and follow what it announces; any number of views can watch the same session.
 //
 // Every change a user makes is one step in the history (`verlauf()`, a QUndoStack whose
-// texts are German); undoing or redoing a step changes the state through the same signals,
-// so a view never needs to know whether a change came from a command or from the history.
+// texts are German), one command of Befehle.hpp per kind of change; undoing or redoing a
+// step changes the state through the same signals, so a view never needs to know whether a
+// change came from a command or from the history. A step of several changes is a
+// `Schrittgruppe`.
 //
 // The session lives as long as the main window that created it (it is that window's
 // child). A second view keeps it in a QPointer or closes with it.
-class Sitzung : public QObject {
+class Sitzung : public QObject, private Befehle::Befehlsziel {
     Q_OBJECT
 
 public:
@@ -68,13 +73,13 @@ public:
     [[nodiscard]] Export::Codes layoutCodes() const { return layoutCodes_; }
     void layoutCodesSetzen(Export::Codes codes);
 
-    [[nodiscard]] QUndoStack& verlauf() { return verlauf_; }
+    [[nodiscard]] QUndoStack& verlauf() { return verlauf_.stapel(); }
     // The history keeps at least this many steps and at most this many bytes of state,
     // whatever the steps hold; beyond that the oldest steps are forgotten.
-    static constexpr int MINDEST_SCHRITTE = 200;
-    static constexpr std::size_t HOECHSTENS_BYTES = 64U * 1024U * 1024U;
+    static constexpr int MINDEST_SCHRITTE = Verlauf::MINDEST_SCHRITTE;
+    static constexpr std::size_t HOECHSTENS_BYTES = Verlauf::HOECHSTENS_BYTES;
     // The bytes of state the history holds now.
-    [[nodiscard]] std::size_t verlaufBytes() const { return verlaufBytes_; }
+    [[nodiscard]] std::size_t verlaufBytes() const { return verlauf_.bytes(); }
 
     // ---- The start: not steps of the history ----------------------------------------------
     // Presets every glyph for the current dimension.
@@ -109,9 +114,9 @@ public:
     void einfuegen(const Glyphen::Bitmap& bild);
 
     // A stroke: the press on a cell toggles it (`loeschen`: makes it white, the right
-    // button), every cell the pointer then passes gets that colour, and the end records the
-    // whole stroke as one step. Cells that are not shown are passed over. Any other change,
-    // undo and redo end an open stroke first.
+    // button), every cell the pointer then passes gets that colour; the whole stroke is one
+    // step that grows while the button is down. Cells that are not shown are passed over.
+    // Any other change, undo and redo end the stroke: later moves draw nothing.
     void strichBeginnen(int zelle, bool loeschen);
     void strichZiehen(const std::vector<int>& zellen);
     void strichBeenden();
@@ -135,14 +140,10 @@ public:
     // dimension, every glyph, the grid and the picture that was on it.
     bool dimensionAendern(MODUL_ALLGEMEIN::Dimension neu, const std::function<bool()>& nachJederZeile = {});
 
-    // The history's undo and redo, ending an open stroke first.
+    // The history's undo and redo.
     void rueckgaengig();
     void wiederholen();
 
-    // Several changes as one step (a project created and its first glyph stored): every
-    // change between the two calls is undone and redone together. Nothing changed: no step.
-    void schrittBeginnen(const QString& text);
-    void schrittBeenden();
     // Forgets every step: what the program did at its start is no user's change to undo.
     void verlaufLeeren();
 
@@ -170,19 +171,21 @@ signals:
     void exportzielGeaendert();
 
 private:
-    struct Satzstand;
-    struct Stand;
-    class Schritt;
+    friend class Schrittgruppe;
 
-    [[nodiscard]] Stand ansichtsStand() const;
-    [[nodiscard]] Stand satzStand() const;
-    void anwenden(const Stand& stand);
-    // Records a change already made as a step (or as part of the open one).
-    void eintragen(Stand vorher, Stand nachher, const QString& text);
+    // ---- The appliers the commands change the state through ----------------------------
+    void bildAnwenden(const Befehle::Bildstand& bild) override;
+    void eintragAnwenden(int code, const Befehle::Eintrag& eintrag) override;
+    void ansichtAnwenden(const Befehle::Ansicht& ansicht) override;
+    void satzAnwenden(const Befehle::Satzstand& satz) override;
+
+    [[nodiscard]] Befehle::Befehlsziel& ziel() { return *this; }
+    [[nodiscard]] Befehle::Ansicht ansicht() const;
+    [[nodiscard]] Befehle::Satzwechsel satzwechsel() const;
+    [[nodiscard]] Befehle::Bildstand bildstand() const { return {code_, raster_.zellen()}; }
+    // A change already made, into the history; any but a stroke's ends the open stroke.
+    void aufnehmen(std::unique_ptr<Befehle::Befehl> befehl);
     void bildBearbeiten(const QString& text, const std::function<void(Modul_ZEICHNEN::Raster&)>& aenderung);
-    void aufnehmen(Schritt* schritt);
-    void verlaufBegrenzen();
-
     void gesichertPruefen();
 
     MODUL_ALLGEMEIN::Zeichensatz& satz_;
@@ -197,19 +200,14 @@ private:
     Glyphen::Bitmap gezeigtZellen_{Glyphen::MAX_PIXEL, 1};
     std::string gezeigtBemerkung_{};
 
-    QUndoStack verlauf_{};
-    std::size_t verlaufBytes_ = 0;
-    // The open group of `schrittBeginnen`, and its text.
-    std::unique_ptr<std::vector<std::pair<Stand, Stand>>> gruppe_;
-    QString gruppenText_{};
-    int gruppenTiefe_ = 0;
+    Verlauf verlauf_{};
+    // The stroke while the button is down: its number tells its moves from another stroke's.
     struct Strich {
-        Glyphen::Bitmap vorher;
+        int nummer = 0;
         int code = -1;
         bool schwarz = true;
         bool loeschen = false;
     };
     std::optional<Strich> strich_{};
-    // While the history is rebuilt its steps must not change anything.
-    bool wiederaufbau_ = false;
+    int strichNummer_ = 0;
 };

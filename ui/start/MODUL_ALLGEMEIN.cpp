@@ -1,5 +1,6 @@
 #include "ui/start/MODUL_ALLGEMEIN.hpp"
 
+#include "ui/grund/Pfadtext.hpp"
 #include "ui/haupt/Form_HAUPT.hpp"
 #include "ui/start/QtPlattform.hpp"
 
@@ -59,7 +60,7 @@ Form_HAUPT* Main(Zeichensatz& satz, Plattform& plattform)
 {
     const QDate heute = QDate::currentDate();
     STARTWERTE_SETZEN(satz, Datum{heute.year(), heute.month(), heute.day()},
-                      QFile::encodeName(plattform.programmOrdner()).toStdString());
+                      Pfadtext::bytes(plattform.programmOrdner()));
 
     auto* fenster = new Form_HAUPT(satz, plattform);
     fenster->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,7 @@
 #include "import/Installiert.hpp"
 #include "import/Schrift.hpp"
 #include "ui/grund/Plattform.hpp"
+#include "ui/sitzung/Schrittgruppe.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/zeichenflaeche/Form_BEREICH.hpp"
 #include "ui/zeichenflaeche/Vorlage.hpp"
@@ -360,12 +361,13 @@ int Form_ZEICHENFLAECHE::bereichAnwenden(int von, int bis, Glyphen::Bereichsaend
     const int code = sitzung_->code();
     const bool neuZeigen = code >= von && code <= bis && !sitzung_->ungespeichert();
     const QString text = QStringLiteral("Auf Bereich anwenden: %1 (%2 Zeichen)").arg(name).arg(geaendert);
-    sitzung_->schrittBeginnen(text);
-    sitzung_->importAnwenden(neu, text);
-    if (neuZeigen) {
-        sitzung_->codeZeigen(code);
+    {
+        const Schrittgruppe schritt(*sitzung_, text);
+        sitzung_->importAnwenden(neu, text);
+        if (neuZeigen) {
+            sitzung_->codeZeigen(code);
+        }
     }
-    sitzung_->schrittBeenden();
     return geaendert;
 }
 

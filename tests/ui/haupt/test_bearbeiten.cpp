@@ -36,24 +36,6 @@ public:
 protected:
     Sitzung& sitzung() { return fenster->sitzung(); }
 
-    // Places in the inner area: the centre of a cell, and one in the gap right of it.
-    QPoint mitte(int zelle) { return zellen[static_cast<std::size_t>(zelle)]->geometry().center(); }
-
-    // A stroke as the mouse makes it: press on `start`, moves to each place (in the inner
-    // area's coordinates, delivered to the pressed cell, which keeps the mouse), release.
-    void ziehen(int start, const std::vector<QPoint>& orte, Qt::MouseButton knopf = Qt::LeftButton)
-    {
-        Pixelzelle* z = zellen[static_cast<std::size_t>(start)];
-        QTest::mousePress(z, knopf, {}, z->rect().center());
-        QPoint lokal = z->rect().center();
-        for (const QPoint ort : orte) {
-            lokal = z->mapFromParent(ort);
-            QMouseEvent bewegung(QEvent::MouseMove, lokal, z->mapToGlobal(lokal), Qt::NoButton, knopf, {});
-            QCoreApplication::sendEvent(z, &bewegung);
-        }
-        QTest::mouseRelease(z, knopf, {}, lokal);
-    }
-
     std::vector<int> schwarz() const
     {
         std::vector<int> aus;

@@ -1,7 +1,6 @@
 // The import dialog on its own (options, live preview, report) and from the main
 // window's "Schrift" menu: OK applies one undoable step, Cancel changes nothing.
 #include "ui/import/Form_IMPORT.hpp"
-#include "ui/import/ImportVorschau.hpp"
 
 #include "export/Export.hpp"
 #include "tests/support/Hilfen.hpp"
@@ -15,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QListView>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -192,7 +192,7 @@ TEST(FormImport, VorschauUeberstehtDieSchrumpfendeSchrift)
         groesse->setValue(20);
         ASSERT_TRUE(d.ergebnis()) << bericht(d).toStdString();
         EXPECT_EQ(d.ergebnis()->satz.SYMBOLE['A'], vorher);
-        d.findChild<ImportVorschau*>()->grab(); // painting reads nothing from the file either
+        d.findChild<QListView*>(QStringLiteral("Liste_IMPORT"))->grab(); // painting reads nothing from the file either
     }
 }
 

@@ -1,0 +1,93 @@
+#include "ui/haupt/MenueSchrift.hpp"
+
+#include "ui/fenster/ExportierenAls.hpp"
+#include "ui/fenster/Form_PRUEFEN.hpp"
+#include "ui/fenster/Form_UEBERSICHT.hpp"
+#include "ui/haupt/Seitenfenster.hpp"
+#include "ui/import/Importablauf.hpp"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <vector>
+
+namespace {
+
+struct Eintrag {
+    const char* name;
+    const char* text;
+    QKeySequence taste;
+    void (MenueSchrift::*wirkung)();
+    bool trennerDavor = false;
+};
+
+// Every entry, in menu order.
+std::vector<Eintrag> eintraege()
+{
+    using Q = QKeySequence;
+    return {
+        {"MENUE_UEBERSICHT", "Übersicht", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_U), &MenueSchrift::uebersicht},
+        {"MENUE_PRUEFEN", "Prüfen", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &MenueSchrift::pruefen},
+        {"MENUE_EXPORTIEREN_ALS", "Exportieren als...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+         &MenueSchrift::exportierenAls},
+        {"MENUE_SCHRIFT_IMPORTIEREN", "Schrift importieren...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+         &MenueSchrift::importieren, true},
+        {"MENUE_SCHRIFT_INSTALLIERT", "Installierte Schrift importieren...", Q(),
+         &MenueSchrift::installiertImportieren},
+    };
+}
+
+} // namespace
+
+MenueSchrift::MenueSchrift(QMenuBar* leiste, QWidget* fenster, Sitzung& sitzung, Plattform& plattform,
+                           std::function<void(int)> codeWaehlen)
+    : QObject(leiste), fenster_(fenster), sitzung_(sitzung), plattform_(plattform), codeWaehlen_(std::move(codeWaehlen))
+{
+    auto* menue = leiste->addMenu(QStringLiteral("&Schrift"));
+    menue->setObjectName(QStringLiteral("MENUE_SCHRIFT"));
+    for (const Eintrag& e : eintraege()) {
+        if (e.trennerDavor) {
+            menue->addSeparator();
+        }
+        QAction* a = menue->addAction(QString::fromUtf8(e.text));
+        a->setObjectName(QString::fromLatin1(e.name));
+        a->setShortcut(e.taste);
+        connect(a, &QAction::triggered, this, e.wirkung);
+    }
+}
+
+// The side windows have no parent, beside the main window as the character table is; they
+// close with the session.
+void MenueSchrift::uebersicht()
+{
+    Seitenfenster::einmal(uebersicht_, [this] {
+        auto* f = new Form_UEBERSICHT(sitzung_);
+        connect(f, &Form_UEBERSICHT::codeGewaehlt, this, [this](int code) { codeWaehlen_(code); });
+        return f;
+    });
+}
+
+void MenueSchrift::pruefen()
+{
+    Seitenfenster::einmal(pruefen_, [this] {
+        auto* f = new Form_PRUEFEN(sitzung_);
+        connect(f, &Form_PRUEFEN::codeGewaehlt, this, [this](int code) { codeWaehlen_(code); });
+        return f;
+    });
+}
+
+void MenueSchrift::exportierenAls()
+{
+    Seitenfenster::einmal(exportierenAls_, [this] { return new ExportierenAls(sitzung_, plattform_); });
+}
+
+void MenueSchrift::importieren()
+{
+    Importablauf::ausDatei(fenster_, sitzung_, plattform_);
+}
+
+void MenueSchrift::installiertImportieren()
+{
+    Importablauf::installiert(fenster_, sitzung_, plattform_);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The "Schrift" menu of the main window: the side windows on the glyph set (each opened
+// once) and the font import. Its entries are one table, `eintraege()` in MenueSchrift.cpp:
+// object name, text, shortcut, what it does, a separator before it. To add an entry, add
+// one row there (a new side window: a QPointer member and `Seitenfenster::einmal`).
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class ExportierenAls;
+class Form_PRUEFEN;
+class Form_UEBERSICHT;
+class Plattform;
+class QMenuBar;
+class QWidget;
+class Sitzung;
+
+class MenueSchrift : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the menu to `leiste`. The side windows edit `sitzung`; a code chosen in one of
+    // them goes to `codeWaehlen`. Dialogs open over `fenster`.
+    MenueSchrift(QMenuBar* leiste, QWidget* fenster, Sitzung& sitzung, Plattform& plattform,
+                 std::function<void(int)> codeWaehlen);
+
+    void uebersicht();
+    void pruefen();
+    void exportierenAls();
+    void importieren();
+    void installiertImportieren();
+
+private:
+    QWidget* fenster_;
+    Sitzung& sitzung_;
+    Plattform& plattform_;
+    std::function<void(int)> codeWaehlen_;
+    QPointer<Form_UEBERSICHT> uebersicht_{};
+    QPointer<Form_PRUEFEN> pruefen_{};
+    QPointer<ExportierenAls> exportierenAls_{};
+};
