@@ -1,6 +1,7 @@
 // Each font format of 256 glyphs at 16 x 24 written in memory from the project's bit texts,
 // as `sft export` builds the file before writing it.
 #include "export/Formate.hpp"
+#include "glyphs/Bitmap.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -22,13 +23,30 @@ namespace {
     return satz;
 }
 
+// Glyphs as a font draws them: a few strokes each, most pixels clear.
+[[nodiscard]] MODUL_ALLGEMEIN::Zeichensatz strichSatz()
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    for (int c = 0; c < 256; ++c) {
+        Glyphen::Bitmap b(16, 24);
+        for (int i = 3; i < 20; ++i) {
+            b.setzen(i, 2 + c % 11, true);                // a stem
+            b.setzen(4 + (c / 16) % 15, i % 16, c % 3 != 0); // a bar
+            b.setzen(i, (i + c) % 16, c % 2 == 0);        // a diagonal
+        }
+        satz.SYMBOLE[static_cast<std::size_t>(c)] = b.alsBittext();
+    }
+    satz.METRIK.codeseite = Glyphen::Codeseite::Cp437;
+    return satz;
+}
+
 void BM_Schreiben(benchmark::State& state)
 {
-    const auto satz = zufallsSatz();
+    const auto satz = state.range(1) != 0 ? strichSatz() : zufallsSatz();
     Export::Ausgabe a;
     a.format = static_cast<Export::Format>(state.range(0));
     a.quelle = "bench.sft";
-    state.SetLabel(std::string(Export::name(a.format)));
+    state.SetLabel(std::string(Export::name(a.format)) + (state.range(1) != 0 ? " Striche" : " Zufall"));
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto text = Export::ausgabeText(satz, a);
@@ -37,10 +55,11 @@ void BM_Schreiben(benchmark::State& state)
     }
     state.counters["Bytes"] = static_cast<double>(bytes);
 }
+// Second argument 0: random pixels, the worst case for compression and branches; 1: strokes.
 BENCHMARK(BM_Schreiben)
-    ->Arg(static_cast<int>(Export::Format::Bdf))
-    ->Arg(static_cast<int>(Export::Format::Psf))
-    ->Arg(static_cast<int>(Export::Format::Png))
+    ->ArgsProduct({{static_cast<int>(Export::Format::Bdf), static_cast<int>(Export::Format::Psf),
+                    static_cast<int>(Export::Format::Png)},
+                   {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
