@@ -7,6 +7,7 @@
 #include "ui/grund/Plattform.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,13 @@ void ExportierenAls::aufbauen()
     flash_->horizontalHeader()->setStretchLastSection(true);
     flash_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flash_->setSelectionMode(QAbstractItemView::NoSelection);
+    flash_->setCornerButtonEnabled(false);
+    // Its own parts carry names too, so a test finds every control by name.
+    flash_->horizontalHeader()->setObjectName(QStringLiteral("tblFlashKopf"));
+    flash_->verticalHeader()->setObjectName(QStringLiteral("tblFlashZeilen"));
+    for (QAbstractButton* ecke : flash_->findChildren<QAbstractButton*>()) {
+        ecke->setObjectName(QStringLiteral("tblFlashEcke"));
+    }
     flash_->setToolTip(QStringLiteral("Bytes der Schriftdaten auf dem Gerät (nicht die Größe der Datei), "
                                       "wie sft size sie nennt; GFX und LVGL auf einem 32-Bit-Ziel"));
     auto* flashGruppe = benannt(new QGroupBox(QStringLiteral("Bytes im Flash des Geräts")), "grpFlash");
