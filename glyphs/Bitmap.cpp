@@ -44,12 +44,15 @@ constexpr int WORT = 64;
 constexpr int WOERTER = MAX_PIXEL / WORT;
 using Woerter = std::array<std::uint64_t, WOERTER>;
 
-[[nodiscard]] Woerter alsWoerter(const std::bitset<MAX_PIXEL>& bits)
+// The words that hold the first `anzahl` bits; the rest stay 0.
+[[nodiscard]] Woerter alsWoerter(const std::bitset<MAX_PIXEL>& bits, int anzahl)
 {
     static const std::bitset<MAX_PIXEL> maske(~std::uint64_t{0});
     Woerter w{};
-    for (int k = 0; k < WOERTER; ++k) {
-        w[static_cast<std::size_t>(k)] = ((bits >> (k * WORT)) & maske).to_ullong();
+    std::bitset<MAX_PIXEL> rest = bits;
+    for (int k = 0; k * WORT < anzahl; ++k) {
+        w[static_cast<std::size_t>(k)] = (rest & maske).to_ullong();
+        rest >>= WORT;
     }
     return w;
 }
@@ -73,7 +76,7 @@ Rechteck Bitmap::rahmen() const
     if (bits_.none()) {
         return {};
     }
-    const Woerter w = alsWoerter(bits_);
+    const Woerter w = alsWoerter(bits_, anzahl_);
     int erster = -1;
     int letzter = -1;
     for (int k = 0; k < WOERTER; ++k) {
