@@ -148,19 +148,24 @@ void pixelSchreiben(BitSchreiber& bits, const GeraeteGlyphe& g)
 
 void pixelPacken(const GeraeteGlyphe& g, std::vector<std::uint8_t>& ziel)
 {
-    // The hot path of every such export: whole bytes at once instead of bit by bit.
-    std::uint32_t akku = 0;
-    int anzahl = 0;
-    for (const std::uint8_t p : g.pixel) {
-        akku = (akku << 1) | (p != 0 ? 1U : 0U);
-        if (++anzahl == 8) {
-            ziel.push_back(static_cast<std::uint8_t>(akku));
-            akku = 0;
-            anzahl = 0;
-        }
+    // The hot path of every such export: eight pixels to a byte in one expression.
+    const std::size_t n = g.pixel.size();
+    const std::size_t alt = ziel.size();
+    ziel.resize(alt + (n + 7) / 8);
+    std::uint8_t* z = ziel.data() + alt;
+    const std::uint8_t* p = g.pixel.data();
+    const auto bit = [p](std::size_t i, int stelle) { return static_cast<unsigned>(p[i] != 0) << stelle; };
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        *z++ = static_cast<std::uint8_t>(bit(i, 7) | bit(i + 1, 6) | bit(i + 2, 5) | bit(i + 3, 4) | bit(i + 4, 3) |
+                                         bit(i + 5, 2) | bit(i + 6, 1) | bit(i + 7, 0));
     }
-    if (anzahl > 0) {
-        ziel.push_back(static_cast<std::uint8_t>(akku << (8 - anzahl)));
+    if (i < n) {
+        unsigned rest = 0;
+        for (int stelle = 7; i < n; ++i, --stelle) {
+            rest |= bit(i, stelle);
+        }
+        *z = static_cast<std::uint8_t>(rest);
     }
 }
 
