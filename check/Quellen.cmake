@@ -7,4 +7,5 @@ set(QUELLEN
   Vorschau.cpp
   Satzvorschau.cpp
   LayoutVerify.cpp
+  GeraetVerify.cpp
 )

@@ -2,8 +2,10 @@
 #include "cli/LayoutOptionen.hpp"
 
 #include "check/Pruefung.hpp"
+#include "export/Geraeteformate.hpp"
 #include "project/Projektdatei.hpp"
 
+#include <algorithm>
 #include <memory>
 
 namespace Sft {
@@ -21,6 +23,13 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
     befehl->add_option("PROJEKT", *projekt, "Projektdatei (.sft); \"-\": die Standardeingabe")->required();
     befehl->add_flag("--strict", *streng, "auch bei Warnungen mit Status 1 enden");
     layoutOptionenAnmelden(*befehl, *layout, false);
+    std::string ziele;
+    for (const auto& e : Export::formate()) {
+        ziele += (ziele.empty() ? "" : ", ") + std::string(e.name);
+    }
+    befehl->add_option("--target", layout->format,
+                       "auch die eigenen Grenzen dieses Formats prüfen, bevor etwas geschrieben wird: " + ziele)
+        ->excludes("--format");
     befehl->footer("Ohne --format, --layout, --bit-order und --codes gilt die Tabelle OUT_16x24.asm, wo sie die\n"
                    "Dimension nimmt, sonst der Layout-Export aller 256 Codes. Codes, die der Export nicht\n"
                    "schreibt, sind keine Befunde.\n"
@@ -28,6 +37,7 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
                    "nicht lesbar.");
     befehl->callback([&kontext, projekt, streng, layout] {
         std::optional<Pruefung::Exportziel> ziel;
+        std::optional<Export::Ausgabe> ausgabe;
         if (!layout->seedTabelle()) {
             const auto a = layoutOptionenLesen(*layout);
             if (!a) {
@@ -36,6 +46,7 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
                 return;
             }
             ziel = Pruefung::Exportziel{false, a->codes};
+            ausgabe = *a;
         } else if (layout->format) {
             ziel = Pruefung::Exportziel{}; // "--format asm" alone: the table
         }
@@ -59,8 +70,21 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
         for (const auto& b : befunde) {
             kontext.aus << Pruefung::zeile(b) << '\n';
         }
-        const bool durchgefallen =
-            Pruefung::hatFehler(befunde) || (*streng && (!befunde.empty() || !warnungen.empty()));
+        // The target's own limits: what its writer would refuse, or write otherwise than asked.
+        std::vector<Export::Zielbefund> zielBefunde;
+        if (ausgabe && !Export::formatEintrag(ausgabe->format).folgtLayout) {
+            if (Export::formatEintrag(ausgabe->format).schriftLesen != nullptr) {
+                zielBefunde = Export::zielBefunde(ausgabe->format, *satz, *ausgabe);
+            } else if (const auto text = Export::ausgabeText(*satz, *ausgabe); !text) {
+                zielBefunde.push_back({true, text.meldung()});
+            }
+        }
+        for (const auto& b : zielBefunde) {
+            kontext.aus << (b.fehler ? "Fehler: " : "Warnung: ") << b.text << '\n';
+        }
+        const bool zielFehler = std::any_of(zielBefunde.begin(), zielBefunde.end(), [](const auto& b) { return b.fehler; });
+        const bool durchgefallen = Pruefung::hatFehler(befunde) || zielFehler ||
+                                   (*streng && (!befunde.empty() || !warnungen.empty() || !zielBefunde.empty()));
         kontext.status = durchgefallen ? FEHLER : ERFOLG;
     });
 }

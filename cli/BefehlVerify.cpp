@@ -1,6 +1,7 @@
 #include "cli/Befehl.hpp"
 #include "cli/LayoutOptionen.hpp"
 
+#include "check/GeraetVerify.hpp"
 #include "check/LayoutVerify.hpp"
 #include "check/Pruefung.hpp"
 #include "check/Verify.hpp"
@@ -37,6 +38,7 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
             return fehler(AUFRUF_FEHLER, "nur eine der beiden Dateien kann \"-\" sein");
         }
         std::optional<Verify::LayoutPruefling> pruefling;
+        std::optional<Export::Ausgabe> ausgabe;
         if (!layout->seedTabelle()) {
             const auto a = layoutOptionenLesen(*layout);
             if (!a) {
@@ -45,6 +47,7 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
                 return;
             }
             pruefling = Verify::LayoutPruefling{a->format, a->layout, a->codes};
+            ausgabe = *a;
         }
         const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt);
         if (!satz) {
@@ -61,6 +64,18 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
         const auto text = Datei::lesen(*tabelle);
         if (!text) {
             return fehler(AUFRUF_FEHLER, text.meldung());
+        }
+        // A font for a graphics library: glyph by glyph through the format's decoder.
+        if (pruefling && Export::formatEintrag(pruefling->format).schriftLesen != nullptr) {
+            const auto unterschied = Verify::geraetVergleichen(*satz, *text, *ausgabe);
+            if (!unterschied) {
+                return fehler(FEHLER, *tabelle + ": " + unterschied.meldung());
+            }
+            if (*unterschied) {
+                kontext.aus << (*unterschied)->text << '\n';
+            }
+            kontext.status = *unterschied ? FEHLER : ERFOLG;
+            return;
         }
         if (pruefling) {
             const auto abweichungen = Verify::layoutVergleichen(*satz, *text, *pruefling);

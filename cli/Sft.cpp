@@ -23,6 +23,7 @@
     X(Lint, "lint")     \
     X(Diff, "diff")     \
     X(Metrics, "metrics") \
+    X(Size, "size")     \
     X(Completion, "completion")
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "export/Formate.hpp"
 
+#include "export/Geraeteformate.hpp"
 #include "export/Modul_ZAHLEN.hpp"
 #include "export/Bdf.hpp"
 #include "export/Namenstabelle.hpp"
@@ -541,9 +542,9 @@ struct Kodiert {
 }
 
 // Every byte of the array lands in the device's flash; a file's comments and labels do not.
-[[nodiscard]] std::size_t layoutGeraeteBytes(const Ausgabe& ausgabe, int breite, int hoehe)
+[[nodiscard]] std::size_t layoutGeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
-    return static_cast<std::size_t>(bytesJeZeichen(ausgabe.layout, breite, hoehe)) *
+    return static_cast<std::size_t>(bytesJeZeichen(ausgabe.layout, satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE)) *
            static_cast<std::size_t>(ausgabe.codes.anzahl());
 }
 
@@ -570,7 +571,7 @@ struct Kodiert {
 }
 
 // A font source: what a device gets depends on the tool that converts it.
-[[nodiscard]] std::size_t keineGeraeteBytes(const Ausgabe& /*ausgabe*/, int /*breite*/, int /*hoehe*/)
+[[nodiscard]] std::size_t keineGeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& /*satz*/, const Ausgabe& /*ausgabe*/)
 {
     return 0;
 }
@@ -599,14 +600,14 @@ struct Kodiert {
 }
 
 // What the kernel keeps of a console font: the header and 256 glyphs.
-[[nodiscard]] std::size_t psf2GeraeteBytes(const Ausgabe& /*ausgabe*/, int breite, int hoehe)
+[[nodiscard]] std::size_t psf2GeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& /*ausgabe*/)
 {
-    return 32 + 256 * static_cast<std::size_t>(bytesJeZeichen({}, breite, hoehe));
+    return 32 + 256 * static_cast<std::size_t>(bytesJeZeichen({}, satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE));
 }
 
-[[nodiscard]] std::size_t psf1GeraeteBytes(const Ausgabe& /*ausgabe*/, int breite, int hoehe)
+[[nodiscard]] std::size_t psf1GeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& /*ausgabe*/)
 {
-    return 4 + 256 * static_cast<std::size_t>(bytesJeZeichen({}, breite, hoehe));
+    return 4 + 256 * static_cast<std::size_t>(bytesJeZeichen({}, satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE));
 }
 
 [[nodiscard]] BogenOptionen bogenOptionen(const Ausgabe& ausgabe)
@@ -653,8 +654,10 @@ struct Kodiert {
 }
 
 // A picture of 8-bit grey as an image library holds it in memory.
-[[nodiscard]] std::size_t pngGeraeteBytes(const Ausgabe& ausgabe, int breite, int hoehe)
+[[nodiscard]] std::size_t pngGeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
     const int n = ausgabe.codes.anzahl();
     const int spalten = std::clamp(ausgabe.spalten, 1, std::max(1, n));
     const Bogenraster r{spalten, (n + spalten - 1) / spalten, breite * ausgabe.skala, hoehe * ausgabe.skala,
@@ -670,19 +673,27 @@ struct Kodiert {
 // clang-format off
 constexpr Formateintrag FORMATE[] = {
     {Format::Asm, "asm", ".asm", "Assembler (.asm)", ".db-Zeilen f\xC3\xBCr einen Assembler",
-     asmSchreiben, asmLesen, layoutDecodieren, layoutGeraeteBytes, true},
+     asmSchreiben, asmLesen, layoutDecodieren, layoutGeraeteBytes, true, nullptr},
     {Format::C,   "c",   ".h",   "C-Header (.h)",    "C-Header mit einem uint8_t-Array",
-     cSchreiben,   cLesen,   layoutDecodieren, layoutGeraeteBytes, true},
+     cSchreiben,   cLesen,   layoutDecodieren, layoutGeraeteBytes, true, nullptr},
     {Format::Bin, "bin", ".bin", "Bin\xC3\xA4r (.bin)",   "die Bytes selbst, wie sie im Flash stehen",
-     binSchreiben, binLesen, layoutDecodieren, layoutGeraeteBytes, true},
+     binSchreiben, binLesen, layoutDecodieren, layoutGeraeteBytes, true, nullptr},
     {Format::Bdf, "bdf", ".bdf", "BDF 2.1 (.bdf)", "X11-Bitmapschrift BDF 2.1 mit Unicode, Vorschub und engem Rahmen (--keep-empty)",
-     bdfEintragSchreiben, keineBytes, bdfEintragDecodieren, keineGeraeteBytes, false},
+     bdfEintragSchreiben, keineBytes, bdfEintragDecodieren, keineGeraeteBytes, false, nullptr},
     {Format::Psf, "psf", ".psf", "Konsolenschrift PSF2 (.psf)", "Linux-Konsolenschrift PSF2 mit Unicode-Tabelle (setfont)",
-     psf2Schreiben, psfBytesLesen, psfEintragDecodieren, psf2GeraeteBytes, false},
+     psf2Schreiben, psfBytesLesen, psfEintragDecodieren, psf2GeraeteBytes, false, nullptr},
     {Format::Psf1, "psf1", ".psf", "Konsolenschrift PSF1 (.psf)", "PSF1 f\xC3\xBCr 8 Pixel breite Zeichen bis 32 Pixel H\xC3\xB6he",
-     psf1Schreiben, psfBytesLesen, psfEintragDecodieren, psf1GeraeteBytes, false},
+     psf1Schreiben, psfBytesLesen, psfEintragDecodieren, psf1GeraeteBytes, false, nullptr},
     {Format::Png, "png", ".png", "PNG-Bogen (.png)", "alle Zeichen als Bild, schwarz auf wei\xC3\x9F (--columns, --scale, --grid)",
-     pngBogenSchreiben, keineBytes, pngBogenDecodieren, pngGeraeteBytes, false},
+     pngBogenSchreiben, keineBytes, pngBogenDecodieren, pngGeraeteBytes, false, nullptr},
+    {Format::Gfx, "gfx", ".h", "Adafruit GFX (.h)", "GFXfont f\xC3\xBCr Adafruit GFX: knappe Boxen, ein Codebereich",
+     gfxSchreiben, gfxBytesLesen, geraetDecodieren, gfxGeraeteBytes, false, gfxSchriftLesen},
+    {Format::Lvgl, "lvgl", ".c", "LVGL-Schrift (.c)", "lv_font_t als C-Quelltext f\xC3\xBCr LVGL 8 und 9, 1 Bit je Pixel",
+     lvglSchreiben, lvglBytesLesen, geraetDecodieren, lvglGeraeteBytes, false, lvglSchriftLesen},
+    {Format::LvglBin, "lvgl-bin", ".bin", "LVGL-Schriftdatei (.bin)", "LVGLs Bin\xC3\xA4rschrift f\xC3\xBCr lv_font_load",
+     lvglBinSchreiben, lvglBinBytesLesen, geraetDecodieren, lvglBinGeraeteBytes, false, lvglBinSchriftLesen},
+    {Format::Hd44780, "hd44780", ".h", "HD44780-Zeichen (.h)", "bis 8 eigene Zeichen 5x8 (4 zu 5x10) f\xC3\xBCr Text-LCDs",
+     hd44780Schreiben, hd44780BytesLesen, geraetDecodieren, hd44780GeraeteBytes, false, hd44780SchriftLesen},
 };
 // clang-format on
 

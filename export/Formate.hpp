@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/Geraeteschrift.hpp"
 #include "export/Layout.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
@@ -15,7 +16,7 @@
 // assembler; and the bytes read back out of each, for verifying.
 namespace Export {
 
-enum class Format { Asm, C, Bin, Bdf, Psf, Psf1, Png };
+enum class Format { Asm, C, Bin, Bdf, Psf, Psf1, Png, Gfx, Lvgl, LvglBin, Hd44780 };
 
 struct Ausgabe;
 
@@ -56,11 +57,16 @@ struct Formateintrag {
     // The writer read backwards: the glyphs of `ausgabe.codes` the file draws.
     Ergebnis<std::vector<Glyphen::Bitmap>> (*decodieren)(const Formateintrag& eintrag, std::string_view inhalt,
                                                          const Ausgabe& ausgabe, int breite, int hoehe);
-    // What the file costs in the device's flash, in bytes.
-    std::size_t (*geraeteBytes)(const Ausgabe& ausgabe, int breite, int hoehe);
+    // What the file costs in the device's flash, in bytes: for the fonts with tight boxes
+    // that depends on the glyphs, so it is asked of the set.
+    std::size_t (*geraeteBytes)(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe);
     // The file holds the glyphs in `Ausgabe::layout`, as the bin output does; otherwise
     // it has a structure of its own (console font, picture) and ignores the layout.
     bool folgtLayout = true;
+    // The fonts of the graphics libraries: the font the file holds, box by box and with
+    // the advances, which verify compares with the one the writer makes of the set.
+    // nullptr for every other format.
+    Ergebnis<GeraeteSchrift> (*schriftLesen)(std::string_view inhalt) = nullptr;
 };
 
 // Every format, in the order help texts and the dialog list them.

@@ -8,6 +8,13 @@ set(QUELLEN
   Layout.cpp
   Formate.cpp
   LayoutExport.cpp
+  Geraeteschrift.cpp
+  CQuelltext.cpp
+  Hd44780.cpp
+  Lvgl.cpp
+  Gfx.cpp
+  Geraeteformate.cpp
+  Flashbedarf.cpp
   Psf.cpp
   Bogen.cpp
   Png.cpp

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace Glyphen {
 
@@ -44,12 +45,15 @@ constexpr int WORT = 64;
 constexpr int WOERTER = MAX_PIXEL / WORT;
 using Woerter = std::array<std::uint64_t, WOERTER>;
 
-[[nodiscard]] Woerter alsWoerter(const std::bitset<MAX_PIXEL>& bits)
+// The words that hold the first `anzahl` bits; the rest stay 0.
+[[nodiscard]] Woerter alsWoerter(const std::bitset<MAX_PIXEL>& bits, int anzahl)
 {
     static const std::bitset<MAX_PIXEL> maske(~std::uint64_t{0});
     Woerter w{};
-    for (int k = 0; k < WOERTER; ++k) {
-        w[static_cast<std::size_t>(k)] = ((bits >> (k * WORT)) & maske).to_ullong();
+    std::bitset<MAX_PIXEL> rest = bits;
+    for (int k = 0; k * WORT < anzahl; ++k) {
+        w[static_cast<std::size_t>(k)] = (rest & maske).to_ullong();
+        rest >>= WORT;
     }
     return w;
 }
@@ -73,7 +77,7 @@ Rechteck Bitmap::rahmen() const
     if (bits_.none()) {
         return {};
     }
-    const Woerter w = alsWoerter(bits_);
+    const Woerter w = alsWoerter(bits_, anzahl_);
     int erster = -1;
     int letzter = -1;
     for (int k = 0; k < WOERTER; ++k) {
@@ -107,6 +111,23 @@ Rechteck Bitmap::rahmen() const
     return {links, oben, rechts - links + 1, unten - oben + 1};
 }
 
+namespace {
+
+// Each byte with its bits in the opposite order.
+constexpr std::array<std::uint8_t, 256> UMGEKEHRT = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (unsigned w = 0; w < 256; ++w) {
+        unsigned r = 0;
+        for (unsigned k = 0; k < 8; ++k) {
+            r |= ((w >> k) & 1U) << (7 - k);
+        }
+        t[w] = static_cast<std::uint8_t>(r);
+    }
+    return t;
+}();
+
+} // namespace
+
 Bitmap Bitmap::ausBittext(std::string_view text, int breite, int hoehe, Regel regel)
 {
     Bitmap b(breite, hoehe);
@@ -115,7 +136,31 @@ Bitmap Bitmap::ausBittext(std::string_view text, int breite, int hoehe, Regel re
     // Gathered in words without a branch a pixel: a drawn glyph's pixels are as good as
     // random to the branch predictor, and a whole set passes through here on every export.
     std::uint64_t wort = 0;
-    for (std::size_t i = 0; i < m; ++i) {
+    std::size_t i = 0;
+    if (regel == Regel::Export && std::endian::native == std::endian::little) {
+        // Eight characters at a time (byte j of the load is the j-th character): pixels i..i+7 are the characters n-1-i down to n-8-i.
+        for (; i + 8 <= m; i += 8) {
+            std::uint64_t v = 0;
+            std::memcpy(&v, text.data() + (n - 8 - i), 8);
+            const std::uint64_t x = v ^ 0x3131313131313131ULL; // a '1' becomes a zero byte
+            constexpr std::uint64_t SIEBEN = 0x7F7F7F7F7F7F7F7FULL;
+            const std::uint64_t null = ~(((x & SIEBEN) + SIEBEN) | x | SIEBEN); // 0x80 in each zero byte
+            // Bit j: byte j (character n-8-i+j, pixel i+7-j) was a '1'.
+            const auto acht = static_cast<std::uint8_t>(((null >> 7) * 0x0102040810204080ULL) >> 56);
+            wort |= static_cast<std::uint64_t>(UMGEKEHRT[acht]) << (i % 64);
+            if (i % 64 == 56) {
+                b.bits_ |= std::bitset<MAX_PIXEL>(wort) << (i - 56);
+                wort = 0;
+            }
+        }
+        if (i == m) {
+            if (i % 64 != 0) {
+                b.bits_ |= std::bitset<MAX_PIXEL>(wort) << (i - i % 64);
+            }
+            return b;
+        }
+    }
+    for (; i < m; ++i) {
         wort |= static_cast<std::uint64_t>(gesetzt(text[n - 1 - i], regel)) << (i % 64);
         if (i % 64 == 63 || i + 1 == m) {
             b.bits_ |= std::bitset<MAX_PIXEL>(wort) << (i - i % 64);

@@ -18,7 +18,7 @@ public:
     void merken(const MODUL_ALLGEMEIN::Zeichensatz& satz);
 
     // Whether `satz` differs from its file as last read or written: a glyph, a remark, the
-    // dimension; a file never read or written always differs.
+    // dimension, the metrics; a file never read or written always differs.
     [[nodiscard]] bool weichtAb(const MODUL_ALLGEMEIN::Zeichensatz& satz) const;
 
     // Whether the file at `pfad` is no longer what was read or written there: size,
@@ -35,6 +35,7 @@ private:
         std::array<std::string, MODUL_ALLGEMEIN::ANZAHL_CODES> symbole;
         std::array<std::string, MODUL_ALLGEMEIN::ANZAHL_CODES> bemerkungen;
         MODUL_ALLGEMEIN::Dimension dimension;
+        Glyphen::Metrik metrik;
         std::optional<Dateikennung::Kennung> kennung;
     };
     [[nodiscard]] const Stand* finden(const std::string& pfad) const;

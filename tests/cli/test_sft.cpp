@@ -99,8 +99,8 @@ TEST(Sft, BashVervollstaendigungAusDenOptionen)
         std::string erwartet;
     };
     const std::vector<Fall> faelle{
-        {"sft ''", "help export show import verify lint diff metrics completion --help --version"},
-        {"sft export --format ''", "asm c bin bdf psf psf1 png"},
+        {"sft ''", "help export show import verify lint diff metrics size completion --help --version"},
+        {"sft export --format ''", "asm c bin bdf psf psf1 png gfx lvgl lvgl-bin hd44780"},
         {"sft verify --layout ''", "rows columns pages"},
         {"sft lint --bit-order ''", "msb lsb"},
         {"sft export --co", "--codes --columns"},

@@ -313,14 +313,17 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
             const auto glyphen = Export::decodieren(e.format, *text, a, 7, 9);
             ASSERT_TRUE(glyphen) << e.name << ": " << glyphen.meldung();
             EXPECT_EQ(*glyphen, *Export::glyphenLesen(satz, codes)) << e.name;
-            EXPECT_EQ(e.geraeteBytes(a, 7, 9), binaer(satz, l, codes).size()) << e.name;
+            EXPECT_EQ(e.geraeteBytes(satz, a), binaer(satz, l, codes).size()) << e.name;
         }
     }
     // Console fonts and pictures have a structure of their own: their writer read back by their
     // decoder at a cell PSF1 holds too, and a device size that grows with the glyphs.
     const auto acht = zufallsSatz(8, 9, 5);
+    const auto hoch = zufallsSatz(8, 18, 5);
     for (const Export::Formateintrag& e : Export::formate()) {
-        if (e.folgtLayout) {
+        // The fonts of the graphics libraries have tests of their own (codes a format cannot
+        // name, the CGRAM's eight characters).
+        if (e.folgtLayout || e.schriftLesen != nullptr) {
             continue;
         }
         const auto a = ausgabe(e.format, {}, codes);
@@ -330,9 +333,9 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
         ASSERT_TRUE(glyphen) << e.name << ": " << glyphen.meldung();
         EXPECT_EQ(*glyphen, *Export::glyphenLesen(acht, codes)) << e.name;
         if (e.format == Format::Bdf) {
-            EXPECT_EQ(e.geraeteBytes(a, 8, 9), 0U) << "a font source: the converting tool decides";
+            EXPECT_EQ(e.geraeteBytes(acht, a), 0U) << "a font source: the converting tool decides";
         } else {
-            EXPECT_LT(e.geraeteBytes(a, 8, 9), e.geraeteBytes(a, 8, 18)) << e.name;
+            EXPECT_LT(e.geraeteBytes(acht, a), e.geraeteBytes(hoch, a)) << e.name;
         }
     }
     const auto falsch = Export::formatLesen("pdf");

@@ -1,3 +1,4 @@
+#include "project/Dateistand.hpp"
 #include "project/Metrikzeilen.hpp"
 #include "project/Projektdatei.hpp"
 
@@ -235,6 +236,18 @@ TEST(Metrikzeilen, LadenOhneMetrikSetztSieZurueck)
     Zeichensatz satz = mitMetrik();
     Projektdatei::einlesen(satz, Projektdatei::text(unterscheidbar()));
     EXPECT_TRUE(satz.METRIK.standard());
+}
+
+// A changed ascent or advance is unsaved work, as a changed glyph is.
+TEST(Metrikzeilen, GeaenderteMetrikIstUngesichert)
+{
+    Zeichensatz satz = unterscheidbar();
+    satz.PROJEKT_DATEI = "/nirgends/m.sft";
+    Dateistand stand;
+    stand.merken(satz);
+    EXPECT_FALSE(stand.weichtAb(satz));
+    satz.METRIK.vorschub[65] = 3;
+    EXPECT_TRUE(stand.weichtAb(satz));
 }
 
 } // namespace

@@ -112,6 +112,11 @@ void GlyphDelegate::paint(QPainter* maler, const QStyleOptionViewItem& option, c
         maler->setPen(QPen(ABGELEHNT, 1));
         maler->drawRect(bildRechteck.adjusted(0, 0, -1, -1));
     }
+    // The pen after the glyph, in the margin under the picture, held within the cell.
+    if (const QVariant v = index.data(UebersichtModell::VorschubRolle); v.isValid()) {
+        const int x = std::clamp(bildRechteck.left() + v.toInt() * zoom_ - 1, zelle.left(), zelle.right() - 1);
+        maler->fillRect(QRect(x, bildRechteck.bottom() + 1, 2, RAND), VORSCHUB);
+    }
     if ((marken & UebersichtModell::Beschnitten) != 0) {
         maler->setPen(QPen(BESCHNITTEN, 1));
         maler->drawRect(bildRechteck.adjusted(-1, -1, 0, 0));

@@ -36,6 +36,8 @@ public:
     static inline const QColor OHNE_GLYPH_GRUND{225, 225, 225};
     static inline const QColor OHNE_GLYPH{140, 140, 140};
     static inline const QColor BESCHNITTEN{200, 0, 0};
+    // The advance: a tick under the picture where the pen stands after the glyph.
+    static inline const QColor VORSCHUB{0, 160, 60};
 
 private:
     // A glyph's picture at the zoom on its background, copied into the cell as it is.

@@ -1,5 +1,7 @@
 #include "ui/bild/UebersichtModell.hpp"
 
+#include "glyphs/Glyphbox.hpp"
+
 #include "ui/bild/Glyphbild.hpp"
 
 #include "check/Pruefung.hpp"
@@ -28,6 +30,8 @@ QVariant UebersichtModell::data(const QModelIndex& index, int role) const
         return bild(code);
     case MarkenRolle:
         return marken(code);
+    case VorschubRolle:
+        return Glyphen::vorschub(*satz_, code);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
         return tooltip(code);

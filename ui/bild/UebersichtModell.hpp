@@ -21,6 +21,7 @@ public:
         CodeRolle = Qt::UserRole + 1, // int
         BildRolle,                    // QImage, BREITE x HOEHE, set pixels black, the rest clear
         MarkenRolle,                  // int, the marks below or-ed
+        VorschubRolle,                // int, the advance in pixels
     };
     enum Marke : int {
         Vorbelegt = 1 << 0,       // still the preset

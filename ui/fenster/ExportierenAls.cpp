@@ -1,11 +1,13 @@
 #include "ui/fenster/ExportierenAls.hpp"
 
+#include "export/Flashbedarf.hpp"
 #include "project/Datei.hpp"
 #include "ui/bild/Pixelbild.hpp"
 #include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -125,11 +129,31 @@ void ExportierenAls::aufbauen()
     knoepfe->addWidget(schreibenKnopf_);
     knoepfe->addWidget(schliessen);
 
+    // What each format costs on the device, for the codes chosen: `sft size` in the dialog.
+    flash_ = benannt(new QTableWidget(0, 3), "tblFlash");
+    flash_->setHorizontalHeaderLabels({QStringLiteral("Format"), QStringLiteral("Bytes"), QStringLiteral("Anmerkung")});
+    flash_->verticalHeader()->setVisible(false);
+    flash_->horizontalHeader()->setStretchLastSection(true);
+    flash_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flash_->setSelectionMode(QAbstractItemView::NoSelection);
+    flash_->setCornerButtonEnabled(false);
+    // Its own parts carry names too, so a test finds every control by name.
+    flash_->horizontalHeader()->setObjectName(QStringLiteral("tblFlashKopf"));
+    flash_->verticalHeader()->setObjectName(QStringLiteral("tblFlashZeilen"));
+    for (QAbstractButton* ecke : flash_->findChildren<QAbstractButton*>()) {
+        ecke->setObjectName(QStringLiteral("tblFlashEcke"));
+    }
+    flash_->setToolTip(QStringLiteral("Bytes der Schriftdaten auf dem Gerät (nicht die Größe der Datei), "
+                                      "wie sft size sie nennt; GFX und LVGL auf einem 32-Bit-Ziel"));
+    auto* flashGruppe = benannt(new QGroupBox(QStringLiteral("Bytes im Flash des Geräts")), "grpFlash");
+    auto* flashSpalte = new QVBoxLayout(flashGruppe);
+    flashSpalte->addWidget(flash_);
+
     auto* links = new QVBoxLayout;
     links->addLayout(formular);
     links->addWidget(hinweis_);
     links->addWidget(ergebnis_);
-    links->addStretch();
+    links->addWidget(flashGruppe, 1);
     links->addLayout(knoepfe);
 
     // The glyph on the grid: its picture, the picture its bytes draw, and the bytes.
@@ -221,6 +245,7 @@ void ExportierenAls::aktualisieren()
     if (bereichOk()) {
         // The overview and the checks judge what this dialog writes.
         sitzung_->layoutCodesSetzen(a.codes);
+        flashZeigen(a);
     }
 
     // What the file gets is the stored glyph; the grid is shown beside it, and where it
@@ -311,4 +336,30 @@ void ExportierenAls::schreiben()
     const QString bericht = QStringLiteral("Erfolgreich gespeichert in: ") + QDir::toNativeSeparators(pfad);
     ergebnis_->setText(bericht);
     plattform_.meldung(this, bericht);
+}
+
+void ExportierenAls::flashZeigen(const Export::Ausgabe& ausgabe)
+{
+    const auto zeilen = Export::flashbedarf(sitzung_->satz(), ausgabe);
+    const std::string gewaehlt(Export::name(ausgabe.format));
+    flash_->setRowCount(static_cast<int>(zeilen.size()));
+    for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
+        const auto& z = zeilen[static_cast<std::size_t>(i)];
+        auto* name = new QTableWidgetItem(text(z.titel));
+        auto* bytes = new QTableWidgetItem(z.bytes ? QString::number(*z.bytes) : QStringLiteral("–"));
+        bytes->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* anmerkung = new QTableWidgetItem(z.bytes ? QString() : text(z.grund));
+        anmerkung->setToolTip(anmerkung->text());
+        // The format the dialog writes stands out.
+        QFont schrift = name->font();
+        schrift.setBold(z.name == gewaehlt);
+        for (QTableWidgetItem* item : {name, bytes, anmerkung}) {
+            item->setFont(schrift);
+            item->setData(Qt::UserRole, QString::fromStdString(z.name));
+        }
+        flash_->setItem(i, 0, name);
+        flash_->setItem(i, 1, bytes);
+        flash_->setItem(i, 2, anmerkung);
+    }
+    flash_->resizeColumnsToContents();
 }

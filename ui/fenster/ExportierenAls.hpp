@@ -15,13 +15,15 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
+class QTableWidget;
 
 // "Schrift" -> "Exportieren als...": the glyph set in a display layout, as a C header, bare
 // bytes or ".db" lines. Beside the options it shows the bytes of the glyph on the grid in
 // the chosen layout, one row per byte, and that glyph drawn back from those bytes next to
 // the grid's picture, so a wrong choice shows before anything is written. It writes
 // atomically into the program folder or a folder the user picks, and never touches what
-// "Export..." writes.
+// "Export..." writes. A table beside the options says what the font costs in the device's
+// flash in every format, for the codes chosen, the chosen format's row marked.
 class ExportierenAls : public QDialog {
     Q_OBJECT
 
@@ -42,6 +44,7 @@ private:
     void aufbauen();
     void anordnungGewechselt();
     void aktualisieren();
+    void flashZeigen(const Export::Ausgabe& ausgabe);
     [[nodiscard]] bool bereichOk() const;
     // Why nothing can be written as chosen (an empty range, a name no C compiler takes);
     // empty when it can.
@@ -64,6 +67,7 @@ private:
     QLabel* vergleich_ = nullptr;
     QLabel* zeichen_ = nullptr;
     QListWidget* bytes_ = nullptr;
+    QTableWidget* flash_ = nullptr;
     Pixelbild* raster_ = nullptr;
     Pixelbild* zurueck_ = nullptr;
     QPushButton* schreibenKnopf_ = nullptr;

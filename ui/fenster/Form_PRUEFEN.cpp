@@ -41,6 +41,7 @@ Form_PRUEFEN::Form_PRUEFEN(Sitzung& sitzung, QWidget* parent) : QMainWindow(pare
     satzGeaendert();
     connect(&sitzung, &Sitzung::glyphGeaendert, this, &Form_PRUEFEN::satzGeaendert);
     connect(&sitzung, &Sitzung::satzGeaendert, this, &Form_PRUEFEN::satzGeaendert);
+    connect(&sitzung, &Sitzung::metrikGeaendert, this, &Form_PRUEFEN::satzGeaendert);
     connect(&sitzung, &Sitzung::exportzielGeaendert, this, &Form_PRUEFEN::satzGeaendert);
     connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
 }

@@ -103,6 +103,7 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     connect(&sitzung_, &Sitzung::glyphGeaendert, this, &Form_UEBERSICHT::glyphGeaendert);
     connect(&sitzung_, &Sitzung::exportzielGeaendert, this, &Form_UEBERSICHT::satzGeaendert);
     connect(&sitzung_, &Sitzung::satzGeaendert, this, &Form_UEBERSICHT::satzGeaendert);
+    connect(&sitzung_, &Sitzung::metrikGeaendert, this, &Form_UEBERSICHT::satzGeaendert);
     connect(&sitzung_, &Sitzung::bildGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
     connect(&sitzung_, &Sitzung::codeGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
     connect(&sitzung_, &QObject::destroyed, this, &QObject::deleteLater);

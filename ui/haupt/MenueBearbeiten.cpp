@@ -1,10 +1,10 @@
 #include "ui/haupt/MenueBearbeiten.hpp"
 
 #include "glyphs/Transformationen.hpp"
+#include "ui/bild/Zwischenablage.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/haupt/Rasteransicht.hpp"
 #include "ui/haupt/Seitenfenster.hpp"
-#include "ui/haupt/Zwischenablage.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 
@@ -58,6 +58,7 @@ std::vector<Eintrag> eintraege(MenueBearbeiten& m, Sitzung& s, Rasteransicht& r)
         // Ctrl+Shift+Z is redo; F for "Fläche".
         {"MENUE_ZEICHENFLAECHE", "Zeichenfläche", {strgUmschalt(Qt::Key_F)}, [&m](bool) { m.zeichenflaeche(); }, true},
         {"MENUE_BYTEGRENZEN", "Bytegrenzen zeigen", {strg(Qt::Key_B)}, [&r](bool an) { r.bytegrenzenZeigen(an); }, false, true},
+        {"MENUE_SCHRIFTLINIEN", "Schriftlinien zeigen", {strgUmschalt(Qt::Key_L)}, [&r](bool an) { r.schriftlinienZeigen(an); }, false, true},
     };
     // clang-format on
 }
@@ -103,6 +104,9 @@ MenueBearbeiten::MenueBearbeiten(QMenuBar* leiste, QWidget* fenster, Sitzung& si
     QAction* bytegrenzen = aktion("MENUE_BYTEGRENZEN");
     bytegrenzen->setChecked(raster.bytegrenzen());
     connect(&raster, &Rasteransicht::bytegrenzenGeaendert, bytegrenzen, &QAction::setChecked);
+    QAction* schriftlinien = aktion("MENUE_SCHRIFTLINIEN");
+    schriftlinien->setChecked(raster.schriftlinien());
+    connect(&raster, &Rasteransicht::schriftlinienGeaendert, schriftlinien, &QAction::setChecked);
 }
 
 void MenueBearbeiten::verlaufstexte()

@@ -1,6 +1,7 @@
 #include "ui/haupt/MenueSchrift.hpp"
 
 #include "ui/fenster/ExportierenAls.hpp"
+#include "ui/fenster/Form_METRIK.hpp"
 #include "ui/fenster/Form_PRUEFEN.hpp"
 #include "ui/fenster/Form_UEBERSICHT.hpp"
 #include "ui/haupt/Seitenfenster.hpp"
@@ -31,6 +32,7 @@ std::vector<Eintrag> eintraege()
         {"MENUE_PRUEFEN", "Prüfen", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &MenueSchrift::pruefen},
         {"MENUE_EXPORTIEREN_ALS", "Exportieren als...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
          &MenueSchrift::exportierenAls},
+        {"MENUE_METRIK", "Metrik...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &MenueSchrift::metrik},
         {"MENUE_SCHRIFT_IMPORTIEREN", "Schrift importieren...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
          &MenueSchrift::importieren, true},
         {"MENUE_SCHRIFT_INSTALLIERT", "Installierte Schrift importieren...", Q(),
@@ -80,6 +82,11 @@ void MenueSchrift::pruefen()
 void MenueSchrift::exportierenAls()
 {
     Seitenfenster::einmal(exportierenAls_, [this] { return new ExportierenAls(sitzung_, plattform_); });
+}
+
+void MenueSchrift::metrik()
+{
+    Seitenfenster::einmal(metrik_, [this] { return new Form_METRIK(sitzung_); });
 }
 
 void MenueSchrift::importieren()

@@ -11,6 +11,7 @@
 #include <functional>
 
 class ExportierenAls;
+class Form_METRIK;
 class Form_PRUEFEN;
 class Form_UEBERSICHT;
 class Plattform;
@@ -30,6 +31,7 @@ public:
     void uebersicht();
     void pruefen();
     void exportierenAls();
+    void metrik();
     void importieren();
     void installiertImportieren();
 
@@ -41,4 +43,5 @@ private:
     QPointer<Form_UEBERSICHT> uebersicht_{};
     QPointer<Form_PRUEFEN> pruefen_{};
     QPointer<ExportierenAls> exportierenAls_{};
+    QPointer<Form_METRIK> metrik_{};
 };

@@ -1,8 +1,10 @@
 #include "ui/haupt/Rasteransicht.hpp"
 
+#include "glyphs/Glyphbox.hpp"
+
 #include "glyphs/Modul_ZEICHNEN.hpp"
+#include "ui/bild/Bytelage.hpp"
 #include "ui/grund/Fensterbau.hpp"
-#include "ui/haupt/Bytelage.hpp"
 #include "ui/haupt/Pixelzelle.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
@@ -45,6 +47,15 @@ Rasteransicht::Rasteransicht(QWidget* innen, Sitzung& sitzung) : QObject(innen),
     }
     connect(&sitzung_, &Sitzung::zelleGeaendert, this, &Rasteransicht::zelleAktualisieren);
     connect(&sitzung_, &Sitzung::dimensionGeaendert, innen_, qOverload<>(&QWidget::update));
+    // The lines follow the metrics and the code shown.
+    const auto linienNeu = [this] {
+        if (schriftlinien_) {
+            innen_->update();
+        }
+    };
+    connect(&sitzung_, &Sitzung::metrikGeaendert, this, linienNeu);
+    connect(&sitzung_, &Sitzung::satzGeaendert, this, linienNeu);
+    connect(&sitzung_, &Sitzung::codeGeaendert, this, linienNeu);
     innen_->installEventFilter(this);
     for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
         zelleAktualisieren(i);
@@ -101,6 +112,52 @@ void Rasteransicht::bytegrenzenZeigen(bool an)
     innen_->update();
 }
 
+void Rasteransicht::schriftlinienZeigen(bool an)
+{
+    if (schriftlinien_ != an) {
+        schriftlinien_ = an;
+        emit schriftlinienGeaendert(an);
+    }
+    innen_->update();
+}
+
+void Rasteransicht::schriftlinienMalen()
+{
+    const Modul_ZEICHNEN::Raster& raster = sitzung_.raster();
+    const int breite = raster.breite;
+    const int sichtbar = Modul_ZEICHNEN::sichtbareZellen(raster.breite, raster.hoehe);
+    if (breite <= 0 || sichtbar == 0) {
+        return;
+    }
+    const int zeilen = (sichtbar + breite - 1) / breite;
+    // Cell of a row and a column from the left, as the grid counts its cells.
+    const auto ort = [this, breite](int zeile, int spalte) {
+        return zellen_[static_cast<std::size_t>(zeile * breite + breite - 1 - spalte)]->geometry();
+    };
+    const QRect obenLinks = ort(0, 0);
+    const QRect untenRechts = ort(zeilen - 1, breite - 1);
+    const int abstand = ort(0, std::min(1, breite - 1)).left() - obenLinks.right() - 1;
+    const int luecke = std::max(abstand, 2);
+    QPainter maler(innen_);
+    const auto& satz = sitzung_.satz();
+    // The baseline in the gap under row A-1: above row 0 for A = 0, under the last row for
+    // A = HOEHE; beyond the rows shown, nothing.
+    const int a = Glyphen::aufstieg(satz);
+    if (a >= 0 && a <= zeilen) {
+        const int y = a == 0 ? obenLinks.top() - luecke : ort(a - 1, 0).bottom() + 1;
+        maler.fillRect(QRect(obenLinks.left() - luecke, y, untenRechts.right() - obenLinks.left() + 2 * luecke, luecke),
+                       GRUNDLINIE);
+    }
+    // The advance of the code shown: the pen's next place, in the gap after its last column.
+    const int code = sitzung_.code();
+    if (code >= 0 && code < MODUL_ALLGEMEIN::ANZAHL_CODES) {
+        const int v = std::min(Glyphen::vorschub(satz, code), breite);
+        const int x = v == 0 ? obenLinks.left() - luecke : ort(0, v - 1).right() + 1;
+        maler.fillRect(QRect(x, obenLinks.top() - luecke, luecke, untenRechts.bottom() - obenLinks.top() + 2 * luecke),
+                       VORSCHUB);
+    }
+}
+
 bool Rasteransicht::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == innen_ && lueckenStrich(ereignis)) {
@@ -108,6 +165,9 @@ bool Rasteransicht::eventFilter(QObject* objekt, QEvent* ereignis)
     }
     if (ereignis->type() == QEvent::Paint && objekt == innen_ && bytegrenzen_) {
         bytegrenzenMalen();
+    }
+    if (ereignis->type() == QEvent::Paint && objekt == innen_ && schriftlinien_) {
+        schriftlinienMalen();
     }
     return QObject::eventFilter(objekt, ereignis);
 }

@@ -2,6 +2,7 @@
 
 #include "glyphs/Zeichensatz.hpp"
 
+#include <QColor>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -31,6 +32,12 @@ public:
     // Whether the lines between the bytes of each row are drawn.
     [[nodiscard]] bool bytegrenzen() const { return bytegrenzen_; }
     void bytegrenzenZeigen(bool an);
+    // Whether the baseline (under row A-1) and the advance of the code on the grid (after
+    // its last column) are drawn, in the gaps between the cells like the byte boundaries.
+    [[nodiscard]] bool schriftlinien() const { return schriftlinien_; }
+    void schriftlinienZeigen(bool an);
+    static inline const QColor GRUNDLINIE{0, 110, 230};
+    static inline const QColor VORSCHUB{0, 160, 60};
     // The shown cell a point of the inner area belongs to, or -1 outside the grid. A point
     // in the gap between cells belongs to the nearest one, so a stroke passing a gap still
     // reaches the row or column behind it.
@@ -38,6 +45,7 @@ public:
 
 signals:
     void bytegrenzenGeaendert(bool an);
+    void schriftlinienGeaendert(bool an);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -55,6 +63,7 @@ private:
     // nearest cell. True when it took the event.
     bool lueckenStrich(QEvent* ereignis);
     void bytegrenzenMalen();
+    void schriftlinienMalen();
 
     QWidget* innen_;
     Sitzung& sitzung_;
@@ -64,5 +73,6 @@ private:
     // Where the pointer of the stroke in progress was last.
     QPoint strichOrt_{};
     bool bytegrenzen_ = false;
+    bool schriftlinien_ = false;
     Qt::MouseButton lueckenKnopf_ = Qt::NoButton;
 };

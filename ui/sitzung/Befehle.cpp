@@ -57,6 +57,27 @@ std::unique_ptr<Befehl> Bildbefehl::umziehen()
     return std::make_unique<Bildbefehl>(ziel_, std::move(vorher_), std::move(nachher_), text());
 }
 
+Metrikbefehl::Metrikbefehl(Befehlsziel& ziel, Glyphen::Metrik vorher, Glyphen::Metrik nachher, const QString& text)
+    : Befehl(ziel, text), vorher_(std::move(vorher)), nachher_(std::move(nachher))
+{
+}
+
+std::size_t Metrikbefehl::bytes() const
+{
+    std::size_t n = sizeof(*this) + textBytes() + vorher_.name.capacity() + nachher_.name.capacity();
+    for (const auto* m : {&vorher_, &nachher_}) {
+        for (const auto& z : m->fremdeZeilen) {
+            n += sizeof(z) + z.capacity();
+        }
+    }
+    return n;
+}
+
+std::unique_ptr<Befehl> Metrikbefehl::umziehen()
+{
+    return std::make_unique<Metrikbefehl>(ziel_, std::move(vorher_), std::move(nachher_), text());
+}
+
 Strichbefehl::Strichbefehl(Befehlsziel& ziel, int nummer, Bildstand vorher, Bildstand nachher, bool loeschen)
     : Bildbefehl(ziel, std::move(vorher), std::move(nachher),
                  loeschen ? QStringLiteral("Radieren") : QStringLiteral("Zeichnen")),

@@ -74,6 +74,7 @@ public:
     virtual void eintraegeAnwenden(const std::vector<int>& codes, const std::vector<Eintrag>& eintraege) = 0;
     virtual void ansichtAnwenden(const Ansicht& ansicht) = 0;
     virtual void satzAnwenden(const Satzstand& satz) = 0;
+    virtual void metrikAnwenden(const Glyphen::Metrik& metrik) = 0;
 
 protected:
     ~Befehlsziel() = default;
@@ -201,6 +202,22 @@ struct Satzwechsel {
     std::shared_ptr<const Satzstand> satz{};
     Ansicht ansicht{};
     [[nodiscard]] std::size_t bytes() const;
+};
+
+// The font's metrics: the ascent, the spacing, one code's advance or a range's by the rule.
+class Metrikbefehl : public Befehl {
+public:
+    Metrikbefehl(Befehlsziel& ziel, Glyphen::Metrik vorher, Glyphen::Metrik nachher, const QString& text);
+    [[nodiscard]] std::size_t bytes() const override;
+    [[nodiscard]] std::unique_ptr<Befehl> umziehen() override;
+
+protected:
+    void vor() override { ziel_.metrikAnwenden(nachher_); }
+    void zurueck() override { ziel_.metrikAnwenden(vorher_); }
+
+private:
+    Glyphen::Metrik vorher_;
+    Glyphen::Metrik nachher_;
 };
 
 // The whole glyph set replaced: a project loaded or created, an import.

@@ -22,6 +22,7 @@ Sitzung::Sitzung(MODUL_ALLGEMEIN::Zeichensatz& satz, QObject* parent) : QObject(
         connect(this, signal, this, &Sitzung::gesichertPruefen);
     }
     connect(this, &Sitzung::glyphGeaendert, this, &Sitzung::gesichertPruefen);
+    connect(this, &Sitzung::metrikGeaendert, this, &Sitzung::gesichertPruefen);
     connect(this, &Sitzung::codeGeaendert, this, &Sitzung::gesichertPruefen);
     dateistand_.merken(satz_);
 }
@@ -88,6 +89,27 @@ void Sitzung::satzAnwenden(const Befehle::Satzstand& stand)
     if (projektNeu) {
         emit projektGeaendert();
     }
+}
+
+void Sitzung::metrikAnwenden(const Glyphen::Metrik& metrik)
+{
+    satz_.METRIK = metrik;
+    emit metrikGeaendert();
+}
+
+QString Sitzung::metrikAendern(const Glyphen::Metrikaenderung& aenderung, const QString& text)
+{
+    auto neu = Glyphen::aendern(satz_, aenderung);
+    if (!neu) {
+        return QString::fromStdString(neu.meldung());
+    }
+    if (*neu == satz_.METRIK) {
+        return {};
+    }
+    Glyphen::Metrik vorher = satz_.METRIK;
+    metrikAnwenden(*neu);
+    aufnehmen(std::make_unique<Befehle::Metrikbefehl>(ziel(), std::move(vorher), std::move(*neu), text));
+    return {};
 }
 
 void Sitzung::eintragAnwenden(int code, const Befehle::Eintrag& eintrag)

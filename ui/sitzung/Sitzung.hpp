@@ -2,6 +2,7 @@
 
 #include "check/Pruefung.hpp"
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Metrikaenderung.hpp"
 #include "glyphs/Modul_ZEICHNEN.hpp"
 #include "glyphs/Zeichensatz.hpp"
 #include "project/Dateistand.hpp"
@@ -143,6 +144,10 @@ public:
     // dimension, every glyph, the grid and the picture that was on it.
     bool dimensionAendern(MODUL_ALLGEMEIN::Dimension neu, const std::function<bool()>& nachJederZeile = {});
 
+    // The font's metrics changed as asked, one step; a value out of range is the message
+    // returned (and nothing changes), otherwise it is empty. No change: no step.
+    QString metrikAendern(const Glyphen::Metrikaenderung& aenderung, const QString& text);
+
     // The history's undo and redo.
     void rueckgaengig();
     void wiederholen();
@@ -172,6 +177,9 @@ signals:
     void gesichertGeaendert(bool ungesichert);
     // The layout export's range changed (the dimension comes with `dimensionGeaendert`).
     void exportzielGeaendert();
+    // The ascent, the spacing or advances changed (also by undo and redo); a load or an
+    // import, which bring their own, come with `satzGeaendert`.
+    void metrikGeaendert();
 
 private:
     friend class Schrittgruppe;
@@ -182,6 +190,7 @@ private:
     void eintraegeAnwenden(const std::vector<int>& codes, const std::vector<Befehle::Eintrag>& eintraege) override;
     void ansichtAnwenden(const Befehle::Ansicht& ansicht) override;
     void satzAnwenden(const Befehle::Satzstand& satz) override;
+    void metrikAnwenden(const Glyphen::Metrik& metrik) override;
 
     [[nodiscard]] Befehle::Befehlsziel& ziel() { return *this; }
     [[nodiscard]] Befehle::Ansicht ansicht() const;

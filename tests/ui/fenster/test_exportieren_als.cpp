@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,6 +91,36 @@ TEST_F(ExportierenAlsTest, ZeigtDieBytesDesZeichensImRasterUndSeinBildAusIhnen)
     EXPECT_EQ(kind<Pixelbild>("bildZurueck")->bild(), sitzung.bild());
     EXPECT_EQ(kind<QLabel>("lblVergleich")->text(), QStringLiteral("Die Bytes zeichnen das Zeichen im Raster."));
     EXPECT_EQ(kind<QLabel>("lblDatei")->text(), QStringLiteral("zeichensatz.h"));
+}
+
+// The flash table follows the codes and the format: a row per format, the bytes of the
+// range (here two 16 x 24 glyphs, 48 bytes each in rows), the chosen format in bold.
+TEST_F(ExportierenAlsTest, FlashTabelleFolgtCodesUndFormat)
+{
+    const auto zeile = [this](const QString& name) {
+        auto* t = kind<QTableWidget>("tblFlash");
+        for (int i = 0; i < t->rowCount(); ++i) {
+            if (t->item(i, 0)->data(Qt::UserRole).toString() == name) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    auto* t = kind<QTableWidget>("tblFlash");
+    const int c = zeile(QStringLiteral("c"));
+    ASSERT_GE(c, 0);
+    EXPECT_EQ(t->item(c, 1)->text(), QStringLiteral("12288"));
+    EXPECT_TRUE(t->item(c, 0)->font().bold());
+    kind<QSpinBox>("spnVon")->setValue(65);
+    kind<QSpinBox>("spnBis")->setValue(66);
+    EXPECT_EQ(t->item(c, 1)->text(), QStringLiteral("96"));
+    EXPECT_EQ(t->item(zeile(QStringLiteral("tabelle")), 1)->text(), QStringLiteral("6144"));
+    const int lcd = zeile(QStringLiteral("hd44780"));
+    EXPECT_EQ(t->item(lcd, 1)->text(), QStringLiteral("–"));
+    EXPECT_TRUE(t->item(lcd, 2)->text().contains(QStringLiteral("Code 65"))) << t->item(lcd, 2)->text().toStdString();
+    waehlen("cboFormat", static_cast<int>(Export::Format::Bin));
+    EXPECT_FALSE(t->item(c, 0)->font().bold());
+    EXPECT_TRUE(t->item(zeile(QStringLiteral("bin")), 0)->font().bold());
 }
 
 TEST_F(ExportierenAlsTest, LayoutWechselNimmtSeineBitfolgeUndZeigtDieBytesNeu)

@@ -1,0 +1,56 @@
+// The fonts of the graphics libraries written in memory from a whole 16 x 24 set: each
+// export of 256 glyphs (HD44780: the 8 the CGRAM holds), boxes from the box function
+// included.
+#include "export/Formate.hpp"
+#include "glyphs/Zeichensatz.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+MODUL_ALLGEMEIN::Zeichensatz satz(int breite, int hoehe)
+{
+    MODUL_ALLGEMEIN::Zeichensatz s;
+    s.DIMENSION2 = {static_cast<std::int16_t>(breite), static_cast<std::int16_t>(hoehe)};
+    s.METRIK.aufstieg = hoehe * 4 / 5;
+    std::mt19937 zufall(5);
+    for (auto& g : s.SYMBOLE) {
+        g.assign(static_cast<std::size_t>(breite * hoehe), '0');
+        for (auto& c : g) {
+            c = (zufall() % 3) == 0 ? '1' : '0';
+        }
+    }
+    return s;
+}
+
+void BM_Export(benchmark::State& state)
+{
+    const auto format = static_cast<Export::Format>(state.range(0));
+    const bool lcd = format == Export::Format::Hd44780;
+    const auto s = lcd ? satz(5, 8) : satz(16, 24);
+    Export::Ausgabe a;
+    a.format = format;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto text = Export::ausgabeText(s, a);
+        if (!text) {
+            state.SkipWithError(text.meldung().c_str());
+            break;
+        }
+        bytes = text->size();
+        benchmark::DoNotOptimize(text->data());
+    }
+    state.SetLabel(std::string(Export::name(format)) + ", " + std::to_string(bytes) + " Bytes");
+}
+BENCHMARK(BM_Export)
+    ->Arg(static_cast<int>(Export::Format::Gfx))
+    ->Arg(static_cast<int>(Export::Format::Lvgl))
+    ->Arg(static_cast<int>(Export::Format::LvglBin))
+    ->Arg(static_cast<int>(Export::Format::Hd44780))
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+#include "export/Flashbedarf.hpp"
+
+#include "export/Tabellenform.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Export {
+
+std::vector<Flashzeile> flashbedarf(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& vorlage)
+{
+    std::vector<Flashzeile> zeilen;
+    if (static_cast<long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE ==
+        static_cast<long>(TABELLEN_BREITE) * TABELLEN_HOEHE) {
+        zeilen.push_back({"tabelle", "Tabelle OUT_16x24.asm (Codes 0-127)",
+                          static_cast<std::size_t>(TABELLEN_BYTES), {}});
+    }
+    for (const Formateintrag& e : formate()) {
+        Ausgabe a = vorlage;
+        a.format = e.format;
+        Flashzeile z{std::string(e.name), std::string(e.titel), std::nullopt, {}};
+        // Only a set the writer takes has a cost; its refusal is the reason shown instead.
+        if (const auto text = e.schreiben(satz, a); !text) {
+            z.grund = text.meldung();
+        } else {
+            z.bytes = e.geraeteBytes(satz, a);
+        }
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
+}
+
+std::string flashText(const std::vector<Flashzeile>& zeilen)
+{
+    std::size_t breite = 0;
+    for (const auto& z : zeilen) {
+        breite = std::max(breite, z.name.size());
+    }
+    std::string s;
+    for (const auto& z : zeilen) {
+        char zahl[32];
+        if (z.bytes) {
+            std::snprintf(zahl, sizeof zahl, "%8zu", *z.bytes);
+        } else {
+            std::snprintf(zahl, sizeof zahl, "%8s", "-");
+        }
+        s += z.name + std::string(breite - z.name.size() + 2, ' ') + zahl + "  " + (z.bytes ? z.titel : z.grund) + "\n";
+    }
+    return s;
+}
+
+} // namespace Export

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "export/Formate.hpp"
+#include "glyphs/Zeichensatz.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the font costs on the device in each format: the bytes the firmware holds for the
+// font data, not the size of the file's text. `sft size` and the export dialog show it.
+namespace Export {
+
+struct Flashzeile {
+    std::string name;                  // as --format names it; "tabelle" for OUT_16x24.asm
+    std::string titel;                 // as the export dialog names it
+    std::optional<std::size_t> bytes;  // nothing where the format refuses the set
+    std::string grund;                 // why it refuses
+};
+
+// The seed's table first (where the dimension fits it), then every format of the table of
+// formats for `vorlage`'s codes and options.
+[[nodiscard]] std::vector<Flashzeile> flashbedarf(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& vorlage);
+
+// The table as lines for a terminal: name, bytes right-aligned, title or reason.
+[[nodiscard]] std::string flashText(const std::vector<Flashzeile>& zeilen);
+
+} // namespace Export

@@ -1,0 +1,338 @@
+#include "export/Geraeteformate.hpp"
+
+#include "export/CQuelltext.hpp"
+#include "export/Gfx.hpp"
+#include "export/Hd44780.hpp"
+#include "export/Layout.hpp"
+#include "export/Lvgl.hpp"
+#include "glyphs/Codeseite.hpp"
+#include "glyphs/Glyphbox.hpp"
+
+#include <algorithm>
+
+namespace Export {
+namespace {
+
+std::string codeListe(const std::vector<int>& codes)
+{
+    std::string s;
+    for (const int c : codes) {
+        s += (s.empty() ? "" : ", ") + std::to_string(c);
+    }
+    return s;
+}
+
+std::vector<std::string> kopfHinweise(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe,
+                                      const Schriftauszug& auszug, bool unicode)
+{
+    std::vector<std::string> h;
+    if (!ausgabe.quelle.empty()) {
+        h.push_back("Aus " + ausgabe.quelle + (ausgabe.datum.empty() ? "" : ", " + ausgabe.datum) + ", Zelle " +
+                    MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2) + ", Grundlinie unter Zeile " +
+                    std::to_string(Glyphen::aufstieg(satz) - 1));
+    }
+    if (unicode) {
+        h.push_back("Zeichen nach " + std::string(Glyphen::codeseitenName(satz.METRIK.codeseite)));
+    }
+    if (!auszug.ohneZeichen.empty()) {
+        h.push_back("Ohne Zeichen in der Codeseite, weggelassen: Codes " + codeListe(auszug.ohneZeichen));
+    }
+    return h;
+}
+
+Ergebnis<Schriftauszug> auszug(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe, bool unicode)
+{
+    return geraeteSchrift(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE), unicode);
+}
+
+template <class Schreiber>
+Ergebnis<std::string> mitAuszug(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe, bool unicode,
+                                Schreiber schreiber)
+{
+    const auto a = auszug(satz, ausgabe, unicode);
+    if (!a) {
+        return Ergebnis<std::string>::fehler(a.meldung());
+    }
+    return schreiber(*a);
+}
+
+std::vector<std::uint8_t> alsBytes(std::string_view s)
+{
+    return {s.begin(), s.end()};
+}
+
+// The device's bytes of a C file: the values of the array `name` names.
+Ergebnis<std::vector<std::uint8_t>> arrayBytes(std::string_view inhalt, std::string_view typ, bool endetMit)
+{
+    using E = Ergebnis<std::vector<std::uint8_t>>;
+    const auto code = CQuelltext::ohneKommentare(inhalt);
+    if (!code) {
+        return E::fehler(code.meldung());
+    }
+    const std::string c = CQuelltext::ersteZweige(*code);
+    // The first uint8_t array whose name ends as asked ("Bitmaps", "glyph_bitmap", "_cgram").
+    for (std::size_t p = c.find("uint8_t "); p != std::string::npos; p = c.find("uint8_t ", p + 1)) {
+        std::size_t a = p + 8;
+        std::size_t e = a;
+        while (e < c.size() && (std::isalnum(static_cast<unsigned char>(c[e])) != 0 || c[e] == '_')) {
+            ++e;
+        }
+        const std::string_view name = std::string_view(c).substr(a, e - a);
+        if (endetMit ? name.ends_with(typ) : name == typ) {
+            const auto inhaltArray = CQuelltext::initialisierer(c, name);
+            const auto zahlen = inhaltArray ? CQuelltext::zahlen(*inhaltArray, 0, 0xFF)
+                                            : Ergebnis<std::vector<std::int64_t>>::fehler(std::string(name) + " fehlt");
+            if (!zahlen) {
+                return E::fehler(std::string(name) + ": " + zahlen.meldung());
+            }
+            return std::vector<std::uint8_t>(zahlen->begin(), zahlen->end());
+        }
+    }
+    return E::fehler("kein uint8_t-Array …" + std::string(typ) + " in der Datei");
+}
+
+} // namespace
+
+Ergebnis<Schriftauszug> geraeteSchrift(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes,
+                                       bool unicode)
+{
+    using E = Ergebnis<Schriftauszug>;
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
+    const int aufstieg = Glyphen::aufstieg(satz);
+    Schriftauszug a;
+    a.schrift.zeilenhoehe = hoehe;
+    a.schrift.unterlaenge = hoehe - aufstieg;
+    a.schrift.glyphen.reserve(codes.size());
+    for (const int code : codes) {
+        if (code < 0 || code >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
+            return E::fehler("Code " + std::to_string(code) + " gibt es nicht");
+        }
+        const auto& text = satz.SYMBOLE[static_cast<std::size_t>(code)];
+        if (static_cast<long>(text.size()) != static_cast<long>(breite) * hoehe) {
+            return E::fehler("Code " + std::to_string(code) + " hat " + std::to_string(text.size()) + " Zeichen statt " +
+                             std::to_string(breite * hoehe) + " für " + MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2));
+        }
+        GeraeteGlyphe g;
+        g.code = code;
+        g.zeichen = static_cast<std::uint32_t>(code);
+        if (unicode) {
+            const auto z = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(code));
+            if (!z) {
+                a.ohneZeichen.push_back(code);
+                continue;
+            }
+            g.zeichen = static_cast<std::uint32_t>(*z);
+        }
+        const auto bild = Glyphen::exportBild(satz, code);
+        const auto box = Glyphen::box(bild, aufstieg, Glyphen::vorschub(satz, code));
+        g.breite = box.w;
+        g.hoehe = box.h;
+        g.x = box.links;
+        g.y = -box.oberkante;
+        g.vorschub = box.vorschub;
+        // The box's pixels straight from the bit text (pixel i of the cell, row by row from
+        // the top and each row from the right, is character n - 1 - i), only "1" set.
+        g.pixel.resize(static_cast<std::size_t>(box.w * box.h));
+        const char* letztes = text.data() + text.size() - 1;
+        std::uint8_t* p = g.pixel.data();
+        for (int z = 0; z < box.h; ++z) {
+            const char* zeile = letztes - (box.y + z) * breite - (breite - 1);
+            for (int s = box.x; s < box.x + box.w; ++s) {
+                *p++ = zeile[s] == '1' ? 1 : 0;
+            }
+        }
+        a.schrift.glyphen.push_back(std::move(g));
+    }
+    return a;
+}
+
+std::vector<int> gewaehlteCodes(const Ausgabe& ausgabe, int hoehe)
+{
+    if (ausgabe.format == Format::Hd44780 && ausgabe.codes == Codes{}) {
+        return Hd44780::standardCodes(hoehe);
+    }
+    std::vector<int> codes;
+    const int anzahl = ausgabe.codes.anzahl();
+    codes.reserve(static_cast<std::size_t>(anzahl));
+    for (int i = 0; i < anzahl; ++i) {
+        codes.push_back(ausgabe.codes.code(i));
+    }
+    return codes;
+}
+
+Ergebnis<std::string> gfxSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    return mitAuszug(satz, ausgabe, false, [&](const Schriftauszug& a) {
+        return Gfx::schreiben(a.schrift, ausgabe.name, kopfHinweise(satz, ausgabe, a, false));
+    });
+}
+
+Ergebnis<std::string> lvglSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    return mitAuszug(satz, ausgabe, true, [&](const Schriftauszug& a) {
+        return Lvgl::cSchreiben(a.schrift, ausgabe.name, kopfHinweise(satz, ausgabe, a, true));
+    });
+}
+
+Ergebnis<std::string> lvglBinSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    return mitAuszug(satz, ausgabe, true, [](const Schriftauszug& a) { return Lvgl::binSchreiben(a.schrift); });
+}
+
+Ergebnis<std::string> hd44780Schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    return Hd44780::schreiben(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE), ausgabe.name, ausgabe.quelle);
+}
+
+Ergebnis<std::vector<std::uint8_t>> gfxBytesLesen(std::string_view inhalt)
+{
+    return arrayBytes(inhalt, "Bitmaps", true);
+}
+
+Ergebnis<std::vector<std::uint8_t>> lvglBytesLesen(std::string_view inhalt)
+{
+    return arrayBytes(inhalt, "glyph_bitmap", false);
+}
+
+Ergebnis<std::vector<std::uint8_t>> lvglBinBytesLesen(std::string_view inhalt)
+{
+    if (const auto s = Lvgl::binLesen(inhalt); !s) {
+        return Ergebnis<std::vector<std::uint8_t>>::fehler(s.meldung());
+    }
+    return alsBytes(inhalt);
+}
+
+Ergebnis<std::vector<std::uint8_t>> hd44780BytesLesen(std::string_view inhalt)
+{
+    return arrayBytes(inhalt, "_cgram", true);
+}
+
+Ergebnis<GeraeteSchrift> gfxSchriftLesen(std::string_view inhalt)
+{
+    return Gfx::lesen(inhalt);
+}
+
+Ergebnis<GeraeteSchrift> lvglSchriftLesen(std::string_view inhalt)
+{
+    return Lvgl::cLesen(inhalt);
+}
+
+Ergebnis<GeraeteSchrift> lvglBinSchriftLesen(std::string_view inhalt)
+{
+    return Lvgl::binLesen(inhalt);
+}
+
+Ergebnis<GeraeteSchrift> hd44780SchriftLesen(std::string_view inhalt)
+{
+    return Hd44780::lesen(inhalt);
+}
+
+Ergebnis<GeraeteSchrift> schriftErwartet(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                         const Ausgabe& ausgabe)
+{
+    using E = Ergebnis<GeraeteSchrift>;
+    const auto codes = gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE);
+    if (eintrag.format == Format::Hd44780) {
+        return Hd44780::erwartet(satz, codes);
+    }
+    auto a = geraeteSchrift(satz, codes, eintrag.format != Format::Gfx);
+    if (!a) {
+        return E::fehler(a.meldung());
+    }
+    return std::move(a->schrift);
+}
+
+Ergebnis<std::vector<Glyphen::Bitmap>> geraetDecodieren(const Formateintrag& eintrag, std::string_view inhalt,
+                                                        const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
+    const auto schrift = eintrag.schriftLesen(inhalt);
+    if (!schrift) {
+        return E::fehler(schrift.meldung());
+    }
+    const bool oben = eintrag.format == Format::Hd44780;
+    const int aufstieg = schrift->zeilenhoehe - schrift->unterlaenge;
+    const bool unicode = eintrag.format == Format::Lvgl || eintrag.format == Format::LvglBin;
+    std::vector<Glyphen::Bitmap> glyphen;
+    for (const int code : gewaehlteCodes(ausgabe, hoehe)) {
+        Glyphen::Bitmap b(breite, hoehe);
+        std::uint32_t gesucht = static_cast<std::uint32_t>(code);
+        if (unicode) {
+            const auto z = Glyphen::zeichen(Glyphen::STANDARD_CODESEITE, static_cast<std::uint8_t>(code));
+            gesucht = z ? static_cast<std::uint32_t>(*z) : 0xFFFFFFFFU;
+        }
+        const auto g = std::find_if(schrift->glyphen.begin(), schrift->glyphen.end(), [&](const GeraeteGlyphe& x) {
+            return oben ? x.code == code : x.zeichen == gesucht;
+        });
+        if (g != schrift->glyphen.end()) {
+            for (int z = 0; z < g->hoehe; ++z) {
+                for (int s = 0; s < g->breite; ++s) {
+                    b.setzen(aufstieg + g->y + z, g->x + s, g->gesetzt(z, s));
+                }
+            }
+        }
+        glyphen.push_back(std::move(b));
+    }
+    return glyphen;
+}
+
+std::size_t gfxGeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    const auto a = auszug(satz, ausgabe, false);
+    return a ? Gfx::geraeteBytes(a->schrift) : 0;
+}
+
+std::size_t lvglGeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    const auto a = auszug(satz, ausgabe, true);
+    return a ? Lvgl::cBytes(a->schrift) : 0;
+}
+
+std::size_t lvglBinGeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    const auto a = auszug(satz, ausgabe, true);
+    return a ? Lvgl::binBytes(a->schrift) : 0;
+}
+
+std::size_t hd44780GeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    return Hd44780::geraeteBytes(static_cast<int>(gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE).size()),
+                                 satz.DIMENSION2.HOEHE);
+}
+
+std::vector<Zielbefund> zielBefunde(Format format, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    std::vector<Zielbefund> befunde;
+    if (format == Format::Hd44780) {
+        for (auto& t : Hd44780::befunde(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE))) {
+            befunde.push_back({true, std::move(t)});
+        }
+        return befunde;
+    }
+    const bool gfx = format == Format::Gfx;
+    const auto a = auszug(satz, ausgabe, !gfx);
+    if (!a) {
+        return {{true, a.meldung()}};
+    }
+    if (const Status ok = gfx ? Gfx::pruefen(a->schrift) : Lvgl::pruefen(a->schrift); !ok) {
+        befunde.push_back({true, ok.meldung()});
+    }
+    const auto codes = gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE);
+    if (gfx && !codes.empty()) {
+        const auto [klein, gross] = std::minmax_element(codes.begin(), codes.end());
+        if (static_cast<int>(codes.size()) != *gross - *klein + 1) {
+            befunde.push_back({false, "GFX hält einen zusammenhängenden Bereich: die nicht gewählten Codes von " +
+                                          std::to_string(*klein) + " bis " + std::to_string(*gross) +
+                                          " werden leere Glyphen mit Vorschub 0"});
+        }
+    }
+    if (!a->ohneZeichen.empty()) {
+        befunde.push_back({false, "Codes ohne Zeichen in " +
+                                      std::string(Glyphen::codeseitenName(satz.METRIK.codeseite)) +
+                                      " werden weggelassen: " + codeListe(a->ohneZeichen)});
+    }
+    return befunde;
+}
+
+} // namespace Export

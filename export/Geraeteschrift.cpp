@@ -1,0 +1,190 @@
+#include "export/Geraeteschrift.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Export {
+namespace {
+
+std::string boxText(const GeraeteGlyphe& g)
+{
+    return std::to_string(g.breite) + "x" + std::to_string(g.hoehe) + " bei (" + std::to_string(g.x) + ", " +
+           std::to_string(g.y) + ")";
+}
+
+std::string unicodeText(std::uint32_t zeichen)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(zeichen));
+    return text;
+}
+
+// What differs between two glyphs of one code; nothing when they draw alike. Pixels are
+// named by row and column of the cell, as the grid counts them (`aufstieg` rows above the
+// baseline).
+std::optional<std::string> glyphUnterschied(const GeraeteGlyphe& e, const GeraeteGlyphe& g, int aufstieg)
+{
+    if (e.breite != g.breite || e.hoehe != g.hoehe || e.x != g.x || e.y != g.y) {
+        return "Box " + boxText(g) + " statt " + boxText(e);
+    }
+    for (int z = 0; z < e.hoehe; ++z) {
+        for (int s = 0; s < e.breite; ++s) {
+            if (e.gesetzt(z, s) != g.gesetzt(z, s)) {
+                return "Pixel in Zeile " + std::to_string(aufstieg + e.y + z) + ", Spalte " + std::to_string(e.x + s) +
+                       (e.gesetzt(z, s) ? " fehlt" : " zu viel");
+            }
+        }
+    }
+    if (e.vorschub != g.vorschub) {
+        return "Vorschub " + std::to_string(g.vorschub) + " statt " + std::to_string(e.vorschub);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string glyphName(const GeraeteGlyphe& g, bool unicode)
+{
+    std::string name = "Code " + std::to_string(g.code);
+    if (g.code >= 0x21 && g.code <= 0x7E && g.zeichen == static_cast<std::uint32_t>(g.code)) {
+        name += std::string(" ('") + static_cast<char>(g.code) + "')";
+    } else if (unicode && g.zeichen != static_cast<std::uint32_t>(g.code)) {
+        name += " (" + unicodeText(g.zeichen) + ")";
+    }
+    return name;
+}
+
+std::optional<Unterschied> vergleichen(const GeraeteSchrift& erwartet, const GeraeteSchrift& gefunden)
+{
+    std::vector<const GeraeteGlyphe*> nachZeichen;
+    nachZeichen.reserve(gefunden.glyphen.size());
+    for (const auto& g : gefunden.glyphen) {
+        nachZeichen.push_back(&g);
+    }
+    const auto kleiner = [](const GeraeteGlyphe* a, const GeraeteGlyphe* b) { return a->zeichen < b->zeichen; };
+    std::sort(nachZeichen.begin(), nachZeichen.end(), kleiner);
+    std::vector<bool> genutzt(nachZeichen.size(), false);
+    for (const auto& e : erwartet.glyphen) {
+        const auto stelle = std::lower_bound(nachZeichen.begin(), nachZeichen.end(), &e, kleiner);
+        if (stelle == nachZeichen.end() || (*stelle)->zeichen != e.zeichen || (*stelle)->fueller) {
+            const bool leerUndOhneVorschub = e.breite * e.hoehe == 0 && e.vorschub == 0;
+            // A gap a GFX file fills is exactly such a glyph.
+            if (stelle != nachZeichen.end() && (*stelle)->zeichen == e.zeichen && leerUndOhneVorschub) {
+                genutzt[static_cast<std::size_t>(stelle - nachZeichen.begin())] = true;
+                continue;
+            }
+            return Unterschied{e.code, glyphName(e, true) + ": fehlt in der Datei"};
+        }
+        genutzt[static_cast<std::size_t>(stelle - nachZeichen.begin())] = true;
+        if (const auto was = glyphUnterschied(e, **stelle, erwartet.zeilenhoehe - erwartet.unterlaenge)) {
+            return Unterschied{e.code, glyphName(e, true) + ": " + *was};
+        }
+    }
+    for (std::size_t i = 0; i < nachZeichen.size(); ++i) {
+        if (!genutzt[i] && !nachZeichen[i]->fueller) {
+            const auto z = nachZeichen[i]->zeichen;
+            return Unterschied{static_cast<int>(z),
+                               unicodeText(z) + ": steht in der Datei, gehört aber zu keinem gewählten Code"};
+        }
+    }
+    return std::nullopt;
+}
+
+void BitSchreiber::schreiben(std::uint32_t wert, int bits)
+{
+    // As many bits at once as the last byte has room for.
+    while (bits > 0) {
+        if (frei_ == 0) {
+            ziel_.push_back(0);
+            frei_ = 8;
+        }
+        const int jetzt = std::min(bits, frei_);
+        const std::uint32_t teil = (wert >> (bits - jetzt)) & ((1U << jetzt) - 1U);
+        frei_ -= jetzt;
+        bits -= jetzt;
+        ziel_.back() = static_cast<std::uint8_t>(ziel_.back() | (teil << frei_));
+    }
+}
+
+std::optional<std::uint32_t> BitLeser::lesen(int bits)
+{
+    if (bit_ + static_cast<std::size_t>(bits) > bytes_.size() * 8) {
+        return std::nullopt;
+    }
+    std::uint32_t wert = 0;
+    for (int i = 0; i < bits; ++i, ++bit_) {
+        wert = (wert << 1) | ((bytes_[bit_ / 8] >> (7 - bit_ % 8)) & 1U);
+    }
+    return wert;
+}
+
+std::optional<std::int32_t> BitLeser::lesenMitVorzeichen(int bits)
+{
+    const auto wert = lesen(bits);
+    if (!wert) {
+        return std::nullopt;
+    }
+    if (bits > 0 && ((*wert >> (bits - 1)) & 1U) != 0) {
+        return static_cast<std::int32_t>(static_cast<std::int64_t>(*wert) - (std::int64_t{1} << bits));
+    }
+    return static_cast<std::int32_t>(*wert);
+}
+
+void pixelSchreiben(BitSchreiber& bits, const GeraeteGlyphe& g)
+{
+    std::uint32_t akku = 0;
+    int anzahl = 0;
+    for (const std::uint8_t p : g.pixel) {
+        akku = (akku << 1) | (p != 0 ? 1U : 0U);
+        if (++anzahl == 24) {
+            bits.schreiben(akku, anzahl);
+            akku = 0;
+            anzahl = 0;
+        }
+    }
+    bits.schreiben(akku, anzahl);
+    bits.abschliessen();
+}
+
+void pixelPacken(const GeraeteGlyphe& g, std::vector<std::uint8_t>& ziel)
+{
+    // The hot path of every such export: eight pixels to a byte in one expression.
+    const std::size_t n = g.pixel.size();
+    const std::size_t alt = ziel.size();
+    ziel.resize(alt + (n + 7) / 8);
+    std::uint8_t* z = ziel.data() + alt;
+    const std::uint8_t* p = g.pixel.data();
+    const auto bit = [p](std::size_t i, int stelle) { return static_cast<unsigned>(p[i] != 0) << stelle; };
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        *z++ = static_cast<std::uint8_t>(bit(i, 7) | bit(i + 1, 6) | bit(i + 2, 5) | bit(i + 3, 4) | bit(i + 4, 3) |
+                                         bit(i + 5, 2) | bit(i + 6, 1) | bit(i + 7, 0));
+    }
+    if (i < n) {
+        unsigned rest = 0;
+        for (int stelle = 7; i < n; ++i, --stelle) {
+            rest |= bit(i, stelle);
+        }
+        *z = static_cast<std::uint8_t>(rest);
+    }
+}
+
+std::size_t gepackteBytes(int breite, int hoehe)
+{
+    return (static_cast<std::size_t>(std::max(0, breite)) * static_cast<std::size_t>(std::max(0, hoehe)) + 7) / 8;
+}
+
+bool pixelLesen(BitLeser& bits, GeraeteGlyphe& g)
+{
+    g.pixel.assign(static_cast<std::size_t>(g.breite) * static_cast<std::size_t>(g.hoehe), 0);
+    for (auto& p : g.pixel) {
+        const auto bit = bits.lesen(1);
+        if (!bit) {
+            return false;
+        }
+        p = static_cast<std::uint8_t>(*bit);
+    }
+    return true;
+}
+
+} // namespace Export

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// A font as the graphics libraries on a device hold it: each glyph only as the pixels of
+// its box, the box placed against the pen and the baseline, and the pen's move. The GFX
+// and LVGL writers take it, their decoders give it back, and verify compares two of them,
+// so every such format is checked by one comparison.
+namespace Export {
+
+struct GeraeteGlyphe {
+    std::uint32_t zeichen = 0; // the code the font names it by (GFX: the byte, LVGL: Unicode)
+    int code = 0;              // the project's code
+    int breite = 0;            // the box
+    int hoehe = 0;
+    int x = 0;        // the box's left column from the pen, right positive
+    int y = 0;        // the box's top row from the baseline, down positive (so above it: < 0)
+    int vorschub = 0; // the pen's move, in pixels
+    std::vector<std::uint8_t> pixel{}; // breite * hoehe, row by row from the top, 1 set
+    bool fueller = false;              // a decoder's stand-in for a code the file leaves out
+
+    [[nodiscard]] bool gesetzt(int zeile, int spalte) const
+    {
+        return zeile >= 0 && zeile < hoehe && spalte >= 0 && spalte < breite &&
+               pixel[static_cast<std::size_t>(zeile * breite + spalte)] != 0;
+    }
+};
+
+struct GeraeteSchrift {
+    int zeilenhoehe = 0; // from one baseline to the next
+    int unterlaenge = 0; // rows below the baseline
+    std::vector<GeraeteGlyphe> glyphen{};
+};
+
+// The first glyph of `erwartet` (in its order) that `gefunden` does not hold alike: its
+// pixels, box or advance differ, or it is missing; then a glyph `gefunden` holds beyond
+// those (a filler stands for nothing and may be there). The text names the code.
+struct Unterschied {
+    int code = 0;
+    std::string text;
+};
+[[nodiscard]] std::optional<Unterschied> vergleichen(const GeraeteSchrift& erwartet, const GeraeteSchrift& gefunden);
+
+// "Code 65 ('A')", with the font's own code point where it differs: "Code 128 (U+20AC)".
+[[nodiscard]] std::string glyphName(const GeraeteGlyphe& g, bool unicode);
+
+// MSB-first bit fields, as GFX and LVGL pack pixels and LVGL's binary glyph headers.
+class BitSchreiber {
+public:
+    explicit BitSchreiber(std::vector<std::uint8_t>& ziel) : ziel_(ziel) {}
+    void schreiben(std::uint32_t wert, int bits);
+    // Ends the byte begun, with 0 bits.
+    void abschliessen() { frei_ = 0; }
+
+private:
+    std::vector<std::uint8_t>& ziel_;
+    int frei_ = 0; // bits left in the last byte
+};
+
+class BitLeser {
+public:
+    explicit BitLeser(std::span<const std::uint8_t> bytes, std::size_t byteStart = 0)
+        : bytes_(bytes), bit_(byteStart * 8)
+    {
+    }
+    // Nothing once the bytes run out.
+    [[nodiscard]] std::optional<std::uint32_t> lesen(int bits);
+    [[nodiscard]] std::optional<std::int32_t> lesenMitVorzeichen(int bits);
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t bit_;
+};
+
+// The box's pixels as the libraries pack them: row after row, most significant bit first,
+// no gap between rows; the glyph's last byte filled with 0 bits.
+void pixelSchreiben(BitSchreiber& bits, const GeraeteGlyphe& g);
+void pixelPacken(const GeraeteGlyphe& g, std::vector<std::uint8_t>& ziel);
+[[nodiscard]] std::size_t gepackteBytes(int breite, int hoehe);
+
+// The box's pixels (breite and hoehe set) read back; false when the bytes end first.
+[[nodiscard]] bool pixelLesen(BitLeser& bits, GeraeteGlyphe& g);
+
+} // namespace Export

@@ -1,0 +1,288 @@
+#include "export/Gfx.hpp"
+
+#include "export/CQuelltext.hpp"
+#include "export/Formate.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace Gfx {
+namespace {
+
+using Export::GeraeteGlyphe;
+using Export::GeraeteSchrift;
+
+constexpr std::size_t MAX_BITMAP = 65535;
+
+// GFX counts yOffset from the cursor row, the last row above the baseline.
+int yOffset(const GeraeteGlyphe& g)
+{
+    return g.breite * g.hoehe == 0 ? 0 : g.y + 1;
+}
+
+std::string hex2(unsigned v)
+{
+    char t[8];
+    std::snprintf(t, sizeof t, "0x%02X", v);
+    return t;
+}
+
+// "0x41 'A'" for a comment; characters that would end or continue a comment are left out.
+std::string codeKommentar(unsigned code)
+{
+    std::string s = hex2(code);
+    if (code > 0x20 && code < 0x7F && code != '*' && code != '/') {
+        s += " '";
+        s.push_back(static_cast<char>(code));
+        s += "'";
+    }
+    return s;
+}
+
+std::vector<const GeraeteGlyphe*> nachCode(const GeraeteSchrift& schrift)
+{
+    std::vector<const GeraeteGlyphe*> g;
+    for (const auto& x : schrift.glyphen) {
+        g.push_back(&x);
+    }
+    std::stable_sort(g.begin(), g.end(), [](const auto* a, const auto* b) { return a->zeichen < b->zeichen; });
+    return g;
+}
+
+} // namespace
+
+Status pruefen(const GeraeteSchrift& schrift)
+{
+    std::size_t bitmap = 0;
+    const GeraeteGlyphe* vorher = nullptr;
+    for (const auto* g : nachCode(schrift)) {
+        const std::string name = Export::glyphName(*g, false);
+        if (vorher != nullptr && vorher->zeichen == g->zeichen) {
+            return Status::fehler(name + " steht zweimal in der Auswahl");
+        }
+        vorher = g;
+        if (g->zeichen > 0xFFFF) {
+            return Status::fehler(name + ": GFX zählt die Codes mit 16 Bit");
+        }
+        if (g->breite > 255 || g->hoehe > 255) {
+            return Status::fehler(name + ": Box " + std::to_string(g->breite) + "x" + std::to_string(g->hoehe) +
+                                  ", GFX hält höchstens 255 Pixel je Seite");
+        }
+        if (g->x < -128 || g->x > 127 || yOffset(*g) < -128 || yOffset(*g) > 127) {
+            return Status::fehler(name + ": Versatz " + std::to_string(g->x) + ", " + std::to_string(yOffset(*g)) +
+                                  " liegt außerhalb von -128 bis 127 (xOffset, yOffset)");
+        }
+        if (g->vorschub < 0 || g->vorschub > 255) {
+            return Status::fehler(name + ": Vorschub " + std::to_string(g->vorschub) +
+                                  ", GFX hält höchstens 255 (xAdvance)");
+        }
+        bitmap += Export::gepackteBytes(g->breite, g->hoehe);
+        if (bitmap > MAX_BITMAP) {
+            return Status::fehler("die Bitmap wird " + std::to_string(bitmap) + " Bytes groß (bis " + name +
+                                  "), GFX adressiert mit 16 Bit höchstens 65535");
+        }
+    }
+    if (schrift.zeilenhoehe < 0 || schrift.zeilenhoehe > 255) {
+        return Status::fehler("Zeilenhöhe " + std::to_string(schrift.zeilenhoehe) + ", GFX hält höchstens 255 (yAdvance)");
+    }
+    return erledigt();
+}
+
+Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view name,
+                                const std::vector<std::string>& hinweise)
+{
+    using E = Ergebnis<std::string>;
+    if (!Export::istCName(name)) {
+        return E::fehler("„" + std::string(name) + "“ ist kein Name, den ein C-Compiler annimmt");
+    }
+    if (schrift.glyphen.empty()) {
+        return E::fehler("kein Code gewählt");
+    }
+    if (auto ok = pruefen(schrift); !ok) {
+        return E::fehler(ok.meldung());
+    }
+    const auto glyphen = nachCode(schrift);
+    const unsigned erster = glyphen.front()->zeichen;
+    const unsigned letzter = glyphen.back()->zeichen;
+    std::vector<unsigned> luecken;
+    for (unsigned c = erster, i = 0; c <= letzter; ++c) {
+        if (glyphen[i]->zeichen == c) {
+            ++i;
+        } else {
+            luecken.push_back(c);
+        }
+    }
+    const std::string n(name);
+    std::string gross = n;
+    std::transform(gross.begin(), gross.end(), gross.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+
+    std::string s;
+    s.reserve(2048 + glyphen.size() * 200);
+    s += "/* " + n + ": Adafruit-GFX-Schrift (GFXfont), Codes " + hex2(erster) + " bis " + hex2(letzter) +
+         ", Zeilenabstand " + std::to_string(schrift.zeilenhoehe) + "\n";
+    for (const auto& h : hinweise) {
+        s += " * " + CQuelltext::kommentarSicher(h) + "\n";
+    }
+    if (!luecken.empty()) {
+        s += " * Ohne Glyphe (leer, Vorschub 0), da nicht gewählt:";
+        for (std::size_t i = 0; i < luecken.size(); ++i) {
+            s += (i % 12 == 0 ? "\n *   " : " ") + hex2(luecken[i]);
+        }
+        s += "\n";
+    }
+    s += " * Nach Adafruit_GFX.h einbinden, dann setFont(&" + n + "). Der Cursor steht auf der Zeile\n";
+    s += " * über der Grundlinie: die Oberkante der Zelle bei Zeile T gibt setCursor(x, T + " + gross +
+         "_ASCENT - 1). */\n\n";
+    s += "#ifndef " + gross + "_GFX_H\n#define " + gross + "_GFX_H\n\n";
+    s += "#ifndef PROGMEM\n#define PROGMEM\n#endif\n\n";
+    s += "#define " + gross + "_ASCENT " + std::to_string(schrift.zeilenhoehe - schrift.unterlaenge) + "\n\n";
+
+    std::vector<std::uint8_t> bitmap;
+    std::vector<std::size_t> stellen;
+    for (const auto* g : glyphen) {
+        stellen.push_back(bitmap.size());
+        Export::pixelPacken(*g, bitmap);
+    }
+    s += "static const uint8_t " + n + "Bitmaps[] PROGMEM = {\n";
+    if (bitmap.empty()) {
+        bitmap.push_back(0); // C wants one value; no glyph points at it
+    }
+    CQuelltext::hexZeilen(s, bitmap, 12);
+    s += "};\n\n";
+
+    s += "static const GFXglyph " + n + "Glyphs[] PROGMEM = {\n";
+    s += "    /* bitmapOffset, width, height, xAdvance, xOffset, yOffset */\n";
+    std::size_t i = 0;
+    for (unsigned c = erster; c <= letzter; ++c) {
+        char zeile[96];
+        if (glyphen[i]->zeichen == c) {
+            const auto& g = *glyphen[i];
+            std::snprintf(zeile, sizeof zeile, "    {%5zu, %3d, %3d, %3d, %4d, %4d}", stellen[i], g.breite, g.hoehe,
+                          g.vorschub, g.breite * g.hoehe == 0 ? 0 : g.x, yOffset(g));
+            ++i;
+        } else {
+            // The glyph after the gap starts here; an empty one points there too.
+            std::snprintf(zeile, sizeof zeile, "    {%5zu, %3d, %3d, %3d, %4d, %4d}", stellen[i], 0, 0, 0, 0, 0);
+        }
+        s += zeile;
+        s += (c < letzter ? ", /* " : "  /* ") + codeKommentar(c) + " */\n";
+    }
+    s += "};\n\n";
+    s += "static const GFXfont " + n + " PROGMEM = {(uint8_t *)" + n + "Bitmaps, (GFXglyph *)" + n + "Glyphs, " +
+         hex2(erster) + ", " + hex2(letzter) + ", " + std::to_string(schrift.zeilenhoehe) + "};\n\n";
+    s += "#endif\n";
+    return s;
+}
+
+std::size_t geraeteBytes(const GeraeteSchrift& schrift)
+{
+    if (schrift.glyphen.empty()) {
+        return 0;
+    }
+    std::size_t bitmap = 0;
+    std::uint32_t erster = schrift.glyphen.front().zeichen;
+    std::uint32_t letzter = erster;
+    for (const auto& g : schrift.glyphen) {
+        bitmap += Export::gepackteBytes(g.breite, g.hoehe);
+        erster = std::min(erster, g.zeichen);
+        letzter = std::max(letzter, g.zeichen);
+    }
+    return std::max<std::size_t>(bitmap, 1) + 8 * static_cast<std::size_t>(letzter - erster + 1) + 16;
+}
+
+Ergebnis<GeraeteSchrift> lesen(std::string_view text)
+{
+    using E = Ergebnis<GeraeteSchrift>;
+    const auto ohne = CQuelltext::ohneKommentare(text);
+    if (!ohne) {
+        return E::fehler(ohne.meldung());
+    }
+    const std::string code = CQuelltext::ersteZweige(*ohne);
+    const auto fontName = CQuelltext::variableVomTyp(code, "GFXfont");
+    const auto fontInhalt = fontName ? CQuelltext::initialisierer(code, *fontName) : std::nullopt;
+    if (!fontInhalt) {
+        return E::fehler("keine GFX-Schrift: kein GFXfont mit Initialisierer");
+    }
+    const auto felder = CQuelltext::elemente(*fontInhalt);
+    if (felder.size() < 5) {
+        return E::fehler("GFXfont " + *fontName + ": " + std::to_string(felder.size()) +
+                         " Felder statt bitmap, glyph, first, last, yAdvance");
+    }
+    const auto wert = [&](std::size_t i) { return CQuelltext::feld(felder[i]).wert; };
+    const auto erster = CQuelltext::zahl(wert(2));
+    const auto letzter = CQuelltext::zahl(wert(3));
+    const auto zeilenhoehe = CQuelltext::zahl(wert(4));
+    if (!erster || !letzter || !zeilenhoehe || *erster < 0 || *letzter < *erster || *letzter > 0xFFFF) {
+        return E::fehler("GFXfont " + *fontName + ": first, last oder yAdvance ist keine passende Zahl");
+    }
+    const auto bitmapInhalt = CQuelltext::initialisierer(code, CQuelltext::name(wert(0)));
+    const auto glyphInhalt = CQuelltext::initialisierer(code, CQuelltext::name(wert(1)));
+    if (!bitmapInhalt || !glyphInhalt) {
+        return E::fehler("GFXfont " + *fontName + ": die Bitmap oder die Glyphen stehen nicht in der Datei");
+    }
+    const auto bitmap = CQuelltext::zahlen(*bitmapInhalt, 0, 0xFF);
+    if (!bitmap) {
+        return E::fehler(std::string(CQuelltext::name(wert(0))) + ": " + bitmap.meldung());
+    }
+    const std::vector<std::uint8_t> bytes(bitmap->begin(), bitmap->end());
+    const auto eintraege = CQuelltext::elemente(*glyphInhalt);
+    const auto anzahl = static_cast<std::size_t>(*letzter - *erster + 1);
+    if (eintraege.size() != anzahl) {
+        return E::fehler(std::string(CQuelltext::name(wert(1))) + " hält " + std::to_string(eintraege.size()) +
+                         " Glyphen, first bis last sind " + std::to_string(anzahl));
+    }
+    GeraeteSchrift schrift;
+    schrift.zeilenhoehe = static_cast<int>(*zeilenhoehe);
+    // Our own macro, where the file has it; a foreign file leaves the baseline under the line.
+    const std::string makro = "#define ";
+    for (std::size_t p = ohne->find(makro); p != std::string::npos; p = ohne->find(makro, p + 1)) {
+        const auto ende = ohne->find('\n', p);
+        const std::string_view zeile = std::string_view(*ohne).substr(p + makro.size(), ende - p - makro.size());
+        const auto leer = zeile.find(' ');
+        if (leer != std::string_view::npos && zeile.substr(0, leer).ends_with("_ASCENT")) {
+            if (const auto a = CQuelltext::zahl(zeile.substr(leer + 1))) {
+                schrift.unterlaenge = schrift.zeilenhoehe - static_cast<int>(*a);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const auto d = CQuelltext::datensatz(eintraege[i]);
+        std::vector<std::int64_t> w;
+        for (const auto& f : d.value_or(std::vector<CQuelltext::Feld>{})) {
+            if (const auto z = CQuelltext::zahl(f.wert)) {
+                w.push_back(*z);
+            }
+        }
+        const unsigned zeichen = static_cast<unsigned>(*erster) + static_cast<unsigned>(i);
+        if (w.size() != 6 || w[1] < 0 || w[1] > 255 || w[2] < 0 || w[2] > 255) {
+            return E::fehler("Glyphe " + codeKommentar(zeichen) + ": nicht sechs Zahlen in {} mit Breite und Höhe 0 bis 255");
+        }
+        GeraeteGlyphe g;
+        g.zeichen = zeichen;
+        g.code = static_cast<int>(zeichen);
+        g.breite = static_cast<int>(w[1]);
+        g.hoehe = static_cast<int>(w[2]);
+        g.vorschub = static_cast<int>(w[3]);
+        g.x = static_cast<int>(w[4]);
+        g.y = static_cast<int>(w[5]) - 1;
+        if (g.breite * g.hoehe == 0) {
+            g.breite = g.hoehe = g.x = g.y = 0;
+        }
+        g.fueller = g.breite == 0 && g.vorschub == 0;
+        const auto stelle = static_cast<std::size_t>(std::max<std::int64_t>(0, w[0]));
+        bool ganz = stelle <= bytes.size() || g.breite * g.hoehe == 0;
+        if (ganz) {
+            Export::BitLeser bits(std::span<const std::uint8_t>(bytes).subspan(std::min(stelle, bytes.size())));
+            ganz = Export::pixelLesen(bits, g);
+        }
+        if (!ganz) {
+            return E::fehler("Glyphe " + codeKommentar(zeichen) + ": die Pixel reichen über das Ende der Bitmap");
+        }
+        schrift.glyphen.push_back(std::move(g));
+    }
+    return schrift;
+}
+
+} // namespace Gfx

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "export/Geraeteschrift.hpp"
+#include "glyphs/Ergebnis.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// LVGL's fonts: the C source of an `lv_font_t` with `lv_font_fmt_txt_dsc_t` (LVGL 8 and 9
+// alike), and the binary file `lv_font_load` reads. Both 1 bit per pixel, uncompressed,
+// glyph ids rising with the Unicode code point as LVGL's own converter numbers them, so
+// the files of both agree glyph for glyph.
+namespace Lvgl {
+
+// A character map: a run of code points with its first glyph id. A range maps every
+// code point from `start` on (`ids`: the glyph id offsets of a range with holes), a list
+// the code points of `liste` (offsets from `start`).
+struct Cmap {
+    enum class Art { Bereich, BereichMitLuecken, Liste };
+    Art art = Art::Bereich;
+    std::uint32_t start = 0;
+    std::uint32_t laenge = 0; // code points covered: last - start + 1
+    std::uint16_t ersteId = 0;
+    std::vector<std::uint8_t> ids{};      // BereichMitLuecken: one per code point, 0 none
+    std::vector<std::uint16_t> liste{};   // Liste: code point - start of each glyph
+};
+
+// The fewest bytes of maps for the code points (rising, without duplicates, glyph ids
+// 1..N in that order): runs as ranges, scattered code points as lists.
+[[nodiscard]] std::vector<Cmap> cmapsPlanen(const std::vector<std::uint32_t>& zeichen);
+
+// LVGL's limits for the glyphs, checked by both writers and by lint: a message naming the
+// first code beyond them, or a code point given twice.
+[[nodiscard]] Status pruefen(const Export::GeraeteSchrift& schrift);
+
+// The C source; `name` is the lv_font_t (a C identifier). `hinweise` go into the head
+// comment, one line each.
+[[nodiscard]] Ergebnis<std::string> cSchreiben(const Export::GeraeteSchrift& schrift, std::string_view name,
+                                               const std::vector<std::string>& hinweise);
+// The binary font file, its bytes in a string.
+[[nodiscard]] Ergebnis<std::string> binSchreiben(const Export::GeraeteSchrift& schrift);
+
+// The bytes a device holds: for C the data arrays and the descriptors on a 32-bit
+// target, for the binary file its size.
+[[nodiscard]] std::size_t cBytes(const Export::GeraeteSchrift& schrift);
+[[nodiscard]] std::size_t binBytes(const Export::GeraeteSchrift& schrift);
+
+// Either file read back: every glyph named by its code point (the project's code is
+// unknown to the file and left 0), the advance in whole pixels. Only 1 bit per pixel
+// without compression is read; anything else is a message.
+[[nodiscard]] Ergebnis<Export::GeraeteSchrift> cLesen(std::string_view text);
+[[nodiscard]] Ergebnis<Export::GeraeteSchrift> binLesen(std::string_view bytes);
+
+} // namespace Lvgl

@@ -1,0 +1,233 @@
+#include "check/GeraetVerify.hpp"
+#include "export/Flashbedarf.hpp"
+#include "export/Geraeteformate.hpp"
+#include "export/Formate.hpp"
+#include "glyphs/Glyphbox.hpp"
+#include "glyphs/Textbild.hpp"
+
+#include "tests/support/Bildsatz.hpp"
+#include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+namespace {
+
+using Export::Format;
+
+// A 16 x 24 font as an import leaves it: ascent 19, each glyph a patch of pixels somewhere
+// in the cell (descenders and glyphs right of the pen included), advances of their own.
+MODUL_ALLGEMEIN::Zeichensatz schriftSatz(unsigned saat)
+{
+    std::mt19937 zufall(saat);
+    MODUL_ALLGEMEIN::Zeichensatz satz = testhilfen::bildsatz(16, 24, {});
+    satz.METRIK.aufstieg = 19;
+    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
+        Glyphen::Bitmap b(16, 24);
+        if (code % 7 != 0) { // every seventh glyph stays empty, as a blank
+            const int x0 = static_cast<int>(zufall() % 12);
+            const int y0 = static_cast<int>(zufall() % 20);
+            const int w = 1 + static_cast<int>(zufall() % static_cast<unsigned>(16 - x0));
+            const int h = 1 + static_cast<int>(zufall() % static_cast<unsigned>(24 - y0));
+            for (int z = y0; z < y0 + h; ++z) {
+                for (int s = x0; s < x0 + w; ++s) {
+                    b.setzen(z, s, (zufall() % 3) != 0);
+                }
+            }
+        }
+        satz.SYMBOLE[static_cast<std::size_t>(code)] = b.alsBittext();
+        satz.METRIK.vorschub[static_cast<std::size_t>(code)] = 6 + code % 11;
+    }
+    return satz;
+}
+
+Export::Ausgabe ausgabe(Format f, const std::string& codes)
+{
+    Export::Ausgabe a;
+    a.format = f;
+    a.name = "schrift";
+    a.quelle = "schrift.sft";
+    if (!codes.empty()) {
+        a.codes = *Export::codesLesen(codes);
+    }
+    return a;
+}
+
+// The glyph of `code` changed in one pixel inside its box: the first set pixel cleared.
+MODUL_ALLGEMEIN::Zeichensatz einPixelAnders(MODUL_ALLGEMEIN::Zeichensatz satz, int code)
+{
+    auto& text = satz.SYMBOLE[static_cast<std::size_t>(code)];
+    text[text.find('1')] = '0';
+    return satz;
+}
+
+// Every device format and several subsets: the written file verifies against its
+// project, and against the project with one pixel changed it fails naming that code.
+TEST(Geraeteformate, VerifyNenntDenCodeEinesGeaendertenPixels)
+{
+    const auto satz = schriftSatz(1);
+    struct Fall {
+        Format format;
+        std::string codes;
+        int geaendert;
+    };
+    const Fall faelle[] = {
+        {Format::Gfx, "", 200},         {Format::Gfx, "32-126", 65},      {Format::Gfx, "65,67,90-92", 92},
+        {Format::Lvgl, "", 0xE4},       {Format::Lvgl, "32-126", 125},    {Format::Lvgl, "65,0x80,200-210", 0x80},
+        {Format::LvglBin, "", 1},       {Format::LvglBin, "48-57", 50},   {Format::LvglBin, "65,0x80,200-210", 205},
+        {Format::Hd44780, "", 0},       {Format::Hd44780, "65,66", 66},
+    };
+    auto klein = testhilfen::bildsatz(5, 8, {{0, {"#...#", ".#.#."}}, {1, {"..#"}}, {65, {"#####"}}, {66, {".###."}}});
+    for (int c = 2; c < 8; ++c) {
+        klein.SYMBOLE[static_cast<std::size_t>(c)] = klein.SYMBOLE[0];
+    }
+    for (const auto& f : faelle) {
+        const auto& projekt = f.format == Format::Hd44780 ? klein : satz;
+        const auto a = ausgabe(f.format, f.codes);
+        const auto text = Export::ausgabeText(projekt, a);
+        ASSERT_TRUE(text) << Export::name(f.format) << " " << f.codes << ": " << text.meldung();
+        const auto gleich = Verify::geraetVergleichen(projekt, *text, a);
+        ASSERT_TRUE(gleich) << gleich.meldung();
+        EXPECT_FALSE(*gleich) << Export::name(f.format) << " " << f.codes << ": " << (*gleich)->text;
+
+        const auto anders = Verify::geraetVergleichen(einPixelAnders(projekt, f.geaendert), *text, a);
+        ASSERT_TRUE(anders) << anders.meldung();
+        ASSERT_TRUE(*anders) << Export::name(f.format) << " " << f.codes;
+        EXPECT_EQ((*anders)->code, f.geaendert) << (*anders)->text;
+        EXPECT_NE((*anders)->text.find("Code " + std::to_string(f.geaendert)), std::string::npos) << (*anders)->text;
+
+        // The file's cells, read back through the table's decoder, are the project's glyphs.
+        if (f.format != Format::Lvgl && f.format != Format::LvglBin) {
+            const auto zellen = Export::decodieren(f.format, *text, a, projekt.DIMENSION2.BREITE, projekt.DIMENSION2.HOEHE);
+            ASSERT_TRUE(zellen) << zellen.meldung();
+            const auto codes = Export::gewaehlteCodes(a, projekt.DIMENSION2.HOEHE);
+            for (std::size_t i = 0; i < codes.size(); ++i) {
+                EXPECT_EQ((*zellen)[i], Glyphen::exportBild(projekt, codes[i])) << Export::name(f.format) << " " << codes[i];
+            }
+        }
+    }
+}
+
+TEST(Geraeteformate, AdvanceUndCodeseiteKommenAn)
+{
+    auto satz = schriftSatz(2);
+    const auto a = ausgabe(Format::Lvgl, "");
+    const auto text = Export::ausgabeText(satz, a);
+    ASSERT_TRUE(text);
+    // Windows-1252 0x80 is the euro sign; its five undefined codes are left out, and said so.
+    EXPECT_NE(text->find("/* U+20AC */"), std::string::npos);
+    EXPECT_NE(text->find("Ohne Zeichen in der Codeseite, weggelassen: Codes 129, 141, 143, 144, 157"), std::string::npos);
+    // An advance changed in the project alone: verify names it.
+    satz.METRIK.vorschub[66] = 15;
+    const auto u = Verify::geraetVergleichen(satz, *text, a);
+    ASSERT_TRUE(u);
+    ASSERT_TRUE(*u);
+    EXPECT_EQ((*u)->text, "Code 66 ('B'): Vorschub " + std::to_string(6 + 66 % 11) + " statt 15");
+    // Under CP437 the same code names another character.
+    satz.METRIK.codeseite = Glyphen::Codeseite::Cp437;
+    const auto dos = Export::ausgabeText(satz, ausgabe(Format::Lvgl, "0x80"));
+    ASSERT_TRUE(dos);
+    EXPECT_NE(dos->find("/* U+00C7 */"), std::string::npos) << "CP437 0x80 is Ç";
+}
+
+// What a 16 x 24 font costs in each format, worked out by hand for three glyphs of an
+// 8 x 8 square each (8 bytes of bitmap).
+TEST(Geraeteformate, FlashbedarfJeFormat)
+{
+    auto satz = testhilfen::bildsatz(16, 24, {});
+    for (const int c : {65, 66, 67}) {
+        satz.SYMBOLE[static_cast<std::size_t>(c)] =
+            testhilfen::bildsatz(16, 24, {{c, testhilfen::Bild(8, "########")}}).SYMBOLE[static_cast<std::size_t>(c)];
+    }
+    const auto zeilen = Export::flashbedarf(satz, ausgabe(Format::Asm, "65-67"));
+    std::map<std::string, std::optional<std::size_t>> bytes;
+    for (const auto& z : zeilen) {
+        bytes[z.name] = z.bytes;
+    }
+    EXPECT_EQ(bytes["tabelle"], 6144U);           // 128 codes x 48 bytes, whatever --codes says
+    EXPECT_EQ(bytes["c"], 3U * 48U);              // rows of 2 bytes, 24 rows
+    EXPECT_EQ(bytes["bin"], 3U * 48U);
+    EXPECT_EQ(bytes["gfx"], 3U * 8U + 3U * 8U + 16U);  // bitmap, GFXglyph each, GFXfont
+    EXPECT_EQ(bytes["lvgl"], 3U * 8U + 4U * 8U + 20U + 24U + 28U); // + id 0, one range, dsc, lv_font_t
+    EXPECT_EQ(bytes["hd44780"], std::nullopt);    // 16 columns wide glyphs
+    const auto text = Export::flashText(zeilen);
+    EXPECT_NE(text.find("\ngfx             64  Adafruit GFX (.h)\n"), std::string::npos) << text;
+    const auto bin = Export::ausgabeText(satz, ausgabe(Format::LvglBin, "65-67"));
+    ASSERT_TRUE(bin);
+    EXPECT_EQ(bytes["lvgl-bin"], bin->size());
+}
+
+// The header compiled by the build's own C compiler with a program that declares GFXglyph
+// and GFXfont from the library's documented fields and draws every glyph as the library's
+// drawChar does, the cursor on the row above the baseline: each cell equals the project's
+// glyph, each advance its advance, the codes between those chosen empty with advance 0.
+// A second source file includes the same header, and the two link.
+TEST(Geraeteformate, GfxVonCGezeichnetGleichDemProjekt)
+{
+    const auto satz = schriftSatz(3);
+    for (const std::string codes : {"32-126", "0-255", "60,62,70-75,90"}) {
+        const auto a = ausgabe(Format::Gfx, codes);
+        const auto text = Export::ausgabeText(satz, a);
+        ASSERT_TRUE(text) << text.meldung();
+        testhilfen::TempOrdner ordner;
+        testhilfen::dateiSchreiben(ordner.datei("schrift.h"), *text);
+        const std::string deklaration =
+            "#include <stdint.h>\n#include <stdio.h>\n"
+            "typedef struct {\n    uint16_t bitmapOffset;\n    uint8_t width, height;\n    uint8_t xAdvance;\n"
+            "    int8_t xOffset, yOffset;\n} GFXglyph;\n"
+            "typedef struct {\n    uint8_t *bitmap;\n    GFXglyph *glyph;\n    uint16_t first, last;\n"
+            "    uint8_t yAdvance;\n} GFXfont;\n#include \"schrift.h\"\n";
+        testhilfen::dateiSchreiben(ordner.datei("zweite.c"),
+                                   deklaration + "const GFXfont *zweite(void) { return &schrift; }\n");
+        testhilfen::dateiSchreiben(
+            ordner.datei("haupt.c"),
+            deklaration +
+                "const GFXfont *zweite(void);\n"
+                "int main(void)\n{\n"
+                "    const GFXfont *f = &schrift;\n"
+                "    if (zweite()->first != f->first || zweite()->last != f->last) return 3;\n"
+                "    printf(\"%d %d %d\\n\", f->first, f->last, f->yAdvance);\n"
+                "    for (unsigned c = f->first; c <= f->last; ++c) {\n"
+                "        const GFXglyph *g = &f->glyph[c - f->first];\n"
+                "        char zelle[24][17];\n"
+                "        for (int z = 0; z < 24; ++z) { for (int s = 0; s < 16; ++s) zelle[z][s] = '.'; zelle[z][16] = 0; }\n"
+                "        int cursor = SCHRIFT_ASCENT - 1, bo = g->bitmapOffset, bit = 0, bits = 0;\n"
+                "        for (int yy = 0; yy < g->height; ++yy) {\n"
+                "            for (int xx = 0; xx < g->width; ++xx) {\n"
+                "                if (!(bit++ & 7)) bits = f->bitmap[bo++];\n"
+                "                if (bits & 0x80) {\n"
+                "                    int z = cursor + g->yOffset + yy, s = g->xOffset + xx;\n"
+                "                    if (z < 0 || z >= 24 || s < 0 || s >= 16) return 4;\n"
+                "                    zelle[z][s] = '#';\n"
+                "                }\n"
+                "                bits <<= 1;\n"
+                "            }\n"
+                "        }\n"
+                "        printf(\"%u %d\\n\", c, g->xAdvance);\n"
+                "        for (int z = 0; z < 24; ++z) printf(\"%s\\n\", zelle[z]);\n"
+                "    }\n"
+                "    return 0;\n}\n");
+        const auto bauen =
+            testhilfen::prozessStarten(C_UEBERSETZER,
+                                       {"-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "prog",
+                                        "haupt.c", "zweite.c"},
+                                       {ordner.pfad()});
+        ASSERT_EQ(bauen.status, 0) << bauen.fehler;
+        const auto lauf = testhilfen::prozessStarten(ordner.datei("prog"), {});
+        ASSERT_EQ(lauf.status, 0) << codes;
+
+        const auto gewaehlt = Export::gewaehlteCodes(a, 24);
+        std::string erwartet = std::to_string(gewaehlt.front()) + " " + std::to_string(gewaehlt.back()) + " 24\n";
+        for (int c = gewaehlt.front(); c <= gewaehlt.back(); ++c) {
+            const bool drin = a.codes.enthaelt(c);
+            erwartet += std::to_string(c) + " " + std::to_string(drin ? Glyphen::vorschub(satz, c) : 0) + "\n";
+            erwartet += drin ? Textbild::zeilen(Glyphen::exportBild(satz, c)) : testhilfen::wiederholt("................\n", 24);
+        }
+        EXPECT_EQ(lauf.aus, erwartet) << codes;
+    }
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "export/Geraeteschrift.hpp"
+#include "export/Gfx.hpp"
+#include "export/Lvgl.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using Export::GeraeteGlyphe;
+using Export::GeraeteSchrift;
+
+// Glyphs of every shape the formats must carry: boxes up to 20 x 30 anywhere around the
+// pen (descenders, negative left offsets), empty ones with and without advance.
+GeraeteSchrift zufallsSchrift(unsigned saat, const std::vector<std::uint32_t>& zeichen)
+{
+    std::mt19937 zufall(saat);
+    GeraeteSchrift s;
+    s.zeilenhoehe = 30;
+    s.unterlaenge = 7;
+    for (const auto z : zeichen) {
+        GeraeteGlyphe g;
+        g.zeichen = z;
+        g.code = static_cast<int>(z & 0xFFU);
+        g.vorschub = static_cast<int>(zufall() % 40);
+        if (zufall() % 8 != 0) {
+            g.breite = 1 + static_cast<int>(zufall() % 20);
+            g.hoehe = 1 + static_cast<int>(zufall() % 30);
+            g.x = static_cast<int>(zufall() % 10) - 3;
+            g.y = -static_cast<int>(zufall() % 25);
+            for (int i = 0; i < g.breite * g.hoehe; ++i) {
+                g.pixel.push_back(static_cast<std::uint8_t>(zufall() & 1U));
+            }
+        }
+        s.glyphen.push_back(std::move(g));
+    }
+    return s;
+}
+
+std::vector<std::uint32_t> bereich(std::uint32_t von, std::uint32_t bis)
+{
+    std::vector<std::uint32_t> z;
+    for (auto c = von; c <= bis; ++c) {
+        z.push_back(c);
+    }
+    return z;
+}
+
+// The codecs of the device fonts, each writer read back by its own decoder: the same
+// glyphs, boxes and advances, for code point sets that need every kind of map.
+TEST(Geraeteschrift, JederSchreiberLiestSichZurueck)
+{
+    std::vector<std::uint32_t> verstreut = bereich(32, 126);
+    for (const std::uint32_t z : {0xA0U, 0xA3U, 0xB0U, 0x20ACU, 0x2122U, 0x1F600U}) {
+        verstreut.push_back(z);
+    }
+    const std::vector<std::vector<std::uint32_t>> mengen = {bereich(32, 126), verstreut, {65},
+                                                           {1, 3, 5, 7, 9, 200, 202}, bereich(0, 600)};
+    for (std::size_t m = 0; m < mengen.size(); ++m) {
+        const auto schrift = zufallsSchrift(static_cast<unsigned>(m), mengen[m]);
+        const auto c = Lvgl::cSchreiben(schrift, "schrift", {});
+        const auto bin = Lvgl::binSchreiben(schrift);
+        ASSERT_TRUE(c) << c.meldung();
+        ASSERT_TRUE(bin) << bin.meldung();
+        for (const auto& gelesen : {Lvgl::cLesen(*c), Lvgl::binLesen(*bin)}) {
+            ASSERT_TRUE(gelesen) << gelesen.meldung();
+            const auto u = Export::vergleichen(schrift, *gelesen);
+            EXPECT_FALSE(u) << "Menge " << m << ": " << u->text;
+            EXPECT_EQ(gelesen->zeilenhoehe, 30);
+            EXPECT_EQ(gelesen->unterlaenge, 7);
+        }
+    }
+    // GFX: one byte-sized range; the codes left out come back as fillers.
+    auto gfx = zufallsSchrift(9, {32, 33, 40, 126, 255});
+    const auto text = Gfx::schreiben(gfx, "schrift", {});
+    ASSERT_TRUE(text) << text.meldung();
+    EXPECT_NE(text->find("Ohne Glyphe (leer, Vorschub 0), da nicht gew\xC3\xA4hlt:\n *   0x22 0x23"), std::string::npos);
+    const auto gelesen = Gfx::lesen(*text);
+    ASSERT_TRUE(gelesen) << gelesen.meldung();
+    EXPECT_EQ(gelesen->glyphen.size(), 224U);
+    const auto u = Export::vergleichen(gfx, *gelesen);
+    EXPECT_FALSE(u) << u->text;
+    EXPECT_EQ(gelesen->zeilenhoehe - gelesen->unterlaenge, 23);
+}
+
+// Ranges where the code points run on, lists where they scatter, as LVGL's converter
+// plans them: the fewest bytes of maps.
+TEST(Geraeteschrift, LvglPlantBereicheUndListen)
+{
+    using Art = Lvgl::Cmap::Art;
+    struct Fall {
+        std::vector<std::uint32_t> zeichen;
+        std::vector<std::pair<Art, std::uint32_t>> plan; // kind and first code point of each map
+    };
+    std::vector<std::uint32_t> mitLuecke = bereich(32, 126);
+    mitLuecke.erase(mitLuecke.begin() + 10);
+    std::vector<std::uint32_t> zweiBereiche = bereich(32, 126);
+    const auto oben = bereich(0x400, 0x45F);
+    zweiBereiche.insert(zweiBereiche.end(), oben.begin(), oben.end());
+    const Fall faelle[] = {
+        {bereich(32, 126), {{Art::Bereich, 32}}},
+        {mitLuecke, {{Art::Bereich, 32}, {Art::Bereich, 43}}},
+        {{32, 40, 50, 0x20AC, 0x2122}, {{Art::Liste, 32}}},
+        {zweiBereiche, {{Art::Bereich, 32}, {Art::Bereich, 0x400}}},
+        {{10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48}, {{Art::BereichMitLuecken, 10}}},
+    };
+    for (const auto& f : faelle) {
+        const auto plan = Lvgl::cmapsPlanen(f.zeichen);
+        std::vector<std::pair<Art, std::uint32_t>> ist;
+        for (const auto& c : plan) {
+            ist.emplace_back(c.art, c.start);
+        }
+        EXPECT_EQ(ist, f.plan) << f.zeichen.size();
+    }
+}
+
+TEST(Geraeteschrift, GrenzenDerFormateWerdenMitDemCodeAbgelehnt)
+{
+    GeraeteSchrift s = zufallsSchrift(3, {65, 66});
+    s.glyphen[1].vorschub = 300;
+    EXPECT_EQ(Gfx::schreiben(s, "f", {}).meldung(), "Code 66 ('B'): Vorschub 300, GFX hält höchstens 255 (xAdvance)");
+    EXPECT_EQ(Lvgl::binSchreiben(s).meldung(), "Code 66 ('B'): Vorschub 300, LVGL hält höchstens 255 Pixel");
+    s.glyphen[1].vorschub = 8;
+    s.glyphen[0].breite = 1;
+    s.glyphen[0].hoehe = 1;
+    s.glyphen[0].pixel = {1};
+    s.glyphen[0].x = -129;
+    EXPECT_EQ(Gfx::schreiben(s, "f", {}).meldung(),
+              "Code 65 ('A'): Versatz -129, 1 liegt außerhalb von -128 bis 127 (xOffset, yOffset)");
+    // 256 glyphs of 46 x 46 pixels: 68,096 bytes, beyond GFX's 16-bit offsets.
+    GeraeteSchrift gross;
+    for (int c = 0; c < 256; ++c) {
+        GeraeteGlyphe g;
+        g.zeichen = static_cast<std::uint32_t>(c);
+        g.code = c;
+        g.breite = g.hoehe = 46;
+        g.pixel.assign(46 * 46, 1);
+        gross.glyphen.push_back(g);
+    }
+    const auto zuGross = Gfx::schreiben(gross, "f", {});
+    ASSERT_FALSE(zuGross);
+    EXPECT_NE(zuGross.meldung().find("GFX adressiert mit 16 Bit h\xC3\xB6" "chstens 65535"), std::string::npos);
+    EXPECT_TRUE(Lvgl::binSchreiben(gross)); // LVGL's offsets reach further
+}
+
+} // namespace
