@@ -8,7 +8,7 @@
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/bild/UebersichtModell.hpp"
 #include "ui/bild/VorschauZeile.hpp"
-#include "ui/haupt/Zwischenablage.hpp"
+#include "ui/bild/Zwischenablage.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 #include "ui/zeichenflaeche/Vorlage.hpp"
 

@@ -128,43 +128,43 @@ constexpr std::array<std::uint8_t, 256> UMGEKEHRT = [] {
 
 } // namespace
 
+namespace {
+
+// The pixels of eight characters of a bit text under the export rule (only "1" is set), in
+// one step: the character at c[7 - j] is pixel j of the result, as the text runs backwards.
+std::uint64_t achtPixel(const char* c)
+{
+    std::uint64_t x;
+    std::memcpy(&x, c, sizeof x);
+    const std::uint64_t t = x ^ 0x3131313131313131ULL; // a zero byte where the character is '1'
+    constexpr std::uint64_t SIEBEN = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t null = ~(((t & SIEBEN) + SIEBEN) | t | SIEBEN); // 0x80 in each zero byte
+    return ((null >> 7) * 0x8040201008040201ULL) >> 56;
+}
+
+} // namespace
+
 Bitmap Bitmap::ausBittext(std::string_view text, int breite, int hoehe, Regel regel)
 {
     Bitmap b(breite, hoehe);
     const std::size_t n = text.size();
     const std::size_t m = std::min<std::size_t>(n, static_cast<std::size_t>(b.anzahl_));
     // Gathered in words without a branch a pixel: a drawn glyph's pixels are as good as
-    // random to the branch predictor, and a whole set passes through here on every export.
-    std::uint64_t wort = 0;
+    // random to the branch predictor, and a whole set passes through here on every export;
+    // under the export rule eight characters at a time.
+    std::array<std::uint64_t, MAX_PIXEL / 64> woerter{};
     std::size_t i = 0;
-    if (regel == Regel::Export && std::endian::native == std::endian::little) {
-        // Eight characters at a time (byte j of the load is the j-th character): pixels i..i+7 are the characters n-1-i down to n-8-i.
+    if (regel == Regel::Export) {
         for (; i + 8 <= m; i += 8) {
-            std::uint64_t v = 0;
-            std::memcpy(&v, text.data() + (n - 8 - i), 8);
-            const std::uint64_t x = v ^ 0x3131313131313131ULL; // a '1' becomes a zero byte
-            constexpr std::uint64_t SIEBEN = 0x7F7F7F7F7F7F7F7FULL;
-            const std::uint64_t null = ~(((x & SIEBEN) + SIEBEN) | x | SIEBEN); // 0x80 in each zero byte
-            // Bit j: byte j (character n-8-i+j, pixel i+7-j) was a '1'.
-            const auto acht = static_cast<std::uint8_t>(((null >> 7) * 0x0102040810204080ULL) >> 56);
-            wort |= static_cast<std::uint64_t>(UMGEKEHRT[acht]) << (i % 64);
-            if (i % 64 == 56) {
-                b.bits_ |= std::bitset<MAX_PIXEL>(wort) << (i - 56);
-                wort = 0;
-            }
-        }
-        if (i == m) {
-            if (i % 64 != 0) {
-                b.bits_ |= std::bitset<MAX_PIXEL>(wort) << (i - i % 64);
-            }
-            return b;
+            woerter[i / 64] |= achtPixel(text.data() + (n - 8 - i)) << (i % 64);
         }
     }
     for (; i < m; ++i) {
-        wort |= static_cast<std::uint64_t>(gesetzt(text[n - 1 - i], regel)) << (i % 64);
-        if (i % 64 == 63 || i + 1 == m) {
-            b.bits_ |= std::bitset<MAX_PIXEL>(wort) << (i - i % 64);
-            wort = 0;
+        woerter[i / 64] |= static_cast<std::uint64_t>(gesetzt(text[n - 1 - i], regel)) << (i % 64);
+    }
+    for (std::size_t k = 0; k < woerter.size(); ++k) {
+        if (woerter[k] != 0) {
+            b.bits_ |= std::bitset<MAX_PIXEL>(woerter[k]) << (64 * k);
         }
     }
     return b;

@@ -1,5 +1,7 @@
 #include "import/Auftrag.hpp"
 
+#include "import/Einlesen.hpp"
+
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
@@ -161,24 +163,19 @@ Ergebnis<Bericht> ausfuehren(const Auftrag& a, std::string* standardAusgabe)
         ziel.DIMENSION2 = *a.dimension;
     }
     auto schrift = [&a, &ziel]() -> Ergebnis<Schrift> {
+        const bool eingabe = a.schrift == Datei::STANDARD_STROM;
         if (a.bogen) {
-            auto daten = Datei::lesen(a.schrift);
+            // A sheet with the bound of any font, from a file as from standard input.
+            auto daten = eingabe ? rohAusStandardeingabe() : rohLesen(a.schrift);
             if (!daten) {
                 return Ergebnis<Schrift>::fehler(daten.meldung());
             }
             Schrift::Bogenangabe angabe = *a.bogen;
             angabe.ersterCode = a.optionen.von;
             return Schrift::ausBogen(*daten, angabe, ziel.DIMENSION2.BREITE, ziel.DIMENSION2.HOEHE,
-                                     a.schrift == Datei::STANDARD_STROM ? "Standardeingabe" : a.schrift);
+                                     eingabe ? std::string(STANDARDEINGABE) : a.schrift);
         }
-        if (a.schrift != Datei::STANDARD_STROM) {
-            return Schrift::laden(a.schrift);
-        }
-        auto daten = Datei::lesen(a.schrift);
-        if (!daten) {
-            return Ergebnis<Schrift>::fehler(daten.meldung());
-        }
-        return Schrift::ausDaten(std::move(*daten), "Standardeingabe");
+        return eingabe ? Schrift::ausStandardeingabe() : Schrift::laden(a.schrift);
     }();
     if (!schrift) {
         return Ergebnis<Bericht>::fehler(schrift.meldung());

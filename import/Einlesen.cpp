@@ -97,42 +97,51 @@ Ergebnis<std::string> entpacken(std::string_view daten, const std::string& name,
     }
 }
 
-Ergebnis<Schriftdaten> Schriftdaten::lesen(const std::string& pfad)
+namespace {
+
+struct Schliessen {
+    int fd;
+    ~Schliessen() { ::close(fd); }
+};
+
+// Reads `fd` to its end, never more than the bound plus the one byte that tells a larger
+// input: so no input, however long it runs, holds more memory than that.
+[[nodiscard]] Ergebnis<std::string> bisZurGrenze(int fd, const std::string& name, bool standardeingabe)
 {
-    using E = Ergebnis<Schriftdaten>;
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return E::fehler(schriftFehler(pfad, oeffnenGrund(errno)));
-    }
-    struct Schliessen {
-        int fd;
-        ~Schliessen() { ::close(fd); }
-    } schliessen{fd};
+    using E = Ergebnis<std::string>;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        return E::fehler(schriftFehler(pfad, "Lesefehler"));
+        return E::fehler(schriftFehler(name, "Lesefehler"));
     }
     if (S_ISDIR(info.st_mode)) {
-        return E::fehler(schriftFehler(pfad, "ist ein Ordner"));
+        return E::fehler(schriftFehler(name, "ist ein Ordner"));
     }
-    if (!S_ISREG(info.st_mode)) {
-        return E::fehler(schriftFehler(pfad, "keine gewöhnliche Datei"));
+    const bool regulaer = S_ISREG(info.st_mode);
+    // A device could be read forever; standard input is what the user sends, a pipe too.
+    if (!regulaer && !standardeingabe) {
+        return E::fehler(schriftFehler(name, "keine gewöhnliche Datei"));
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > MAX_DATEI_BYTES) {
-        return E::fehler(schriftFehler(pfad, "größer als 64 MiB"));
+    if (regulaer && static_cast<std::uintmax_t>(info.st_size) > MAX_DATEI_BYTES) {
+        return E::fehler(schriftFehler(name, "größer als 64 MiB"));
     }
-    // Read to the end, whatever the size said: the file may shrink or grow meanwhile.
-    // One byte more than the bound tells a file that grew beyond it.
+    constexpr std::size_t GRENZE = MAX_DATEI_BYTES + 1;
+    constexpr std::size_t STUECK = 64 * 1024;
     std::string daten;
     try {
-        daten.resize(std::min<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, MAX_DATEI_BYTES + 1));
+        // A file: its size (read to the end whatever the size said, as it may shrink or
+        // grow meanwhile). A pipe tells no size: room for the bound is reserved, which costs
+        // address space only, and filled piece by piece, so no byte is ever moved or doubled.
+        daten.reserve(regulaer ? std::min<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, GRENZE) : GRENZE);
         std::size_t gelesen = 0;
         for (;;) {
             if (gelesen == daten.size()) {
                 if (gelesen > MAX_DATEI_BYTES) {
-                    return E::fehler(schriftFehler(pfad, "größer als 64 MiB"));
+                    return E::fehler(schriftFehler(name, "größer als 64 MiB"));
                 }
-                daten.resize(std::min(2 * gelesen, MAX_DATEI_BYTES + 1));
+                const std::size_t ziel = gelesen < daten.capacity()
+                                             ? (regulaer ? daten.capacity() : std::min(daten.capacity(), gelesen + STUECK))
+                                             : 2 * gelesen; // a file that grew
+                daten.resize(std::min(ziel, GRENZE));
             }
             const ssize_t n = ::read(fd, daten.data() + gelesen, daten.size() - gelesen);
             if (n == 0) {
@@ -142,25 +151,68 @@ Ergebnis<Schriftdaten> Schriftdaten::lesen(const std::string& pfad)
                 if (errno == EINTR) {
                     continue;
                 }
-                return E::fehler(schriftFehler(pfad, "Lesefehler"));
+                return E::fehler(schriftFehler(name, "Lesefehler"));
             }
             gelesen += static_cast<std::size_t>(n);
         }
         daten.resize(gelesen);
     } catch (const std::bad_alloc&) {
-        return E::fehler(schriftFehler(pfad, "zu wenig Arbeitsspeicher"));
+        return E::fehler(schriftFehler(name, "zu wenig Arbeitsspeicher"));
     }
     if (daten.empty()) {
-        return E::fehler(schriftFehler(pfad, "die Datei ist leer"));
+        return E::fehler(schriftFehler(name, standardeingabe ? "die Eingabe ist leer" : "die Datei ist leer"));
     }
-    if (istGzip(daten)) {
-        auto entpackt = entpacken(daten, pfad);
+    return daten;
+}
+
+[[nodiscard]] Ergebnis<Schriftdaten> entpacktWennGzip(Ergebnis<std::string> roh, const std::string& name)
+{
+    using E = Ergebnis<Schriftdaten>;
+    if (!roh) {
+        return E::fehler(roh.meldung());
+    }
+    if (istGzip(*roh)) {
+        auto entpackt = entpacken(*roh, name);
         if (!entpackt) {
             return E::fehler(entpackt.meldung());
         }
         return Schriftdaten(std::move(*entpackt));
     }
-    return Schriftdaten(std::move(daten));
+    return Schriftdaten(std::move(*roh));
+}
+
+} // namespace
+
+Ergebnis<std::string> rohLesen(const std::string& pfad)
+{
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return Ergebnis<std::string>::fehler(schriftFehler(pfad, oeffnenGrund(errno)));
+    }
+    const Schliessen schliessen{fd};
+    return bisZurGrenze(fd, pfad, false);
+}
+
+Ergebnis<std::string> rohAusStandardeingabe()
+{
+    const std::string name(STANDARDEINGABE);
+    // A copy of the descriptor: closing it leaves the process's standard input as it was.
+    const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) {
+        return Ergebnis<std::string>::fehler(schriftFehler(name, oeffnenGrund(errno)));
+    }
+    const Schliessen schliessen{fd};
+    return bisZurGrenze(fd, name, true);
+}
+
+Ergebnis<Schriftdaten> Schriftdaten::lesen(const std::string& pfad)
+{
+    return entpacktWennGzip(rohLesen(pfad), pfad);
+}
+
+Ergebnis<Schriftdaten> Schriftdaten::ausStandardeingabe()
+{
+    return entpacktWennGzip(rohAusStandardeingabe(), std::string(STANDARDEINGABE));
 }
 
 } // namespace Import

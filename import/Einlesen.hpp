@@ -21,6 +21,15 @@ inline constexpr std::size_t MAX_DATEI_BYTES = std::size_t{64} << 20U;
 [[nodiscard]] Ergebnis<std::string> entpacken(std::string_view daten, const std::string& name,
                                               std::size_t grenze = MAX_DATEI_BYTES);
 
+// The name messages give a font read from standard input.
+inline constexpr std::string_view STANDARDEINGABE = "Standardeingabe";
+
+// A font's bytes as stored (not unpacked), at most MAX_DATEI_BYTES: more is refused with
+// the message a file too large gets. From a regular file, or from standard input, which
+// may also be a pipe or a terminal and is read to its end.
+[[nodiscard]] Ergebnis<std::string> rohLesen(const std::string& pfad);
+[[nodiscard]] Ergebnis<std::string> rohAusStandardeingabe();
+
 // A font file's bytes, read into memory (or unpacked into it when the file is gzip). A
 // copy, not a mapping: a file cut short by another program while it is used (the editor
 // keeps it for the import's live preview) must never make an access fail with SIGBUS.
@@ -29,6 +38,8 @@ public:
     // A folder, a device, an empty or an oversized file is a message naming the file and
     // the system's reason (missing, no permission, a loop of symbolic links, ...).
     [[nodiscard]] static Ergebnis<Schriftdaten> lesen(const std::string& pfad);
+    // The same from standard input, named STANDARDEINGABE.
+    [[nodiscard]] static Ergebnis<Schriftdaten> ausStandardeingabe();
     explicit Schriftdaten(std::string daten) : daten_(std::move(daten)) {}
 
     [[nodiscard]] std::string_view ansicht() const { return daten_; }

@@ -338,6 +338,15 @@ Ergebnis<Schrift> Schrift::laden(const std::string& pfad)
     return oeffnen(std::move(*daten), pfad);
 }
 
+Ergebnis<Schrift> Schrift::ausStandardeingabe()
+{
+    auto daten = Schriftdaten::ausStandardeingabe();
+    if (!daten) {
+        return Ergebnis<Schrift>::fehler(daten.meldung());
+    }
+    return oeffnen(std::move(*daten), std::string(STANDARDEINGABE));
+}
+
 Ergebnis<Schrift> Schrift::ausBogen(std::string_view png, const Bogenangabe& angabe, int glyphBreite,
                                     int glyphHoehe, const std::string& name)
 {

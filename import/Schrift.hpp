@@ -25,6 +25,8 @@ public:
 
     // Reads the file (unpacking .gz) and recognises the format by content.
     [[nodiscard]] static Ergebnis<Schrift> laden(const std::string& pfad);
+    // The same from standard input, with the bound of a file.
+    [[nodiscard]] static Ergebnis<Schrift> ausStandardeingabe();
     // A PNG sheet of spalten x zeilen cells in code order from `ersterCode` on; a cell of
     // `zelle` picture pixels, else of glyphBreite x glyphHoehe at the scale the picture's size tells.
     struct Bogenangabe {

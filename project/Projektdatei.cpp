@@ -346,9 +346,11 @@ Ergebnis<std::string> anfangLesen(const std::string& pfad, std::vector<std::stri
 {
     Begrenzer begrenzer(zeilen, warnungen);
     try {
-        // As much room as the file can fill, at most what the caps allow.
+        // As much room as the file can fill, at most what the caps allow ("-" is standard
+        // input, not a file of that name in the working folder).
         begrenzer.reservieren(static_cast<std::size_t>(
-            std::min<std::uintmax_t>(Datei::laenge(pfad).value_or(0) + 1, hoechstensBytes(zeilen))));
+            std::min<std::uintmax_t>(
+                (pfad == Datei::STANDARD_STROM ? 0 : Datei::laenge(pfad).value_or(0)) + 1, hoechstensBytes(zeilen))));
         const auto gelesen =
             Datei::stueckweiseLesen(pfad, [&](std::string_view stueck) { return begrenzer.nimm(stueck); });
         if (!gelesen) {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +70,123 @@ TEST(SftStroeme, StrichIstDieStandardeingabe)
     EXPECT_TRUE(ordner.eintraege() == std::vector<std::string>{"t.asm"}); // no file named "-"
     const auto ausDatei = sft({"import", "--dimension", "8x16", "-o", "-", SCHRIFT});
     EXPECT_EQ(import.aus, ausDatei.aus);
+}
+
+// Writes `text`, then zeros up to `laenge` bytes in all, without ever holding them at once.
+[[nodiscard]] std::function<void(int)> rohrMit(std::string text, std::size_t laenge)
+{
+    return [text = std::move(text), laenge](int fd) {
+        if (!testhilfen::allesSchreiben(fd, text)) {
+            return;
+        }
+        const std::string nullen(64 * 1024, '\0');
+        for (std::size_t rest = laenge - std::min(laenge, text.size()); rest > 0;) {
+            const std::size_t n = std::min(rest, nullen.size());
+            if (!testhilfen::allesSchreiben(fd, std::string_view(nullen).substr(0, n))) {
+                return;
+            }
+            rest -= n;
+        }
+    };
+}
+
+// A font through a pipe on standard input has the bound of a file: one byte beyond it is
+// refused as a file that large is (no 64 MiB file on disk: the pipe is fed as it is read).
+TEST(SftStroeme, StandardeingabeHatDieGrenzeEinerDatei)
+{
+    constexpr std::size_t GRENZE = std::size_t{64} << 20U;
+    const std::string zuGross = "größer als 64 MiB";
+    testhilfen::TempOrdner ordner;
+    // A sparse file one byte beyond the bound: what a file that large gets.
+    const std::string riesig = ordner.datei("riesig.bdf");
+    testhilfen::dateiSchreiben(riesig, "STARTFONT 2.1\n");
+    ASSERT_EQ(::truncate(riesig.c_str(), static_cast<off_t>(GRENZE + 1)), 0);
+    const auto datei = sft({"import", "--dimension", "8x16", "-o", ordner.datei("d.sft"), riesig});
+    ASSERT_EQ(datei.status, 1) << datei.fehler;
+    ASSERT_NE(datei.fehler.find("Die Schrift " + riesig + " kann nicht gelesen werden: " + zuGross), std::string::npos)
+        << datei.fehler;
+
+    const std::string bdf = testhilfen::dateiLesen(SCHRIFT);
+    struct Fall {
+        std::string wozu;
+        std::vector<std::string> optionen;
+        std::function<void(int)> rohr;
+        int status;
+        bool zuGross;
+    };
+    const std::vector<Fall> faelle{
+        {"ein Byte zu viel", {}, rohrMit("STARTFONT 2.1\n", GRENZE + 1), datei.status, true},
+        {"ein Bogen, ein Byte zu viel", {"--sheet", "16x16"}, rohrMit("\x89PNG", GRENZE + 1), datei.status, true},
+        {"genau die Grenze: gelesen, aber keine Schrift", {}, rohrMit("STARTFONT 2.1\n", GRENZE), 1, false},
+        {"leer", {}, rohrMit("", 0), 1, false},
+        {"eine Schrift", {}, rohrMit(bdf, bdf.size()), 0, false},
+    };
+    for (const auto& f : faelle) {
+        testhilfen::ProzessOptionen ein;
+        ein.eingabeRohr = f.rohr;
+        std::vector<std::string> argumente{"import", "--dimension", "8x16"};
+        argumente.insert(argumente.end(), f.optionen.begin(), f.optionen.end());
+        argumente.insert(argumente.end(), {"-o", "-", "-"});
+        const auto lauf = sft(argumente, ein);
+        EXPECT_EQ(lauf.status, f.status) << f.wozu << ": " << lauf.fehler;
+        EXPECT_EQ(lauf.fehler.find("Die Schrift Standardeingabe kann nicht gelesen werden: " + zuGross) !=
+                      std::string::npos,
+                  f.zuGross)
+            << f.wozu << ": " << lauf.fehler;
+        if (f.status == 0) {
+            EXPECT_EQ(lauf.aus, sft({"import", "--dimension", "8x16", "-o", "-", SCHRIFT}).aus) << f.wozu;
+        } else {
+            EXPECT_TRUE(lauf.fehler.starts_with("sft import: Die Schrift Standardeingabe")) << f.wozu << lauf.fehler;
+            EXPECT_EQ(lauf.aus, "") << f.wozu;
+        }
+    }
+    EXPECT_TRUE(ordner.eintraege() == std::vector<std::string>{"riesig.bdf"}); // nothing written
+}
+
+// A project through a pipe keeps the caps of a project file: an over-long comment is cut
+// and lines beyond the records are not read, with the same findings.
+TEST(SftStroeme, ProjektAusRohrWieAusDatei)
+{
+    testhilfen::TempOrdner ordner;
+    auto text = testhilfen::dateiLesen(PROJEKT);
+    const auto zeile65 = [&text] {
+        std::size_t p = 0;
+        for (int i = 0; i <= 66; ++i) {
+            p = text.find("\r\n", p) + 2;
+        }
+        return p - 2; // the end of code 65's line
+    }();
+    text.insert(zeile65, std::string(200000, 'x'));
+    text += std::string(100000, '\n') + std::string(1 << 20, '1');
+    const std::string datei = ordner.datei("p.sft");
+    testhilfen::dateiSchreiben(datei, text);
+    const std::vector<std::vector<std::string>> befehle{
+        {"show", "A"}, {"lint"}, {"metrics", "--spacing", "2", "-o", "-"}, {"diff", PROJEKT}};
+    // What names the project "-" names the file by its path.
+    const auto alsStrich = [&datei](const std::string& text) {
+        std::string aus;
+        std::size_t von = 0;
+        for (auto p = text.find(datei); p != std::string::npos; p = text.find(datei, von)) {
+            aus += text.substr(von, p - von) + "-";
+            von = p + datei.size();
+        }
+        return aus + text.substr(von);
+    };
+    for (const auto& befehl : befehle) {
+        auto mitStrich = befehl;
+        auto mitDatei = befehl;
+        mitStrich.insert(mitStrich.begin() + 1, "-");
+        mitDatei.insert(mitDatei.begin() + 1, datei);
+        testhilfen::ProzessOptionen ein;
+        ein.eingabeRohr = rohrMit(text, text.size());
+        const auto strich = sft(mitStrich, ein);
+        const auto ausDatei = sft(mitDatei);
+        const std::string aufruf = ::testing::PrintToString(befehl);
+        EXPECT_EQ(strich.status, ausDatei.status) << aufruf << strich.fehler;
+        EXPECT_EQ(strich.aus, alsStrich(ausDatei.aus)) << aufruf;
+        EXPECT_EQ(strich.fehler, alsStrich(ausDatei.fehler)) << aufruf;
+        EXPECT_FALSE(ausDatei.fehler.empty() && ausDatei.aus.empty()) << aufruf; // the cut is reported
+    }
 }
 
 // Whatever a command writes to a full standard output is an error: exit 1 and a message.

@@ -137,3 +137,26 @@ TEST(Transformationen, SpiegelnZweimalIstDasBild)
 }
 
 } // namespace
+
+// The word-at-a-time reading against the rule itself, pixel by pixel: texts of every length
+// around the picture's, of every character the rules tell apart.
+TEST(Bitmap, BittextWieZeichenFuerZeichen)
+{
+    std::mt19937 zufall(11);
+    for (int fall = 0; fall < 2000; ++fall) {
+        const int breite = 1 + static_cast<int>(zufall() % 24);
+        const int hoehe = 1 + static_cast<int>(zufall() % 24);
+        std::string text(zufall() % 600, '0');
+        for (auto& c : text) {
+            c = "01190x"[zufall() % 6];
+        }
+        for (const auto regel : {Glyphen::Regel::Export, Glyphen::Regel::Zeichnen}) {
+            const auto b = Glyphen::Bitmap::ausBittext(text, breite, hoehe, regel);
+            for (int i = 0; i < b.anzahl(); ++i) {
+                const bool soll = static_cast<std::size_t>(i) < text.size() &&
+                                  Glyphen::gesetzt(text[text.size() - 1 - static_cast<std::size_t>(i)], regel);
+                ASSERT_EQ(b.zelle(i), soll) << breite << "x" << hoehe << " Text " << text.size() << " Pixel " << i;
+            }
+        }
+    }
+}

@@ -4,13 +4,16 @@
 // list (no shell), its exit status, its output streams.
 #include "tests/support/Hilfen.hpp"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <pthread.h>
 #include <spawn.h>
 #include <string>
 #include <string_view>
@@ -35,6 +38,7 @@ struct ProzessOptionen {
     std::vector<std::string> dazu{};           // "NAME=wert" added
     std::optional<std::string> ausgabeDatei{}; // stdout goes there (e.g. /dev/full), not captured
     std::optional<std::string> eingabeDatei{}; // stdin comes from there; else the test's own
+    std::function<void(int)> eingabeRohr{};    // else: stdin is a pipe this writes into (its write end)
     bool gewoehnlicherNutzer = false;          // run as no root (the run fails with 126 where it cannot)
     rlim_t adressraum = 0;                     // address space limit in bytes; 0: none
 };
@@ -78,8 +82,15 @@ struct ProzessOptionen {
     const std::string ausZiel = optionen.ausgabeDatei.value_or(ausDatei);
     const int ausFlags = optionen.ausgabeDatei ? O_WRONLY : O_WRONLY | O_CREAT | O_TRUNC;
 
+    int rohr[2] = {-1, -1};
+    if (optionen.eingabeRohr && ::pipe2(rohr, O_CLOEXEC) != 0) {
+        return {};
+    }
     const pid_t kind = ::fork();
     if (kind == 0) {
+        if (optionen.eingabeRohr && ::dup2(rohr[0], 0) < 0) {
+            ::_exit(127);
+        }
         const int aus = ::open(ausZiel.c_str(), ausFlags, 0600);
         const int fehler = ::open(fehlerDatei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (optionen.eingabeDatei) {
@@ -102,8 +113,25 @@ struct ProzessOptionen {
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
+    std::thread schreiber;
+    if (optionen.eingabeRohr) {
+        ::close(rohr[0]);
+        // The program may stop reading early: a write then fails with EPIPE instead of
+        // the signal ending the test.
+        schreiber = std::thread([&optionen, fd = rohr[1]] {
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            optionen.eingabeRohr(fd);
+            ::close(fd);
+        });
+    }
     ProzessLauf lauf;
     if (kind < 0) {
+        if (schreiber.joinable()) {
+            schreiber.join();
+        }
         return lauf;
     }
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -118,9 +146,28 @@ struct ProzessOptionen {
     } else if (WIFEXITED(status)) {
         lauf.status = WEXITSTATUS(status);
     }
+    if (schreiber.joinable()) {
+        schreiber.join();
+    }
     lauf.aus = optionen.ausgabeDatei ? std::string{} : dateiLesen(ausDatei);
     lauf.fehler = dateiLesen(fehlerDatei);
     return lauf;
+}
+
+// Writes all of `text` into `fd`; false when the reader went away first.
+[[nodiscard]] inline bool allesSchreiben(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
 }
 
 // A program that keeps running while the test watches it: its standard output goes into

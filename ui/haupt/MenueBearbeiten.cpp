@@ -1,10 +1,10 @@
 #include "ui/haupt/MenueBearbeiten.hpp"
 
 #include "glyphs/Transformationen.hpp"
+#include "ui/bild/Zwischenablage.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/haupt/Rasteransicht.hpp"
 #include "ui/haupt/Seitenfenster.hpp"
-#include "ui/haupt/Zwischenablage.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 

@@ -3,8 +3,8 @@
 #include "glyphs/Glyphbox.hpp"
 
 #include "glyphs/Modul_ZEICHNEN.hpp"
+#include "ui/bild/Bytelage.hpp"
 #include "ui/grund/Fensterbau.hpp"
-#include "ui/haupt/Bytelage.hpp"
 #include "ui/haupt/Pixelzelle.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 

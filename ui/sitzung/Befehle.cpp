@@ -121,6 +121,29 @@ std::unique_ptr<Befehl> Speicherbefehl::umziehen()
     return std::make_unique<Speicherbefehl>(ziel_, code_, std::move(vorher_), std::move(nachher_));
 }
 
+Glyphenbefehl::Glyphenbefehl(Befehlsziel& ziel, std::vector<int> codes, std::vector<Eintrag> vorher,
+                             std::vector<Eintrag> nachher, const QString& text)
+    : Befehl(ziel, text), codes_(std::move(codes)), vorher_(std::move(vorher)), nachher_(std::move(nachher))
+{
+}
+
+std::size_t Glyphenbefehl::bytes() const
+{
+    std::size_t n = sizeof(*this) + textBytes() + codes_.capacity() * sizeof(int) +
+                    (vorher_.capacity() + nachher_.capacity()) * sizeof(Eintrag);
+    for (const auto* liste : {&vorher_, &nachher_}) {
+        for (const Eintrag& e : *liste) {
+            n += e.symbol.capacity() + e.bemerkung.capacity();
+        }
+    }
+    return n;
+}
+
+std::unique_ptr<Befehl> Glyphenbefehl::umziehen()
+{
+    return std::make_unique<Glyphenbefehl>(ziel_, std::move(codes_), std::move(vorher_), std::move(nachher_), text());
+}
+
 Codewechselbefehl::Codewechselbefehl(Befehlsziel& ziel, Ansicht vorher, Ansicht nachher, const QString& text)
     : Befehl(ziel, text), vorher_(std::move(vorher)), nachher_(std::move(nachher))
 {

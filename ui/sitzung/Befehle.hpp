@@ -70,6 +70,8 @@ public:
     // The picture drawn on `code`; another code than the shown one is shown again first.
     virtual void bildAnwenden(const Bildstand& bild) = 0;
     virtual void eintragAnwenden(int code, const Eintrag& eintrag) = 0;
+    // Several codes' glyphs at once (`codes[i]` gets `eintraege[i]`), told as one change.
+    virtual void eintraegeAnwenden(const std::vector<int>& codes, const std::vector<Eintrag>& eintraege) = 0;
     virtual void ansichtAnwenden(const Ansicht& ansicht) = 0;
     virtual void satzAnwenden(const Satzstand& satz) = 0;
     virtual void metrikAnwenden(const Glyphen::Metrik& metrik) = 0;
@@ -156,6 +158,26 @@ private:
     int code_ = 0;
     Eintrag vorher_;
     Eintrag nachher_;
+};
+
+// The stored glyphs of several codes at once, their remarks untouched: "Auf Bereich
+// anwenden", a glyph copied to another code. Only the codes that changed, each before and
+// after.
+class Glyphenbefehl : public Befehl {
+public:
+    Glyphenbefehl(Befehlsziel& ziel, std::vector<int> codes, std::vector<Eintrag> vorher, std::vector<Eintrag> nachher,
+                  const QString& text);
+    [[nodiscard]] std::size_t bytes() const override;
+    [[nodiscard]] std::unique_ptr<Befehl> umziehen() override;
+
+protected:
+    void vor() override { ziel_.eintraegeAnwenden(codes_, nachher_); }
+    void zurueck() override { ziel_.eintraegeAnwenden(codes_, vorher_); }
+
+private:
+    std::vector<int> codes_;
+    std::vector<Eintrag> vorher_;
+    std::vector<Eintrag> nachher_;
 };
 
 // Showing another code over an unstored picture or remark (undo shows them again), or any

@@ -120,6 +120,21 @@ void Sitzung::eintragAnwenden(int code, const Befehle::Eintrag& eintrag)
     emit glyphGeaendert(code);
 }
 
+void Sitzung::eintraegeAnwenden(const std::vector<int>& codes, const std::vector<Befehle::Eintrag>& eintraege)
+{
+    if (codes.size() == 1) {
+        eintragAnwenden(codes.front(), eintraege.front());
+        return;
+    }
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const auto c = static_cast<std::size_t>(codes[i]);
+        satz_.SYMBOLE[c] = eintraege[i].symbol;
+        satz_.BEMERKUNGEN[c] = eintraege[i].bemerkung;
+    }
+    // One announcement for them all: views read every glyph once instead of once a code.
+    emit satzGeaendert();
+}
+
 void Sitzung::ansichtAnwenden(const Befehle::Ansicht& a)
 {
     if (a.rasterBreite != raster_.breite || a.rasterHoehe != raster_.hoehe) {
@@ -276,6 +291,29 @@ void Sitzung::symbolSpeichern(int code)
     satz_.BEMERKUNGEN[c] = nachher.bemerkung;
     emit glyphGeaendert(code);
     aufnehmen(std::make_unique<Befehle::Speicherbefehl>(ziel(), code, std::move(vorher), std::move(nachher)));
+}
+
+void Sitzung::glyphenSpeichern(const std::vector<std::pair<int, std::string>>& glyphen, const QString& text)
+{
+    std::vector<int> codes;
+    std::vector<Befehle::Eintrag> vorher;
+    std::vector<Befehle::Eintrag> nachher;
+    for (const auto& [code, symbol] : glyphen) {
+        if (code < 0 || code >= MODUL_ALLGEMEIN::ANZAHL_CODES ||
+            satz_.SYMBOLE[static_cast<std::size_t>(code)] == symbol) {
+            continue;
+        }
+        const auto c = static_cast<std::size_t>(code);
+        codes.push_back(code);
+        vorher.push_back({satz_.SYMBOLE[c], satz_.BEMERKUNGEN[c]});
+        nachher.push_back({symbol, satz_.BEMERKUNGEN[c]});
+    }
+    if (codes.empty()) {
+        return;
+    }
+    eintraegeAnwenden(codes, nachher);
+    aufnehmen(std::make_unique<Befehle::Glyphenbefehl>(ziel(), std::move(codes), std::move(vorher), std::move(nachher),
+                                                       text));
 }
 
 void Sitzung::satzErsetzen(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QString& titel, const QString& text)

@@ -126,6 +126,9 @@ public:
     // Stores the picture and the remark under `code` (0..255) in memory. Writing the file
     // is the caller's affair; undo restores only memory.
     void symbolSpeichern(int code);
+    // New bit texts stored for several codes as ONE step, their remarks kept: pairs of code
+    // (0..255) and text. Codes that already hold their text are left out; none left: no step.
+    void glyphenSpeichern(const std::vector<std::pair<int, std::string>>& glyphen, const QString& text);
 
     // Replaces the whole glyph set (glyphs, remarks, dimension, project file and name) and
     // the window title as ONE step, e.g. for a project loaded or created, or an import:
@@ -184,6 +187,7 @@ private:
     // ---- The appliers the commands change the state through ----------------------------
     void bildAnwenden(const Befehle::Bildstand& bild) override;
     void eintragAnwenden(int code, const Befehle::Eintrag& eintrag) override;
+    void eintraegeAnwenden(const std::vector<int>& codes, const std::vector<Befehle::Eintrag>& eintraege) override;
     void ansichtAnwenden(const Befehle::Ansicht& ansicht) override;
     void satzAnwenden(const Befehle::Satzstand& satz) override;
     void metrikAnwenden(const Glyphen::Metrik& metrik) override;

@@ -361,9 +361,18 @@ int Form_ZEICHENFLAECHE::bereichAnwenden(int von, int bis, Glyphen::Bereichsaend
     const int code = sitzung_->code();
     const bool neuZeigen = code >= von && code <= bis && !sitzung_->ungespeichert();
     const QString text = QStringLiteral("Auf Bereich anwenden: %1 (%2 Zeichen)").arg(name).arg(geaendert);
+    // Only the changed glyphs go into the step.
+    std::vector<std::pair<int, std::string>> glyphen;
+    const auto& alt = sitzung_->satz().SYMBOLE;
+    for (int c = std::max(von, 0); c <= std::min(bis, MODUL_ALLGEMEIN::ANZAHL_CODES - 1); ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (neu.SYMBOLE[i] != alt[i]) {
+            glyphen.emplace_back(c, std::move(neu.SYMBOLE[i]));
+        }
+    }
     {
         const Schrittgruppe schritt(*sitzung_, text);
-        sitzung_->importAnwenden(neu, text);
+        sitzung_->glyphenSpeichern(glyphen, text);
         if (neuZeigen) {
             sitzung_->codeZeigen(code);
         }
@@ -376,9 +385,8 @@ void Form_ZEICHENFLAECHE::zeichenKopieren(int ziel)
     if (!sitzung_ || ziel < 0 || ziel >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
         return;
     }
-    MODUL_ALLGEMEIN::Zeichensatz neu = sitzung_->satz();
-    neu.SYMBOLE[static_cast<std::size_t>(ziel)] = sitzung_->bild().alsBittext();
-    sitzung_->importAnwenden(neu, QStringLiteral("Zeichen nach %1 kopieren").arg(ziel));
+    sitzung_->glyphenSpeichern({{ziel, sitzung_->bild().alsBittext()}},
+                               QStringLiteral("Zeichen nach %1 kopieren").arg(ziel));
     Text_MELDUNG->setText(QStringLiteral("Zeichen unter Code %1 gespeichert").arg(ziel));
 }
 

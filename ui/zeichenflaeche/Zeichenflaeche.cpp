@@ -1,7 +1,7 @@
 #include "ui/zeichenflaeche/Zeichenflaeche.hpp"
 
-#include "ui/haupt/Bytelage.hpp"
-#include "ui/haupt/Zwischenablage.hpp"
+#include "ui/bild/Bytelage.hpp"
+#include "ui/bild/Zwischenablage.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
 #include <QClipboard>

@@ -5,7 +5,7 @@
 #include "tests/ui/FensterTest.hpp"
 #include "tests/ui/Objektnamen.hpp"
 
-#include "ui/haupt/Zwischenablage.hpp"
+#include "ui/bild/Zwischenablage.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/zeichenflaeche/Form_BEREICH.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"

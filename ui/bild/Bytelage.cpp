@@ -1,4 +1,4 @@
-#include "ui/haupt/Bytelage.hpp"
+#include "ui/bild/Bytelage.hpp"
 
 #include "export/Tabelle.hpp"
 #include "export/Tabellenform.hpp"

@@ -1,4 +1,4 @@
-#include "ui/haupt/Zwischenablage.hpp"
+#include "ui/bild/Zwischenablage.hpp"
 
 #include "ui/bild/Glyphbild.hpp"
 
