@@ -153,6 +153,8 @@ void deutscheHilfe(CLI::App& sft)
     formatierer->label("SUBCOMMAND", "BEFEHL");
     formatierer->label("SUBCOMMANDS", "BEFEHLE");
     formatierer->label("REQUIRED", "(Pflicht)");
+    formatierer->label("Needs", "Ben\xC3\xB6tigt");
+    formatierer->label("Excludes", "Schlie\xC3\x9Ft aus");
     formatierer->column_width(24);
     sft.formatter(formatierer);
     sft.option_defaults()->group("Optionen");

@@ -39,6 +39,9 @@ Ergebnis<Metrik> aendern(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Metrika
             }
         }
     }
+    if (a.codeseite) {
+        neu.METRIK.codeseite = *a.codeseite;
+    }
     return std::move(neu.METRIK);
 }
 

@@ -19,6 +19,8 @@ struct Metrikaenderung {
     std::optional<std::vector<int>> proportional{};
     // Advances set by hand, after the rule, in the order given: codes and their advance 0..255.
     std::vector<std::pair<std::vector<int>, int>> vorschuebe{};
+    // Which character each code stands for; no glyph changes with it.
+    std::optional<Codeseite> codeseite{};
 };
 
 // The set's metrics with the change made; a value outside its range is a message naming it,

@@ -42,6 +42,19 @@ TEST(Sft, HilfeJedesBefehls)
     }
 }
 
+// What an option needs or excludes is named in German, like the rest of the help.
+TEST(Sft, HilfeNenntAbhaengigkeitenDeutsch)
+{
+    const Lauf metrics = sft({"metrics", "--help"});
+    EXPECT_NE(metrics.aus.find("Ben\xC3\xB6tigt: --proportional"), std::string::npos) << metrics.aus;
+    const Lauf import = sft({"import", "--help"});
+    EXPECT_NE(import.aus.find("Schlie\xC3\x9Ft aus: --pixel-size"), std::string::npos) << import.aus;
+    for (const Lauf* l : {&metrics, &import}) {
+        EXPECT_EQ(l->aus.find("Needs"), std::string::npos) << l->aus;
+        EXPECT_EQ(l->aus.find("Excludes"), std::string::npos) << l->aus;
+    }
+}
+
 TEST(Sft, Version)
 {
     const Lauf l = sft({"--version"});

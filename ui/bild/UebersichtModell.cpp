@@ -3,6 +3,7 @@
 #include "glyphs/Glyphbox.hpp"
 
 #include "ui/bild/Glyphbild.hpp"
+#include "ui/grund/Ansi.hpp"
 
 #include "check/Pruefung.hpp"
 #include "glyphs/Bitmap.hpp"
@@ -110,6 +111,10 @@ QString UebersichtModell::tooltip(int code) const
 {
     // The marks in words, judged as the chosen export judges them.
     QString t = QStringLiteral("Code %1").arg(code);
+    // The character the code stands for on the project's code page.
+    if (const QString z = Ansi::zeichen(code, satz_->METRIK.codeseite); !z.isEmpty() && z.at(0).isPrint()) {
+        t += QStringLiteral(" „%1“").arg(z);
+    }
     const int m = marken(code);
     const long long soll = ziel_.tabelle ? Pruefung::EXPORT_LAENGE
                                          : static_cast<long long>(satz_->DIMENSION2.BREITE) * satz_->DIMENSION2.HOEHE;

@@ -62,6 +62,18 @@ QString zeichen(int code)
     return alsText(std::string(1, static_cast<char>(static_cast<unsigned char>(code))));
 }
 
+QString zeichen(int code, Glyphen::Codeseite seite)
+{
+    if (seite == Glyphen::Codeseite::Windows1252) {
+        return zeichen(code);
+    }
+    if (code < 0 || code > 255) {
+        return {};
+    }
+    const auto z = Glyphen::zeichen(seite, static_cast<std::uint8_t>(code));
+    return z ? QString::fromUcs4(&*z, 1) : QString();
+}
+
 std::string zahlText(const QString& text)
 {
     std::string aus;

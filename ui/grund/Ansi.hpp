@@ -1,5 +1,7 @@
 #pragma once
 
+#include "glyphs/Codeseite.hpp"
+
 #include <QString>
 
 #include <string>
@@ -18,6 +20,9 @@ namespace Ansi {
 
 // The character of a code 0..255.
 [[nodiscard]] QString zeichen(int code);
+// The character a code 0..255 stands for on the project's code page; the empty text where
+// the page leaves the code undefined. Windows-1252 shows what `zeichen(code)` shows.
+[[nodiscard]] QString zeichen(int code, Glyphen::Codeseite seite);
 
 // A number text as the lenient reading understands it: the locale's minus signs and
 // decimal digits of other scripts become ASCII, bidirectional marks are dropped, so

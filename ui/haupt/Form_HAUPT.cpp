@@ -155,6 +155,10 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
 
     connect(sitzung_, &Sitzung::codeGeaendert, this, &Form_HAUPT::codeAnzeigen);
     connect(sitzung_, &Sitzung::projektGeaendert, this, &Form_HAUPT::titelSetzen);
+    // Another code page: the code field's character follows.
+    connect(sitzung_, &Sitzung::metrikGeaendert, this, [this] {
+        Text_ASCII_ZEICHEN->setText(Ansi::zeichen(Text_ASCII_ZAHL->text().toInt(), sitzung_->satz().METRIK.codeseite));
+    });
     connect(sitzung_, &Sitzung::gesichertGeaendert, this, &QWidget::setWindowModified);
     connect(Text_ASCII_ZAHL, &QLineEdit::textChanged, this, &Form_HAUPT::codefeldVergleichen);
     // Ctrl+S is "Symbol speichern", as the button's access key shows.
@@ -237,7 +241,7 @@ void Form_HAUPT::Command_ASCII_OK_Click()
 void Form_HAUPT::codeAnzeigen(int c)
 {
     Text_ASCII_ZAHL->setText(QString::number(c));
-    Text_ASCII_ZEICHEN->setText(Ansi::zeichen(c));
+    Text_ASCII_ZEICHEN->setText(Ansi::zeichen(c, sitzung_->satz().METRIK.codeseite));
     Text_ASCII_HEX->setText(QStringLiteral("x") + QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper());
     Text_BEMERKUNGEN2->setText(Ansi::alsText(sitzung_->bemerkung()));
     codefeldVergleichen();

@@ -1,6 +1,7 @@
 #include "ui/haupt/MenueSchrift.hpp"
 
 #include "ui/fenster/ExportierenAls.hpp"
+#include "ui/fenster/Form_CODESEITE.hpp"
 #include "ui/fenster/Form_METRIK.hpp"
 #include "ui/fenster/Form_PRUEFEN.hpp"
 #include "ui/fenster/Form_UEBERSICHT.hpp"
@@ -33,6 +34,7 @@ std::vector<Eintrag> eintraege()
         {"MENUE_EXPORTIEREN_ALS", "Exportieren als...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
          &MenueSchrift::exportierenAls},
         {"MENUE_METRIK", "Metrik...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &MenueSchrift::metrik},
+        {"MENUE_CODESEITE", "Codeseite...", Q(), &MenueSchrift::codeseite},
         {"MENUE_SCHRIFT_IMPORTIEREN", "Schrift importieren...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
          &MenueSchrift::importieren, true},
         {"MENUE_SCHRIFT_INSTALLIERT", "Installierte Schrift importieren...", Q(),
@@ -87,6 +89,14 @@ void MenueSchrift::exportierenAls()
 void MenueSchrift::metrik()
 {
     Seitenfenster::einmal(metrik_, [this] { return new Form_METRIK(sitzung_); });
+}
+
+// Over the main window, modal to it; it goes when answered.
+void MenueSchrift::codeseite()
+{
+    auto* d = new Form_CODESEITE(sitzung_, fenster_);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
 }
 
 void MenueSchrift::importieren()

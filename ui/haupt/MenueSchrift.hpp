@@ -32,6 +32,7 @@ public:
     void pruefen();
     void exportierenAls();
     void metrik();
+    void codeseite();
     void importieren();
     void installiertImportieren();
 

@@ -25,8 +25,8 @@ QString pfadText(const std::string& pfad)
 
 QString schliessenFrage(const QString& titel)
 {
-    const QString name = titel.isEmpty() ? QStringLiteral("das Projekt") : QStringLiteral("„%1“").arg(titel);
-    return QStringLiteral("Es gibt ungespeicherte Änderungen an %1.\nVor dem Beenden speichern?").arg(name);
+    const QString wo = titel.isEmpty() ? QStringLiteral("am Projekt") : QStringLiteral("an „%1“").arg(titel);
+    return QStringLiteral("Es gibt ungespeicherte Änderungen %1.\nVor dem Beenden speichern?").arg(wo);
 }
 
 QString laengeFrage(int anzahl, const MODUL_ALLGEMEIN::Dimension& d)

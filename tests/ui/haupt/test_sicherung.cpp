@@ -336,6 +336,14 @@ INSTANTIATE_TEST_SUITE_P(
              false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Schliessenfrage, SagtWoranInKorrektemDeutsch)
+{
+    EXPECT_EQ(Projektsicherung::schliessenFrage(QString()),
+              QStringLiteral("Es gibt ungespeicherte Änderungen am Projekt.\nVor dem Beenden speichern?"));
+    EXPECT_EQ(Projektsicherung::schliessenFrage(QStringLiteral("OUT.sft")),
+              QStringLiteral("Es gibt ungespeicherte Änderungen an „OUT.sft“.\nVor dem Beenden speichern?"));
+}
+
 TEST_F(Sicherung, TitelTraegtDieMarke)
 {
     EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral("[*]")));
