@@ -34,6 +34,10 @@ void layoutOptionenAnmelden(CLI::App& app, LayoutOptionen& o, bool mitName)
         ->type_name(namen(Export::anordnungen()));
     app.add_option("--bit-order", o.bitfolge, auswahlHilfe(Export::bitfolgen()) + " (ohne Angabe: pages lsb, sonst msb)")
         ->type_name(namen(Export::bitfolgen()));
+    app.add_option("--align", o.ausrichtung,
+                   "rows: Zeilen, die ihre Bytes nicht f\xC3\xBCllen; left: ab dem h\xC3\xB6" "chsten Bit, die freien "
+                   "Bits rechts; right: bis zum letzten Bit, wie HD44780 (ohne Angabe: left)")
+        ->type_name("left|right");
     app.add_option("--codes", o.codes,
                    "Codes und Bereiche, dezimal oder 0x hexadezimal, durch Kommas getrennt, etwa "
                    "32-126,0xC4,0xD6 (ohne Angabe: 0-255)")
@@ -74,6 +78,12 @@ Ergebnis<Export::Ausgabe> layoutOptionenLesen(const LayoutOptionen& o)
         }
         a.layout.bitfolge = *b;
     }
+    if (o.ausrichtung) {
+        if (*o.ausrichtung != "left" && *o.ausrichtung != "right") {
+            return E::fehler("--align \"" + *o.ausrichtung + "\": erlaubt sind left und right");
+        }
+        a.layout.rechtsbuendig = *o.ausrichtung == "right";
+    }
     if (o.codes) {
         const auto c = Export::codesLesen(*o.codes);
         if (!c) {
@@ -86,6 +96,10 @@ Ergebnis<Export::Ausgabe> layoutOptionenLesen(const LayoutOptionen& o)
     }
     if (o.leereBehalten && a.format != Export::Format::Bdf) {
         return E::fehler("--keep-empty gilt nur f\xC3\xBCr --format bdf");
+    }
+    if (a.layout.rechtsbuendig && (a.layout.anordnung != Export::Anordnung::Zeilen ||
+                                   !Export::formatEintrag(a.format).folgtLayout)) {
+        return E::fehler("--align right gilt nur f\xC3\xBCr --layout rows mit --format asm, c oder bin");
     }
     a.leereBehalten = o.leereBehalten;
     a.spalten = o.spalten.value_or(a.spalten);

@@ -16,6 +16,7 @@ struct LayoutOptionen {
     std::optional<std::string> format;
     std::optional<std::string> layout;
     std::optional<std::string> bitfolge;
+    std::optional<std::string> ausrichtung; // left, right
     std::optional<std::string> codes;
     std::optional<std::string> name;
     // A PNG sheet's columns, scale and lines between cells.
@@ -28,12 +29,12 @@ struct LayoutOptionen {
     // or a name asks for the default layout, rows.
     [[nodiscard]] bool seedTabelle() const
     {
-        return !layout && !bitfolge && !codes && !name && !spalten && !skala && !gitter && !leereBehalten &&
+        return !layout && !bitfolge && (!ausrichtung || *ausrichtung == "left") && !codes && !name && !spalten && !skala && !gitter && !leereBehalten &&
                (!format || *format == "asm");
     }
 };
 
-// --format, --layout, --bit-order, --codes, --columns, --scale, --grid, and with `mitName` --name.
+// --format, --layout, --bit-order, --align, --codes, --columns, --scale, --grid, and with `mitName` --name.
 void layoutOptionenAnmelden(CLI::App& app, LayoutOptionen& o, bool mitName);
 
 // The values read into an output (asm, rows, the layout's usual bit order, 0-255 and

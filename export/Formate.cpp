@@ -332,7 +332,10 @@ std::vector<std::string> beschreibung(const Ausgabe& ausgabe, int breite, int ho
                          anzahl((breite + 7) / 8, "Byte", "Bytes") + " von links;");
         zeilen.push_back(std::string("in jedem Byte ist das linke Pixel Bit ") + (msb ? "7 (MSB)" : "0 (LSB)") +
                          ", das rechte Bit " + (msb ? "0." : "7."));
-        if (breite % 8 != 0) {
+        if (breite % 8 != 0 && l.rechtsbuendig) {
+            rest = "Rechtsb\xC3\xBCndig: jede Zeile endet im letzten Bit ihres letzten Bytes, die ungenutzten Bits "
+                   "vor dem linken Pixel im ersten Byte sind 0.";
+        } else if (breite % 8 != 0) {
             rest = "Die ungenutzten Bits des letzten Bytes einer Zeile sind 0.";
         }
         break;

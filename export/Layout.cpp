@@ -82,6 +82,28 @@ constexpr std::array<std::uint8_t, 256> UMGEKEHRT = [] {
     return a == Anordnung::Spalten ? spalte * z.baender + band : band * z.breite + spalte;
 }
 
+// Bits a right-aligned row is moved towards the low end: the ones its last byte leaves unused.
+[[nodiscard]] int verschiebung(Layout layout, int breite)
+{
+    return layout.anordnung == Anordnung::Zeilen && layout.rechtsbuendig ? (8 - breite % 8) % 8 : 0;
+}
+
+// A row of `n` bytes moved `v` bits (0 < v < 8) towards its end, or back towards its start.
+void nachRechts(std::uint8_t* zeile, int n, int v)
+{
+    for (int j = n - 1; j >= 0; --j) {
+        const unsigned links = j > 0 ? static_cast<unsigned>(zeile[j - 1]) << static_cast<unsigned>(8 - v) : 0U;
+        zeile[j] = static_cast<std::uint8_t>((static_cast<unsigned>(zeile[j]) >> static_cast<unsigned>(v)) | links);
+    }
+}
+void nachLinks(std::uint8_t* zeile, int n, int v)
+{
+    for (int j = 0; j < n; ++j) {
+        const unsigned rechts = j + 1 < n ? static_cast<unsigned>(zeile[j + 1]) >> static_cast<unsigned>(8 - v) : 0U;
+        zeile[j] = static_cast<std::uint8_t>((static_cast<unsigned>(zeile[j]) << static_cast<unsigned>(v)) | rechts);
+    }
+}
+
 void schreiben(const Zeilen& z, Layout layout, std::span<std::uint8_t> ziel)
 {
     const auto setzen = [&ziel](int index, std::uint8_t wert) {
@@ -90,8 +112,16 @@ void schreiben(const Zeilen& z, Layout layout, std::span<std::uint8_t> ziel)
         }
     };
     if (layout.anordnung == Anordnung::Zeilen) {
-        for (int i = 0; i < z.hoehe * z.jeZeile; ++i) {
-            setzen(i, inFolge(z.bytes[static_cast<std::size_t>(i)], layout.bitfolge));
+        const int v = verschiebung(layout, z.breite);
+        std::array<std::uint8_t, Glyphen::MAX_PIXEL> zeile{};
+        for (int r = 0; r < z.hoehe; ++r) {
+            std::copy_n(z.zeile(r), z.jeZeile, zeile.data());
+            if (v != 0) {
+                nachRechts(zeile.data(), z.jeZeile, v);
+            }
+            for (int j = 0; j < z.jeZeile; ++j) {
+                setzen(r * z.jeZeile + j, inFolge(zeile[static_cast<std::size_t>(j)], layout.bitfolge));
+            }
         }
         return;
     }
@@ -116,6 +146,13 @@ void lesen(std::span<const std::uint8_t> quelle, Layout layout, Zeilen& z)
     if (layout.anordnung == Anordnung::Zeilen) {
         for (int i = 0; i < z.hoehe * z.jeZeile; ++i) {
             z.bytes[static_cast<std::size_t>(i)] = wert(i);
+        }
+        // Bits in front of the first pixel fall off the start, as those behind the last do
+        // below.
+        if (const int v = verschiebung(layout, z.breite); v != 0) {
+            for (int r = 0; r < z.hoehe; ++r) {
+                nachLinks(z.zeile(r), z.jeZeile, v);
+            }
         }
     } else {
         for (int band = 0; band < z.baender; ++band) {
@@ -355,6 +392,13 @@ std::string byteOrt(Layout layout, int breite, int hoehe, int index)
     const int baender = (hoehe + 7) / 8;
     switch (layout.anordnung) {
     case Anordnung::Zeilen: {
+        if (const int v = verschiebung(layout, breite); v != 0) {
+            // Right-aligned: the first byte holds fewer pixels, the last a whole eight.
+            const int ende = (index % jeZeile) * 8 + 7 - v;
+            const int anfang = std::max(0, ende - 7);
+            return "Zeile " + std::to_string(index / jeZeile) + ", " + (anfang == ende ? "Spalte " : "Spalten ") +
+                   (anfang == ende ? std::to_string(anfang) : std::to_string(anfang) + "-" + std::to_string(ende));
+        }
         const int anfang = (index % jeZeile) * 8;
         return "Zeile " + std::to_string(index / jeZeile) + ", " + mehrzahl(anfang, breite, "Spalte ", "Spalten ") +
                spanne(anfang, breite);

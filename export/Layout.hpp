@@ -24,6 +24,10 @@ enum class Bitfolge { Msb, Lsb };
 struct Layout {
     Anordnung anordnung = Anordnung::Zeilen;
     Bitfolge bitfolge = Bitfolge::Msb;
+    // Rows only: a row narrower than its bytes sits against the low end, its rightmost
+    // pixel in the last bit of the last byte (as HD44780 packs 5 pixels in bits 4-0);
+    // otherwise against the high end, the unused bits at the right.
+    bool rechtsbuendig = false;
     friend bool operator==(const Layout&, const Layout&) = default;
 };
 

@@ -303,3 +303,60 @@ TEST(SftExportLayout, BereichOhneLayoutIstDasUeblicheLayout)
     const Lauf seed = sft({"--format", "asm", "--date", "1", "-o", "-", PROJEKT});
     EXPECT_TRUE(seed.aus.starts_with("FONT:")) << seed.aus.substr(0, 40);
 }
+
+// Rows narrower than their bytes packed against the low end: what the writer makes of the
+// set, read back by verify, one changed bit found; "--align left" is the default to the byte.
+TEST(SftExportLayout, RechtsbuendigeZeilen)
+{
+    TempOrdner ordner;
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {5, 8};
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+    satz.SYMBOLE[65] = std::string(35, '0') + "10001"; // top row "#...#"
+    const std::string p = ordner.datei("p.sft");
+    ASSERT_TRUE(Projektdatei::schreiben(satz, p));
+
+    const Lauf rechts = sft({"--format", "bin", "--align", "right", "--codes", "65", "-o", "-", p});
+    ASSERT_EQ(rechts.status, 0) << rechts.fehler;
+    ASSERT_EQ(rechts.aus.size(), 8U);
+    EXPECT_EQ(rechts.aus[0], '\x11');
+    EXPECT_EQ(rechts.aus.substr(1), std::string(7, '\0'));
+
+    const Lauf ohne = sft({"--format", "c", "--date", "1", "-o", "-", PROJEKT});
+    const Lauf links = sft({"--format", "c", "--align", "left", "--date", "1", "-o", "-", PROJEKT});
+    ASSERT_EQ(ohne.status, 0);
+    EXPECT_EQ(links.aus, ohne.aus);
+    EXPECT_EQ(sft({"--align", "left", "-o", "-", PROJEKT}).aus, sft({"-o", "-", PROJEKT}).aus);
+
+    const std::string datei = ordner.datei("a.h");
+    const std::vector<std::string> optionen{"--format", "c", "--align", "right", "--codes", "60-70"};
+    auto exportieren = optionen;
+    exportieren.insert(exportieren.end(), {"--date", "1", "-o", datei, p});
+    ASSERT_EQ(sft(exportieren).status, 0);
+    auto pruefen = optionen;
+    pruefen.insert(pruefen.end(), {p, datei});
+    const Lauf gut = sftVerify(pruefen);
+    EXPECT_EQ(gut.status, 0) << gut.fehler << gut.aus;
+    auto linksPruefen = pruefen;
+    linksPruefen[3] = "left";
+    EXPECT_EQ(sftVerify(linksPruefen).status, 1);
+
+    std::string inhalt = dateiLesen(datei);
+    const std::size_t stelle = inhalt.find("0x11");
+    ASSERT_NE(stelle, std::string::npos);
+    inhalt.replace(stelle, 4, "0x10");
+    testhilfen::dateiSchreiben(datei, inhalt);
+    const Lauf schlecht = sftVerify(pruefen);
+    EXPECT_EQ(schlecht.status, 1);
+    EXPECT_EQ(schlecht.aus.substr(0, schlecht.aus.find(':')), "Code 65 ('A')") << schlecht.aus;
+
+    for (const std::vector<std::string>& falsch :
+         {std::vector<std::string>{"--layout", "columns", "--align", "right", p},
+          std::vector<std::string>{"--format", "bdf", "--align", "right", p},
+          std::vector<std::string>{"--align", "middle", p}}) {
+        const Lauf l = sft(falsch);
+        EXPECT_EQ(l.status, 2) << l.fehler;
+        EXPECT_TRUE(l.fehler.starts_with("sft export: --align")) << l.fehler;
+    }
+    EXPECT_NE(sft({"--help"}).aus.find("--align"), std::string::npos);
+}

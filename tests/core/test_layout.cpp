@@ -229,3 +229,78 @@ TEST(Layout, NamenHinUndZurueck)
 }
 
 } // namespace
+
+namespace {
+
+// One row of pixels ("#" set) as a glyph one pixel high.
+Bitmap zeile(std::string_view pixel)
+{
+    Bitmap b(static_cast<int>(pixel.size()), 1);
+    for (std::size_t s = 0; s < pixel.size(); ++s) {
+        b.setzen(0, static_cast<int>(s), pixel[s] == '#');
+    }
+    return b;
+}
+
+struct Ausrichtungsfall {
+    std::string_view pixel;
+    Bitfolge bitfolge;
+    std::vector<std::uint8_t> links;  // today's packing
+    std::vector<std::uint8_t> rechts; // the rightmost pixel in bit 0 of the last byte
+};
+
+} // namespace
+
+// Worked out by hand: 5 wide as HD44780 (leftmost pixel in bit 4), 7 wide (bit 6), 12 wide
+// over two bytes (leftmost in bit 3 of the first), a full width is the same both ways.
+TEST(Layout, RechtsbuendigeZeilen)
+{
+    const Ausrichtungsfall faelle[] = {
+        {"#...#", Bitfolge::Msb, {0x88}, {0x11}},
+        {"##...", Bitfolge::Msb, {0xC0}, {0x18}},
+        {"#....", Bitfolge::Lsb, {0x01}, {0x08}},
+        {"#.....#", Bitfolge::Msb, {0x82}, {0x41}},
+        {".#.....", Bitfolge::Msb, {0x40}, {0x20}},
+        {"#..........#", Bitfolge::Msb, {0x80, 0x10}, {0x08, 0x01}},
+        {"...#........", Bitfolge::Msb, {0x10, 0x00}, {0x01, 0x00}},
+        {"....#.......", Bitfolge::Msb, {0x08, 0x00}, {0x00, 0x80}},
+        {"....#......#", Bitfolge::Lsb, {0x10, 0x08}, {0x00, 0x81}},
+        {"#..............#", Bitfolge::Msb, {0x80, 0x01}, {0x80, 0x01}},
+    };
+    for (const auto& f : faelle) {
+        const Bitmap b = zeile(f.pixel);
+        const Layout links{Anordnung::Zeilen, f.bitfolge};
+        const Layout rechts{Anordnung::Zeilen, f.bitfolge, true};
+        EXPECT_EQ(Export::codieren(b, links), f.links) << f.pixel;
+        EXPECT_EQ(Export::codieren(b, rechts), f.rechts) << f.pixel;
+        EXPECT_EQ(Export::decodieren(f.rechts, rechts, b.breite(), 1), b) << f.pixel;
+    }
+    // Bits in front of the first pixel are no pixels.
+    EXPECT_EQ(Export::decodieren(std::vector<std::uint8_t>{0xFF, 0xFF}, {Anordnung::Zeilen, Bitfolge::Msb, true}, 12, 1),
+              zeile("############"));
+    EXPECT_EQ(Export::byteOrt({Anordnung::Zeilen, Bitfolge::Msb, true}, 12, 2, 2), "Zeile 1, Spalten 0-3");
+    EXPECT_EQ(Export::byteOrt({Anordnung::Zeilen, Bitfolge::Msb, true}, 12, 2, 3), "Zeile 1, Spalten 4-11");
+    EXPECT_EQ(Export::byteOrt({Anordnung::Zeilen, Bitfolge::Msb, true}, 9, 1, 0), "Zeile 0, Spalte 0");
+}
+
+TEST(Layout, RechtsbuendigKommtFuerJedeBreiteZurueck)
+{
+    std::mt19937 zufall(22);
+    for (int breite = 1; breite <= 20; ++breite) {
+        for (const Bitfolge folge : {Bitfolge::Msb, Bitfolge::Lsb}) {
+            Bitmap b(breite, 3);
+            for (int r = 0; r < 3; ++r) {
+                for (int s = 0; s < breite; ++s) {
+                    b.setzen(r, s, (zufall() & 1U) != 0);
+                }
+            }
+            const Layout l{Anordnung::Zeilen, folge, true};
+            const auto bytes = Export::codieren(b, l);
+            EXPECT_EQ(Export::decodieren(bytes, l, breite, 3), b) << breite;
+            // The last pixel of each row is bit 0 (msb) of the row's last byte.
+            const std::size_t letztes = static_cast<std::size_t>((breite + 7) / 8 - 1);
+            const std::uint8_t bit = folge == Bitfolge::Msb ? 0x01 : 0x80;
+            EXPECT_EQ((bytes[letztes] & bit) != 0, b.pixel(0, breite - 1)) << breite;
+        }
+    }
+}
