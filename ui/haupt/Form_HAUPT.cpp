@@ -1,7 +1,5 @@
 #include "ui/haupt/Form_HAUPT.hpp"
 
-#include "glyphs/DimensionLesen.hpp"
-#include "project/Projektdatei.hpp"
 #include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
 #include "ui/grund/Ansi.hpp"
 #include "ui/grund/AnsiPruefer.hpp"
@@ -14,19 +12,14 @@
 #include "ui/haupt/MenueBearbeiten.hpp"
 #include "ui/haupt/MenueSchrift.hpp"
 #include "ui/haupt/Pixelzelle.hpp"
-#include "ui/haupt/Projektsicherung.hpp"
-#include "ui/haupt/Projektwahl.hpp"
+#include "ui/haupt/Projektablauf.hpp"
 #include "ui/haupt/Rasteransicht.hpp"
 #include "ui/haupt/Seitenfenster.hpp"
-#include "ui/haupt/Startprojekt.hpp"
 #include "ui/haupt/Tabellenexport.hpp"
-#include "ui/sitzung/Schrittgruppe.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,9 +29,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
-#ifndef QT_NO_SESSIONMANAGER
-#include <QSessionManager>
-#endif
 
 namespace {
 
@@ -143,6 +133,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
 
     menueBearbeiten_ = new MenueBearbeiten(menuBar(), this, *sitzung_, plattform_, *raster_);
     menueSchrift_ = new MenueSchrift(menuBar(), this, *sitzung_, plattform_, [this](int code) { codeWaehlen(code); });
+    ablauf_ = new Projektablauf(this, *sitzung_, plattform_, Text_ASCII_ZAHL, [this] { Command_ASCII_OK_Click(); });
 
     connect(Command_ASCII_OK, &QPushButton::clicked, this, &Form_HAUPT::Command_ASCII_OK_Click);
     connect(Command_ASCII_MINUS, &QPushButton::clicked, this, &Form_HAUPT::Command_ASCII_MINUS_Click);
@@ -175,22 +166,6 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     speichern->setObjectName(QStringLiteral("KUERZEL_SPEICHERN"));
     connect(speichern, &QShortcut::activated, this, &Form_HAUPT::Command_SYMBOL2_speichern_Click);
     Command_SYMBOL2_speichern->setToolTip(QStringLiteral("Symbol speichern (Strg+S)"));
-#ifndef QT_NO_SESSIONMANAGER
-    // The desktop's logout: the same one question as closing the window.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& sitzungsVerwalter) {
-        if (schliessenBestaetigt_ || !sitzung_->ungesichert() || !sitzungsVerwalter.allowsInteraction()) {
-            return;
-        }
-        const bool erlaubt = Projektsicherung::schliessenErlaubt(*sitzung_, plattform_, this,
-                                                                 [this] { return sichernVorDemSchliessen(); });
-        sitzungsVerwalter.release();
-        if (erlaubt) {
-            schliessenBestaetigt_ = true;
-        } else {
-            sitzungsVerwalter.cancel();
-        }
-    });
-#endif
     connect(Text_BEMERKUNGEN2, &QLineEdit::textChanged, sitzung_,
             [this](const QString& text) { sitzung_->bemerkungBearbeiten(Ansi::alsBytes(text)); });
 
@@ -238,19 +213,8 @@ void Form_HAUPT::Timer_START_Timer()
         return;
     }
     Command_ASCII_OK_Click();
-    if (!startProjekt.isEmpty()) {
-        QString hinweis;
-        const auto ausgang = Startprojekt::oeffnen(
-            *sitzung_, startProjekt, zeilenweiseMalen(), [this](const QString& t) { melden(t); }, hinweis);
-        if (ausgang == Startprojekt::Ausgang::FensterWeg) {
-            return;
-        }
-        if (ausgang == Startprojekt::Ausgang::Geoeffnet) {
-            Command_ASCII_OK_Click();
-        }
-        if (!hinweis.isEmpty()) {
-            melden(hinweis);
-        }
+    if (!startProjekt.isEmpty() && !ablauf_->startProjektOeffnen(startProjekt, zeilenweiseMalen())) {
+        return;
     }
     // The project named at the start was opened through the history's own steps; a fresh
     // editor has nothing to undo.
@@ -291,141 +255,14 @@ void Form_HAUPT::schritt(int delta)
     Command_ASCII_OK_Click();
 }
 
-void Form_HAUPT::Command_ASCII_MINUS_Click()
-{
-    schritt(-1);
-}
-
-void Form_HAUPT::Command_ASCII_PLUS_Click()
-{
-    schritt(+1);
-}
-
-void Form_HAUPT::PIX2_Click(int zelle)
-{
-    sitzung_->zelleUmschalten(zelle);
-}
-
-void Form_HAUPT::Command_VOLL2_Click()
-{
-    sitzung_->voll();
-}
-
-void Form_HAUPT::Command_CLEAR2_Click()
-{
-    sitzung_->leeren();
-}
-
-void Form_HAUPT::Command_RECHTS2_Click()
-{
-    sitzung_->nachRechts();
-}
-
 void Form_HAUPT::Command_DATEI_LADEN2_Click()
 {
-    const Plattform::DateiDialog dialog{QStringLiteral("Datei-Laden"), plattform_.programmOrdner(),
-                                        Pfadtext::text(sitzung_->satz().PROJEKT_NAME)};
-    const auto wahl = plattform_.dateiWaehlen(this, dialog);
-    QPointer<Form_HAUPT> selbst(this);
-    // Lets the closed dialog's area be repainted; a queued END may delete the window here.
-    QCoreApplication::processEvents();
-    if (!selbst || !wahl) {
-        return;
-    }
-
-    projektOeffnen(wahl->pfad, wahl->titel);
-}
-
-void Form_HAUPT::projektOeffnen(const QString& pfad, const QString& titel)
-{
-    // The glyph set the file is read into: at the dimension its first line names, so that
-    // glyphs and first line agree; the editor's own where the line names none.
-    MODUL_ALLGEMEIN::Zeichensatz basis = sitzung_->satz();
-    const QFileInfo info(pfad);
-    if (info.isFile() && info.size() > 0) {
-        const auto inhalt = Projektdatei::anfangLesen(Pfadtext::bytes(pfad));
-        if (inhalt && Projektdatei::nenntDimension(Projektdatei::ersteZeile(*inhalt))) {
-            const auto dimension = Projektdatei::dimension(*inhalt);
-            if (!dimension) {
-                melden(QStringLiteral("Das Projekt kann nicht geöffnet werden: ") + pfad + QStringLiteral("\n") +
-                       QString::fromStdString(dimension.meldung()) + QStringLiteral("\nEs wurde nichts geladen."));
-                return;
-            }
-            const MODUL_ALLGEMEIN::Dimension editor = sitzung_->dimension();
-            if (dimension->BREITE != editor.BREITE || dimension->HOEHE != editor.HOEHE) {
-                if (plattform_.frage(this, Projektsicherung::ladenFrage(*dimension, editor),
-                                     Projektsicherung::ladenKnoepfe(*dimension)) != 0) {
-                    return;
-                }
-                basis.DIMENSION2 = *dimension;
-                MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(basis);
-            }
-        }
-    }
-
-    const Projektwahl::Entscheidung e = Projektwahl::entscheiden(basis, pfad, titel);
-    if (e.art == Projektwahl::Art::Abgelehnt) {
-        melden(e.meldung);
-        return;
-    }
-    {
-        const bool neu = e.art == Projektwahl::Art::Neu;
-        const Schrittgruppe schritt(*sitzung_,
-                                    neu ? QStringLiteral("Projekt anlegen") : QStringLiteral("Projekt laden"));
-        sitzung_->satzErsetzen(e.satz, titel, {});
-        if (neu) {
-            melden(QStringLiteral("Neues Projekt wird angelegt"));
-            Command_SYMBOL2_speichern_Click();
-        } else {
-            Command_ASCII_OK_Click();
-            sitzung_->alsGesichertMerken();
-        }
-    }
-    if (!e.meldung.isEmpty()) {
-        melden(e.meldung);
-    }
+    ablauf_->dateiLaden();
 }
 
 void Form_HAUPT::Command_SYMBOL2_speichern_Click()
 {
-    (void)symbolSpeichernUndSchreiben();
-}
-
-Projektsicherung::Ausgang Form_HAUPT::symbolSpeichernUndSchreiben()
-{
-    const auto code = Codefeld::speicherCode(Text_ASCII_ZAHL->text());
-    if (!code) {
-        melden(QString::fromStdString(code.meldung()));
-        return Projektsicherung::Ausgang::Fehlgeschlagen;
-    }
-    sitzung_->symbolSpeichern(*code);
-    if (sitzung_->satz().PROJEKT_DATEI.empty()) {
-        melden(QStringLiteral("Keine Projekt-Datei ausgewählt"));
-        return Projektsicherung::Ausgang::Fehlgeschlagen;
-    }
-    if (Projektwahl::neuesProjekt(sitzung_->satz())) {
-        melden(QStringLiteral("Neues Projekt wird angelegt"));
-    }
-    return projektSchreiben();
-}
-
-Projektsicherung::Ausgang Form_HAUPT::sichernVorDemSchliessen()
-{
-    if (sitzung_->ungespeichert()) {
-        return symbolSpeichernUndSchreiben();
-    }
-    if (sitzung_->satz().PROJEKT_DATEI.empty()) {
-        melden(QStringLiteral("Keine Projekt-Datei ausgewählt"));
-        return Projektsicherung::Ausgang::Fehlgeschlagen;
-    }
-    return projektSchreiben();
-}
-
-Projektsicherung::Ausgang Form_HAUPT::projektSchreiben()
-{
-    return Projektsicherung::schreiben(*sitzung_, plattform_, this, [this] {
-        projektOeffnen(Pfadtext::text(sitzung_->satz().PROJEKT_DATEI), sitzung_->titel());
-    });
+    (void)ablauf_->symbolSpeichern();
 }
 
 void Form_HAUPT::resizeEvent(QResizeEvent* ereignis)
@@ -449,12 +286,10 @@ void Form_HAUPT::resizeEvent(QResizeEvent* ereignis)
 
 void Form_HAUPT::closeEvent(QCloseEvent* ereignis)
 {
-    if (!schliessenBestaetigt_ && !Projektsicherung::schliessenErlaubt(*sitzung_, plattform_, this,
-                                                                       [this] { return sichernVorDemSchliessen(); })) {
+    if (!ablauf_->schliessenErlaubt()) {
         ereignis->ignore();
         return;
     }
-    schliessenBestaetigt_ = true;
     QMainWindow::closeEvent(ereignis);
 }
 
@@ -479,24 +314,7 @@ void Form_HAUPT::codefeldVergleichen()
 
 void Form_HAUPT::Command_DIMMENSION2_Click()
 {
-    const QString bisher = QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(sitzung_->dimension()));
-    const QString antwort =
-        plattform_.eingabe(this, QStringLiteral("max 400 Pixel"), QStringLiteral("DIMENSION"), bisher);
-    if (antwort.isEmpty()) {
-        return;
-    }
-    const auto gelesen = MODUL_ALLGEMEIN::dimensionLesen(Ansi::zahlText(antwort));
-    if (!gelesen) {
-        melden(QString::fromStdString(gelesen.meldung()) + QStringLiteral("\nDie Dimension bleibt ") + bisher +
-               QStringLiteral("."));
-        return;
-    }
-    // One question before the drawn glyphs are preset away (undo still brings them back).
-    if ((Projektsicherung::gestaltet(sitzung_->satz()) || sitzung_->ungespeichert()) &&
-        plattform_.frage(this, Projektsicherung::dimensionFrage(*gelesen), Projektsicherung::DIMENSION_KNOEPFE) != 0) {
-        return;
-    }
-    sitzung_->dimensionAendern(*gelesen, zeilenweiseMalen());
+    ablauf_->dimensionWaehlen(zeilenweiseMalen());
 }
 
 void Form_HAUPT::Command_EXPORT_Click()
@@ -515,11 +333,6 @@ void Form_HAUPT::codeWaehlen(int code)
 {
     Text_ASCII_ZAHL->setText(QString::number(code));
     Command_ASCII_OK_Click();
-}
-
-void Form_HAUPT::MENUE_END_Click()
-{
-    close();
 }
 
 void Form_HAUPT::MENUE_RECHNER_Click()

@@ -5,7 +5,6 @@
 #include "ui/grund/Plattform.hpp"
 #include "ui/haupt/MenueBearbeiten.hpp"
 #include "ui/haupt/MenueSchrift.hpp"
-#include "ui/haupt/Projektsicherung.hpp"
 #include "ui/haupt/Rasteransicht.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
@@ -16,6 +15,7 @@
 #include <functional>
 
 class Form_ASCII_ZEICHENSATZ;
+class Projektablauf;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -23,7 +23,8 @@ class QTimer;
 // The editor's main window: its controls, their places and tab order, the timers and the
 // handlers of its buttons, which ask the session (the one owner of every change) to act.
 // The grid is Rasteransicht (its data Modul_ZEICHNEN), the menus Bearbeiten and Schrift are
-// MenueBearbeiten and MenueSchrift, the import Importablauf; file work is in the core.
+// MenueBearbeiten and MenueSchrift, the import Importablauf, opening, saving and closing
+// with unsaved work Projektablauf; file work is in the core.
 class Form_HAUPT : public QMainWindow {
     Q_OBJECT
 
@@ -39,13 +40,13 @@ public:
     void Timer_ANZEIGE_Timer();
 
     void Command_ASCII_OK_Click();
-    void Command_ASCII_MINUS_Click();
-    void Command_ASCII_PLUS_Click();
+    void Command_ASCII_MINUS_Click() { schritt(-1); }
+    void Command_ASCII_PLUS_Click() { schritt(+1); }
 
-    void PIX2_Click(int zelle);
-    void Command_VOLL2_Click();
-    void Command_CLEAR2_Click();
-    void Command_RECHTS2_Click();
+    void PIX2_Click(int zelle) { sitzung_->zelleUmschalten(zelle); }
+    void Command_VOLL2_Click() { sitzung_->voll(); }
+    void Command_CLEAR2_Click() { sitzung_->leeren(); }
+    void Command_RECHTS2_Click() { sitzung_->nachRechts(); }
 
     void Command_DATEI_LADEN2_Click();
     void Command_SYMBOL2_speichern_Click();
@@ -59,7 +60,7 @@ public:
     void kopieren() { menueBearbeiten_->kopieren(); }
     void einfuegen() { menueBearbeiten_->einfuegen(); }
 
-    void MENUE_END_Click();
+    void MENUE_END_Click() { close(); }
     void MENUE_RECHNER_Click();
     void MENUE_ASCII_Click();
     void MENUE_UEBERSICHT_Click() { menueSchrift_->uebersicht(); }
@@ -92,7 +93,7 @@ public:
     QString startProjekt{};
 
 protected:
-    // With unsaved work, asks once whether to save, discard or stay.
+    // With unsaved work, asks once whether to save, discard or stay (Projektablauf).
     void closeEvent(QCloseEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
 
@@ -103,15 +104,6 @@ private:
     [[nodiscard]] std::function<bool()> zeilenweiseMalen();
     // Shows a code as typing it into the code field and pressing "ok" does.
     void codeWaehlen(int code);
-    // "Symbol speichern": the grid under the code field's code, then the project file.
-    Projektsicherung::Ausgang symbolSpeichernUndSchreiben();
-    // "Speichern" in the close question: the grid stored first when it is not yet.
-    Projektsicherung::Ausgang sichernVorDemSchliessen();
-    // The project file written, after the questions Projektsicherung asks.
-    Projektsicherung::Ausgang projektSchreiben();
-    // Opens a project file as "PROJEKT-Datei laden / anlegen" does: a file of another
-    // dimension only after asking, at that dimension; one the grid cannot show not at all.
-    void projektOeffnen(const QString& pfad, const QString& titel);
     // The code field names another code than the one shown: the character field says so.
     void codefeldVergleichen();
     void titelSetzen();
@@ -123,6 +115,8 @@ private:
     Rasteransicht* raster_ = nullptr;
     MenueBearbeiten* menueBearbeiten_ = nullptr;
     MenueSchrift* menueSchrift_ = nullptr;
+    // Opening, saving and closing with unsaved work.
+    Projektablauf* ablauf_ = nullptr;
     // The inner area with every control; inside `rollen_` once the window got smaller than it.
     QWidget* innen_ = nullptr;
     class QScrollArea* rollen_ = nullptr;
@@ -146,7 +140,4 @@ private:
     QTimer* Timer_ANZEIGE = nullptr;
 
     QPointer<Form_ASCII_ZEICHENSATZ> ascii_{};
-    // The close question was answered: a second close (the desktop's logout, then the
-    // window's) does not ask again.
-    bool schliessenBestaetigt_ = false;
 };
