@@ -746,6 +746,18 @@ Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausga
     if (!text) {
         return E::fehler(text.meldung());
     }
+    // A file of its own structure (BDF) has no device bytes: its picture is read back
+    // through its own decoder.
+    if (!formatEintrag(ausgabe.format).folgtLayout) {
+        auto glyphen = decodieren(ausgabe.format, *text, eine, glyphe.breite(), glyphe.hoehe());
+        if (!glyphen) {
+            return E::fehler(glyphen.meldung());
+        }
+        if (glyphen->size() != 1) {
+            return E::fehler("Die Datei zeichnet nicht genau ein Zeichen.");
+        }
+        return GlyphVorschau{{}, std::move(glyphen->front())};
+    }
     auto bytes = bytesLesen(ausgabe.format, *text);
     if (!bytes) {
         return E::fehler(bytes.meldung());

@@ -62,9 +62,9 @@ void ExportierenAls::aufbauen()
         return w;
     };
     format_ = benannt(new QComboBox, "cboFormat");
-    // The formats that follow a byte layout, from the one table of formats; C first, as before.
+    // The formats that follow a byte layout, and BDF, from the one table of formats; C first, as before.
     for (const Export::Formateintrag& f : Export::formate()) {
-        if (f.folgtLayout) {
+        if (f.folgtLayout || f.format == Export::Format::Bdf) {
             format_->addItem(QString::fromUtf8(f.titel.data(), static_cast<qsizetype>(f.titel.size())),
                              static_cast<int>(f.format));
         }
@@ -234,6 +234,13 @@ void ExportierenAls::aktualisieren()
     }
     const Export::Ausgabe a = ausgabe();
     const bool nameOk = Export::istCName(a.name);
+    // A BDF file has its own structure: layout and bit order do not apply to it.
+    const bool layout = Export::formatEintrag(a.format).folgtLayout;
+    anordnung_->setEnabled(layout);
+    if (auto* titel = findChild<QLabel*>(QStringLiteral("lblAusDenBytes"))) {
+        titel->setText(layout ? QStringLiteral("aus den Bytes") : QStringLiteral("aus der Datei"));
+    }
+    bitfolge_->setEnabled(layout);
     const QString fehler = hindernis();
     ordnerText_->setText(QDir::toNativeSeparators(ordner_));
     dateiText_->setText(nameOk ? QString::fromStdString(Export::dateiName(a)) : QString());
@@ -273,6 +280,15 @@ void ExportierenAls::aktualisieren()
         return;
     }
     zurueck_->setzeBild(v->zurueck);
+    if (!Export::formatEintrag(a.format).folgtLayout) {
+        // BDF leaves out the stripes of a preset glyph, as it leaves out empty ones.
+        vergleich_->setText(v->zurueck.leer() && !bild.leer()
+                                ? QStringLiteral("Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung.")
+                            : v->zurueck != bild ? QStringLiteral("Die Datei zeichnet ein anderes Bild!")
+                            : rasterAnders     ? QStringLiteral("Die Datei zeichnet die gespeicherte Glyphe, nicht das Raster.")
+                                               : QStringLiteral("Die Datei zeichnet das Zeichen im Raster."));
+        return;
+    }
     vergleich_->setText(v->zurueck != bild  ? QStringLiteral("Die Bytes zeichnen ein anderes Bild!")
                         : rasterAnders      ? QStringLiteral("Die Bytes zeichnen die gespeicherte Glyphe, nicht das Raster.")
                                             : QStringLiteral("Die Bytes zeichnen das Zeichen im Raster."));

@@ -1,4 +1,5 @@
 // "Exportieren als...": the dialog on a session of its own, with a test platform.
+#include "export/Bdf.hpp"
 #include "export/Formate.hpp"
 #include "ui/fenster/ExportierenAls.hpp"
 #include "ui/bild/Pixelbild.hpp"
@@ -167,6 +168,43 @@ TEST_F(ExportierenAlsTest, SchreibtDenBereichInDenProgrammordnerUndMeldetDenPfad
     ASSERT_TRUE(glyphen);
     EXPECT_EQ(glyphen->at(65 - 32), Glyphen::Bitmap::ausBittext(satz.SYMBOLE[65], 16, 24, Glyphen::Regel::Export));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("font.bin")});
+}
+
+// BDF: no layout and no device bytes, the picture read back out of the file; the file
+// written draws the stored glyphs.
+TEST_F(ExportierenAlsTest, BdfOhneLayoutUndAusDerDateiGelesen)
+{
+    waehlen("cboFormat", static_cast<int>(Export::Format::Bdf));
+    EXPECT_FALSE(kind<QComboBox>("cboLayout")->isEnabled());
+    EXPECT_FALSE(kind<QComboBox>("cboBitfolge")->isEnabled());
+    EXPECT_TRUE(bytes().isEmpty());
+    EXPECT_EQ(kind<Pixelbild>("bildZurueck")->bild(), sitzung.bild());
+    EXPECT_EQ(kind<QLabel>("lblVergleich")->text(), QStringLiteral("Die Datei zeichnet das Zeichen im Raster."));
+    EXPECT_EQ(kind<QLabel>("lblDatei")->text(), QStringLiteral("zeichensatz.bdf"));
+    EXPECT_EQ(kind<QLabel>("lblAusDenBytes")->text(), QStringLiteral("aus der Datei"));
+    // A preset glyph is left out of the file, and the dialog says why it draws nothing.
+    sitzung.codeZeigen(66);
+    kind<QSpinBox>("spnVon")->setValue(1);
+    EXPECT_TRUE(kind<Pixelbild>("bildZurueck")->bild().leer());
+    EXPECT_EQ(kind<QLabel>("lblVergleich")->text(),
+              QStringLiteral("Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung."));
+
+    kind<QSpinBox>("spnVon")->setValue(32);
+    kind<QSpinBox>("spnBis")->setValue(127);
+    const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("zeichensatz.bdf"));
+    plattform.erwarteteMeldungen.push_back(QStringLiteral("Erfolgreich gespeichert in: ") + pfad);
+    QTest::mouseClick(kind<QPushButton>("cmdSchreiben"), Qt::LeftButton);
+    const std::string inhalt = testhilfen::dateiLesen(QFile::encodeName(pfad).toStdString());
+    ASSERT_EQ(inhalt.rfind("STARTFONT 2.1\n", 0), 0U) << inhalt.substr(0, 40);
+    const auto glyphen = Export::bdfDecodieren(inhalt, 16, 24, {32, 127});
+    ASSERT_TRUE(glyphen) << glyphen.meldung();
+    EXPECT_EQ(glyphen->at(65 - 32), Glyphen::Bitmap::ausBittext(satz.SYMBOLE[65], 16, 24, Glyphen::Regel::Export));
+
+    // Back to a layout format: its controls return.
+    waehlen("cboFormat", static_cast<int>(Export::Format::C));
+    EXPECT_TRUE(kind<QComboBox>("cboLayout")->isEnabled());
+    EXPECT_EQ(bytes().size(), 48);
+    EXPECT_EQ(kind<QLabel>("lblAusDenBytes")->text(), QStringLiteral("aus den Bytes"));
 }
 
 TEST_F(ExportierenAlsTest, OrdnerWaehlenUndAbbrechen)
