@@ -410,34 +410,55 @@ a_schwarz() { # r k: row from the top, pixel from the left
   printf 'ENDCHAR\nENDFONT\n'
 } >"$arbeit/a.bdf"
 importiert=$(anders_als_streifen a_schwarz)
-# Waits for a window of the editor that $1 (a sorted list) did not hold, and moves the
-# pointer onto it: without a window manager the keyboard goes where the pointer is.
-neues_fenster() { # before, name
+# Waits for a window of the editor that $1 (a sorted list) did not hold, titled $3 (a
+# pattern) when given, and moves the pointer onto it: without a window manager the keyboard
+# goes where the pointer is. The title keeps tooltips, which are windows too, out.
+neues_fenster() { # before, name [title]
   local frist=$(($(jetzt) + 10)) neu=
   while [ -z "$neu" ]; do
     kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist beendet ($2)"
     [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto "$2"; fehler "$2 öffnet sich nicht"; }
-    neu=$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort | comm -13 <(echo "$1") - | head -n 1)
+    neu=$(xdotool search --all --onlyvisible --pid "$editor_pid" ${3:+--name "$3"} 2>/dev/null | sort | comm -13 <(echo "$1") - | head -n 1)
     [ -n "$neu" ] || sleep 0.05
   done
   eval "$(xdotool getwindowgeometry --shell "$neu")"
   zeiger $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+  zuletzt=$neu
 }
 fenster_jetzt() { xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | sort; }
-vorher=$(fenster_jetzt)
+# Waits until the window neues_fenster found last is closed, and with it any popup it had.
+# With a key, the key is pressed again every 2 s while the window stays: a Return typed
+# while the file name's completion list is open only takes the completion, and a key that
+# comes before a new window has taken the keyboard is lost.
+fenster_zu() { # name [key]
+  local frist=$(($(jetzt) + 10)) nochmal=$(($(jetzt) + 2))
+  while fenster_jetzt | grep -qx "$zuletzt"; do
+    kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist beendet ($1)"
+    [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto "$1"; fehler "$1: das Fenster schließt sich nicht"; }
+    if [ -n "${2:-}" ] && [ "$(jetzt)" -ge "$nochmal" ]; then
+      xdotool key "$2"
+      nochmal=$(($(jetzt) + 2))
+    fi
+    sleep 0.05
+  done
+}
+hauptfenster=$(fenster_jetzt)
 # A dialog closed before took the keyboard; a click on an empty place gives it back.
 klicken $((FX + 100)) $((FY + MENUE + 500))
 xdotool key ctrl+shift+i
-neues_fenster "$vorher" dateidialog
-vorher=$(fenster_jetzt)
+neues_fenster "$hauptfenster" dateidialog "^Schrift importieren$"
 xdotool type --delay 5 "$arbeit/a.bdf"
 xdotool key Return
-neues_fenster "$vorher" importdialog
-vorher=$(fenster_jetzt)
+# Only when the file dialog is gone is the next new window the import dialog: while the
+# path is typed, the completion list is a window of its own.
+fenster_zu dateidialog_zu Return
+neues_fenster "$hauptfenster" importdialog "^Schrift importieren$"
 bildschirmfoto importdialog
 xdotool key Return
-neues_fenster "$vorher" bericht
+fenster_zu importdialog_zu Return
+neues_fenster "$hauptfenster" bericht "^Zeichensatz-Editor$"
 xdotool key Return
+fenster_zu bericht_zu Return
 warte_auf_raster "$importiert" importiert 10
 echo "Schrift importiert: das A der Schrift auf Code 65"
 # The dialogs took the keyboard again.
