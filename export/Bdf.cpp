@@ -3,6 +3,7 @@
 #include "export/Modul_ZAHLEN.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Glyphbox.hpp"
+#include "glyphs/ZahlLesen.hpp"
 
 #include <algorithm>
 #include <array>
@@ -85,20 +86,6 @@ struct Glyph {
         }
     }
     return w;
-}
-
-[[nodiscard]] int hexWert(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
 }
 
 } // namespace
@@ -264,7 +251,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, in
             const std::string_view hex = w[0];
             for (long long spalte = 0; spalte < bw; ++spalte) {
                 const auto i = static_cast<std::size_t>(spalte / 4);
-                const int ziffer = i < hex.size() ? hexWert(hex[i]) : -1;
+                const int ziffer = i < hex.size() ? Modul_ZAHLEN::hexZiffer(hex[i]) : -1;
                 if (ziffer < 0) {
                     return fehler("Bitmap-Zeile zu kurz oder keine Hexziffern");
                 }

@@ -1,23 +1,11 @@
 #include "export/Tabelle.hpp"
 
+#include "glyphs/ZahlLesen.hpp"
+
 #include <string>
 
 namespace Export {
 namespace {
-
-[[nodiscard]] int hexZiffer(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
 
 [[nodiscard]] std::string_view ohneRand(std::string_view s)
 {
@@ -64,8 +52,8 @@ namespace {
         for (int w = 0; w < WERTE_JE_ZEILE; ++w) {
             const std::size_t komma = rest.find(',');
             const std::string_view wert = ohneRand(rest.substr(0, komma));
-            const int hoch = wert.size() == 4 ? hexZiffer(wert[2]) : -1;
-            const int tief = wert.size() == 4 ? hexZiffer(wert[3]) : -1;
+            const int hoch = wert.size() == 4 ? Modul_ZAHLEN::hexZiffer(wert[2]) : -1;
+            const int tief = wert.size() == 4 ? Modul_ZAHLEN::hexZiffer(wert[3]) : -1;
             if (wert.size() != 4 || wert[0] != '0' || (wert[1] != 'x' && wert[1] != 'X') || hoch < 0 || tief < 0) {
                 return ::Ergebnis<TabellenBytes>::fehler(
                     zeilenFehler(nummer, "Wert " + std::to_string(w + 1) + " ist kein Byte der Form 0xHH"));

@@ -17,4 +17,20 @@ namespace Modul_ZAHLEN {
 // decide themselves what a value beyond 16 bits means.
 [[nodiscard]] std::int64_t ZAHL_LESEN(std::string_view text);
 
+// The value of one hexadecimal digit (either case), -1 for any other character: the one
+// digit rule of every reader of hex text (tables, BDF rows).
+[[nodiscard]] constexpr int hexZiffer(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
 } // namespace Modul_ZAHLEN

@@ -21,6 +21,7 @@
 
 namespace {
 
+using importhilfen::importiert;
 using importhilfen::laden;
 using importhilfen::vorbelegt;
 using importhilfen::zeilen;
@@ -28,16 +29,6 @@ using MODUL_ALLGEMEIN::Zeichensatz;
 
 const std::string KLEIN_BDF = std::string(ZEICHENSATZ_TESTDATEN) + "/import/klein.bdf";
 
-[[nodiscard]] Import::Importiert importiert(const std::string& pfad, const Zeichensatz& ziel,
-                                            const Import::Optionen& o = {})
-{
-    auto schrift = laden(pfad);
-    auto e = Import::importieren(schrift, ziel, o);
-    if (!e) {
-        throw std::runtime_error(e.meldung());
-    }
-    return std::move(*e);
-}
 
 [[nodiscard]] bool fehlt(const Import::Bericht& b, int code)
 {

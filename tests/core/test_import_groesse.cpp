@@ -15,6 +15,7 @@
 
 namespace {
 
+using importhilfen::importiert;
 using importhilfen::laden;
 using importhilfen::vorbelegt;
 
@@ -23,16 +24,6 @@ const std::string DEJAVU_SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 const std::string TERMINUS_TTF = "/usr/share/fonts/truetype/terminus/TerminusTTF-4.46.0.ttf";
 const std::string TERMINUS_PCF_16 = "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz";
 
-[[nodiscard]] Import::Importiert importiert(const std::string& pfad, const MODUL_ALLGEMEIN::Zeichensatz& ziel,
-                                            const Import::Optionen& o = {})
-{
-    auto schrift = laden(pfad);
-    auto e = Import::importieren(schrift, ziel, o);
-    if (!e) {
-        throw std::runtime_error(e.meldung());
-    }
-    return std::move(*e);
-}
 
 // FreeType's size metrics at `pixel`: ascent + descent, and the widest advance of the
 // glyphs of all 256 codes (by their Windows-1252 character).

@@ -18,22 +18,13 @@
 
 namespace {
 
+using importhilfen::importiert;
 using importhilfen::laden;
 using importhilfen::vorbelegt;
 using MODUL_ALLGEMEIN::Zeichensatz;
 
 const std::string KLEIN_BDF = std::string(ZEICHENSATZ_TESTDATEN) + "/import/klein.bdf";
 
-[[nodiscard]] Import::Importiert importiert(const std::string& pfad, const Zeichensatz& ziel,
-                                            const Import::Optionen& o = {})
-{
-    auto schrift = laden(pfad);
-    auto e = Import::importieren(schrift, ziel, o);
-    if (!e) {
-        throw std::runtime_error(e.meldung());
-    }
-    return std::move(*e);
-}
 
 TEST(ImportMetrik, DejaVuSansMonoBei20PixelnWieFreeTypeSieAngibt)
 {

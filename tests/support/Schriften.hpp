@@ -5,6 +5,7 @@
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Textbild.hpp"
 #include "glyphs/Zeichensatz.hpp"
+#include "import/Import.hpp"
 #include "import/Schrift.hpp"
 #include "tests/support/Hilfen.hpp"
 
@@ -36,6 +37,18 @@ inline const std::string DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuS
         throw std::runtime_error(s.meldung());
     }
     return std::move(*s);
+}
+
+// A font imported into `ziel`; a refusal fails the test with its message.
+[[nodiscard]] inline Import::Importiert importiert(const std::string& pfad, const MODUL_ALLGEMEIN::Zeichensatz& ziel,
+                                                   const Import::Optionen& o = {})
+{
+    auto schrift = laden(pfad);
+    auto e = Import::importieren(schrift, ziel, o);
+    if (!e) {
+        throw std::runtime_error(e.meldung());
+    }
+    return std::move(*e);
 }
 
 // The glyph of a code as rows of "#" (set) and "." (clear), as the export sets its bits.
