@@ -16,7 +16,7 @@ Pixelzelle::Pixelzelle(int index, QWidget* parent) : QWidget(parent), index_(ind
     setFocusPolicy(Qt::TabFocus);
 }
 
-bool Pixelzelle::setzeFarbe(const QColor& farbe)
+bool Pixelzelle::farbeZeigen(const QColor& farbe)
 {
     if (farbe_ == farbe) {
         return false;

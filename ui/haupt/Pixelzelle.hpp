@@ -17,7 +17,7 @@ public:
     [[nodiscard]] QColor farbe() const { return farbe_; }
     // Repainting is left to the window: hundreds of cells changing at once are painted
     // as one area, which is far cheaper than one update per cell. True when it changed.
-    bool setzeFarbe(const QColor& farbe);
+    bool farbeZeigen(const QColor& farbe);
 
 signals:
     // The left or right button went down on this cell.

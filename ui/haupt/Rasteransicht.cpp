@@ -71,7 +71,7 @@ void Rasteransicht::zelleAktualisieren(int zelle)
     const Modul_ZEICHNEN::Raster& raster = sitzung_.raster();
     const Modul_ZEICHNEN::Zelle& z = raster.PIX2[static_cast<std::size_t>(zelle)];
     Pixelzelle* w = zellen_[static_cast<std::size_t>(zelle)];
-    if (w->setzeFarbe(QColor::fromRgb(raster.farbe(zelle))) && !w->isHidden()) {
+    if (w->farbeZeigen(QColor::fromRgb(raster.farbe(zelle))) && !w->isHidden()) {
         if (neuZuMalen_.isNull()) {
             // Painted once, when the handler that changed the cells has returned or lets
             // events run.
