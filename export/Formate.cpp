@@ -620,11 +620,7 @@ struct Kodiert {
 
 [[nodiscard]] Ergebnis<std::string> pngBogenSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
-    const auto bild = bogenZeichnen(satz, bogenOptionen(ausgabe));
-    if (!bild) {
-        return Ergebnis<std::string>::fehler(bild.meldung());
-    }
-    return pngSchreiben(*bild);
+    return pngSchreiben(satz, bogenOptionen(ausgabe));
 }
 
 // A picture holds no bytes a device reads as they stand.

@@ -445,22 +445,30 @@ Glyphen::Bitmap decodieren(std::span<const std::uint8_t> bytes, Layout layout, i
     return alsBitmap(z);
 }
 
+Status textePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes)
+{
+    if (auto ok = dimensionPruefen(satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE); !ok) {
+        return ok;
+    }
+    for (int i = 0; i < codes.anzahl(); ++i) {
+        if (auto ok = laengePruefen(satz, codes.code(i)); !ok) {
+            return ok;
+        }
+    }
+    return erledigt();
+}
+
 Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes)
 {
     using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
-    const int breite = satz.DIMENSION2.BREITE;
-    const int hoehe = satz.DIMENSION2.HOEHE;
-    if (auto ok = dimensionPruefen(breite, hoehe); !ok) {
+    if (auto ok = textePruefen(satz, codes); !ok) {
         return E::fehler(ok.meldung());
     }
     std::vector<Glyphen::Bitmap> glyphen;
     glyphen.reserve(static_cast<std::size_t>(codes.anzahl()));
     for (int i = 0; i < codes.anzahl(); ++i) {
-        const int code = codes.code(i);
-        if (auto ok = laengePruefen(satz, code); !ok) {
-            return E::fehler(ok.meldung());
-        }
-        glyphen.push_back(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], breite, hoehe,
+        glyphen.push_back(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(codes.code(i))],
+                                                      satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE,
                                                       Glyphen::Regel::Export));
     }
     return glyphen;

@@ -100,6 +100,10 @@ void codieren(const Glyphen::Bitmap& glyphe, Layout layout, std::span<std::uint8
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
                                                                   Codes codes);
 
+// What glyphenLesen refuses, for a writer that reads the bit texts themselves: a dimension
+// a layout cannot hold, a text of the codes whose length is not BREITE x HOEHE.
+[[nodiscard]] Status textePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes);
+
 // All codes of the range, glyph after glyph in rising code order.
 [[nodiscard]] Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichensatz& satz, Layout layout,
                                                                Codes codes);
