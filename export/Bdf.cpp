@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdio>
+#include <cstdint>
 #include <optional>
 
 namespace Export {
@@ -50,6 +50,37 @@ void zeile(std::string& s, std::string_view schluessel, std::initializer_list<lo
 void textEigenschaft(std::string& s, std::string_view schluessel, std::string_view wert)
 {
     s.append(schluessel).append(" \"").append(wert).append("\"\n");
+}
+
+// At least four upper-case hex digits, as Unicode names a character.
+void hexZahl(std::string& s, std::uint32_t w)
+{
+    int stellen = 4;
+    while (stellen < 8 && (w >> (4 * stellen)) != 0) {
+        ++stellen;
+    }
+    for (int k = stellen - 1; k >= 0; --k) {
+        s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[(w >> (4 * k)) & 0x0FU]);
+    }
+}
+
+// One row of a glyph's box in hex, the leftmost pixel in the first byte's top bit, padded
+// with clear bits to whole bytes. Taken 64 pixels at a time, which keeps the bytes whole.
+void hexZeile(std::string& s, const Glyphen::Bitmap& bild, int zeile, int x, int w)
+{
+    // Gathered in a buffer and appended once: a set's rows are most of the file.
+    std::array<char, 2 * Glyphen::MAX_PIXEL / 8 + 4> puffer; // filled before it is read
+    std::size_t n = 0;
+    for (int ab = 0; ab < w; ab += 64) {
+        const int anzahl = std::min(64, w - ab);
+        const int bytes = (anzahl + 7) / 8;
+        const std::uint64_t wert = bild.zeilenStueck(zeile, x + ab, anzahl) << (8 * bytes - anzahl);
+        for (int k = 2 * bytes - 1; k >= 0; --k) {
+            puffer[n++] = Modul_ZAHLEN::HEX_ZIFFERN[(wert >> (4 * k)) & 0x0FU];
+        }
+    }
+    puffer[n++] = '\n';
+    s.append(puffer.data(), n);
 }
 
 struct Glyph {
@@ -179,9 +210,9 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
         const auto zeichen = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(g.code));
         s.append("STARTCHAR ");
         if (zeichen) {
-            char puffer[16];
-            std::snprintf(puffer, sizeof puffer, "U+%04X\n", static_cast<unsigned>(*zeichen));
-            s.append(puffer);
+            s.append("U+");
+            hexZahl(s, static_cast<std::uint32_t>(*zeichen));
+            s.push_back('\n');
             zeile(s, "ENCODING", {static_cast<long long>(*zeichen)});
         } else {
             s.append("code");
@@ -194,22 +225,8 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
         zeile(s, "DWIDTH", {g.box.vorschub, 0});
         zeile(s, "BBX", {g.box.w, g.box.h, g.box.links, g.box.unterkante});
         s.append("BITMAP\n");
-        const int bytes = (g.box.w + 7) / 8;
-        // The bit text holds the rows bottom up, each row's pixels from the left: a box row
-        // is one run of characters.
-        const std::string& text = satz.SYMBOLE[static_cast<std::size_t>(g.code)];
         for (int r = 0; r < g.box.h; ++r) {
-            const char* zeichen = text.data() + static_cast<std::ptrdiff_t>(hoehe - 1 - g.box.y - r) * breite + g.box.x;
-            for (int b = 0; b < bytes; ++b) {
-                unsigned wert = 0;
-                for (int k = 0; k < 8 && b * 8 + k < g.box.w; ++k) {
-                    // Without a branch: a drawn glyph's pixels defeat the branch predictor.
-                    wert |= static_cast<unsigned>(zeichen[b * 8 + k] == '1') << (7 - k);
-                }
-                s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[wert >> 4U]);
-                s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[wert & 0x0FU]);
-            }
-            s.push_back('\n');
+            hexZeile(s, g.bild, g.box.y + r, g.box.x, g.box.w);
         }
         s.append("ENDCHAR\n");
     }

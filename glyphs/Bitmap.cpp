@@ -67,26 +67,11 @@ int Bitmap::gesetztAnzahl() const
     return n;
 }
 
-std::uint64_t Bitmap::zellenBits(int ab, int laenge) const
+std::uint64_t Bitmap::zellenBitsVorNull(int ab, int laenge) const
 {
-    if (laenge <= 0) {
-        return 0;
-    }
+    // Only the part from cell 0 on exists.
     const std::uint64_t maske = laenge >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << laenge) - 1;
-    if (ab < 0) {
-        // Only the part from cell 0 on exists.
-        return ab + laenge <= 0 ? 0 : (zellenBits(0, ab + laenge) << -ab) & maske;
-    }
-    if (ab >= MAX_PIXEL) {
-        return 0;
-    }
-    const auto k = static_cast<std::size_t>(ab) / WORT;
-    const auto versatz = static_cast<unsigned>(ab) % WORT;
-    std::uint64_t wert = woerter_[k] >> versatz;
-    if (versatz != 0 && k + 1 < woerter_.size()) {
-        wert |= woerter_[k + 1] << (WORT - versatz);
-    }
-    return wert & maske;
+    return ab + laenge <= 0 ? 0 : (zellenBits(0, ab + laenge) << -ab) & maske;
 }
 
 std::uint64_t Bitmap::zeilenStueck(int zeile, int spalte, int anzahl) const
@@ -128,14 +113,24 @@ Rechteck Bitmap::rahmen() const
     const int unten = letzter / breite_;
     int minVonRechts = breite_;
     int maxVonRechts = -1;
-    for (int zeile = oben; zeile <= unten; ++zeile) {
-        const int anfang = zeile * breite_;
-        const int ende = std::min(anfang + breite_, anzahl_);
-        for (int ab = anfang; ab < ende; ab += 64) {
-            const std::uint64_t stueck = zellenBits(ab, std::min(64, ende - ab));
-            if (stueck != 0) {
-                minVonRechts = std::min(minVonRechts, ab - anfang + std::countr_zero(stueck));
-                maxVonRechts = std::max(maxVonRechts, ab - anfang + 63 - std::countl_zero(stueck));
+    if (breite_ <= 64) {
+        // Every row in one number: the columns that hold ink are the bits of their union.
+        std::uint64_t spalten = 0;
+        for (int zeile = oben; zeile <= unten; ++zeile) {
+            spalten |= zellenBits(zeile * breite_, breite_);
+        }
+        minVonRechts = std::countr_zero(spalten);
+        maxVonRechts = 63 - std::countl_zero(spalten);
+    } else {
+        for (int zeile = oben; zeile <= unten; ++zeile) {
+            const int anfang = zeile * breite_;
+            const int ende = std::min(anfang + breite_, anzahl_);
+            for (int ab = anfang; ab < ende; ab += 64) {
+                const std::uint64_t stueck = zellenBits(ab, std::min(64, ende - ab));
+                if (stueck != 0) {
+                    minVonRechts = std::min(minVonRechts, ab - anfang + std::countr_zero(stueck));
+                    maxVonRechts = std::max(maxVonRechts, ab - anfang + 63 - std::countl_zero(stueck));
+                }
             }
         }
     }

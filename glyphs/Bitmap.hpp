@@ -94,7 +94,24 @@ private:
 
     // `laenge` (0..64) cells from cell index `ab` on, the first in bit 0; cells outside the
     // picture are clear.
-    [[nodiscard]] std::uint64_t zellenBits(int ab, int laenge) const;
+    [[nodiscard]] std::uint64_t zellenBits(int ab, int laenge) const
+    {
+        if (laenge <= 0 || ab >= MAX_PIXEL) {
+            return 0;
+        }
+        if (ab < 0) {
+            return zellenBitsVorNull(ab, laenge);
+        }
+        const std::uint64_t maske = laenge >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << laenge) - 1;
+        const auto k = static_cast<std::size_t>(ab) / WORT;
+        const auto versatz = static_cast<unsigned>(ab) % WORT;
+        std::uint64_t wert = woerter_[k] >> versatz;
+        if (versatz != 0 && k + 1 < woerter_.size()) {
+            wert |= woerter_[k + 1] << (WORT - versatz);
+        }
+        return wert & maske;
+    }
+    [[nodiscard]] std::uint64_t zellenBitsVorNull(int ab, int laenge) const;
 
     int breite_ = 0;
     int hoehe_ = 0;
