@@ -3,6 +3,7 @@
 #include "check/Pruefung.hpp"
 
 #include <cstdio>
+#include <optional>
 
 namespace Verify {
 namespace {
@@ -25,7 +26,71 @@ namespace {
     return s;
 }
 
+// The first row where two pictures of a code differ, and how many do; nothing when they
+// agree.
+[[nodiscard]] std::optional<LayoutAbweichung> bildAbweichung(int code, const Glyphen::Bitmap& soll,
+                                                             const Glyphen::Bitmap& ist)
+{
+    if (soll == ist) {
+        return std::nullopt;
+    }
+    LayoutAbweichung a;
+    a.code = code;
+    a.zeile = -1;
+    for (int z = 0; z < soll.hoehe(); ++z) {
+        std::string sollZeile = zeilenBild(soll, z);
+        std::string istZeile = zeilenBild(ist, z);
+        if (sollZeile == istZeile) {
+            continue;
+        }
+        ++a.zeilenAnders;
+        if (a.zeile < 0) {
+            a.zeile = z;
+            a.erwartet = std::move(sollZeile);
+            a.gefunden = std::move(istZeile);
+        }
+    }
+    return a;
+}
+
 } // namespace
+
+Ergebnis<std::vector<LayoutAbweichung>> bilderVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                          std::string_view datei, const Export::Ausgabe& ausgabe)
+{
+    using E = Ergebnis<std::vector<LayoutAbweichung>>;
+    auto erwartet = Export::glyphenLesen(satz, ausgabe.codes);
+    if (!erwartet) {
+        return E::fehler("das Projekt l\xC3\xA4sst sich nicht exportieren: " + erwartet.meldung());
+    }
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
+    const auto folge = ausgabe.codes.folge();
+    if (ausgabe.format == Export::Format::Bdf && !ausgabe.leereBehalten) {
+        const std::string vorbelegt = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+        for (std::size_t i = 0; i < folge.size(); ++i) {
+            if (satz.SYMBOLE[static_cast<std::size_t>(folge[i])] == vorbelegt) {
+                (*erwartet)[i] = Glyphen::Bitmap(breite, hoehe);
+            }
+        }
+    }
+    const auto gefunden = Export::decodieren(ausgabe.format, datei, ausgabe, breite, hoehe);
+    if (!gefunden) {
+        return E::fehler("keine Ausgabe im Format " + std::string(Export::name(ausgabe.format)) + ": " +
+                         gefunden.meldung());
+    }
+    if (gefunden->size() != erwartet->size()) {
+        return E::fehler(std::to_string(gefunden->size()) + " Zeichen statt " + std::to_string(erwartet->size()) +
+                         "; passen --codes und die Optionen zur Ausgabe?");
+    }
+    std::vector<LayoutAbweichung> abweichungen;
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        if (auto a = bildAbweichung(folge[i], (*erwartet)[i], (*gefunden)[i])) {
+            abweichungen.push_back(std::move(*a));
+        }
+    }
+    return abweichungen;
+}
 
 Ergebnis<std::vector<LayoutAbweichung>> layoutVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
                                                           std::string_view datei, const LayoutPruefling& pruefling)
@@ -70,23 +135,7 @@ Ergebnis<std::vector<LayoutAbweichung>> layoutVergleichen(const MODUL_ALLGEMEIN:
             }
             continue;
         }
-        LayoutAbweichung a;
-        a.code = pruefling.codes.code(static_cast<int>(i));
-        a.zeile = -1;
-        for (int z = 0; z < soll.hoehe(); ++z) {
-            std::string sollZeile = zeilenBild(soll, z);
-            std::string istZeile = zeilenBild(ist, z);
-            if (sollZeile == istZeile) {
-                continue;
-            }
-            ++a.zeilenAnders;
-            if (a.zeile < 0) {
-                a.zeile = z;
-                a.erwartet = std::move(sollZeile);
-                a.gefunden = std::move(istZeile);
-            }
-        }
-        abweichungen.push_back(std::move(a));
+        abweichungen.push_back(*bildAbweichung(pruefling.codes.code(static_cast<int>(i)), soll, ist));
     }
     return abweichungen;
 }

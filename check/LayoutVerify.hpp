@@ -40,6 +40,12 @@ struct LayoutPruefling {
 [[nodiscard]] Ergebnis<std::vector<LayoutAbweichung>>
 layoutVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datei, const LayoutPruefling& pruefling);
 
+// The same for the formats with a structure of their own (BDF, PSF, PNG sheet): the file
+// through the format's decoder, picture by picture. A BDF file without `leereBehalten`
+// leaves empty and preset glyphs out, so there they are expected empty.
+[[nodiscard]] Ergebnis<std::vector<LayoutAbweichung>>
+bilderVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datei, const Export::Ausgabe& ausgabe);
+
 // One line per code, at most MAX_ZEILEN, then one saying how many more.
 [[nodiscard]] std::vector<std::string> layoutZeilen(const std::vector<LayoutAbweichung>& abweichungen);
 

@@ -1,6 +1,7 @@
 #include "export/Bdf.hpp"
 
 #include "export/Modul_ZAHLEN.hpp"
+#include "export/Zahltext.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Glyphbox.hpp"
 #include "glyphs/ZahlLesen.hpp"
@@ -30,19 +31,12 @@ constexpr int AUFLOESUNG = 72;
     return s.empty() ? "Zeichensatz" : s;
 }
 
-void zahl(std::string& s, long long w)
-{
-    std::array<char, 24> puffer{};
-    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), w);
-    s.append(puffer.data(), ende);
-}
-
 void zeile(std::string& s, std::string_view schluessel, std::initializer_list<long long> werte)
 {
     s.append(schluessel);
     for (const long long w : werte) {
         s.push_back(' ');
-        zahl(s, w);
+        Zahltext::dezimal(s, w);
     }
     s.push_back('\n');
 }
@@ -50,18 +44,6 @@ void zeile(std::string& s, std::string_view schluessel, std::initializer_list<lo
 void textEigenschaft(std::string& s, std::string_view schluessel, std::string_view wert)
 {
     s.append(schluessel).append(" \"").append(wert).append("\"\n");
-}
-
-// At least four upper-case hex digits, as Unicode names a character.
-void hexZahl(std::string& s, std::uint32_t w)
-{
-    int stellen = 4;
-    while (stellen < 8 && (w >> (4 * stellen)) != 0) {
-        ++stellen;
-    }
-    for (int k = stellen - 1; k >= 0; --k) {
-        s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[(w >> (4 * k)) & 0x0FU]);
-    }
 }
 
 // One row of a glyph's box in hex, the leftmost pixel in the first byte's top bit, padded
@@ -134,8 +116,10 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
     const std::string vorbelegt = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
     std::vector<Glyph> glyphen;
     glyphen.reserve(bilder->size());
-    for (int c = optionen.codes.erster; c <= optionen.codes.letzter; ++c) {
-        const auto& bild = (*bilder)[static_cast<std::size_t>(c - optionen.codes.erster)];
+    const auto folge = optionen.codes.folge();
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const int c = folge[i];
+        const auto& bild = (*bilder)[i];
         const bool leer = bild.leer() || satz.SYMBOLE[static_cast<std::size_t>(c)] == vorbelegt;
         if (leer && !optionen.leereBehalten) {
             continue;
@@ -174,12 +158,12 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
     s.reserve(1024 + glyphen.size() * (120 + static_cast<std::size_t>(hoehe) * 8));
     s.append("STARTFONT 2.1\n");
     s.append("FONT -Zeichensatz-").append(xlfdName).append("-Medium-R-Normal--");
-    zahl(s, hoehe);
+    Zahltext::dezimal(s, hoehe);
     s.push_back('-');
-    zahl(s, 10LL * hoehe);
+    Zahltext::dezimal(s, 10LL * hoehe);
     s.append("-72-72-").push_back(abstand);
     s.push_back('-');
-    zahl(s, mittel);
+    Zahltext::dezimal(s, mittel);
     s.append("-ISO10646-1\n");
     zeile(s, "SIZE", {hoehe, AUFLOESUNG, AUFLOESUNG});
     zeile(s, "FONTBOUNDINGBOX", {x1 - x0, y1 - y0, x0, y0});
@@ -210,13 +194,12 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
         const auto zeichen = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(g.code));
         s.append("STARTCHAR ");
         if (zeichen) {
-            s.append("U+");
-            hexZahl(s, static_cast<std::uint32_t>(*zeichen));
+            Zahltext::unicode(s, static_cast<std::uint32_t>(*zeichen));
             s.push_back('\n');
             zeile(s, "ENCODING", {static_cast<long long>(*zeichen)});
         } else {
             s.append("code");
-            zahl(s, g.code);
+            Zahltext::dezimal(s, g.code);
             s.push_back('\n');
             zeile(s, "ENCODING", {-1, g.code});
         }
@@ -241,6 +224,15 @@ Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, in
         return E::fehler("keine BDF-Datei (STARTFONT fehlt)");
     }
     std::vector<Glyphen::Bitmap> glyphen(static_cast<std::size_t>(codes.anzahl()), Glyphen::Bitmap(breite, hoehe));
+    // Where each code's glyph stands in the result; -1: not asked for.
+    std::array<int, MODUL_ALLGEMEIN::ANZAHL_CODES> stelle{};
+    stelle.fill(-1);
+    {
+        int i = 0;
+        for (const int c : codes.folge()) {
+            stelle[static_cast<std::size_t>(c)] = i++;
+        }
+    }
     Glyphen::Codeseite seite = Glyphen::STANDARD_CODESEITE;
     std::optional<long long> aufstieg;
     int code = -1; // of the glyph being read; -1: none of `codes`
@@ -276,7 +268,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, in
                     const long long r = *aufstieg - (by + bh) + bitmapZeile;
                     const long long c = bx + spalte;
                     if (r >= 0 && r < hoehe && c >= 0 && c < breite) {
-                        glyphen[static_cast<std::size_t>(code - codes.erster)].setzen(static_cast<int>(r),
+                        glyphen[static_cast<std::size_t>(stelle[static_cast<std::size_t>(code)])].setzen(static_cast<int>(r),
                                                                                        static_cast<int>(c), true);
                     }
                 }
@@ -309,7 +301,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, in
                     c = *b;
                 }
             }
-            if (c && *c >= codes.erster && *c <= codes.letzter) {
+            if (c && *c >= 0 && *c < MODUL_ALLGEMEIN::ANZAHL_CODES && stelle[static_cast<std::size_t>(*c)] >= 0) {
                 code = static_cast<int>(*c);
             }
         } else if (w[0] == "BBX" && w.size() == 5) {

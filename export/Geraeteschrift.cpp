@@ -1,7 +1,8 @@
 #include "export/Geraeteschrift.hpp"
 
+#include "export/Zahltext.hpp"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace Export {
 namespace {
@@ -10,13 +11,6 @@ std::string boxText(const GeraeteGlyphe& g)
 {
     return std::to_string(g.breite) + "x" + std::to_string(g.hoehe) + " bei (" + std::to_string(g.x) + ", " +
            std::to_string(g.y) + ")";
-}
-
-std::string unicodeText(std::uint32_t zeichen)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(zeichen));
-    return text;
 }
 
 // What differs between two glyphs of one code; nothing when they draw alike. Pixels are
@@ -49,7 +43,7 @@ std::string glyphName(const GeraeteGlyphe& g, bool unicode)
     if (g.code >= 0x21 && g.code <= 0x7E && g.zeichen == static_cast<std::uint32_t>(g.code)) {
         name += std::string(" ('") + static_cast<char>(g.code) + "')";
     } else if (unicode && g.zeichen != static_cast<std::uint32_t>(g.code)) {
-        name += " (" + unicodeText(g.zeichen) + ")";
+        name += " (" + Zahltext::unicodeText(g.zeichen) + ")";
     }
     return name;
 }
@@ -84,7 +78,7 @@ std::optional<Unterschied> vergleichen(const GeraeteSchrift& erwartet, const Ger
         if (!genutzt[i] && !nachZeichen[i]->fueller) {
             const auto z = nachZeichen[i]->zeichen;
             return Unterschied{static_cast<int>(z),
-                               unicodeText(z) + ": steht in der Datei, gehört aber zu keinem gewählten Code"};
+                               Zahltext::unicodeText(z) + ": steht in der Datei, gehört aber zu keinem gewählten Code"};
         }
     }
     return std::nullopt;

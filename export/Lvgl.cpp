@@ -2,10 +2,10 @@
 
 #include "export/CQuelltext.hpp"
 #include "export/Formate.hpp"
+#include "export/Zahltext.hpp"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -50,9 +50,7 @@ const char* typName(Cmap::Art a)
 
 std::string unicode(std::uint32_t z)
 {
-    char t[16];
-    std::snprintf(t, sizeof t, "U+%04X", static_cast<unsigned>(z));
-    return t;
+    return Zahltext::unicodeText(z);
 }
 
 // LVGL's offset of the box: its bottom row from the baseline, up positive.
@@ -337,9 +335,10 @@ Ergebnis<std::string> cSchreiben(const GeraeteSchrift& schrift, std::string_view
         const std::size_t vorher = bytes.size();
         Export::pixelPacken(*g, bytes);
         if (bytes.size() > vorher) {
-            s += "    /* " + unicode(g->zeichen) + " */\n";
-            const std::vector<std::uint8_t> teil(bytes.begin() + static_cast<std::ptrdiff_t>(vorher), bytes.end());
-            CQuelltext::hexZeilen(s, teil, 12);
+            s += "    /* ";
+            Zahltext::unicode(s, g->zeichen);
+            s += " */\n";
+            CQuelltext::hexZeilen(s, std::span(bytes).subspan(vorher), 12);
         }
     }
     if (bytes.empty()) {
@@ -351,10 +350,21 @@ Ergebnis<std::string> cSchreiben(const GeraeteSchrift& schrift, std::string_view
     s += "    {.bitmap_index = 0, .adv_w = 0, .box_w = 0, .box_h = 0, .ofs_x = 0, .ofs_y = 0} /* id 0 reserved */";
     for (std::size_t i = 0; i < glyphen.size(); ++i) {
         const auto* g = glyphen[i];
-        s += ",\n    {.bitmap_index = " + std::to_string(stellen[i]) + ", .adv_w = " + std::to_string(g->vorschub * 16) +
-             ", .box_w = " + std::to_string(g->breite) + ", .box_h = " + std::to_string(g->hoehe) +
-             ", .ofs_x = " + std::to_string(g->x) + ", .ofs_y = " + std::to_string(ofsY(*g)) + "} /* " +
-             unicode(g->zeichen) + " */";
+        s += ",\n    {.bitmap_index = ";
+        Zahltext::dezimal(s, static_cast<long long>(stellen[i]));
+        s += ", .adv_w = ";
+        Zahltext::dezimal(s, g->vorschub * 16);
+        s += ", .box_w = ";
+        Zahltext::dezimal(s, g->breite);
+        s += ", .box_h = ";
+        Zahltext::dezimal(s, g->hoehe);
+        s += ", .ofs_x = ";
+        Zahltext::dezimal(s, g->x);
+        s += ", .ofs_y = ";
+        Zahltext::dezimal(s, ofsY(*g));
+        s += "} /* ";
+        Zahltext::unicode(s, g->zeichen);
+        s += " */";
     }
     s += "\n};\n\n";
 

@@ -264,6 +264,38 @@ TEST(SftVerifyLayout, EigeneAusgabeBestehtEinGeaendertesByteNicht)
     }
 }
 
+// The formats with a structure of their own go through their decoders, for ranges and
+// lists alike; a pixel the file lacks is named by code and row. The project is changed
+// here, not the file: the same change for every format.
+TEST(SftVerifyLayout, SchriftenUndBogenDurchIhreDecoder)
+{
+    TempOrdner ordner;
+    std::string projekt = dateiLesen(PROJEKT);
+    // Line 67 holds code 65; its top left pixel is the 16th character from the end of the bits.
+    std::size_t zeile = 0;
+    for (int i = 0; i < 66; ++i) {
+        zeile = projekt.find('\n', zeile) + 1;
+    }
+    const std::size_t pixel = projekt.find(';', zeile) - 16;
+    ASSERT_EQ(projekt[pixel], '0');
+    projekt[pixel] = '1';
+    const std::string geaendert = ordner.datei("geaendert.sft");
+    testhilfen::dateiSchreiben(geaendert, projekt);
+    for (const char* format : {"bdf", "psf", "png"}) {
+        for (const char* codes : {"60-70", "32,65,0xC4-0xC6", "0-255"}) {
+            const std::string fall = std::string(format) + " " + codes;
+            const std::string datei = ordner.datei(std::string("a.") + format);
+            ASSERT_EQ(sft({"--format", format, "--codes", codes, "-o", datei, PROJEKT}).status, 0) << fall;
+            const Lauf gut = sftVerify({"--format", format, "--codes", codes, PROJEKT, datei});
+            EXPECT_EQ(gut.status, 0) << fall << gut.fehler << gut.aus;
+            const Lauf schlecht = sftVerify({"--format", format, "--codes", codes, geaendert, datei});
+            EXPECT_EQ(schlecht.status, 1) << fall << schlecht.fehler;
+            EXPECT_EQ(schlecht.aus, "Code 65 ('A'): Zeile 0 erwartet #..............., gefunden ................\n")
+                << fall;
+        }
+    }
+}
+
 TEST(SftVerifyLayout, FalscheOptionenOderFalscheDatei)
 {
     TempOrdner ordner;
