@@ -100,6 +100,25 @@ void BitSchreiber::schreiben(std::uint32_t wert, int bits)
     }
 }
 
+void BitSchreiber::bitsSchreiben(std::span<const std::uint8_t> bytes, std::size_t bits)
+{
+    const std::size_t ganze = std::min(bits / 8, bytes.size());
+    if (frei_ == 0) {
+        ziel_.insert(ziel_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ganze));
+    } else {
+        // Each byte's top bits fill the last byte, its low bits begin the next: as many free.
+        const int frei = frei_;
+        for (std::size_t i = 0; i < ganze; ++i) {
+            ziel_.back() = static_cast<std::uint8_t>(ziel_.back() | (bytes[i] >> (8 - frei)));
+            ziel_.push_back(static_cast<std::uint8_t>(bytes[i] << frei));
+        }
+    }
+    const int rest = static_cast<int>(bits - 8 * ganze);
+    if (rest > 0 && ganze < bytes.size()) {
+        schreiben(static_cast<std::uint32_t>(bytes[ganze] >> (8 - rest)), rest);
+    }
+}
+
 std::optional<std::uint32_t> BitLeser::lesen(int bits)
 {
     if (bit_ + static_cast<std::size_t>(bits) > bytes_.size() * 8) {
@@ -126,17 +145,9 @@ std::optional<std::int32_t> BitLeser::lesenMitVorzeichen(int bits)
 
 void pixelSchreiben(BitSchreiber& bits, const GeraeteGlyphe& g)
 {
-    std::uint32_t akku = 0;
-    int anzahl = 0;
-    for (const std::uint8_t p : g.pixel) {
-        akku = (akku << 1) | (p != 0 ? 1U : 0U);
-        if (++anzahl == 24) {
-            bits.schreiben(akku, anzahl);
-            akku = 0;
-            anzahl = 0;
-        }
-    }
-    bits.schreiben(akku, anzahl);
+    std::vector<std::uint8_t> gepackt;
+    pixelPacken(g, gepackt);
+    bits.bitsSchreiben(gepackt, g.pixel.size());
     bits.abschliessen();
 }
 
