@@ -119,7 +119,12 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
 
     std::string s;
-    s.reserve(2048 + glyphen.size() * 200);
+    // Room for all of it at once: growing a text of 100 KB costs more than writing it.
+    std::size_t bytes = 0;
+    for (const auto* g : glyphen) {
+        bytes += Export::gepackteBytes(g->breite, g->hoehe);
+    }
+    s.reserve(4096 + glyphen.size() * 100 + (letzter - erster + 1) * 80 + bytes * 6);
     s += "/* " + n + ": Adafruit-GFX-Schrift (GFXfont), Codes " + hex2(erster) + " bis " + hex2(letzter) +
          ", Zeilenabstand " + std::to_string(schrift.zeilenhoehe) + "\n";
     for (const auto& h : hinweise) {

@@ -367,7 +367,12 @@ Ergebnis<std::string> cSchreiben(const GeraeteSchrift& schrift, std::string_view
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
 
     std::string s;
-    s.reserve(4096 + glyphen.size() * 160);
+    // Room for all of it at once: growing a text of 100 KB costs more than writing it.
+    std::size_t bitmapBytes = 0;
+    for (const auto* g : glyphen) {
+        bitmapBytes += Export::gepackteBytes(g->breite, g->hoehe);
+    }
+    s.reserve(8192 + glyphen.size() * 200 + bitmapBytes * 6);
     s += "/*******************************************************************************\n";
     s += " * " + n + ": LVGL-Schrift, 1 Bit je Pixel, unkomprimiert, für LVGL 8 und 9\n";
     s += " * Zeilenhöhe " + std::to_string(schrift.zeilenhoehe) + ", Grundlinie " +
