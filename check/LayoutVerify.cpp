@@ -1,6 +1,8 @@
 #include "check/LayoutVerify.hpp"
 
 #include "check/Pruefung.hpp"
+#include "export/Bdf.hpp"
+#include "glyphs/Glyphbox.hpp"
 
 #include <cstdio>
 #include <optional>
@@ -74,7 +76,11 @@ Ergebnis<std::vector<LayoutAbweichung>> bilderVergleichen(const MODUL_ALLGEMEIN:
             }
         }
     }
-    const auto gefunden = Export::decodieren(ausgabe.format, datei, ausgabe, breite, hoehe);
+    const bool bdf = ausgabe.format == Export::Format::Bdf;
+    auto bdfGlyphen = bdf ? Export::bdfLesen(datei, breite, hoehe, ausgabe.codes) : Export::BdfGlyphen{};
+    const auto gefunden = bdf ? (bdfGlyphen ? Ergebnis<std::vector<Glyphen::Bitmap>>(bdfGlyphen->bilder)
+                                            : Ergebnis<std::vector<Glyphen::Bitmap>>::fehler(bdfGlyphen.meldung()))
+                              : Export::decodieren(ausgabe.format, datei, ausgabe, breite, hoehe);
     if (!gefunden) {
         return E::fehler("keine Ausgabe im Format " + std::string(Export::name(ausgabe.format)) + ": " +
                          gefunden.meldung());
@@ -87,6 +93,15 @@ Ergebnis<std::vector<LayoutAbweichung>> bilderVergleichen(const MODUL_ALLGEMEIN:
     for (std::size_t i = 0; i < folge.size(); ++i) {
         if (auto a = bildAbweichung(folge[i], (*erwartet)[i], (*gefunden)[i])) {
             abweichungen.push_back(std::move(*a));
+            continue;
+        }
+        const int soll = Glyphen::vorschub(satz, folge[i]);
+        const int ist = bdf ? bdfGlyphen->vorschuebe[i] : soll;
+        if (ist >= 0 && ist != soll) {
+            LayoutAbweichung a;
+            a.code = folge[i];
+            a.vorschub = "Vorschub " + std::to_string(ist) + " statt " + std::to_string(soll);
+            abweichungen.push_back(std::move(a));
         }
     }
     return abweichungen;
@@ -147,7 +162,9 @@ std::vector<std::string> layoutZeilen(const std::vector<LayoutAbweichung>& abwei
     });
     // A finding of unused bits names its byte, not a row of pixels.
     for (std::size_t i = 0; i < aus.size() && i < abweichungen.size(); ++i) {
-        if (!abweichungen[i].ungenutzt.empty()) {
+        if (!abweichungen[i].vorschub.empty()) {
+            aus[i] = "Code " + Pruefung::codeName(abweichungen[i].code) + ": " + abweichungen[i].vorschub;
+        } else if (!abweichungen[i].ungenutzt.empty()) {
             aus[i] = "Code " + Pruefung::codeName(abweichungen[i].code) + ": ungenutzte Bits gesetzt: " +
                      abweichungen[i].ungenutzt;
         }

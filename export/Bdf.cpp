@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace Export {
@@ -219,11 +220,24 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
 
 Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, int breite, int hoehe, Codes codes)
 {
-    using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
+    auto g = bdfLesen(inhalt, breite, hoehe, codes);
+    if (!g) {
+        return Ergebnis<std::vector<Glyphen::Bitmap>>::fehler(g.meldung());
+    }
+    return std::move(g->bilder);
+}
+
+Ergebnis<BdfGlyphen> bdfLesen(std::string_view inhalt, int breite, int hoehe, Codes codes)
+{
+    using E = Ergebnis<BdfGlyphen>;
     if (!inhalt.starts_with("STARTFONT")) {
         return E::fehler("keine BDF-Datei (STARTFONT fehlt)");
     }
-    std::vector<Glyphen::Bitmap> glyphen(static_cast<std::size_t>(codes.anzahl()), Glyphen::Bitmap(breite, hoehe));
+    BdfGlyphen ergebnis;
+    ergebnis.bilder.assign(static_cast<std::size_t>(codes.anzahl()), Glyphen::Bitmap(breite, hoehe));
+    ergebnis.vorschuebe.assign(static_cast<std::size_t>(codes.anzahl()), -1);
+    auto& glyphen = ergebnis.bilder;
+    long long vorschub = -1; // DWIDTH of the glyph being read; -1: none
     // Where each code's glyph stands in the result; -1: not asked for.
     std::array<int, MODUL_ALLGEMEIN::ANZAHL_CODES> stelle{};
     stelle.fill(-1);
@@ -288,6 +302,9 @@ Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, in
             seite = *s;
         } else if (w[0] == "STARTCHAR") {
             code = -1;
+            vorschub = -1;
+        } else if (w[0] == "DWIDTH" && w.size() >= 2) {
+            vorschub = ganzzahl(w[1]).value_or(-1);
         } else if (w[0] == "ENCODING" && w.size() >= 2) {
             const auto e = ganzzahl(w[1]);
             if (!e) {
@@ -319,11 +336,15 @@ Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, in
             }
             bitmapZeile = 0;
         } else if (w[0] == "ENDCHAR") {
+            if (code >= 0 && vorschub >= 0 && vorschub <= std::numeric_limits<int>::max()) {
+                ergebnis.vorschuebe[static_cast<std::size_t>(stelle[static_cast<std::size_t>(code)])] =
+                    static_cast<int>(vorschub);
+            }
             bitmapZeile = -1;
             code = -1;
         }
     }
-    return glyphen;
+    return ergebnis;
 }
 
 } // namespace Export

@@ -197,8 +197,10 @@ std::string Bitmap::alsBittext() const
 {
     const auto n = static_cast<std::size_t>(anzahl_);
     std::string text(n, '0');
-    for (std::size_t i = 0; i < n; ++i) {
-        if (((woerter_[i / WORT] >> (i % WORT)) & 1U) != 0) {
+    // Only the set pixels are visited, a word's lowest first; bits beyond anzahl_ are clear.
+    for (std::size_t k = 0; k < woerter_.size(); ++k) {
+        for (std::uint64_t w = woerter_[k]; w != 0; w &= w - 1) {
+            const std::size_t i = k * WORT + static_cast<std::size_t>(std::countr_zero(w));
             text[n - 1 - i] = '1';
         }
     }

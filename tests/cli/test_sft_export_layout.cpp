@@ -294,6 +294,17 @@ TEST(SftVerifyLayout, SchriftenUndBogenDurchIhreDecoder)
                 << fall;
         }
     }
+    // BDF also holds the advance: one changed DWIDTH is named with its code.
+    const std::string bdf = ordner.datei("v.bdf");
+    ASSERT_EQ(sft({"--format", "bdf", "-o", bdf, PROJEKT}).status, 0);
+    std::string inhalt = dateiLesen(bdf);
+    const std::size_t dwidth = inhalt.find("DWIDTH 16 0", inhalt.find("ENCODING 65\n"));
+    ASSERT_NE(dwidth, std::string::npos);
+    inhalt.replace(dwidth, 11, "DWIDTH 15 0");
+    testhilfen::dateiSchreiben(bdf, inhalt);
+    const Lauf vorschub = sftVerify({"--format", "bdf", PROJEKT, bdf});
+    EXPECT_EQ(vorschub.status, 1) << vorschub.fehler;
+    EXPECT_EQ(vorschub.aus, "Code 65 ('A'): Vorschub 15 statt 16\n");
 }
 
 TEST(SftVerifyLayout, FalscheOptionenOderFalscheDatei)
