@@ -179,9 +179,10 @@ Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     const std::size_t abstand = bogen.abstand();
     bogen.bytes.assign(abstand * static_cast<std::size_t>(bogen.hoehe), 0);
 
-    std::vector<const char*> texte(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        texte[static_cast<std::size_t>(i)] = satz.SYMBOLE[static_cast<std::size_t>(optionen.codes.code(i))].data();
+    std::vector<const char*> texte;
+    texte.reserve(static_cast<std::size_t>(n));
+    for (const int code : optionen.codes.folge()) {
+        texte.push_back(satz.SYMBOLE[static_cast<std::size_t>(code)].data());
     }
     const auto b = static_cast<std::size_t>(breite);
     // Each row is drawn here and copied to its places: a scaled glyph row is `skala` rows.

@@ -316,6 +316,18 @@ bool Codes::enthaelt(int c) const
                         : c >= 0 && c < MODUL_ALLGEMEIN::ANZAHL_CODES && liste.test(static_cast<std::size_t>(c));
 }
 
+std::vector<int> Codes::folge() const
+{
+    std::vector<int> f;
+    f.reserve(static_cast<std::size_t>(std::max(anzahl(), 0)));
+    for (int c = 0; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
+        if (enthaelt(c)) {
+            f.push_back(c);
+        }
+    }
+    return f;
+}
+
 int Codes::code(int i) const
 {
     if (liste.none()) {
@@ -450,8 +462,8 @@ Status textePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes)
     if (auto ok = dimensionPruefen(satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE); !ok) {
         return ok;
     }
-    for (int i = 0; i < codes.anzahl(); ++i) {
-        if (auto ok = laengePruefen(satz, codes.code(i)); !ok) {
+    for (const int code : codes.folge()) {
+        if (auto ok = laengePruefen(satz, code); !ok) {
             return ok;
         }
     }
@@ -466,8 +478,8 @@ Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeich
     }
     std::vector<Glyphen::Bitmap> glyphen;
     glyphen.reserve(static_cast<std::size_t>(codes.anzahl()));
-    for (int i = 0; i < codes.anzahl(); ++i) {
-        glyphen.push_back(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(codes.code(i))],
+    for (const int code : codes.folge()) {
+        glyphen.push_back(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)],
                                                       satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE,
                                                       Glyphen::Regel::Export));
     }
@@ -484,14 +496,15 @@ Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichens
     }
     const auto je = static_cast<std::size_t>(bytesJeZeichen(layout, breite, hoehe));
     std::vector<std::uint8_t> bytes(je * static_cast<std::size_t>(codes.anzahl()));
-    for (int i = 0; i < codes.anzahl(); ++i) {
-        const int code = codes.code(i);
+    const auto folge = codes.folge();
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const int code = folge[i];
         if (auto ok = laengePruefen(satz, code); !ok) {
             return E::fehler(ok.meldung());
         }
         Zeilen z(breite, hoehe);
         ausText(satz.SYMBOLE[static_cast<std::size_t>(code)], z);
-        schreiben(z, layout, std::span(bytes).subspan(static_cast<std::size_t>(i) * je, je));
+        schreiben(z, layout, std::span(bytes).subspan(i * je, je));
     }
     return bytes;
 }

@@ -64,6 +64,8 @@ struct Codes {
     }
     // The i-th code written.
     [[nodiscard]] int code(int i) const;
+    // Every code written, in order: what a loop over a list wants, code(i) being a search.
+    [[nodiscard]] std::vector<int> folge() const;
     [[nodiscard]] bool enthaelt(int c) const;
     [[nodiscard]] bool luecken() const { return liste.any(); }
     friend bool operator==(const Codes&, const Codes&) = default;
