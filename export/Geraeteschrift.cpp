@@ -121,7 +121,8 @@ void BitSchreiber::bitsSchreiben(std::span<const std::uint8_t> bytes, std::size_
 
 std::optional<std::uint32_t> BitLeser::lesen(int bits)
 {
-    if (bit_ + static_cast<std::size_t>(bits) > bytes_.size() * 8) {
+    // A field wider than the value holds comes only from a broken file's header.
+    if (bits < 0 || bits > 32 || bit_ + static_cast<std::size_t>(bits) > bytes_.size() * 8) {
         return std::nullopt;
     }
     std::uint32_t wert = 0;

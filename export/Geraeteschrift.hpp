@@ -70,7 +70,7 @@ public:
         : bytes_(bytes), bit_(byteStart * 8)
     {
     }
-    // Nothing once the bytes run out.
+    // Nothing once the bytes run out, or for a field of more than 32 bits.
     [[nodiscard]] std::optional<std::uint32_t> lesen(int bits);
     [[nodiscard]] std::optional<std::int32_t> lesenMitVorzeichen(int bits);
 

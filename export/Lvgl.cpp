@@ -641,8 +641,19 @@ Ergebnis<GeraeteSchrift> cLesen(std::string_view text)
     if (!fontName || !dscName) {
         return E::fehler("keine LVGL-Schrift: lv_font_t oder lv_font_fmt_txt_dsc_t fehlt");
     }
-    const auto font = CQuelltext::datensatz("{" + std::string(*CQuelltext::initialisierer(code, *fontName)) + "}");
-    const auto dsc = CQuelltext::datensatz("{" + std::string(*CQuelltext::initialisierer(code, *dscName)) + "}");
+    const auto fontWert = CQuelltext::initialisierer(code, *fontName);
+    const auto dscWert = CQuelltext::initialisierer(code, *dscName);
+    if (!fontWert || !dscWert) {
+        return E::fehler("keine LVGL-Schrift: lv_font_t oder lv_font_fmt_txt_dsc_t ohne Initialisierer");
+    }
+    // The fields point into these texts, so they live as long as the fields are read.
+    const std::string fontText = "{" + std::string(*fontWert) + "}";
+    const std::string dscText = "{" + std::string(*dscWert) + "}";
+    const auto font = CQuelltext::datensatz(fontText);
+    const auto dsc = CQuelltext::datensatz(dscText);
+    if (!font || !dsc) {
+        return E::fehler("keine LVGL-Schrift: lv_font_t oder lv_font_fmt_txt_dsc_t unlesbar");
+    }
     const auto zahlFeld = [](const std::vector<CQuelltext::Feld>& felder, std::string_view name) {
         const auto w = CQuelltext::wert(felder, name);
         return w ? CQuelltext::zahl(*w) : std::nullopt;
@@ -789,7 +800,9 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
     roh.zeilenhoehe = ascent - descent;
     roh.unterlaenge = -descent;
 
-    const auto [cmap, cmapGroesse] = tabellen["cmap"];
+    // Plain names, not a structured binding: the lambda below takes them.
+    const std::size_t cmap = tabellen["cmap"].first;
+    const std::size_t cmapGroesse = tabellen["cmap"].second;
     const auto anzahl = *u(cmap + 8, 4);
     if (12 + static_cast<std::size_t>(anzahl) * 16 > cmapGroesse) {
         return E::fehler("die Tabelle cmap ist zu kurz für " + std::to_string(anzahl) + " Zuordnungen");
