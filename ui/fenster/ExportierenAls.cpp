@@ -385,16 +385,7 @@ bool ExportierenAls::bereichOk() const
 
 QString ExportierenAls::vorbedingung() const
 {
-    if (!bereichOk()) {
-        return QStringLiteral("Der Bereich ist leer: „von“ (%1) ist größer als „bis“ (%2). So wird nichts geschrieben.")
-            .arg(von_->value())
-            .arg(bis_->value());
-    }
-    if (!Export::istCName(name_->text().toStdString())) {
-        return QStringLiteral("Der Name muss ein C-Bezeichner sein: Buchstaben, Ziffern und _, "
-                              "vorn keine Ziffer, kein Schl\u00fcsselwort.");
-    }
-    return {};
+    return Exportoptionen::vorbedingung(von_->value(), bis_->value(), name_->text());
 }
 
 void ExportierenAls::ordnerWaehlen()
@@ -442,10 +433,7 @@ void ExportierenAls::flashZeigen(const Export::Ausgabe& ausgabe)
         auto* name = new QTableWidgetItem(text(z.titel));
         auto* bytes = new QTableWidgetItem(z.bytes ? QString::number(*z.bytes) : QStringLiteral("–"));
         bytes->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // A font source (BDF) holds nothing the device reads as it stands.
-        auto* anmerkung = new QTableWidgetItem(!z.bytes        ? text(z.grund)
-                                               : *z.bytes == 0 ? QStringLiteral("Quelle für ein Umsetzwerkzeug")
-                                                               : QString());
+        auto* anmerkung = new QTableWidgetItem(Exportoptionen::flashAnmerkung(z));
         anmerkung->setToolTip(anmerkung->text());
         // The format the dialog writes stands out; its refusal is the dialog's hint.
         QFont schrift = name->font();

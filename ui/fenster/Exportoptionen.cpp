@@ -39,4 +39,26 @@ QString vergleichText(const Export::Ausgabe& ausgabe, const Vergleich& v)
                             : QStringLiteral("Die Datei zeichnet das Zeichen im Raster.");
 }
 
+QString vorbedingung(int von, int bis, const QString& name)
+{
+    if (von > bis) {
+        return QStringLiteral("Der Bereich ist leer: „von“ (%1) ist größer als „bis“ (%2). So wird nichts geschrieben.")
+            .arg(von)
+            .arg(bis);
+    }
+    if (!Export::istCName(name.toStdString())) {
+        return QStringLiteral("Der Name muss ein C-Bezeichner sein: Buchstaben, Ziffern und _, "
+                              "vorn keine Ziffer, kein Schlüsselwort.");
+    }
+    return {};
+}
+
+QString flashAnmerkung(const Export::Flashzeile& zeile)
+{
+    if (!zeile.bytes) {
+        return QString::fromStdString(zeile.grund);
+    }
+    return *zeile.bytes == 0 ? QStringLiteral("Quelle für ein Umsetzwerkzeug") : QString();
+}
+
 } // namespace Exportoptionen

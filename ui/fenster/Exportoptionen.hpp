@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/Flashbedarf.hpp"
 #include "export/Formate.hpp"
 
 #include <QString>
@@ -31,5 +32,13 @@ struct Vergleich {
 // One sentence for the user: the file draws the glyph on the grid, the stored one, another
 // picture, or leaves the code out (and why).
 [[nodiscard]] QString vergleichText(const Export::Ausgabe& ausgabe, const Vergleich& v);
+
+// Why nothing can be written, before any writer is asked: a range from above to below, a
+// name no C compiler takes (it names the file too). Empty when both are fine.
+[[nodiscard]] QString vorbedingung(int von, int bis, const QString& name);
+
+// The flash table's remark on a format: why it refuses the set, or that a font source
+// holds nothing the device reads as it stands.
+[[nodiscard]] QString flashAnmerkung(const Export::Flashzeile& zeile);
 
 } // namespace Exportoptionen
