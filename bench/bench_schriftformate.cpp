@@ -24,11 +24,12 @@ namespace {
 }
 
 // Glyphs as a font draws them: a few strokes each, most pixels clear.
-[[nodiscard]] MODUL_ALLGEMEIN::Zeichensatz strichSatz()
+[[nodiscard]] MODUL_ALLGEMEIN::Zeichensatz strichSatz(int breite = 16, int hoehe = 24)
 {
     MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {static_cast<std::int16_t>(breite), static_cast<std::int16_t>(hoehe)};
     for (int c = 0; c < 256; ++c) {
-        Glyphen::Bitmap b(16, 24);
+        Glyphen::Bitmap b(breite, hoehe);
         for (int i = 3; i < 20; ++i) {
             b.setzen(i, 2 + c % 11, true);                // a stem
             b.setzen(4 + (c / 16) % 15, i % 16, c % 3 != 0); // a bar
@@ -40,13 +41,9 @@ namespace {
     return satz;
 }
 
-void BM_Schreiben(benchmark::State& state)
+// Writes the file again and again; the counter is its size.
+void messen(benchmark::State& state, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Export::Ausgabe& a)
 {
-    const auto satz = state.range(1) != 0 ? strichSatz() : zufallsSatz();
-    Export::Ausgabe a;
-    a.format = static_cast<Export::Format>(state.range(0));
-    a.quelle = "bench.sft";
-    state.SetLabel(std::string(Export::name(a.format)) + (state.range(1) != 0 ? " Striche" : " Zufall"));
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto text = Export::ausgabeText(satz, a);
@@ -55,11 +52,38 @@ void BM_Schreiben(benchmark::State& state)
     }
     state.counters["Bytes"] = static_cast<double>(bytes);
 }
+
+void BM_Schreiben(benchmark::State& state)
+{
+    const auto satz = state.range(1) != 0 ? strichSatz() : zufallsSatz();
+    Export::Ausgabe a;
+    a.format = static_cast<Export::Format>(state.range(0));
+    a.quelle = "bench.sft";
+    state.SetLabel(std::string(Export::name(a.format)) + (state.range(1) != 0 ? " Striche" : " Zufall"));
+    messen(state, satz, a);
+}
 // Second argument 0: random pixels, the worst case for compression and branches; 1: strokes.
 BENCHMARK(BM_Schreiben)
     ->ArgsProduct({{static_cast<int>(Export::Format::Bdf), static_cast<int>(Export::Format::Psf),
                     static_cast<int>(Export::Format::Png)},
                    {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// The PNG sheet of strokes where it has more to do: scale 4 (16 times the pixels), the grid
+// (2 bits a pixel), glyphs of 32 x 16.
+void BM_PngBogen(benchmark::State& state)
+{
+    const bool breit = state.range(2) != 0;
+    const auto satz = breit ? strichSatz(32, 16) : strichSatz();
+    Export::Ausgabe a;
+    a.format = Export::Format::Png;
+    a.quelle = "bench.sft";
+    a.skala = static_cast<int>(state.range(0));
+    a.gitter = state.range(1) != 0;
+    state.SetLabel(std::string(breit ? "32x16" : "16x24") + " Maßstab " + std::to_string(a.skala) +
+                   (a.gitter ? " Gitter" : ""));
+    messen(state, satz, a);
+}
+BENCHMARK(BM_PngBogen)->ArgsProduct({{1, 4}, {0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "check/LayoutVerify.hpp"
 
 #include "check/Pruefung.hpp"
+#include "export/Bdf.hpp"
+#include "glyphs/Glyphbox.hpp"
 
 #include <cstdio>
+#include <optional>
 
 namespace Verify {
 namespace {
@@ -25,7 +28,84 @@ namespace {
     return s;
 }
 
+// The first row where two pictures of a code differ, and how many do; nothing when they
+// agree.
+[[nodiscard]] std::optional<LayoutAbweichung> bildAbweichung(int code, const Glyphen::Bitmap& soll,
+                                                             const Glyphen::Bitmap& ist)
+{
+    if (soll == ist) {
+        return std::nullopt;
+    }
+    LayoutAbweichung a;
+    a.code = code;
+    a.zeile = -1;
+    for (int z = 0; z < soll.hoehe(); ++z) {
+        std::string sollZeile = zeilenBild(soll, z);
+        std::string istZeile = zeilenBild(ist, z);
+        if (sollZeile == istZeile) {
+            continue;
+        }
+        ++a.zeilenAnders;
+        if (a.zeile < 0) {
+            a.zeile = z;
+            a.erwartet = std::move(sollZeile);
+            a.gefunden = std::move(istZeile);
+        }
+    }
+    return a;
+}
+
 } // namespace
+
+Ergebnis<std::vector<LayoutAbweichung>> bilderVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                          std::string_view datei, const Export::Ausgabe& ausgabe)
+{
+    using E = Ergebnis<std::vector<LayoutAbweichung>>;
+    auto erwartet = Export::glyphenLesen(satz, ausgabe.codes);
+    if (!erwartet) {
+        return E::fehler("das Projekt l\xC3\xA4sst sich nicht exportieren: " + erwartet.meldung());
+    }
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
+    const auto folge = ausgabe.codes.folge();
+    if (ausgabe.format == Export::Format::Bdf && !ausgabe.leereBehalten) {
+        const std::string vorbelegt = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+        for (std::size_t i = 0; i < folge.size(); ++i) {
+            if (satz.SYMBOLE[static_cast<std::size_t>(folge[i])] == vorbelegt) {
+                (*erwartet)[i] = Glyphen::Bitmap(breite, hoehe);
+            }
+        }
+    }
+    const bool bdf = ausgabe.format == Export::Format::Bdf;
+    auto bdfGlyphen = bdf ? Export::bdfLesen(datei, breite, hoehe, ausgabe.codes) : Export::BdfGlyphen{};
+    const auto gefunden = bdf ? (bdfGlyphen ? Ergebnis<std::vector<Glyphen::Bitmap>>(bdfGlyphen->bilder)
+                                            : Ergebnis<std::vector<Glyphen::Bitmap>>::fehler(bdfGlyphen.meldung()))
+                              : Export::decodieren(ausgabe.format, datei, ausgabe, breite, hoehe);
+    if (!gefunden) {
+        return E::fehler("keine Ausgabe im Format " + std::string(Export::name(ausgabe.format)) + ": " +
+                         gefunden.meldung());
+    }
+    if (gefunden->size() != erwartet->size()) {
+        return E::fehler(std::to_string(gefunden->size()) + " Zeichen statt " + std::to_string(erwartet->size()) +
+                         "; passen --codes und die Optionen zur Ausgabe?");
+    }
+    std::vector<LayoutAbweichung> abweichungen;
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        if (auto a = bildAbweichung(folge[i], (*erwartet)[i], (*gefunden)[i])) {
+            abweichungen.push_back(std::move(*a));
+            continue;
+        }
+        const int soll = Glyphen::vorschub(satz, folge[i]);
+        const int ist = bdf ? bdfGlyphen->vorschuebe[i] : soll;
+        if (ist >= 0 && ist != soll) {
+            LayoutAbweichung a;
+            a.code = folge[i];
+            a.vorschub = "Vorschub " + std::to_string(ist) + " statt " + std::to_string(soll);
+            abweichungen.push_back(std::move(a));
+        }
+    }
+    return abweichungen;
+}
 
 Ergebnis<std::vector<LayoutAbweichung>> layoutVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
                                                           std::string_view datei, const LayoutPruefling& pruefling)
@@ -70,23 +150,7 @@ Ergebnis<std::vector<LayoutAbweichung>> layoutVergleichen(const MODUL_ALLGEMEIN:
             }
             continue;
         }
-        LayoutAbweichung a;
-        a.code = pruefling.codes.code(static_cast<int>(i));
-        a.zeile = -1;
-        for (int z = 0; z < soll.hoehe(); ++z) {
-            std::string sollZeile = zeilenBild(soll, z);
-            std::string istZeile = zeilenBild(ist, z);
-            if (sollZeile == istZeile) {
-                continue;
-            }
-            ++a.zeilenAnders;
-            if (a.zeile < 0) {
-                a.zeile = z;
-                a.erwartet = std::move(sollZeile);
-                a.gefunden = std::move(istZeile);
-            }
-        }
-        abweichungen.push_back(std::move(a));
+        abweichungen.push_back(*bildAbweichung(pruefling.codes.code(static_cast<int>(i)), soll, ist));
     }
     return abweichungen;
 }
@@ -98,7 +162,9 @@ std::vector<std::string> layoutZeilen(const std::vector<LayoutAbweichung>& abwei
     });
     // A finding of unused bits names its byte, not a row of pixels.
     for (std::size_t i = 0; i < aus.size() && i < abweichungen.size(); ++i) {
-        if (!abweichungen[i].ungenutzt.empty()) {
+        if (!abweichungen[i].vorschub.empty()) {
+            aus[i] = "Code " + Pruefung::codeName(abweichungen[i].code) + ": " + abweichungen[i].vorschub;
+        } else if (!abweichungen[i].ungenutzt.empty()) {
             aus[i] = "Code " + Pruefung::codeName(abweichungen[i].code) + ": ungenutzte Bits gesetzt: " +
                      abweichungen[i].ungenutzt;
         }

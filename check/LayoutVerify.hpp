@@ -25,6 +25,8 @@ struct LayoutAbweichung {
     // Pixels agree, but a byte has bits set beyond the picture (the rest of a last byte):
     // where, in words ("Byte 7: Zeile 3, Spalten 0-4"), and its value found and written.
     std::string ungenutzt{};
+    // Pixels agree, but the pen's advance differs: "Vorschub 9 statt 12".
+    std::string vorschub{};
 };
 
 struct LayoutPruefling {
@@ -39,6 +41,13 @@ struct LayoutPruefling {
 // is a message.
 [[nodiscard]] Ergebnis<std::vector<LayoutAbweichung>>
 layoutVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datei, const LayoutPruefling& pruefling);
+
+// The same for the formats with a structure of their own (BDF, PSF, PNG sheet): the file
+// through the format's decoder, picture by picture. A BDF file without `leereBehalten`
+// leaves empty and preset glyphs out, so there they are expected empty; the advance of
+// each glyph it holds is compared too.
+[[nodiscard]] Ergebnis<std::vector<LayoutAbweichung>>
+bilderVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datei, const Export::Ausgabe& ausgabe);
 
 // One line per code, at most MAX_ZEILEN, then one saying how many more.
 [[nodiscard]] std::vector<std::string> layoutZeilen(const std::vector<LayoutAbweichung>& abweichungen);

@@ -78,7 +78,10 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
             return;
         }
         if (pruefling) {
-            const auto abweichungen = Verify::layoutVergleichen(*satz, *text, *pruefling);
+            // A console font or a sheet has a structure of its own: read back by its decoder.
+            const auto abweichungen = Export::formatEintrag(pruefling->format).folgtLayout
+                                          ? Verify::layoutVergleichen(*satz, *text, *pruefling)
+                                          : Verify::bilderVergleichen(*satz, *text, *ausgabe);
             if (!abweichungen) {
                 return fehler(FEHLER, *tabelle + ": " + abweichungen.meldung());
             }

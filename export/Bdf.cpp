@@ -1,6 +1,7 @@
 #include "export/Bdf.hpp"
 
 #include "export/Modul_ZAHLEN.hpp"
+#include "export/Zahltext.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Glyphbox.hpp"
 #include "glyphs/ZahlLesen.hpp"
@@ -8,7 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdio>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace Export {
@@ -30,19 +32,12 @@ constexpr int AUFLOESUNG = 72;
     return s.empty() ? "Zeichensatz" : s;
 }
 
-void zahl(std::string& s, long long w)
-{
-    std::array<char, 24> puffer{};
-    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), w);
-    s.append(puffer.data(), ende);
-}
-
 void zeile(std::string& s, std::string_view schluessel, std::initializer_list<long long> werte)
 {
     s.append(schluessel);
     for (const long long w : werte) {
         s.push_back(' ');
-        zahl(s, w);
+        Zahltext::dezimal(s, w);
     }
     s.push_back('\n');
 }
@@ -50,6 +45,25 @@ void zeile(std::string& s, std::string_view schluessel, std::initializer_list<lo
 void textEigenschaft(std::string& s, std::string_view schluessel, std::string_view wert)
 {
     s.append(schluessel).append(" \"").append(wert).append("\"\n");
+}
+
+// One row of a glyph's box in hex, the leftmost pixel in the first byte's top bit, padded
+// with clear bits to whole bytes. Taken 64 pixels at a time, which keeps the bytes whole.
+void hexZeile(std::string& s, const Glyphen::Bitmap& bild, int zeile, int x, int w)
+{
+    // Gathered in a buffer and appended once: a set's rows are most of the file.
+    std::array<char, 2 * Glyphen::MAX_PIXEL / 8 + 4> puffer; // filled before it is read
+    std::size_t n = 0;
+    for (int ab = 0; ab < w; ab += 64) {
+        const int anzahl = std::min(64, w - ab);
+        const int bytes = (anzahl + 7) / 8;
+        const std::uint64_t wert = bild.zeilenStueck(zeile, x + ab, anzahl) << (8 * bytes - anzahl);
+        for (int k = 2 * bytes - 1; k >= 0; --k) {
+            puffer[n++] = Modul_ZAHLEN::HEX_ZIFFERN[(wert >> (4 * k)) & 0x0FU];
+        }
+    }
+    puffer[n++] = '\n';
+    s.append(puffer.data(), n);
 }
 
 struct Glyph {
@@ -103,8 +117,10 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
     const std::string vorbelegt = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
     std::vector<Glyph> glyphen;
     glyphen.reserve(bilder->size());
-    for (int c = optionen.codes.erster; c <= optionen.codes.letzter; ++c) {
-        const auto& bild = (*bilder)[static_cast<std::size_t>(c - optionen.codes.erster)];
+    const auto folge = optionen.codes.folge();
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const int c = folge[i];
+        const auto& bild = (*bilder)[i];
         const bool leer = bild.leer() || satz.SYMBOLE[static_cast<std::size_t>(c)] == vorbelegt;
         if (leer && !optionen.leereBehalten) {
             continue;
@@ -143,12 +159,12 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
     s.reserve(1024 + glyphen.size() * (120 + static_cast<std::size_t>(hoehe) * 8));
     s.append("STARTFONT 2.1\n");
     s.append("FONT -Zeichensatz-").append(xlfdName).append("-Medium-R-Normal--");
-    zahl(s, hoehe);
+    Zahltext::dezimal(s, hoehe);
     s.push_back('-');
-    zahl(s, 10LL * hoehe);
+    Zahltext::dezimal(s, 10LL * hoehe);
     s.append("-72-72-").push_back(abstand);
     s.push_back('-');
-    zahl(s, mittel);
+    Zahltext::dezimal(s, mittel);
     s.append("-ISO10646-1\n");
     zeile(s, "SIZE", {hoehe, AUFLOESUNG, AUFLOESUNG});
     zeile(s, "FONTBOUNDINGBOX", {x1 - x0, y1 - y0, x0, y0});
@@ -179,13 +195,12 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
         const auto zeichen = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(g.code));
         s.append("STARTCHAR ");
         if (zeichen) {
-            char puffer[16];
-            std::snprintf(puffer, sizeof puffer, "U+%04X\n", static_cast<unsigned>(*zeichen));
-            s.append(puffer);
+            Zahltext::unicode(s, static_cast<std::uint32_t>(*zeichen));
+            s.push_back('\n');
             zeile(s, "ENCODING", {static_cast<long long>(*zeichen)});
         } else {
             s.append("code");
-            zahl(s, g.code);
+            Zahltext::dezimal(s, g.code);
             s.push_back('\n');
             zeile(s, "ENCODING", {-1, g.code});
         }
@@ -194,22 +209,8 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
         zeile(s, "DWIDTH", {g.box.vorschub, 0});
         zeile(s, "BBX", {g.box.w, g.box.h, g.box.links, g.box.unterkante});
         s.append("BITMAP\n");
-        const int bytes = (g.box.w + 7) / 8;
-        // The bit text holds the rows bottom up, each row's pixels from the left: a box row
-        // is one run of characters.
-        const std::string& text = satz.SYMBOLE[static_cast<std::size_t>(g.code)];
         for (int r = 0; r < g.box.h; ++r) {
-            const char* zeichen = text.data() + static_cast<std::ptrdiff_t>(hoehe - 1 - g.box.y - r) * breite + g.box.x;
-            for (int b = 0; b < bytes; ++b) {
-                unsigned wert = 0;
-                for (int k = 0; k < 8 && b * 8 + k < g.box.w; ++k) {
-                    // Without a branch: a drawn glyph's pixels defeat the branch predictor.
-                    wert |= static_cast<unsigned>(zeichen[b * 8 + k] == '1') << (7 - k);
-                }
-                s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[wert >> 4U]);
-                s.push_back(Modul_ZAHLEN::HEX_ZIFFERN[wert & 0x0FU]);
-            }
-            s.push_back('\n');
+            hexZeile(s, g.bild, g.box.y + r, g.box.x, g.box.w);
         }
         s.append("ENDCHAR\n");
     }
@@ -219,11 +220,33 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
 
 Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, int breite, int hoehe, Codes codes)
 {
-    using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
+    auto g = bdfLesen(inhalt, breite, hoehe, codes);
+    if (!g) {
+        return Ergebnis<std::vector<Glyphen::Bitmap>>::fehler(g.meldung());
+    }
+    return std::move(g->bilder);
+}
+
+Ergebnis<BdfGlyphen> bdfLesen(std::string_view inhalt, int breite, int hoehe, Codes codes)
+{
+    using E = Ergebnis<BdfGlyphen>;
     if (!inhalt.starts_with("STARTFONT")) {
         return E::fehler("keine BDF-Datei (STARTFONT fehlt)");
     }
-    std::vector<Glyphen::Bitmap> glyphen(static_cast<std::size_t>(codes.anzahl()), Glyphen::Bitmap(breite, hoehe));
+    BdfGlyphen ergebnis;
+    ergebnis.bilder.assign(static_cast<std::size_t>(codes.anzahl()), Glyphen::Bitmap(breite, hoehe));
+    ergebnis.vorschuebe.assign(static_cast<std::size_t>(codes.anzahl()), -1);
+    auto& glyphen = ergebnis.bilder;
+    long long vorschub = -1; // DWIDTH of the glyph being read; -1: none
+    // Where each code's glyph stands in the result; -1: not asked for.
+    std::array<int, MODUL_ALLGEMEIN::ANZAHL_CODES> stelle{};
+    stelle.fill(-1);
+    {
+        int i = 0;
+        for (const int c : codes.folge()) {
+            stelle[static_cast<std::size_t>(c)] = i++;
+        }
+    }
     Glyphen::Codeseite seite = Glyphen::STANDARD_CODESEITE;
     std::optional<long long> aufstieg;
     int code = -1; // of the glyph being read; -1: none of `codes`
@@ -259,7 +282,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, in
                     const long long r = *aufstieg - (by + bh) + bitmapZeile;
                     const long long c = bx + spalte;
                     if (r >= 0 && r < hoehe && c >= 0 && c < breite) {
-                        glyphen[static_cast<std::size_t>(code - codes.erster)].setzen(static_cast<int>(r),
+                        glyphen[static_cast<std::size_t>(stelle[static_cast<std::size_t>(code)])].setzen(static_cast<int>(r),
                                                                                        static_cast<int>(c), true);
                     }
                 }
@@ -279,6 +302,9 @@ Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, in
             seite = *s;
         } else if (w[0] == "STARTCHAR") {
             code = -1;
+            vorschub = -1;
+        } else if (w[0] == "DWIDTH" && w.size() >= 2) {
+            vorschub = ganzzahl(w[1]).value_or(-1);
         } else if (w[0] == "ENCODING" && w.size() >= 2) {
             const auto e = ganzzahl(w[1]);
             if (!e) {
@@ -292,7 +318,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, in
                     c = *b;
                 }
             }
-            if (c && *c >= codes.erster && *c <= codes.letzter) {
+            if (c && *c >= 0 && *c < MODUL_ALLGEMEIN::ANZAHL_CODES && stelle[static_cast<std::size_t>(*c)] >= 0) {
                 code = static_cast<int>(*c);
             }
         } else if (w[0] == "BBX" && w.size() == 5) {
@@ -310,11 +336,15 @@ Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, in
             }
             bitmapZeile = 0;
         } else if (w[0] == "ENDCHAR") {
+            if (code >= 0 && vorschub >= 0 && vorschub <= std::numeric_limits<int>::max()) {
+                ergebnis.vorschuebe[static_cast<std::size_t>(stelle[static_cast<std::size_t>(code)])] =
+                    static_cast<int>(vorschub);
+            }
             bitmapZeile = -1;
             code = -1;
         }
     }
-    return glyphen;
+    return ergebnis;
 }
 
 } // namespace Export

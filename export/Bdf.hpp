@@ -32,4 +32,12 @@ struct BdfOptionen {
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, int breite, int hoehe,
                                                                    Codes codes);
 
+// The same with each glyph's advance (DWIDTH), which verify compares too; -1 where the
+// file has no such glyph or no DWIDTH.
+struct BdfGlyphen {
+    std::vector<Glyphen::Bitmap> bilder;
+    std::vector<int> vorschuebe;
+};
+[[nodiscard]] Ergebnis<BdfGlyphen> bdfLesen(std::string_view inhalt, int breite, int hoehe, Codes codes);
+
 } // namespace Export

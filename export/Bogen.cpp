@@ -1,6 +1,8 @@
 #include "export/Bogen.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string>
 
 namespace Export {
@@ -23,11 +25,131 @@ namespace {
     return static_cast<int>(rest / je);
 }
 
+// A bit for each of eight characters of a bit text (the first in the byte's highest bit), set
+// where the character is '1': the bytes that are '1' become zero, the others get their high
+// bit set without a carry between bytes, and one multiplication gathers the high bits.
+[[nodiscard]] unsigned einsenVonAcht(const char* text)
+{
+    std::uint64_t w = 0;
+    std::memcpy(&w, text, 8);
+    if constexpr (std::endian::native == std::endian::big) {
+        w = __builtin_bswap64(w);
+    }
+    constexpr std::uint64_t NIEDRIG = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t t = w ^ 0x3131313131313131ULL;
+    const std::uint64_t nichtNull = ((t & NIEDRIG) + NIEDRIG) | t;
+    const std::uint64_t hoch = ~nichtNull & 0x8080808080808080ULL;
+    return static_cast<unsigned>(((hoch >> 7) * 0x8040201008040201ULL) >> 56);
+}
+
+// `n` pixels of one index, packed `bits` a pixel into the low n * bits bits (at most 56).
+[[nodiscard]] std::uint64_t muster(std::uint8_t index, int n, int bits)
+{
+    const std::uint64_t wiederholt = bits == 1 ? (index != 0 ? ~0ULL : 0ULL) : index * 0x5555555555555555ULL;
+    return wiederholt & ((1ULL << (n * bits)) - 1);
+}
+
+// Appends pixels to a packed row, the first in the highest bits of a byte. The bits gather in
+// a word and go out eight bytes at a time, so the row needs 8 bytes of room beyond its end.
+class Bitschreiber {
+public:
+    Bitschreiber(std::uint8_t* ziel, int bits) : ziel_(ziel), bits_(bits) {}
+
+    // n pixels of one index.
+    void lauf(std::uint8_t index, int n)
+    {
+        const int jeGriff = 48 / bits_;
+        for (; n > 0; n -= jeGriff) {
+            const int k = std::min(n, jeGriff);
+            bitsSchreiben(muster(index, k, bits_), k * bits_);
+        }
+    }
+
+    // n <= 56 bits, the highest first.
+    void bitsSchreiben(std::uint64_t wert, int n)
+    {
+        if (anzahl_ + n > 64) {
+            speichern();
+            ziel_ += anzahl_ / 8;
+            anzahl_ %= 8;
+        }
+        puffer_ = (puffer_ << n) | wert;
+        anzahl_ += n;
+    }
+
+    // Writes what is left, the last byte padded with zero bits.
+    void ende()
+    {
+        if (anzahl_ > 0) {
+            speichern();
+            ziel_ += (anzahl_ + 7) / 8;
+            anzahl_ = 0;
+        }
+    }
+
+private:
+    // The gathered bits at ziel_, as eight bytes with the first bit highest.
+    void speichern()
+    {
+        std::uint64_t w = puffer_ << (64 - anzahl_);
+        if constexpr (std::endian::native == std::endian::little) {
+            w = __builtin_bswap64(w);
+        }
+        std::memcpy(ziel_, &w, 8);
+    }
+
+    std::uint8_t* ziel_;
+    int bits_;
+    std::uint64_t puffer_ = 0;
+    int anzahl_ = 0; // bits in puffer_ not yet written
+};
+
+// Draws glyph rows from their bit texts: "1" black, anything else white, each pixel `skala`
+// pixels wide. Where eight glyph pixels make at most 56 bits, they go out together, looked up
+// by the byte of their '1's.
+class Glyphzeilen {
+public:
+    Glyphzeilen(int skala, int bits) : skala_(skala), jePixel_(skala * bits)
+    {
+        if (jePixel_ * 8 > 56) {
+            return;
+        }
+        const std::uint64_t weiss = muster(BOGEN_INDEX_WEISS, skala, bits);
+        const std::uint64_t schwarz = muster(BOGEN_INDEX_SCHWARZ, skala, bits);
+        for (unsigned m = 0; m < achter_.size(); ++m) {
+            for (unsigned bit = 8; bit-- > 0;) {
+                achter_[m] = (achter_[m] << jePixel_) | (((m >> bit) & 1U) != 0 ? schwarz : weiss);
+            }
+        }
+        mitTabelle_ = true;
+    }
+
+    void schreiben(Bitschreiber& schreiber, const char* text, int n) const
+    {
+        int x = 0;
+        if (mitTabelle_) {
+            for (; x + 8 <= n; x += 8) {
+                schreiber.bitsSchreiben(achter_[einsenVonAcht(text + x)], 8 * jePixel_);
+            }
+        }
+        for (; x < n; ++x) {
+            schreiber.lauf(text[x] == '1' ? BOGEN_INDEX_SCHWARZ : BOGEN_INDEX_WEISS, skala_);
+        }
+    }
+
+private:
+    int skala_;
+    int jePixel_;
+    bool mitTabelle_ = false;
+    std::array<std::uint64_t, 256> achter_{};
+};
+
 } // namespace
 
-Ergebnis<Graubild> bogenZeichnen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen)
+Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen,
+                                std::size_t vorspann)
 {
-    using E = Ergebnis<Graubild>;
+    using E = Ergebnis<Packbogen>;
     if (optionen.spalten < 1 || optionen.spalten > MODUL_ALLGEMEIN::ANZAHL_CODES) {
         return E::fehler("Spalten müssen zwischen 1 und 256 liegen, nicht " + std::to_string(optionen.spalten));
     }
@@ -35,39 +157,85 @@ Ergebnis<Graubild> bogenZeichnen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const
         return E::fehler("der Maßstab muss zwischen 1 und " + std::to_string(BOGEN_MAX_SKALA) + " liegen, nicht " +
                          std::to_string(optionen.skala));
     }
-    const auto glyphen = glyphenLesen(satz, optionen.codes);
-    if (!glyphen) {
-        return E::fehler(glyphen.meldung());
+    if (auto ok = textePruefen(satz, optionen.codes); !ok) {
+        return E::fehler(ok.meldung());
     }
     const int breite = satz.DIMENSION2.BREITE;
     const int hoehe = satz.DIMENSION2.HOEHE;
+    const int skala = optionen.skala;
     const int n = optionen.codes.anzahl();
     const int spalten = std::min(optionen.spalten, n);
-    const Bogenraster raster{spalten, (n + spalten - 1) / spalten, breite * optionen.skala, hoehe * optionen.skala,
-                             optionen.gitter};
+    const Bogenraster raster{spalten, (n + spalten - 1) / spalten, breite * skala, hoehe * skala, optionen.gitter};
     if (static_cast<long long>(raster.bildBreite()) * raster.bildHoehe() > BOGEN_MAX_PIXEL) {
         return E::fehler("der Bogen hätte " + groesse(raster.bildBreite(), raster.bildHoehe()) +
                          " Pixel; das ist zu groß");
     }
-    Graubild bild{raster.bildBreite(), raster.bildHoehe(), {}};
-    bild.pixel.assign(static_cast<std::size_t>(bild.breite) * static_cast<std::size_t>(bild.hoehe),
-                      optionen.gitter ? BOGEN_GITTER : BOGEN_WEISS);
-    const auto b = static_cast<std::size_t>(bild.breite);
-    for (int z = 0; z < raster.spalten * raster.zeilen; ++z) {
-        const int x0 = raster.x(z);
-        const int y0 = raster.y(z);
-        for (int zeile = 0; zeile < raster.zelleHoehe; ++zeile) {
-            std::uint8_t* p = bild.pixel.data() + static_cast<std::size_t>(y0 + zeile) * b + static_cast<std::size_t>(x0);
-            if (z >= n) {
-                std::fill(p, p + raster.zelleBreite, BOGEN_WEISS);
-                continue;
+    Packbogen bogen;
+    bogen.breite = raster.bildBreite();
+    bogen.hoehe = raster.bildHoehe();
+    bogen.bits = optionen.gitter ? 2 : 1;
+    bogen.vorspann = vorspann;
+    bogen.zeilenBytes = (static_cast<std::size_t>(bogen.breite) * static_cast<std::size_t>(bogen.bits) + 7) / 8;
+    const std::size_t abstand = bogen.abstand();
+    bogen.bytes.assign(abstand * static_cast<std::size_t>(bogen.hoehe), 0);
+
+    std::vector<const char*> texte;
+    texte.reserve(static_cast<std::size_t>(n));
+    for (const int code : optionen.codes.folge()) {
+        texte.push_back(satz.SYMBOLE[static_cast<std::size_t>(code)].data());
+    }
+    const auto b = static_cast<std::size_t>(breite);
+    // Each row is drawn here and copied to its places: a scaled glyph row is `skala` rows.
+    std::vector<std::uint8_t> zeilenPuffer(bogen.zeilenBytes + 8);
+    const Glyphzeilen glyphzeilen(skala, bogen.bits);
+    const auto setzen = [&](int y) {
+        std::memcpy(bogen.bytes.data() + static_cast<std::size_t>(y) * abstand + vorspann, zeilenPuffer.data(),
+                    bogen.zeilenBytes);
+    };
+    for (int zeile = 0; zeile < raster.zeilen; ++zeile) {
+        const int erste = zeile * raster.spalten;
+        const int y0 = raster.y(erste);
+        for (int r = 0; r < hoehe; ++r) {
+            Bitschreiber schreiber(zeilenPuffer.data(), bogen.bits);
+            for (int spalte = 0; spalte < raster.spalten; ++spalte) {
+                if (spalte > 0 && optionen.gitter) {
+                    schreiber.lauf(BOGEN_INDEX_GITTER, 1);
+                }
+                const int z = erste + spalte;
+                if (z >= n) {
+                    schreiber.lauf(BOGEN_INDEX_WEISS, raster.zelleBreite);
+                    continue;
+                }
+                // The bit text holds the bottom row first, each row from the left.
+                const char* text = texte[static_cast<std::size_t>(z)] + static_cast<std::size_t>(hoehe - 1 - r) * b;
+                glyphzeilen.schreiben(schreiber, text, breite);
             }
-            const Glyphen::Bitmap& g = (*glyphen)[static_cast<std::size_t>(z)];
-            const int r = zeile / optionen.skala;
-            for (int spalte = 0; spalte < breite; ++spalte) {
-                const std::uint8_t w = g.pixel(r, spalte) ? BOGEN_SCHWARZ : BOGEN_WEISS;
-                std::fill(p + spalte * optionen.skala, p + (spalte + 1) * optionen.skala, w);
+            schreiber.ende();
+            for (int k = 0; k < skala; ++k) {
+                setzen(y0 + r * skala + k);
             }
+        }
+        if (optionen.gitter && zeile + 1 < raster.zeilen) {
+            Bitschreiber schreiber(zeilenPuffer.data(), bogen.bits);
+            schreiber.lauf(BOGEN_INDEX_GITTER, bogen.breite);
+            schreiber.ende();
+            setzen(y0 + raster.zelleHoehe);
+        }
+    }
+    return bogen;
+}
+
+Ergebnis<Graubild> bogenZeichnen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen)
+{
+    const auto bogen = bogenPacken(satz, optionen);
+    if (!bogen) {
+        return Ergebnis<Graubild>::fehler(bogen.meldung());
+    }
+    Graubild bild{bogen->breite, bogen->hoehe, {}};
+    bild.pixel.reserve(static_cast<std::size_t>(bild.breite) * static_cast<std::size_t>(bild.hoehe));
+    for (int y = 0; y < bild.hoehe; ++y) {
+        for (int x = 0; x < bild.breite; ++x) {
+            bild.pixel.push_back(BOGEN_FARBEN[bogen->index(x, y)]);
         }
     }
     return bild;

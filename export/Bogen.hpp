@@ -5,13 +5,15 @@
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 // A sheet of glyphs as one picture: cells in code order row by row, black on white, each
-// glyph pixel a square of `skala` pixels, optionally a 1-pixel line between cells. Only the
-// geometry lives here; turning the picture into PNG is the command line's business.
+// glyph pixel a square of `skala` pixels, optionally a 1-pixel line between cells. The
+// geometry and the drawing live here; export/Png.hpp turns the packed picture into a file.
 namespace Export {
 
 // 8 bits a pixel, 0 black to 255 white, row by row from the top.
@@ -56,8 +58,40 @@ struct Bogenraster {
     [[nodiscard]] int bildHoehe() const { return zeilen * zelleHoehe + (gitter ? zeilen - 1 : 0); }
 };
 
-// The sheet of the codes' glyphs; the last row is filled with white cells. Refuses columns
-// below 1, a scale outside 1..64, a sheet beyond BOGEN_MAX_PIXEL and a glyph of the wrong length.
+// The pixels of a packed sheet by index: without a grid 1 bit a pixel, which a picture file
+// stores as grey of depth 1 (0 black, 1 white); with one 2 bits into this palette.
+inline constexpr std::uint8_t BOGEN_INDEX_SCHWARZ = 0;
+inline constexpr std::uint8_t BOGEN_INDEX_WEISS = 1;
+inline constexpr std::uint8_t BOGEN_INDEX_GITTER = 2;
+inline constexpr std::array<std::uint8_t, 3> BOGEN_FARBEN = {BOGEN_SCHWARZ, BOGEN_WEISS, BOGEN_GITTER};
+
+// A sheet as a picture file holds its rows: `bits` a pixel, the leftmost pixel in the highest
+// bits of a byte, each row padded with zero bits to whole bytes and preceded by `vorspann`
+// zero bytes (the filter byte of a PNG row), so a writer compresses the rows as they stand.
+struct Packbogen {
+    int breite = 0;
+    int hoehe = 0;
+    int bits = 1;
+    std::size_t vorspann = 0;
+    std::size_t zeilenBytes = 0; // of one row's pixels
+    std::vector<std::uint8_t> bytes; // hoehe rows of vorspann + zeilenBytes
+
+    [[nodiscard]] std::size_t abstand() const { return vorspann + zeilenBytes; }
+    [[nodiscard]] std::uint8_t index(int x, int y) const
+    {
+        const std::size_t bit = static_cast<std::size_t>(x) * static_cast<std::size_t>(bits);
+        const std::uint8_t b = bytes[static_cast<std::size_t>(y) * abstand() + vorspann + bit / 8];
+        return static_cast<std::uint8_t>((b >> (8 - bits - static_cast<int>(bit % 8))) & ((1U << bits) - 1U));
+    }
+};
+
+// The sheet of the codes' glyphs, drawn from their bit texts straight into packed rows; the
+// last row is filled with white cells. Refuses columns below 1, a scale outside 1..64, a sheet
+// beyond BOGEN_MAX_PIXEL and a glyph of the wrong length.
+[[nodiscard]] Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen,
+                                              std::size_t vorspann = 0);
+
+// The same sheet as grey pixels.
 [[nodiscard]] Ergebnis<Graubild> bogenZeichnen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen);
 
 // The grid of a picture said to hold spalten x zeilen cells. With `zelle` (picture pixels

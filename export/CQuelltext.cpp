@@ -304,17 +304,28 @@ std::string_view name(std::string_view wert)
     return wert;
 }
 
-void hexZeilen(std::string& ziel, const std::vector<std::uint8_t>& werte, std::size_t jeZeile)
+void hexZeilen(std::string& ziel, std::span<const std::uint8_t> werte, std::size_t jeZeile)
 {
     static constexpr char ZIFFERN[] = "0123456789abcdef";
-    for (std::size_t i = 0; i < werte.size(); ++i) {
-        if (i % jeZeile == 0) {
-            ziel += "    ";
+    jeZeile = std::max<std::size_t>(jeZeile, 1);
+    ziel.reserve(ziel.size() + werte.size() * 6 + (werte.size() / jeZeile + 1) * 4);
+    std::string zeile;
+    for (std::size_t anfang = 0; anfang < werte.size(); anfang += jeZeile) {
+        // A line at a time into a buffer: the bitmaps are most of a font file.
+        const std::size_t ende = std::min(werte.size(), anfang + jeZeile);
+        zeile.assign(4 + 6 * (ende - anfang), ' ');
+        char* z = zeile.data() + 4;
+        for (std::size_t i = anfang; i < ende; ++i) {
+            const std::uint8_t w = werte[i];
+            *z++ = '0';
+            *z++ = 'x';
+            *z++ = ZIFFERN[w >> 4U];
+            *z++ = ZIFFERN[w & 0x0FU];
+            *z++ = ',';
+            ++z; // the blank between values; the last becomes the line break
         }
-        const std::uint8_t w = werte[i];
-        const char wert[] = {'0', 'x', ZIFFERN[w >> 4U], ZIFFERN[w & 0x0FU], ','};
-        ziel.append(wert, sizeof wert);
-        ziel += (i % jeZeile == jeZeile - 1 || i + 1 == werte.size()) ? '\n' : ' ';
+        zeile.back() = '\n';
+        ziel += zeile;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,7 @@ struct Feld {
 
 // Writing: the values as "0x1f, ", `jeZeile` to a line indented by four blanks, each line
 // ending in a line break.
-void hexZeilen(std::string& ziel, const std::vector<std::uint8_t>& werte, std::size_t jeZeile);
+void hexZeilen(std::string& ziel, std::span<const std::uint8_t> werte, std::size_t jeZeile);
 
 // A text safe inside a comment: no line break, no end of a C comment.
 [[nodiscard]] std::string kommentarSicher(std::string_view text);

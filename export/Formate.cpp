@@ -6,6 +6,7 @@
 #include "export/Namenstabelle.hpp"
 #include "export/Png.hpp"
 #include "export/Psf.hpp"
+#include "glyphs/Glyphbox.hpp"
 
 #include <algorithm>
 #include <array>
@@ -573,10 +574,20 @@ struct Kodiert {
     return bdfDecodieren(inhalt, breite, hoehe, ausgabe.codes);
 }
 
-// A font source: what a device gets depends on the tool that converts it.
-[[nodiscard]] std::size_t keineGeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& /*satz*/, const Ausgabe& /*ausgabe*/)
+// A font source, converted for the device by another tool: its bitmaps as the file holds
+// them, each glyph's tight box in rows of whole bytes, the data any converter starts from.
+[[nodiscard]] std::size_t bdfGeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
-    return 0;
+    const std::string vorbelegt = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+    std::size_t bytes = 0;
+    for (const int c : ausgabe.codes.folge()) {
+        if (!ausgabe.leereBehalten && satz.SYMBOLE[static_cast<std::size_t>(c)] == vorbelegt) {
+            continue;
+        }
+        const Glyphen::Rechteck r = Glyphen::exportBild(satz, c).rahmen();
+        bytes += static_cast<std::size_t>(r.h) * static_cast<std::size_t>((r.w + 7) / 8);
+    }
+    return bytes;
 }
 
 [[nodiscard]] Ergebnis<std::string> psf2Schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
@@ -620,11 +631,7 @@ struct Kodiert {
 
 [[nodiscard]] Ergebnis<std::string> pngBogenSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
-    const auto bild = bogenZeichnen(satz, bogenOptionen(ausgabe));
-    if (!bild) {
-        return Ergebnis<std::string>::fehler(bild.meldung());
-    }
-    return pngSchreiben(*bild);
+    return pngSchreiben(satz, bogenOptionen(ausgabe));
 }
 
 // A picture holds no bytes a device reads as they stand.
@@ -682,7 +689,7 @@ constexpr Formateintrag FORMATE[] = {
     {Format::Bin, "bin", ".bin", "Bin\xC3\xA4r (.bin)",   "die Bytes selbst, wie sie im Flash stehen",
      binSchreiben, binLesen, layoutDecodieren, layoutGeraeteBytes, true, nullptr},
     {Format::Bdf, "bdf", ".bdf", "BDF 2.1 (.bdf)", "X11-Bitmapschrift BDF 2.1 mit Unicode, Vorschub und engem Rahmen (--keep-empty)",
-     bdfEintragSchreiben, keineBytes, bdfEintragDecodieren, keineGeraeteBytes, false, nullptr},
+     bdfEintragSchreiben, keineBytes, bdfEintragDecodieren, bdfGeraeteBytes, false, nullptr},
     {Format::Psf, "psf", ".psf", "Konsolenschrift PSF2 (.psf)", "Linux-Konsolenschrift PSF2 mit Unicode-Tabelle (setfont)",
      psf2Schreiben, psfBytesLesen, psfEintragDecodieren, psf2GeraeteBytes, false, nullptr},
     {Format::Psf1, "psf1", ".psf", "Konsolenschrift PSF1 (.psf)", "PSF1 f\xC3\xBCr 8 Pixel breite Zeichen bis 32 Pixel H\xC3\xB6he",

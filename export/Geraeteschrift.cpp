@@ -1,7 +1,8 @@
 #include "export/Geraeteschrift.hpp"
 
+#include "export/Zahltext.hpp"
+
 #include <algorithm>
-#include <cstdio>
 
 namespace Export {
 namespace {
@@ -10,13 +11,6 @@ std::string boxText(const GeraeteGlyphe& g)
 {
     return std::to_string(g.breite) + "x" + std::to_string(g.hoehe) + " bei (" + std::to_string(g.x) + ", " +
            std::to_string(g.y) + ")";
-}
-
-std::string unicodeText(std::uint32_t zeichen)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(zeichen));
-    return text;
 }
 
 // What differs between two glyphs of one code; nothing when they draw alike. Pixels are
@@ -49,7 +43,7 @@ std::string glyphName(const GeraeteGlyphe& g, bool unicode)
     if (g.code >= 0x21 && g.code <= 0x7E && g.zeichen == static_cast<std::uint32_t>(g.code)) {
         name += std::string(" ('") + static_cast<char>(g.code) + "')";
     } else if (unicode && g.zeichen != static_cast<std::uint32_t>(g.code)) {
-        name += " (" + unicodeText(g.zeichen) + ")";
+        name += " (" + Zahltext::unicodeText(g.zeichen) + ")";
     }
     return name;
 }
@@ -84,7 +78,7 @@ std::optional<Unterschied> vergleichen(const GeraeteSchrift& erwartet, const Ger
         if (!genutzt[i] && !nachZeichen[i]->fueller) {
             const auto z = nachZeichen[i]->zeichen;
             return Unterschied{static_cast<int>(z),
-                               unicodeText(z) + ": steht in der Datei, gehört aber zu keinem gewählten Code"};
+                               Zahltext::unicodeText(z) + ": steht in der Datei, gehört aber zu keinem gewählten Code"};
         }
     }
     return std::nullopt;
@@ -106,9 +100,29 @@ void BitSchreiber::schreiben(std::uint32_t wert, int bits)
     }
 }
 
+void BitSchreiber::bitsSchreiben(std::span<const std::uint8_t> bytes, std::size_t bits)
+{
+    const std::size_t ganze = std::min(bits / 8, bytes.size());
+    if (frei_ == 0) {
+        ziel_.insert(ziel_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ganze));
+    } else {
+        // Each byte's top bits fill the last byte, its low bits begin the next: as many free.
+        const int frei = frei_;
+        for (std::size_t i = 0; i < ganze; ++i) {
+            ziel_.back() = static_cast<std::uint8_t>(ziel_.back() | (bytes[i] >> (8 - frei)));
+            ziel_.push_back(static_cast<std::uint8_t>(bytes[i] << frei));
+        }
+    }
+    const int rest = static_cast<int>(bits - 8 * ganze);
+    if (rest > 0 && ganze < bytes.size()) {
+        schreiben(static_cast<std::uint32_t>(bytes[ganze] >> (8 - rest)), rest);
+    }
+}
+
 std::optional<std::uint32_t> BitLeser::lesen(int bits)
 {
-    if (bit_ + static_cast<std::size_t>(bits) > bytes_.size() * 8) {
+    // A field wider than the value holds comes only from a broken file's header.
+    if (bits < 0 || bits > 32 || bit_ + static_cast<std::size_t>(bits) > bytes_.size() * 8) {
         return std::nullopt;
     }
     std::uint32_t wert = 0;
@@ -132,17 +146,9 @@ std::optional<std::int32_t> BitLeser::lesenMitVorzeichen(int bits)
 
 void pixelSchreiben(BitSchreiber& bits, const GeraeteGlyphe& g)
 {
-    std::uint32_t akku = 0;
-    int anzahl = 0;
-    for (const std::uint8_t p : g.pixel) {
-        akku = (akku << 1) | (p != 0 ? 1U : 0U);
-        if (++anzahl == 24) {
-            bits.schreiben(akku, anzahl);
-            akku = 0;
-            anzahl = 0;
-        }
-    }
-    bits.schreiben(akku, anzahl);
+    std::vector<std::uint8_t> gepackt;
+    pixelPacken(g, gepackt);
+    bits.bitsSchreiben(gepackt, g.pixel.size());
     bits.abschliessen();
 }
 

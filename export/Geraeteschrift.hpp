@@ -53,6 +53,9 @@ class BitSchreiber {
 public:
     explicit BitSchreiber(std::vector<std::uint8_t>& ziel) : ziel_(ziel) {}
     void schreiben(std::uint32_t wert, int bits);
+    // The first `bits` bits of `bytes`, most significant first: whole bytes shifted in one
+    // step each, not bit by bit.
+    void bitsSchreiben(std::span<const std::uint8_t> bytes, std::size_t bits);
     // Ends the byte begun, with 0 bits.
     void abschliessen() { frei_ = 0; }
 
@@ -67,7 +70,7 @@ public:
         : bytes_(bytes), bit_(byteStart * 8)
     {
     }
-    // Nothing once the bytes run out.
+    // Nothing once the bytes run out, or for a field of more than 32 bits.
     [[nodiscard]] std::optional<std::uint32_t> lesen(int bits);
     [[nodiscard]] std::optional<std::int32_t> lesenMitVorzeichen(int bits);
 

@@ -2,10 +2,10 @@
 
 #include "export/CQuelltext.hpp"
 #include "export/Formate.hpp"
+#include "export/Zahltext.hpp"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 namespace Gfx {
 namespace {
@@ -23,8 +23,8 @@ int yOffset(const GeraeteGlyphe& g)
 
 std::string hex2(unsigned v)
 {
-    char t[8];
-    std::snprintf(t, sizeof t, "0x%02X", v);
+    std::string t = "0x";
+    Zahltext::hex(t, v, 2);
     return t;
 }
 
@@ -119,7 +119,12 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
 
     std::string s;
-    s.reserve(2048 + glyphen.size() * 200);
+    // Room for all of it at once: growing a text of 100 KB costs more than writing it.
+    std::size_t bytes = 0;
+    for (const auto* g : glyphen) {
+        bytes += Export::gepackteBytes(g->breite, g->hoehe);
+    }
+    s.reserve(4096 + glyphen.size() * 100 + (letzter - erster + 1) * 80 + bytes * 6);
     s += "/* " + n + ": Adafruit-GFX-Schrift (GFXfont), Codes " + hex2(erster) + " bis " + hex2(letzter) +
          ", Zeilenabstand " + std::to_string(schrift.zeilenhoehe) + "\n";
     for (const auto& h : hinweise) {
@@ -156,18 +161,26 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
     s += "    /* bitmapOffset, width, height, xAdvance, xOffset, yOffset */\n";
     std::size_t i = 0;
     for (unsigned c = erster; c <= letzter; ++c) {
-        char zeile[96];
-        if (glyphen[i]->zeichen == c) {
-            const auto& g = *glyphen[i];
-            std::snprintf(zeile, sizeof zeile, "    {%5zu, %3d, %3d, %3d, %4d, %4d}", stellen[i], g.breite, g.hoehe,
-                          g.vorschub, g.breite * g.hoehe == 0 ? 0 : g.x, yOffset(g));
-            ++i;
-        } else {
-            // The glyph after the gap starts here; an empty one points there too.
-            std::snprintf(zeile, sizeof zeile, "    {%5zu, %3d, %3d, %3d, %4d, %4d}", stellen[i], 0, 0, 0, 0, 0);
-        }
-        s += zeile;
-        s += (c < letzter ? ", /* " : "  /* ") + codeKommentar(c) + " */\n";
+        // The glyph after a gap starts where the gap's empty one points.
+        const bool da = glyphen[i]->zeichen == c;
+        const GeraeteGlyphe leer;
+        const auto& g = da ? *glyphen[i] : leer;
+        s += "    {";
+        Zahltext::dezimal(s, static_cast<long long>(stellen[i]), 5);
+        s += ", ";
+        Zahltext::dezimal(s, g.breite, 3);
+        s += ", ";
+        Zahltext::dezimal(s, g.hoehe, 3);
+        s += ", ";
+        Zahltext::dezimal(s, g.vorschub, 3);
+        s += ", ";
+        Zahltext::dezimal(s, g.breite * g.hoehe == 0 ? 0 : g.x, 4);
+        s += ", ";
+        Zahltext::dezimal(s, yOffset(g), 4);
+        s += c < letzter ? "}, /* " : "}  /* ";
+        s += codeKommentar(c);
+        s += " */\n";
+        i += da ? 1 : 0;
     }
     s += "};\n\n";
     s += "static const GFXfont " + n + " PROGMEM = {(uint8_t *)" + n + "Bitmaps, (GFXglyph *)" + n + "Glyphs, " +

@@ -316,6 +316,18 @@ bool Codes::enthaelt(int c) const
                         : c >= 0 && c < MODUL_ALLGEMEIN::ANZAHL_CODES && liste.test(static_cast<std::size_t>(c));
 }
 
+std::vector<int> Codes::folge() const
+{
+    std::vector<int> f;
+    f.reserve(static_cast<std::size_t>(std::max(anzahl(), 0)));
+    for (int c = 0; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
+        if (enthaelt(c)) {
+            f.push_back(c);
+        }
+    }
+    return f;
+}
+
 int Codes::code(int i) const
 {
     if (liste.none()) {
@@ -445,22 +457,30 @@ Glyphen::Bitmap decodieren(std::span<const std::uint8_t> bytes, Layout layout, i
     return alsBitmap(z);
 }
 
+Status textePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes)
+{
+    if (auto ok = dimensionPruefen(satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE); !ok) {
+        return ok;
+    }
+    for (const int code : codes.folge()) {
+        if (auto ok = laengePruefen(satz, code); !ok) {
+            return ok;
+        }
+    }
+    return erledigt();
+}
+
 Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes)
 {
     using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
-    const int breite = satz.DIMENSION2.BREITE;
-    const int hoehe = satz.DIMENSION2.HOEHE;
-    if (auto ok = dimensionPruefen(breite, hoehe); !ok) {
+    if (auto ok = textePruefen(satz, codes); !ok) {
         return E::fehler(ok.meldung());
     }
     std::vector<Glyphen::Bitmap> glyphen;
     glyphen.reserve(static_cast<std::size_t>(codes.anzahl()));
-    for (int i = 0; i < codes.anzahl(); ++i) {
-        const int code = codes.code(i);
-        if (auto ok = laengePruefen(satz, code); !ok) {
-            return E::fehler(ok.meldung());
-        }
-        glyphen.push_back(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], breite, hoehe,
+    for (const int code : codes.folge()) {
+        glyphen.push_back(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)],
+                                                      satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE,
                                                       Glyphen::Regel::Export));
     }
     return glyphen;
@@ -476,14 +496,15 @@ Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichens
     }
     const auto je = static_cast<std::size_t>(bytesJeZeichen(layout, breite, hoehe));
     std::vector<std::uint8_t> bytes(je * static_cast<std::size_t>(codes.anzahl()));
-    for (int i = 0; i < codes.anzahl(); ++i) {
-        const int code = codes.code(i);
+    const auto folge = codes.folge();
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const int code = folge[i];
         if (auto ok = laengePruefen(satz, code); !ok) {
             return E::fehler(ok.meldung());
         }
         Zeilen z(breite, hoehe);
         ausText(satz.SYMBOLE[static_cast<std::size_t>(code)], z);
-        schreiben(z, layout, std::span(bytes).subspan(static_cast<std::size_t>(i) * je, je));
+        schreiben(z, layout, std::span(bytes).subspan(i * je, je));
     }
     return bytes;
 }

@@ -64,6 +64,8 @@ struct Codes {
     }
     // The i-th code written.
     [[nodiscard]] int code(int i) const;
+    // Every code written, in order: what a loop over a list wants, code(i) being a search.
+    [[nodiscard]] std::vector<int> folge() const;
     [[nodiscard]] bool enthaelt(int c) const;
     [[nodiscard]] bool luecken() const { return liste.any(); }
     friend bool operator==(const Codes&, const Codes&) = default;
@@ -99,6 +101,10 @@ void codieren(const Glyphen::Bitmap& glyphe, Layout layout, std::span<std::uint8
 // refuses a wrong length instead of guessing.
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
                                                                   Codes codes);
+
+// What glyphenLesen refuses, for a writer that reads the bit texts themselves: a dimension
+// a layout cannot hold, a text of the codes whose length is not BREITE x HOEHE.
+[[nodiscard]] Status textePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes);
 
 // All codes of the range, glyph after glyph in rising code order.
 [[nodiscard]] Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichensatz& satz, Layout layout,

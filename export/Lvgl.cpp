@@ -2,11 +2,12 @@
 
 #include "export/CQuelltext.hpp"
 #include "export/Formate.hpp"
+#include "export/Zahltext.hpp"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <map>
 
@@ -50,9 +51,7 @@ const char* typName(Cmap::Art a)
 
 std::string unicode(std::uint32_t z)
 {
-    char t[16];
-    std::snprintf(t, sizeof t, "U+%04X", static_cast<unsigned>(z));
-    return t;
+    return Zahltext::unicodeText(z);
 }
 
 // LVGL's offset of the box: its bottom row from the baseline, up positive.
@@ -208,10 +207,46 @@ Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::ui
 
 } // namespace
 
+namespace {
+
+// The smallest value among the last entries of a rising sequence of positions, the
+// earliest of equal ones: positions enter at the back, leave at the front.
+class FensterMinimum {
+public:
+    void hinzu(std::size_t stelle, long long wert)
+    {
+        while (!eintraege_.empty() && eintraege_.back().second > wert) {
+            eintraege_.pop_back();
+        }
+        eintraege_.emplace_back(stelle, wert);
+    }
+    void abAb(std::size_t erste)
+    {
+        while (!eintraege_.empty() && eintraege_.front().first < erste) {
+            eintraege_.pop_front();
+        }
+    }
+    // Position and value; the window is never empty when asked.
+    [[nodiscard]] const std::pair<std::size_t, long long>& minimum() const { return eintraege_.front(); }
+
+private:
+    std::deque<std::pair<std::size_t, long long>> eintraege_;
+};
+
+} // namespace
+
 std::vector<Cmap> cmapsPlanen(const std::vector<std::uint32_t>& zeichen)
 {
     // Shortest path over the split points: each map costs its header (16 bytes in the
-    // binary file) and its lists, as LVGL's converter weighs them.
+    // binary file) and its lists, as LVGL's converter weighs them. The map ending at code
+    // point i and starting at j costs, besides the best way to j - 1:
+    //   range with gaps  17 + (z[i] - z[j])   while z[i] - z[j] < 256
+    //   range            16                   while z[j..i] has no gap (and spans < 256)
+    //   list             16 + 2 (i - j + 1)   while z[i] - z[j] < 65536
+    // Each is a term of j plus a term of i, over a window of j that only moves on, so the
+    // best j of each comes from a sliding minimum: linear, not quadratic, in the glyphs.
+    // Of equal costs the smallest j wins, then the order above, as a search over every j
+    // would decide.
     struct Weg {
         std::size_t kosten = std::numeric_limits<std::size_t>::max();
         std::size_t von = 0;
@@ -223,25 +258,41 @@ std::vector<Cmap> cmapsPlanen(const std::vector<std::uint32_t>& zeichen)
         return {Cmap{Cmap::Art::Bereich, zeichen.front(), static_cast<std::uint32_t>(n), 1, {}, {}}};
     }
     std::vector<Weg> bester(n);
+    FensterMinimum luecken, bereich, liste;
+    std::size_t ab256 = 0, ab65536 = 0, laufAnfang = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = 0; j <= i; ++j) {
-            const std::size_t davor = j == 0 ? 0 : bester[j - 1].kosten;
-            const std::uint32_t spanne = zeichen[i] - zeichen[j];
-            const auto nehmen = [&](std::size_t kosten, Cmap::Art art) {
-                if (davor + kosten < bester[i].kosten) {
-                    bester[i] = {davor + kosten, j, art};
-                }
-            };
-            if (spanne < 256) {
-                nehmen(16 + spanne + 1, Cmap::Art::BereichMitLuecken);
-                if (spanne == i - j) {
-                    nehmen(16, Cmap::Art::Bereich);
-                }
-            }
-            if (spanne < 65536) {
-                nehmen(16 + 2 * (i - j + 1), Cmap::Art::Liste);
-            }
+        const auto davor = static_cast<long long>(i == 0 ? 0 : bester[i - 1].kosten);
+        const auto z = [&](std::size_t k) { return static_cast<long long>(zeichen[k]); };
+        luecken.hinzu(i, davor - z(i));
+        bereich.hinzu(i, davor);
+        liste.hinzu(i, davor - 2 * static_cast<long long>(i));
+        while (zeichen[i] - zeichen[ab256] >= 256) {
+            ++ab256;
         }
+        while (zeichen[i] - zeichen[ab65536] >= 65536) {
+            ++ab65536;
+        }
+        if (i > 0 && zeichen[i] != zeichen[i - 1] + 1) {
+            laufAnfang = i;
+        }
+        luecken.abAb(ab256);
+        bereich.abAb(std::max(ab256, laufAnfang));
+        liste.abAb(ab65536);
+
+        Weg& w = bester[i];
+        const auto rang = [](Cmap::Art a) { return a == Cmap::Art::BereichMitLuecken ? 0 : a == Cmap::Art::Bereich ? 1 : 2; };
+        const auto nehmen = [&w, &rang](long long kosten, std::size_t von, Cmap::Art art) {
+            const auto k = static_cast<std::size_t>(kosten);
+            if (k < w.kosten || (k == w.kosten && (von < w.von || (von == w.von && rang(art) < rang(w.art))))) {
+                w = {k, von, art};
+            }
+        };
+        const auto [jL, wL] = luecken.minimum();
+        nehmen(wL + 17 + z(i), jL, Cmap::Art::BereichMitLuecken);
+        const auto [jB, wB] = bereich.minimum();
+        nehmen(wB + 16, jB, Cmap::Art::Bereich);
+        const auto [jS, wS] = liste.minimum();
+        nehmen(wS + 16 + 2 * static_cast<long long>(i + 1), jS, Cmap::Art::Liste);
     }
     std::vector<Cmap> plan;
     for (std::size_t i = n; i > 0;) {
@@ -316,7 +367,12 @@ Ergebnis<std::string> cSchreiben(const GeraeteSchrift& schrift, std::string_view
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
 
     std::string s;
-    s.reserve(4096 + glyphen.size() * 160);
+    // Room for all of it at once: growing a text of 100 KB costs more than writing it.
+    std::size_t bitmapBytes = 0;
+    for (const auto* g : glyphen) {
+        bitmapBytes += Export::gepackteBytes(g->breite, g->hoehe);
+    }
+    s.reserve(8192 + glyphen.size() * 200 + bitmapBytes * 6);
     s += "/*******************************************************************************\n";
     s += " * " + n + ": LVGL-Schrift, 1 Bit je Pixel, unkomprimiert, für LVGL 8 und 9\n";
     s += " * Zeilenhöhe " + std::to_string(schrift.zeilenhoehe) + ", Grundlinie " +
@@ -337,9 +393,10 @@ Ergebnis<std::string> cSchreiben(const GeraeteSchrift& schrift, std::string_view
         const std::size_t vorher = bytes.size();
         Export::pixelPacken(*g, bytes);
         if (bytes.size() > vorher) {
-            s += "    /* " + unicode(g->zeichen) + " */\n";
-            const std::vector<std::uint8_t> teil(bytes.begin() + static_cast<std::ptrdiff_t>(vorher), bytes.end());
-            CQuelltext::hexZeilen(s, teil, 12);
+            s += "    /* ";
+            Zahltext::unicode(s, g->zeichen);
+            s += " */\n";
+            CQuelltext::hexZeilen(s, std::span(bytes).subspan(vorher), 12);
         }
     }
     if (bytes.empty()) {
@@ -351,10 +408,21 @@ Ergebnis<std::string> cSchreiben(const GeraeteSchrift& schrift, std::string_view
     s += "    {.bitmap_index = 0, .adv_w = 0, .box_w = 0, .box_h = 0, .ofs_x = 0, .ofs_y = 0} /* id 0 reserved */";
     for (std::size_t i = 0; i < glyphen.size(); ++i) {
         const auto* g = glyphen[i];
-        s += ",\n    {.bitmap_index = " + std::to_string(stellen[i]) + ", .adv_w = " + std::to_string(g->vorschub * 16) +
-             ", .box_w = " + std::to_string(g->breite) + ", .box_h = " + std::to_string(g->hoehe) +
-             ", .ofs_x = " + std::to_string(g->x) + ", .ofs_y = " + std::to_string(ofsY(*g)) + "} /* " +
-             unicode(g->zeichen) + " */";
+        s += ",\n    {.bitmap_index = ";
+        Zahltext::dezimal(s, static_cast<long long>(stellen[i]));
+        s += ", .adv_w = ";
+        Zahltext::dezimal(s, g->vorschub * 16);
+        s += ", .box_w = ";
+        Zahltext::dezimal(s, g->breite);
+        s += ", .box_h = ";
+        Zahltext::dezimal(s, g->hoehe);
+        s += ", .ofs_x = ";
+        Zahltext::dezimal(s, g->x);
+        s += ", .ofs_y = ";
+        Zahltext::dezimal(s, ofsY(*g));
+        s += "} /* ";
+        Zahltext::unicode(s, g->zeichen);
+        s += " */";
     }
     s += "\n};\n\n";
 
@@ -573,8 +641,19 @@ Ergebnis<GeraeteSchrift> cLesen(std::string_view text)
     if (!fontName || !dscName) {
         return E::fehler("keine LVGL-Schrift: lv_font_t oder lv_font_fmt_txt_dsc_t fehlt");
     }
-    const auto font = CQuelltext::datensatz("{" + std::string(*CQuelltext::initialisierer(code, *fontName)) + "}");
-    const auto dsc = CQuelltext::datensatz("{" + std::string(*CQuelltext::initialisierer(code, *dscName)) + "}");
+    const auto fontWert = CQuelltext::initialisierer(code, *fontName);
+    const auto dscWert = CQuelltext::initialisierer(code, *dscName);
+    if (!fontWert || !dscWert) {
+        return E::fehler("keine LVGL-Schrift: lv_font_t oder lv_font_fmt_txt_dsc_t ohne Initialisierer");
+    }
+    // The fields point into these texts, so they live as long as the fields are read.
+    const std::string fontText = "{" + std::string(*fontWert) + "}";
+    const std::string dscText = "{" + std::string(*dscWert) + "}";
+    const auto font = CQuelltext::datensatz(fontText);
+    const auto dsc = CQuelltext::datensatz(dscText);
+    if (!font || !dsc) {
+        return E::fehler("keine LVGL-Schrift: lv_font_t oder lv_font_fmt_txt_dsc_t unlesbar");
+    }
     const auto zahlFeld = [](const std::vector<CQuelltext::Feld>& felder, std::string_view name) {
         const auto w = CQuelltext::wert(felder, name);
         return w ? CQuelltext::zahl(*w) : std::nullopt;
@@ -721,7 +800,9 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
     roh.zeilenhoehe = ascent - descent;
     roh.unterlaenge = -descent;
 
-    const auto [cmap, cmapGroesse] = tabellen["cmap"];
+    // Plain names, not a structured binding: the lambda below takes them.
+    const std::size_t cmap = tabellen["cmap"].first;
+    const std::size_t cmapGroesse = tabellen["cmap"].second;
     const auto anzahl = *u(cmap + 8, 4);
     if (12 + static_cast<std::size_t>(anzahl) * 16 > cmapGroesse) {
         return E::fehler("die Tabelle cmap ist zu kurz für " + std::to_string(anzahl) + " Zuordnungen");

@@ -1,49 +1,146 @@
 #include "export/Png.hpp"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
-#include <vector>
+#include <span>
 
 namespace Export {
 
-Ergebnis<std::string> pngSchreiben(const Graubild& bild)
-{
-    using E = Ergebnis<std::string>;
-    if (bild.breite < 1 || bild.hoehe < 1) {
-        return E::fehler("PNG nicht schreibbar: ein Bild ohne Pixel");
-    }
-    // A sheet has two or three greys: as a palette libpng packs them into 1 or 2 bits a
-    // pixel, which makes a quarter of the data to compress and a smaller file.
-    std::array<int, 256> index{};
-    index.fill(-1);
-    std::vector<std::uint8_t> palette;
-    for (const std::uint8_t w : bild.pixel) {
-        if (index[w] < 0) {
-            index[w] = static_cast<int>(palette.size());
-            palette.push_back(w);
+namespace {
+
+// Level 2 packs a font's sheet to a seventh, in a third of the default level's time.
+constexpr int STUFE = 2;
+
+// zlib's state is some 256 KB that deflateInit allocates and clears: for a sheet of a few KB
+// that costs as much as compressing it, so each thread keeps one and resets it.
+class Kompressor {
+public:
+    Kompressor() { bereit_ = deflateInit2(&strom_, STUFE, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~Kompressor()
+    {
+        if (bereit_) {
+            deflateEnd(&strom_);
         }
     }
-    std::vector<std::uint8_t> indizes(bild.pixel.size());
-    std::transform(bild.pixel.begin(), bild.pixel.end(), indizes.begin(),
-                   [&index](std::uint8_t w) { return static_cast<std::uint8_t>(index[w]); });
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(bild.breite);
-    png.height = static_cast<png_uint_32>(bild.hoehe);
-    png.format = PNG_FORMAT_GRAY | PNG_FORMAT_FLAG_COLORMAP;
-    png.colormap_entries = static_cast<png_uint_32>(palette.size());
-    png.flags = PNG_IMAGE_FLAG_FAST;
-    // Room for the worst case, so the picture is compressed once.
-    png_alloc_size_t groesse = PNG_IMAGE_PNG_SIZE_MAX(png);
-    std::string aus(groesse, '\0');
-    if (png_image_write_to_memory(&png, aus.data(), &groesse, 0, indizes.data(), 0, palette.data()) == 0) {
-        return E::fehler(std::string("PNG nicht schreibbar: ") + png.message);
+    Kompressor(const Kompressor&) = delete;
+    Kompressor& operator=(const Kompressor&) = delete;
+
+    // The rows as one zlib stream appended to `aus`; false when zlib fails.
+    [[nodiscard]] bool packen(std::span<const std::uint8_t> roh, std::string& aus)
+    {
+        if (!bereit_ || deflateReset(&strom_) != Z_OK) {
+            return false;
+        }
+        const std::size_t alt = aus.size();
+        aus.resize(alt + deflateBound(&strom_, static_cast<uLong>(roh.size())) + 64);
+        strom_.next_in = const_cast<Bytef*>(roh.data()); // zlib's interface, it only reads
+        strom_.avail_in = 0;
+        strom_.next_out = reinterpret_cast<Bytef*>(aus.data() + alt);
+        strom_.avail_out = static_cast<uInt>(aus.size() - alt);
+        // The last sheet may have switched to storing.
+        if (deflateParams(&strom_, STUFE, Z_DEFAULT_STRATEGY) != Z_OK) {
+            return false;
+        }
+        // Noise (dithered pictures, random test sets) does not shrink at all, and finding that
+        // out costs more than the rest of the export: where the first eighth saves less than a
+        // tenth, the rest is stored as it stands.
+        const std::size_t probe = std::min(roh.size(), std::max<std::size_t>(2048, roh.size() / 8));
+        strom_.avail_in = static_cast<uInt>(probe);
+        if (deflate(&strom_, Z_BLOCK) != Z_OK) {
+            return false;
+        }
+        if (strom_.total_out * 10 > probe * 9 && deflateParams(&strom_, 0, Z_DEFAULT_STRATEGY) != Z_OK) {
+            return false;
+        }
+        strom_.avail_in = static_cast<uInt>(roh.size() - probe);
+        for (;;) {
+            const int ergebnis = deflate(&strom_, Z_FINISH);
+            if (ergebnis == Z_STREAM_END) {
+                break;
+            }
+            // The bound holds for one pass; the probe's block end may want a few bytes more.
+            if ((ergebnis != Z_OK && ergebnis != Z_BUF_ERROR) || strom_.avail_out != 0) {
+                return false;
+            }
+            const std::size_t geschrieben = aus.size();
+            aus.resize(geschrieben + 4096);
+            strom_.next_out = reinterpret_cast<Bytef*>(aus.data() + geschrieben);
+            strom_.avail_out = 4096;
+        }
+        aus.resize(aus.size() - strom_.avail_out);
+        return true;
     }
-    aus.resize(groesse);
+
+private:
+    z_stream strom_{};
+    bool bereit_ = false;
+};
+
+void zahlAnhaengen(std::string& s, std::uint32_t wert)
+{
+    for (const int schieben : {24, 16, 8, 0}) {
+        s.push_back(static_cast<char>((wert >> schieben) & 0xFFU));
+    }
+}
+
+// A chunk around data the caller appended to `s` since `beginn`, where it left 8 bytes for
+// the length and the type.
+void chunkSchliessen(std::string& s, std::size_t beginn, const char (&typ)[5])
+{
+    const std::size_t laenge = s.size() - beginn - 8;
+    std::string kopf;
+    zahlAnhaengen(kopf, static_cast<std::uint32_t>(laenge));
+    kopf.append(typ, 4);
+    std::memcpy(s.data() + beginn, kopf.data(), 8);
+    const auto* daten = reinterpret_cast<const Bytef*>(s.data() + beginn + 4);
+    zahlAnhaengen(s, static_cast<std::uint32_t>(crc32(0, daten, static_cast<uInt>(laenge + 4))));
+}
+
+[[nodiscard]] std::size_t chunkOeffnen(std::string& s)
+{
+    const std::size_t beginn = s.size();
+    s.append(8, '\0');
+    return beginn;
+}
+
+} // namespace
+
+Ergebnis<std::string> pngSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen)
+{
+    using E = Ergebnis<std::string>;
+    // Each row's first byte is its filter: 0, none, as the rows are drawn.
+    const auto bogen = bogenPacken(satz, optionen, 1);
+    if (!bogen) {
+        return E::fehler(bogen.meldung());
+    }
+    std::string aus("\x89PNG\r\n\x1A\n", 8);
+    std::size_t chunk = chunkOeffnen(aus);
+    zahlAnhaengen(aus, static_cast<std::uint32_t>(bogen->breite));
+    zahlAnhaengen(aus, static_cast<std::uint32_t>(bogen->hoehe));
+    // Grey of 1 bit is black and white exactly; the grid's grey needs a palette of 2 bits.
+    const bool palette = bogen->bits != 1;
+    aus.push_back(static_cast<char>(bogen->bits));
+    aus.push_back(palette ? 3 : 0);
+    aus.append(3, '\0'); // deflate, adaptive filters, no interlace
+    chunkSchliessen(aus, chunk, "IHDR");
+    if (palette) {
+        chunk = chunkOeffnen(aus);
+        for (const std::uint8_t grau : BOGEN_FARBEN) {
+            aus.append(3, static_cast<char>(grau));
+        }
+        chunkSchliessen(aus, chunk, "PLTE");
+    }
+    chunk = chunkOeffnen(aus);
+    thread_local Kompressor kompressor;
+    if (!kompressor.packen(bogen->bytes, aus)) {
+        return E::fehler("PNG nicht schreibbar: zlib kann die Zeilen nicht packen");
+    }
+    chunkSchliessen(aus, chunk, "IDAT");
+    chunk = chunkOeffnen(aus);
+    chunkSchliessen(aus, chunk, "IEND");
     return aus;
 }
 

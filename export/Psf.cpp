@@ -52,13 +52,13 @@ Ergebnis<std::string> psfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, Psf
         return E::fehler("PSF1 hält nur Zeichen von 8 Pixeln Breite und 1 bis 32 Pixeln Höhe, nicht " +
                          MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2) + "; PSF2 hält jede Größe");
     }
-    // Outside the range the glyphs stay empty: encoded from an empty set of the same size.
+    // Codes not chosen stay empty: encoded from an empty set of the same size.
     MODUL_ALLGEMEIN::Zeichensatz auswahl;
     auswahl.DIMENSION2 = satz.DIMENSION2;
     const std::string leer(static_cast<std::size_t>(std::max(0, breite * hoehe)), '0');
     for (int c = 0; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        auswahl.SYMBOLE[i] = c >= codes.erster && c <= codes.letzter ? satz.SYMBOLE[i] : leer;
+        auswahl.SYMBOLE[i] = codes.enthaelt(c) ? satz.SYMBOLE[i] : leer;
     }
     auto bytes = satzCodieren(auswahl, PSF_LAYOUT, Codes{});
     if (!bytes) {
@@ -84,7 +84,7 @@ Ergebnis<std::string> psfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, Psf
     }
     s.append(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     for (int c = 0; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
-        if (c >= codes.erster && c <= codes.letzter) {
+        if (codes.enthaelt(c)) {
             const auto liste = Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(c));
             for (const char32_t z : liste.alle()) {
                 if (version == PsfVersion::Psf2) {
@@ -173,9 +173,16 @@ Ergebnis<std::vector<Glyphen::Bitmap>> psfDecodieren(std::string_view inhalt, in
     if (k->anzahl < static_cast<std::uint64_t>(codes.letzter) + 1) {
         return E::fehler("die PSF-Datei endet vor Zeichen " + std::to_string(codes.letzter));
     }
-    const auto* anfang = reinterpret_cast<const std::uint8_t*>(inhalt.data()) + k->laenge + codes.erster * k->je;
-    return satzDecodieren(std::span(anfang, static_cast<std::size_t>(codes.anzahl() * k->je)), PSF_LAYOUT, breite,
-                          hoehe, codes);
+    // The file holds every code in its place; the chosen ones are taken from there.
+    const auto* anfang = reinterpret_cast<const std::uint8_t*>(inhalt.data()) + k->laenge;
+    const auto je = static_cast<std::size_t>(k->je);
+    std::vector<std::uint8_t> gewaehlt;
+    gewaehlt.reserve(static_cast<std::size_t>(codes.anzahl()) * je);
+    for (const int c : codes.folge()) {
+        gewaehlt.insert(gewaehlt.end(), anfang + static_cast<std::size_t>(c) * je,
+                        anfang + static_cast<std::size_t>(c + 1) * je);
+    }
+    return satzDecodieren(gewaehlt, PSF_LAYOUT, breite, hoehe, codes);
 }
 
 } // namespace Export

@@ -4,7 +4,10 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Glyphen {
 
@@ -16,8 +19,15 @@ Bitmap::Bitmap(int breite, int hoehe) : breite_(std::max(breite, 0)), hoehe_(std
 
 void Bitmap::setzeZelle(int index, bool an)
 {
-    if (index >= 0 && index < anzahl_) {
-        bits_[static_cast<std::size_t>(index)] = an;
+    if (index < 0 || index >= anzahl_) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(index);
+    const std::uint64_t bit = std::uint64_t{1} << (i % WORT);
+    if (an) {
+        woerter_[i / WORT] |= bit;
+    } else {
+        woerter_[i / WORT] &= ~bit;
     }
 }
 
@@ -31,78 +41,96 @@ void Bitmap::setzen(int zeile, int spalte, bool an)
 
 void Bitmap::alleSetzen(bool an)
 {
-    bits_.reset();
+    woerter_.fill(0);
     if (an) {
-        for (int i = 0; i < anzahl_; ++i) {
-            bits_.set(static_cast<std::size_t>(i));
+        const auto n = static_cast<std::size_t>(anzahl_);
+        for (std::size_t k = 0; k < n / WORT; ++k) {
+            woerter_[k] = ~std::uint64_t{0};
+        }
+        if (n % WORT != 0) {
+            woerter_[n / WORT] = (std::uint64_t{1} << (n % WORT)) - 1;
         }
     }
 }
 
-namespace {
-
-constexpr int WORT = 64;
-constexpr int WOERTER = MAX_PIXEL / WORT;
-using Woerter = std::array<std::uint64_t, WOERTER>;
-
-// The words that hold the first `anzahl` bits; the rest stay 0.
-[[nodiscard]] Woerter alsWoerter(const std::bitset<MAX_PIXEL>& bits, int anzahl)
+bool Bitmap::leer() const
 {
-    static const std::bitset<MAX_PIXEL> maske(~std::uint64_t{0});
-    Woerter w{};
-    std::bitset<MAX_PIXEL> rest = bits;
-    for (int k = 0; k * WORT < anzahl; ++k) {
-        w[static_cast<std::size_t>(k)] = (rest & maske).to_ullong();
-        rest >>= WORT;
-    }
-    return w;
+    return std::all_of(woerter_.begin(), woerter_.end(), [](std::uint64_t w) { return w == 0; });
 }
 
-// `laenge` (1..64) bits from cell index `ab` on, the first in bit 0.
-[[nodiscard]] std::uint64_t bitsAb(const Woerter& w, int ab, int laenge)
+int Bitmap::gesetztAnzahl() const
 {
-    const auto k = static_cast<std::size_t>(ab / WORT);
-    const int versatz = ab % WORT;
-    std::uint64_t wert = w[k] >> versatz;
-    if (versatz != 0 && k + 1 < w.size()) {
-        wert |= w[k + 1] << (WORT - versatz);
+    int n = 0;
+    for (const std::uint64_t w : woerter_) {
+        n += std::popcount(w);
     }
-    return laenge == WORT ? wert : wert & ((std::uint64_t{1} << laenge) - 1);
+    return n;
 }
 
-} // namespace
+std::uint64_t Bitmap::zellenBitsVorNull(int ab, int laenge) const
+{
+    // Only the part from cell 0 on exists.
+    const std::uint64_t maske = laenge >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << laenge) - 1;
+    return ab + laenge <= 0 ? 0 : (zellenBits(0, ab + laenge) << -ab) & maske;
+}
+
+std::uint64_t Bitmap::zeilenStueck(int zeile, int spalte, int anzahl) const
+{
+    anzahl = std::clamp(anzahl, 0, 64);
+    if (zeile < 0 || zeile >= hoehe_ || anzahl == 0) {
+        return 0;
+    }
+    if (spalte >= 0 && spalte + anzahl <= breite_) {
+        // A row counts its cells from the right: the piece's rightmost pixel is its first cell.
+        return zellenBits(zeile * breite_ + breite_ - spalte - anzahl, anzahl);
+    }
+    std::uint64_t wert = 0;
+    for (int k = 0; k < anzahl; ++k) {
+        wert = (wert << 1) | static_cast<std::uint64_t>(pixel(zeile, spalte + k));
+    }
+    return wert;
+}
 
 Rechteck Bitmap::rahmen() const
 {
-    if (bits_.none()) {
-        return {};
-    }
-    const Woerter w = alsWoerter(bits_, anzahl_);
     int erster = -1;
     int letzter = -1;
-    for (int k = 0; k < WOERTER; ++k) {
-        const auto wort = w[static_cast<std::size_t>(k)];
+    for (std::size_t k = 0; k < woerter_.size(); ++k) {
+        const auto wort = woerter_[k];
         if (wort != 0) {
+            const int basis = static_cast<int>(k * WORT);
             if (erster < 0) {
-                erster = k * WORT + std::countr_zero(wort);
+                erster = basis + std::countr_zero(wort);
             }
-            letzter = k * WORT + WORT - 1 - std::countl_zero(wort);
+            letzter = basis + static_cast<int>(WORT) - 1 - std::countl_zero(wort);
         }
+    }
+    if (erster < 0) {
+        return {};
     }
     // A cell index counts a row from the right, so the lowest set index lies in the top row.
     const int oben = erster / breite_;
     const int unten = letzter / breite_;
     int minVonRechts = breite_;
     int maxVonRechts = -1;
-    for (int zeile = oben; zeile <= unten; ++zeile) {
-        const int anfang = zeile * breite_;
-        const int ende = std::min(anfang + breite_, anzahl_);
-        for (int ab = anfang; ab < ende; ab += WORT) {
-            const int laenge = std::min(WORT, ende - ab);
-            const std::uint64_t stueck = bitsAb(w, ab, laenge);
-            if (stueck != 0) {
-                minVonRechts = std::min(minVonRechts, ab - anfang + std::countr_zero(stueck));
-                maxVonRechts = std::max(maxVonRechts, ab - anfang + WORT - 1 - std::countl_zero(stueck));
+    if (breite_ <= 64) {
+        // Every row in one number: the columns that hold ink are the bits of their union.
+        std::uint64_t spalten = 0;
+        for (int zeile = oben; zeile <= unten; ++zeile) {
+            spalten |= zellenBits(zeile * breite_, breite_);
+        }
+        minVonRechts = std::countr_zero(spalten);
+        maxVonRechts = 63 - std::countl_zero(spalten);
+    } else {
+        for (int zeile = oben; zeile <= unten; ++zeile) {
+            const int anfang = zeile * breite_;
+            const int ende = std::min(anfang + breite_, anzahl_);
+            for (int ab = anfang; ab < ende; ab += 64) {
+                const std::uint64_t stueck = zellenBits(ab, std::min(64, ende - ab));
+                if (stueck != 0) {
+                    minVonRechts = std::min(minVonRechts, ab - anfang + std::countr_zero(stueck));
+                    maxVonRechts = std::max(maxVonRechts, ab - anfang + 63 - std::countl_zero(stueck));
+                }
             }
         }
     }
@@ -126,21 +154,23 @@ constexpr std::array<std::uint8_t, 256> UMGEKEHRT = [] {
     return t;
 }();
 
-} // namespace
-
-namespace {
-
-// The pixels of eight characters of a bit text under the export rule (only "1" is set), in
-// one step: the character at c[7 - j] is pixel j of the result, as the text runs backwards.
-std::uint64_t achtPixel(const char* c)
+#if defined(__SSE2__)
+// The pixels of sixteen characters of a bit text in one step: the character at c[15 - j] is
+// pixel j of the result, as the text runs backwards.
+std::uint64_t sechzehnPixel(const char* c, Regel regel)
 {
-    std::uint64_t x;
-    std::memcpy(&x, c, sizeof x);
-    const std::uint64_t t = x ^ 0x3131313131313131ULL; // a zero byte where the character is '1'
-    constexpr std::uint64_t SIEBEN = 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t null = ~(((t & SIEBEN) + SIEBEN) | t | SIEBEN); // 0x80 in each zero byte
-    return ((null >> 7) * 0x8040201008040201ULL) >> 56;
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+    __m128i an;
+    if (regel == Regel::Export) {
+        an = _mm_cmpeq_epi8(x, _mm_set1_epi8('1'));
+    } else {
+        // '1'..'9'; a byte of 0x80 and above compares as negative and stays clear.
+        an = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0')), _mm_cmplt_epi8(x, _mm_set1_epi8(':')));
+    }
+    const auto m = static_cast<unsigned>(_mm_movemask_epi8(an));
+    return (static_cast<std::uint64_t>(UMGEKEHRT[m & 0xFFU]) << 8) | UMGEKEHRT[m >> 8];
 }
+#endif
 
 } // namespace
 
@@ -150,22 +180,15 @@ Bitmap Bitmap::ausBittext(std::string_view text, int breite, int hoehe, Regel re
     const std::size_t n = text.size();
     const std::size_t m = std::min<std::size_t>(n, static_cast<std::size_t>(b.anzahl_));
     // Gathered in words without a branch a pixel: a drawn glyph's pixels are as good as
-    // random to the branch predictor, and a whole set passes through here on every export;
-    // under the export rule eight characters at a time.
-    std::array<std::uint64_t, MAX_PIXEL / 64> woerter{};
+    // random to the branch predictor, and a whole set passes through here on every export.
     std::size_t i = 0;
-    if (regel == Regel::Export) {
-        for (; i + 8 <= m; i += 8) {
-            woerter[i / 64] |= achtPixel(text.data() + (n - 8 - i)) << (i % 64);
-        }
+#if defined(__SSE2__)
+    for (; i + 16 <= m; i += 16) {
+        b.woerter_[i / WORT] |= sechzehnPixel(text.data() + (n - 16 - i), regel) << (i % WORT);
     }
+#endif
     for (; i < m; ++i) {
-        woerter[i / 64] |= static_cast<std::uint64_t>(gesetzt(text[n - 1 - i], regel)) << (i % 64);
-    }
-    for (std::size_t k = 0; k < woerter.size(); ++k) {
-        if (woerter[k] != 0) {
-            b.bits_ |= std::bitset<MAX_PIXEL>(woerter[k]) << (64 * k);
-        }
+        b.woerter_[i / WORT] |= static_cast<std::uint64_t>(gesetzt(text[n - 1 - i], regel)) << (i % WORT);
     }
     return b;
 }
@@ -174,8 +197,10 @@ std::string Bitmap::alsBittext() const
 {
     const auto n = static_cast<std::size_t>(anzahl_);
     std::string text(n, '0');
-    for (std::size_t i = 0; i < n; ++i) {
-        if (bits_[i]) {
+    // Only the set pixels are visited, a word's lowest first; bits beyond anzahl_ are clear.
+    for (std::size_t k = 0; k < woerter_.size(); ++k) {
+        for (std::uint64_t w = woerter_[k]; w != 0; w &= w - 1) {
+            const std::size_t i = k * WORT + static_cast<std::size_t>(std::countr_zero(w));
             text[n - 1 - i] = '1';
         }
     }

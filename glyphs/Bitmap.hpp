@@ -1,7 +1,8 @@
 #pragma once
 
-#include <bitset>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -58,16 +59,23 @@ public:
     // as the bit text convention counts pixels. Outside 0..anzahl()-1: clear / ignored.
     [[nodiscard]] bool zelle(int index) const
     {
-        return index >= 0 && index < anzahl_ && bits_[static_cast<std::size_t>(index)];
+        return index >= 0 && index < anzahl_ &&
+               ((woerter_[static_cast<std::size_t>(index) / WORT] >> (static_cast<unsigned>(index) % WORT)) & 1U) != 0;
     }
     void setzeZelle(int index, bool an);
 
     void alleSetzen(bool an);
-    [[nodiscard]] bool leer() const { return bits_.none(); }
-    [[nodiscard]] int gesetztAnzahl() const { return static_cast<int>(bits_.count()); }
+    [[nodiscard]] bool leer() const;
+    [[nodiscard]] int gesetztAnzahl() const;
     // The smallest rectangle holding every set pixel; all zero for an empty picture. Works
     // on whole words of the bits, since exports ask it for every glyph.
     [[nodiscard]] Rechteck rahmen() const;
+
+    // `anzahl` (0..64) pixels of a row from column `spalte` rightwards in one number, the
+    // leftmost in bit anzahl - 1: the order in which packed fonts store a row, most
+    // significant bit first. Pixels outside the picture are clear. The exports take their
+    // rows from here, a word at a time rather than a pixel at a time.
+    [[nodiscard]] std::uint64_t zeilenStueck(int zeile, int spalte, int anzahl) const;
 
     // The picture of a bit text under a rule. Pixel i is the character at position
     // n - 1 - i of a text of length n; pixels beyond the text stay clear, and of a text
@@ -78,14 +86,38 @@ public:
 
     friend bool operator==(const Bitmap& a, const Bitmap& b)
     {
-        return a.breite_ == b.breite_ && a.hoehe_ == b.hoehe_ && a.bits_ == b.bits_;
+        return a.breite_ == b.breite_ && a.hoehe_ == b.hoehe_ && a.woerter_ == b.woerter_;
     }
 
 private:
+    static constexpr std::size_t WORT = 64;
+
+    // `laenge` (0..64) cells from cell index `ab` on, the first in bit 0; cells outside the
+    // picture are clear.
+    [[nodiscard]] std::uint64_t zellenBits(int ab, int laenge) const
+    {
+        if (laenge <= 0 || ab >= MAX_PIXEL) {
+            return 0;
+        }
+        if (ab < 0) {
+            return zellenBitsVorNull(ab, laenge);
+        }
+        const std::uint64_t maske = laenge >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << laenge) - 1;
+        const auto k = static_cast<std::size_t>(ab) / WORT;
+        const auto versatz = static_cast<unsigned>(ab) % WORT;
+        std::uint64_t wert = woerter_[k] >> versatz;
+        if (versatz != 0 && k + 1 < woerter_.size()) {
+            wert |= woerter_[k + 1] << (WORT - versatz);
+        }
+        return wert & maske;
+    }
+    [[nodiscard]] std::uint64_t zellenBitsVorNull(int ab, int laenge) const;
+
     int breite_ = 0;
     int hoehe_ = 0;
     int anzahl_ = 0;
-    std::bitset<MAX_PIXEL> bits_{}; // by cell index
+    // By cell index, 64 to a word; bits at anzahl_ and beyond are always clear.
+    std::array<std::uint64_t, MAX_PIXEL / WORT> woerter_{};
 };
 
 } // namespace Glyphen

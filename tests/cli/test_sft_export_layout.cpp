@@ -264,6 +264,49 @@ TEST(SftVerifyLayout, EigeneAusgabeBestehtEinGeaendertesByteNicht)
     }
 }
 
+// The formats with a structure of their own go through their decoders, for ranges and
+// lists alike; a pixel the file lacks is named by code and row. The project is changed
+// here, not the file: the same change for every format.
+TEST(SftVerifyLayout, SchriftenUndBogenDurchIhreDecoder)
+{
+    TempOrdner ordner;
+    std::string projekt = dateiLesen(PROJEKT);
+    // Line 67 holds code 65; its top left pixel is the 16th character from the end of the bits.
+    std::size_t zeile = 0;
+    for (int i = 0; i < 66; ++i) {
+        zeile = projekt.find('\n', zeile) + 1;
+    }
+    const std::size_t pixel = projekt.find(';', zeile) - 16;
+    ASSERT_EQ(projekt[pixel], '0');
+    projekt[pixel] = '1';
+    const std::string geaendert = ordner.datei("geaendert.sft");
+    testhilfen::dateiSchreiben(geaendert, projekt);
+    for (const char* format : {"bdf", "psf", "png"}) {
+        for (const char* codes : {"60-70", "32,65,0xC4-0xC6", "0-255"}) {
+            const std::string fall = std::string(format) + " " + codes;
+            const std::string datei = ordner.datei(std::string("a.") + format);
+            ASSERT_EQ(sft({"--format", format, "--codes", codes, "-o", datei, PROJEKT}).status, 0) << fall;
+            const Lauf gut = sftVerify({"--format", format, "--codes", codes, PROJEKT, datei});
+            EXPECT_EQ(gut.status, 0) << fall << gut.fehler << gut.aus;
+            const Lauf schlecht = sftVerify({"--format", format, "--codes", codes, geaendert, datei});
+            EXPECT_EQ(schlecht.status, 1) << fall << schlecht.fehler;
+            EXPECT_EQ(schlecht.aus, "Code 65 ('A'): Zeile 0 erwartet #..............., gefunden ................\n")
+                << fall;
+        }
+    }
+    // BDF also holds the advance: one changed DWIDTH is named with its code.
+    const std::string bdf = ordner.datei("v.bdf");
+    ASSERT_EQ(sft({"--format", "bdf", "-o", bdf, PROJEKT}).status, 0);
+    std::string inhalt = dateiLesen(bdf);
+    const std::size_t dwidth = inhalt.find("DWIDTH 16 0", inhalt.find("ENCODING 65\n"));
+    ASSERT_NE(dwidth, std::string::npos);
+    inhalt.replace(dwidth, 11, "DWIDTH 15 0");
+    testhilfen::dateiSchreiben(bdf, inhalt);
+    const Lauf vorschub = sftVerify({"--format", "bdf", PROJEKT, bdf});
+    EXPECT_EQ(vorschub.status, 1) << vorschub.fehler;
+    EXPECT_EQ(vorschub.aus, "Code 65 ('A'): Vorschub 15 statt 16\n");
+}
+
 TEST(SftVerifyLayout, FalscheOptionenOderFalscheDatei)
 {
     TempOrdner ordner;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 using Glyphen::Bitmap;
 using Glyphen::Regel;
@@ -148,7 +149,8 @@ TEST(Bitmap, BittextWieZeichenFuerZeichen)
         const int hoehe = 1 + static_cast<int>(zufall() % 24);
         std::string text(zufall() % 600, '0');
         for (auto& c : text) {
-            c = "01190x"[zufall() % 6];
+            // ':' and '/' stand next to the digits, 0xB1 is '1' with the top bit set.
+            c = "01190x:/\xb1"[zufall() % 9];
         }
         for (const auto regel : {Glyphen::Regel::Export, Glyphen::Regel::Zeichnen}) {
             const auto b = Glyphen::Bitmap::ausBittext(text, breite, hoehe, regel);
@@ -156,6 +158,31 @@ TEST(Bitmap, BittextWieZeichenFuerZeichen)
                 const bool soll = static_cast<std::size_t>(i) < text.size() &&
                                   Glyphen::gesetzt(text[text.size() - 1 - static_cast<std::size_t>(i)], regel);
                 ASSERT_EQ(b.zelle(i), soll) << breite << "x" << hoehe << " Text " << text.size() << " Pixel " << i;
+            }
+        }
+    }
+}
+
+// A piece of a row against the pixels themselves: pictures narrow and wider than a word,
+// over 512 pixels, pieces reaching beyond either edge.
+TEST(Bitmap, ZeilenstueckWiePixel)
+{
+    std::mt19937 zufall(17);
+    for (const auto& [breite, hoehe] : {std::pair{16, 24}, {5, 8}, {1, 1}, {100, 5}, {64, 8}, {33, 20}, {40, 20}, {0, 3}}) {
+        Bitmap b(breite, hoehe);
+        for (int i = 0; i < b.anzahl(); ++i) {
+            b.setzeZelle(i, (zufall() & 1U) != 0);
+        }
+        for (int zeile = -1; zeile <= hoehe; ++zeile) {
+            for (int spalte = -3; spalte <= breite + 1; ++spalte) {
+                for (const int anzahl : {0, 1, 7, 8, 13, 64}) {
+                    std::uint64_t soll = 0;
+                    for (int k = 0; k < anzahl; ++k) {
+                        soll = (soll << 1) | static_cast<std::uint64_t>(b.pixel(zeile, spalte + k));
+                    }
+                    ASSERT_EQ(b.zeilenStueck(zeile, spalte, anzahl), soll)
+                        << breite << "x" << hoehe << " Zeile " << zeile << " Spalte " << spalte << " Anzahl " << anzahl;
+                }
             }
         }
     }

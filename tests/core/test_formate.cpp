@@ -332,12 +332,26 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
         const auto glyphen = Export::decodieren(e.format, *text, a, 8, 9);
         ASSERT_TRUE(glyphen) << e.name << ": " << glyphen.meldung();
         EXPECT_EQ(*glyphen, *Export::glyphenLesen(acht, codes)) << e.name;
-        if (e.format == Format::Bdf) {
-            EXPECT_EQ(e.geraeteBytes(acht, a), 0U) << "a font source: the converting tool decides";
-        } else {
-            EXPECT_LT(e.geraeteBytes(acht, a), e.geraeteBytes(hoch, a)) << e.name;
-        }
+        EXPECT_LT(e.geraeteBytes(acht, a), e.geraeteBytes(hoch, a)) << e.name;
     }
+    // BDF is a converter's input: on the device its bitmaps, each tight box in rows of whole
+    // bytes; a 10 x 2 box takes 2 rows of 2 bytes, a single pixel 1, an empty glyph nothing.
+    MODUL_ALLGEMEIN::Zeichensatz klein;
+    klein.DIMENSION2 = {12, 9};
+    for (auto& g : klein.SYMBOLE) {
+        g.assign(12 * 9, '0');
+    }
+    Glyphen::Bitmap breit(12, 9);
+    for (int spalte = 1; spalte <= 10; ++spalte) {
+        breit.setzen(2, spalte, true);
+        breit.setzen(3, spalte, true);
+    }
+    Glyphen::Bitmap punkt(12, 9);
+    punkt.setzen(8, 11, true);
+    klein.SYMBOLE[65] = breit.alsBittext();
+    klein.SYMBOLE[66] = punkt.alsBittext();
+    auto bdf = ausgabe(Format::Bdf, {}, Export::Codes{65, 67});
+    EXPECT_EQ(Export::formatEintrag(Format::Bdf).geraeteBytes(klein, bdf), 5U);
     const auto falsch = Export::formatLesen("pdf");
     ASSERT_FALSE(falsch);
     EXPECT_NE(falsch.meldung().find("asm, c, bin"), std::string::npos) << falsch.meldung();

@@ -115,6 +115,66 @@ TEST(Geraeteschrift, LvglPlantBereicheUndListen)
     }
 }
 
+// The maps' cost tried for every split, the plain way: the kind and first index of the
+// map that ends at each code point, the first found of equal costs winning.
+std::vector<std::pair<Lvgl::Cmap::Art, std::size_t>> jedeTeilungVersucht(const std::vector<std::uint32_t>& z)
+{
+    using Art = Lvgl::Cmap::Art;
+    const std::size_t n = z.size();
+    std::vector<std::size_t> kosten(n, SIZE_MAX);
+    std::vector<std::pair<Art, std::size_t>> weg(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j <= i; ++j) {
+            const std::size_t davor = j == 0 ? 0 : kosten[j - 1];
+            const std::uint32_t spanne = z[i] - z[j];
+            const auto versuchen = [&](std::size_t k, Art art) {
+                if (davor + k < kosten[i]) {
+                    kosten[i] = davor + k;
+                    weg[i] = {art, j};
+                }
+            };
+            if (spanne < 256) {
+                versuchen(17 + spanne, Art::BereichMitLuecken);
+                if (spanne == i - j) {
+                    versuchen(16, Art::Bereich);
+                }
+            }
+            if (spanne < 65536) {
+                versuchen(18 + 2 * (i - j), Art::Liste);
+            }
+        }
+    }
+    std::vector<std::pair<Art, std::size_t>> plan;
+    for (std::size_t i = n; i > 0; i = weg[i - 1].second) {
+        plan.insert(plan.begin(), weg[i - 1]);
+    }
+    return plan;
+}
+
+// The planner against every split tried: code points dense, scattered and in clusters far
+// apart, so every kind of map and every window's edge is met.
+TEST(Geraeteschrift, LvglPlanWieJedeTeilungVersucht)
+{
+    std::mt19937 zufall(23);
+    for (int fall = 0; fall < 400; ++fall) {
+        std::vector<std::uint32_t> zeichen;
+        std::uint32_t z = zufall() % 300;
+        const int n = 2 + static_cast<int>(zufall() % 120);
+        for (int k = 0; k < n; ++k) {
+            zeichen.push_back(z);
+            const unsigned art = zufall() % 10;
+            z += art < 5 ? 1 : art < 8 ? 2 + zufall() % 6 : art < 9 ? 100 + zufall() % 300 : 60000 + zufall() % 20000;
+        }
+        const auto plan = Lvgl::cmapsPlanen(zeichen);
+        const auto soll = jedeTeilungVersucht(zeichen);
+        ASSERT_EQ(plan.size(), soll.size()) << "Fall " << fall;
+        for (std::size_t k = 0; k < plan.size(); ++k) {
+            EXPECT_EQ(plan[k].art, soll[k].first) << "Fall " << fall << " Karte " << k;
+            EXPECT_EQ(plan[k].start, zeichen[soll[k].second]) << "Fall " << fall << " Karte " << k;
+        }
+    }
+}
+
 TEST(Geraeteschrift, GrenzenDerFormateWerdenMitDemCodeAbgelehnt)
 {
     GeraeteSchrift s = zufallsSchrift(3, {65, 66});

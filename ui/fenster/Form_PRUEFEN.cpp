@@ -38,15 +38,15 @@ Form_PRUEFEN::Form_PRUEFEN(Sitzung& sitzung, QWidget* parent) : QMainWindow(pare
     connect(Liste_BEFUNDE, &QListWidget::itemClicked, this, zeigen);
     connect(Liste_BEFUNDE, &QListWidget::itemActivated, this, zeigen);
     resize(720, 420);
-    satzGeaendert();
-    connect(&sitzung, &Sitzung::glyphGeaendert, this, &Form_PRUEFEN::satzGeaendert);
-    connect(&sitzung, &Sitzung::satzGeaendert, this, &Form_PRUEFEN::satzGeaendert);
-    connect(&sitzung, &Sitzung::metrikGeaendert, this, &Form_PRUEFEN::satzGeaendert);
-    connect(&sitzung, &Sitzung::exportzielGeaendert, this, &Form_PRUEFEN::satzGeaendert);
+    neuPruefen();
+    connect(&sitzung, &Sitzung::glyphGeaendert, this, &Form_PRUEFEN::neuPruefen);
+    connect(&sitzung, &Sitzung::satzGeaendert, this, &Form_PRUEFEN::neuPruefen);
+    connect(&sitzung, &Sitzung::metrikGeaendert, this, &Form_PRUEFEN::neuPruefen);
+    connect(&sitzung, &Sitzung::exportzielGeaendert, this, &Form_PRUEFEN::neuPruefen);
     connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
-void Form_PRUEFEN::satzGeaendert()
+void Form_PRUEFEN::neuPruefen()
 {
     const auto befunde = Pruefung::pruefen(satz_, sitzung_ ? sitzung_->exportziel() : Pruefung::zielFuer(satz_.DIMENSION2));
     const int zeile = Liste_BEFUNDE->currentRow();

@@ -18,7 +18,7 @@ public:
     explicit Form_PRUEFEN(Sitzung& sitzung, QWidget* parent = nullptr);
 
     // Runs the checks again and shows what they find.
-    void satzGeaendert();
+    void neuPruefen();
 
 signals:
     void codeGewaehlt(int code);

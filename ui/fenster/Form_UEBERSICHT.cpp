@@ -100,10 +100,10 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     resize(wunsch);
     zoomAnpassen();
 
-    connect(&sitzung_, &Sitzung::glyphGeaendert, this, &Form_UEBERSICHT::glyphGeaendert);
-    connect(&sitzung_, &Sitzung::exportzielGeaendert, this, &Form_UEBERSICHT::satzGeaendert);
-    connect(&sitzung_, &Sitzung::satzGeaendert, this, &Form_UEBERSICHT::satzGeaendert);
-    connect(&sitzung_, &Sitzung::metrikGeaendert, this, &Form_UEBERSICHT::satzGeaendert);
+    connect(&sitzung_, &Sitzung::glyphGeaendert, this, &Form_UEBERSICHT::glyphNeuZeigen);
+    connect(&sitzung_, &Sitzung::exportzielGeaendert, this, &Form_UEBERSICHT::allesNeuZeigen);
+    connect(&sitzung_, &Sitzung::satzGeaendert, this, &Form_UEBERSICHT::allesNeuZeigen);
+    connect(&sitzung_, &Sitzung::metrikGeaendert, this, &Form_UEBERSICHT::allesNeuZeigen);
     connect(&sitzung_, &Sitzung::bildGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
     connect(&sitzung_, &Sitzung::codeGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
     connect(&sitzung_, &QObject::destroyed, this, &QObject::deleteLater);
@@ -158,7 +158,7 @@ void Form_UEBERSICHT::resizeEvent(QResizeEvent* event)
     zoomAnpassen();
 }
 
-void Form_UEBERSICHT::glyphGeaendert(int code)
+void Form_UEBERSICHT::glyphNeuZeigen(int code)
 {
     modell_->glyphNeu(code);
     Vorschau->satzNeu();
@@ -210,7 +210,7 @@ void Form_UEBERSICHT::fremdPruefen()
     }
 }
 
-void Form_UEBERSICHT::satzGeaendert()
+void Form_UEBERSICHT::allesNeuZeigen()
 {
     legendeSetzen();
     modell_->zielSetzen(sitzung_.exportziel());

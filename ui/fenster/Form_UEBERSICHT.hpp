@@ -32,8 +32,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void glyphGeaendert(int code);
-    void satzGeaendert();
+    void glyphNeuZeigen(int code);
+    void allesNeuZeigen();
     void legendeSetzen();
     // Whether another program changed the project file; says so above the glyphs.
     void fremdPruefen();

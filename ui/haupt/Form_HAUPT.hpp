@@ -78,7 +78,7 @@ public:
 
     [[nodiscard]] const Modul_ZEICHNEN::Raster& raster() const { return sitzung_->raster(); }
     // The tooltip a cell shows: its row and column and where its bytes stand in the export.
-    [[nodiscard]] QString zellenTooltip(int zelle) const { return raster_->tooltip(zelle); }
+    [[nodiscard]] QString zellenTooltip(int zelle) const { return raster_->zellenTooltip(zelle); }
     // Whether the lines between the bytes of each row are drawn ("Bytegrenzen zeigen").
     [[nodiscard]] bool bytegrenzen() const { return raster_->bytegrenzen(); }
     void bytegrenzenZeigen(bool an) { raster_->bytegrenzenZeigen(an); }

@@ -38,12 +38,12 @@ Rasteransicht::Rasteransicht(QWidget* innen, Sitzung& sitzung) : QObject(innen),
     for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
         auto* z = new Pixelzelle(i, innen);
         zellen_[static_cast<std::size_t>(i)] = z;
-        connect(z, &Pixelzelle::gedrueckt, this, &Rasteransicht::strichBeginnen);
-        connect(z, &Pixelzelle::gezogen, this, &Rasteransicht::strichZiehen);
+        connect(z, &Pixelzelle::gedrueckt, this, &Rasteransicht::mausGedrueckt);
+        connect(z, &Pixelzelle::gezogen, this, &Rasteransicht::mausGezogen);
         connect(z, &Pixelzelle::losgelassen, &sitzung_, &Sitzung::strichBeenden);
-        connect(z, &Pixelzelle::taste, this, &Rasteransicht::taste);
+        connect(z, &Pixelzelle::taste, this, &Rasteransicht::tasteGedrueckt);
         connect(z, &Pixelzelle::tooltipGefragt, this,
-                [this, z](QPoint ort) { QToolTip::showText(ort, tooltip(z->index()), z); });
+                [this, z](QPoint ort) { QToolTip::showText(ort, zellenTooltip(z->index()), z); });
     }
     connect(&sitzung_, &Sitzung::zelleGeaendert, this, &Rasteransicht::zelleAktualisieren);
     connect(&sitzung_, &Sitzung::dimensionGeaendert, innen_, qOverload<>(&QWidget::update));
@@ -98,7 +98,7 @@ void Rasteransicht::malen()
     neuZuMalen_ = QRect();
 }
 
-QString Rasteransicht::tooltip(int zelle) const
+QString Rasteransicht::zellenTooltip(int zelle) const
 {
     return Bytelage::tooltip(sitzung_.bild(), sitzung_.dimension(), sitzung_.code(), zelle, sitzung_.exportziel());
 }
@@ -224,13 +224,13 @@ int Rasteransicht::zelleBei(QPoint ort) const
     return zellen_[static_cast<std::size_t>(index)]->isHidden() ? -1 : static_cast<int>(index);
 }
 
-void Rasteransicht::strichBeginnen(int zelle, Qt::MouseButton knopf)
+void Rasteransicht::mausGedrueckt(int zelle, Qt::MouseButton knopf)
 {
     strichOrt_ = zellen_[static_cast<std::size_t>(zelle)]->geometry().center();
     sitzung_.strichBeginnen(zelle, knopf == Qt::RightButton);
 }
 
-void Rasteransicht::strichZiehen(QPoint ort)
+void Rasteransicht::mausGezogen(QPoint ort)
 {
     // Every pixel of the straight line from the last place, so a fast move leaves no gap.
     const QPoint von = strichOrt_;
@@ -249,7 +249,7 @@ void Rasteransicht::strichZiehen(QPoint ort)
     sitzung_.strichZiehen(zellen);
 }
 
-void Rasteransicht::taste(int zelle, int taste)
+void Rasteransicht::tasteGedrueckt(int zelle, int taste)
 {
     const Modul_ZEICHNEN::Raster& raster = sitzung_.raster();
     const int breite = raster.breite;
@@ -321,11 +321,11 @@ bool Rasteransicht::lueckenStrich(QEvent* ereignis)
             return false;
         }
         lueckenKnopf_ = maus->button();
-        strichBeginnen(zelle, lueckenKnopf_);
+        mausGedrueckt(zelle, lueckenKnopf_);
         return true;
     }
     if (typ == QEvent::MouseMove && lueckenKnopf_ != Qt::NoButton) {
-        strichZiehen(ort);
+        mausGezogen(ort);
         return true;
     }
     if (typ == QEvent::MouseButtonRelease && maus->button() == lueckenKnopf_ && lueckenKnopf_ != Qt::NoButton) {

@@ -28,7 +28,7 @@ public:
 
     [[nodiscard]] const std::array<Pixelzelle*, MODUL_ALLGEMEIN::ANZAHL_ZELLEN>& zellen() const { return zellen_; }
     // The tooltip a cell shows: its row and column and where its bytes stand in the export.
-    [[nodiscard]] QString tooltip(int zelle) const;
+    [[nodiscard]] QString zellenTooltip(int zelle) const;
     // Whether the lines between the bytes of each row are drawn.
     [[nodiscard]] bool bytegrenzen() const { return bytegrenzen_; }
     void bytegrenzenZeigen(bool an);
@@ -53,10 +53,10 @@ protected:
 private:
     void zelleAktualisieren(int zelle);
     void malen();
-    void strichBeginnen(int zelle, Qt::MouseButton knopf);
-    void strichZiehen(QPoint ort);
+    void mausGedrueckt(int zelle, Qt::MouseButton knopf);
+    void mausGezogen(QPoint ort);
     // A key on a cell: the arrows move the keyboard cursor, Space toggles the cell.
-    void taste(int zelle, int taste);
+    void tasteGedrueckt(int zelle, int taste);
     // The shown cell nearest a point in the inner area, at most one cell pitch away; or -1.
     [[nodiscard]] int naechsteZelle(QPoint ort) const;
     // A press, move or release on the inner area beside the cells: the stroke starts on the
