@@ -34,8 +34,10 @@ public:
         if (!bereit_ || deflateReset(&strom_) != Z_OK) {
             return false;
         }
+        // Sheets shrink a lot, scaled ones most: room for a quarter, more when it is short.
         const std::size_t alt = aus.size();
-        aus.resize(alt + deflateBound(&strom_, static_cast<uLong>(roh.size())) + 64);
+        aus.resize(alt + std::min<std::size_t>(deflateBound(&strom_, static_cast<uLong>(roh.size())),
+                                               roh.size() / 4 + 4096));
         strom_.next_in = const_cast<Bytef*>(roh.data()); // zlib's interface, it only reads
         strom_.avail_in = 0;
         strom_.next_out = reinterpret_cast<Bytef*>(aus.data() + alt);
@@ -49,7 +51,7 @@ public:
         // tenth, the rest is stored as it stands.
         const std::size_t probe = std::min(roh.size(), std::max<std::size_t>(2048, roh.size() / 8));
         strom_.avail_in = static_cast<uInt>(probe);
-        if (deflate(&strom_, Z_BLOCK) != Z_OK) {
+        if (deflate(&strom_, Z_BLOCK) != Z_OK || strom_.avail_in != 0) {
             return false;
         }
         if (strom_.total_out * 10 > probe * 9 && deflateParams(&strom_, 0, Z_DEFAULT_STRATEGY) != Z_OK) {
@@ -61,14 +63,13 @@ public:
             if (ergebnis == Z_STREAM_END) {
                 break;
             }
-            // The bound holds for one pass; the probe's block end may want a few bytes more.
             if ((ergebnis != Z_OK && ergebnis != Z_BUF_ERROR) || strom_.avail_out != 0) {
                 return false;
             }
             const std::size_t geschrieben = aus.size();
-            aus.resize(geschrieben + 4096);
+            aus.resize(2 * geschrieben);
             strom_.next_out = reinterpret_cast<Bytef*>(aus.data() + geschrieben);
-            strom_.avail_out = 4096;
+            strom_.avail_out = static_cast<uInt>(aus.size() - geschrieben);
         }
         aus.resize(aus.size() - strom_.avail_out);
         return true;
