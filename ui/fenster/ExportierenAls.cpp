@@ -1,13 +1,17 @@
 #include "ui/fenster/ExportierenAls.hpp"
 
+#include "export/Bogen.hpp"
 #include "export/Flashbedarf.hpp"
+#include "export/Geraeteformate.hpp"
 #include "project/Datei.hpp"
 #include "ui/bild/Pixelbild.hpp"
+#include "ui/fenster/Exportoptionen.hpp"
 #include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -15,14 +19,16 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QHeaderView>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,15 +50,21 @@ ExportierenAls::ExportierenAls(Sitzung& sitzung, Plattform& plattform, QWidget* 
     setObjectName(QStringLiteral("ExportierenAls"));
     setWindowTitle(QStringLiteral("Exportieren als"));
     aufbauen();
-    // The view follows the grid and the glyph set as they change.
-    connect(&sitzung, &Sitzung::bildGeaendert, this, &ExportierenAls::aktualisieren);
+    // The view follows the grid and the glyph set as they change. Drawing on the grid or
+    // showing another code leaves the file as it is: only the preview follows, so a click
+    // on the grid never waits for every writer (a large PNG sheet takes a while).
+    connect(&sitzung, &Sitzung::bildGeaendert, this, &ExportierenAls::vorschauZeigen);
+    connect(&sitzung, &Sitzung::codeGeaendert, this, &ExportierenAls::vorschauZeigen);
     connect(&sitzung, &Sitzung::satzGeaendert, this, &ExportierenAls::aktualisieren);
     connect(&sitzung, &Sitzung::glyphGeaendert, this, &ExportierenAls::aktualisieren);
-    connect(&sitzung, &Sitzung::codeGeaendert, this, &ExportierenAls::aktualisieren);
+    connect(&sitzung, &Sitzung::metrikGeaendert, this, &ExportierenAls::aktualisieren);
     connect(&sitzung, &Sitzung::projektGeaendert, this, &ExportierenAls::aktualisieren);
     // Opened beside the main window without a parent, it closes with the session.
     connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
     aktualisieren();
+    // Room for the widest format's options and the flash table from the start, so the
+    // window does not jump as the format changes.
+    resize(sizeHint().expandedTo(QSize(1040, 700)));
 }
 
 void ExportierenAls::aufbauen()
@@ -62,12 +74,11 @@ void ExportierenAls::aufbauen()
         return w;
     };
     format_ = benannt(new QComboBox, "cboFormat");
-    // The formats that follow a byte layout, and BDF, from the one table of formats; C first, as before.
+    // Every format of the one table of formats, in its order; C chosen first, as before.
     for (const Export::Formateintrag& f : Export::formate()) {
-        if (f.folgtLayout || f.format == Export::Format::Bdf) {
-            format_->addItem(QString::fromUtf8(f.titel.data(), static_cast<qsizetype>(f.titel.size())),
-                             static_cast<int>(f.format));
-        }
+        format_->addItem(QString::fromUtf8(f.titel.data(), static_cast<qsizetype>(f.titel.size())),
+                         static_cast<int>(f.format));
+        format_->setItemData(format_->count() - 1, text(std::string(f.beschreibung)), Qt::ToolTipRole);
     }
     format_->setCurrentIndex(format_->findData(static_cast<int>(Export::Format::C)));
     anordnung_ = benannt(new QComboBox, "cboLayout");
@@ -92,6 +103,23 @@ void ExportierenAls::aufbauen()
     name_ = benannt(new QLineEdit(QString::fromLatin1(Export::STANDARD_NAME.data(),
                                                       static_cast<qsizetype>(Export::STANDARD_NAME.size()))),
                     "txtName");
+    // BDF: the glyphs "sft export --keep-empty" keeps.
+    leereBehalten_ =
+        benannt(new QCheckBox(QStringLiteral("leere und vorbelegte Glyphen behalten")), "chkLeereBehalten");
+    leereBehalten_->setToolTip(QStringLiteral("Sonst lässt die Datei Zeichen ohne Pixel und noch vorbelegte aus "
+                                              "(sft export --keep-empty)"));
+    // A PNG sheet: "--columns", "--scale", "--grid".
+    spalten_ = benannt(new QSpinBox, "spnSpalten");
+    spalten_->setRange(1, MODUL_ALLGEMEIN::ANZAHL_CODES);
+    spalten_->setValue(Export::Ausgabe{}.spalten);
+    spalten_->setToolTip(QStringLiteral("Zellen je Zeile des Bogens (sft export --columns)"));
+    skala_ = benannt(new QSpinBox, "spnSkala");
+    skala_->setRange(1, Export::BOGEN_MAX_SKALA);
+    skala_->setValue(Export::Ausgabe{}.skala);
+    skala_->setSuffix(QStringLiteral(" ×"));
+    skala_->setToolTip(QStringLiteral("Bildpixel je Pixel der Glyphe (sft export --scale)"));
+    gitter_ = benannt(new QCheckBox(QStringLiteral("Gitterlinien")), "chkGitter");
+    gitter_->setToolTip(QStringLiteral("1 Pixel breite graue Linien zwischen den Zellen (sft export --grid)"));
     ordnerText_ = benannt(new QLabel, "lblOrdner");
     ordnerText_->setWordWrap(true);
     auto* ordnerKnopf = benannt(new QPushButton(QStringLiteral("Ordner...")), "cmdOrdner");
@@ -111,15 +139,23 @@ void ExportierenAls::aufbauen()
     bereich->addWidget(benannt(new QLabel(QStringLiteral("bis")), "lblBis"));
     bereich->addWidget(bis_);
     bereich->addStretch();
+    auto* bogen = bogen_ = new QHBoxLayout;
+    bogen->addWidget(spalten_);
+    bogen->addWidget(benannt(new QLabel(QStringLiteral("Spalten, Maßstab")), "lblSpalten"));
+    bogen->addWidget(skala_);
+    bogen->addWidget(gitter_);
+    bogen->addStretch();
     auto* ordnerZeile = new QHBoxLayout;
     ordnerZeile->addWidget(ordnerText_, 1);
     ordnerZeile->addWidget(ordnerKnopf);
 
-    auto* formular = new QFormLayout;
+    auto* formular = formular_ = new QFormLayout;
     formular->addRow(benannt(new QLabel(QStringLiteral("Format:")), "lblFormat"), format_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Layout:")), "lblLayout"), anordnung_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Bitfolge:")), "lblBitfolge"), bitfolge_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Codes:")), "lblCodes"), bereich);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Glyphen:")), "lblLeereBehalten"), leereBehalten_);
+    formular->addRow(benannt(new QLabel(QStringLiteral("Bogen:")), "lblBogen"), bogen);
     formular->addRow(benannt(new QLabel(QStringLiteral("Name:")), "lblName"), name_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Ordner:")), "lblOrdnerTitel"), ordnerZeile);
     formular->addRow(benannt(new QLabel(QStringLiteral("Datei:")), "lblDateiTitel"), dateiText_);
@@ -137,6 +173,9 @@ void ExportierenAls::aufbauen()
     flash_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flash_->setSelectionMode(QAbstractItemView::NoSelection);
     flash_->setCornerButtonEnabled(false);
+    // One line a format, a long reason cut short (its tooltip holds it whole).
+    flash_->setWordWrap(false);
+    flash_->setTextElideMode(Qt::ElideRight);
     // Its own parts carry names too, so a test finds every control by name.
     flash_->horizontalHeader()->setObjectName(QStringLiteral("tblFlashKopf"));
     flash_->verticalHeader()->setObjectName(QStringLiteral("tblFlashZeilen"));
@@ -172,6 +211,7 @@ void ExportierenAls::aufbauen()
     bilder->addLayout(mitTitel(zurueck_, QStringLiteral("aus den Bytes"), "lblAusDenBytes"), 1);
     zeichen_ = benannt(new QLabel, "lblZeichen");
     vergleich_ = benannt(new QLabel, "lblVergleich");
+    vergleich_->setWordWrap(true); // a writer's refusal can be long
     bytes_ = benannt(new QListWidget, "lstBytes");
     bytes_->setFont(QFont(QStringLiteral("Courier")));
     bytes_->setMinimumWidth(380);
@@ -194,6 +234,10 @@ void ExportierenAls::aufbauen()
     connect(von_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
     connect(bis_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
     connect(name_, &QLineEdit::textChanged, this, &ExportierenAls::aktualisieren);
+    connect(leereBehalten_, &QCheckBox::toggled, this, &ExportierenAls::aktualisieren);
+    connect(spalten_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
+    connect(skala_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
+    connect(gitter_, &QCheckBox::toggled, this, &ExportierenAls::aktualisieren);
     connect(ordnerKnopf, &QPushButton::clicked, this, &ExportierenAls::ordnerWaehlen);
     connect(schreibenKnopf_, &QPushButton::clicked, this, &ExportierenAls::schreiben);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
@@ -215,6 +259,10 @@ Export::Ausgabe ExportierenAls::ausgabe() const
                 static_cast<Export::Bitfolge>(bitfolge_->currentData().toInt())};
     a.codes = {von_->value(), bis_->value()};
     a.name = name_->text().toStdString();
+    a.leereBehalten = leereBehalten_->isChecked();
+    a.spalten = spalten_->value();
+    a.skala = skala_->value();
+    a.gitter = gitter_->isChecked();
     if (sitzung_) {
         a.quelle = QFileInfo(Pfadtext::text(sitzung_->satz().PROJEKT_DATEI)).fileName().toStdString();
     }
@@ -227,36 +275,68 @@ QString ExportierenAls::zielPfad() const
     return QDir(ordner_).filePath(QString::fromStdString(Export::dateiName(ausgabe())));
 }
 
+void ExportierenAls::optionenZeigen()
+{
+    const Exportoptionen::Optionen o = Exportoptionen::optionen(ausgabe().format);
+    // Hidden rows and disabled controls both: whatever a hidden control holds is not used.
+    const auto zeile = [this](QWidget* feld, bool an) {
+        formular_->setRowVisible(feld, an);
+        feld->setEnabled(an);
+    };
+    zeile(anordnung_, o.layout);
+    zeile(bitfolge_, o.layout);
+    zeile(leereBehalten_, o.leereBehalten);
+    formular_->setRowVisible(bogen_, o.bogen);
+    for (QWidget* w : std::initializer_list<QWidget*>{spalten_, skala_, gitter_}) {
+        w->setEnabled(o.bogen);
+    }
+    if (auto* titel = findChild<QLabel*>(QStringLiteral("lblName"))) {
+        // Where the name stands only in the file's name, the label says so.
+        titel->setText(o.nameImInhalt ? QStringLiteral("Name:") : QStringLiteral("Dateiname:"));
+    }
+    name_->setToolTip(
+        o.nameImInhalt
+            ? QStringLiteral("Name in der Datei (Array, Marke, Schrift) und der Datei selbst (sft export --name)")
+            : QStringLiteral("Name der Datei, ohne Endung"));
+    if (auto* titel = findChild<QLabel*>(QStringLiteral("lblAusDenBytes"))) {
+        titel->setText(o.layout ? QStringLiteral("aus den Bytes") : QStringLiteral("aus der Datei"));
+    }
+    // Only a layout's bytes say which pixels they hold.
+    bytes_->setVisible(o.layout);
+}
+
 void ExportierenAls::aktualisieren()
 {
     if (!sitzung_) {
         return;
     }
+    optionenZeigen();
     const Export::Ausgabe a = ausgabe();
-    const bool nameOk = Export::istCName(a.name);
-    // A BDF file has its own structure: layout and bit order do not apply to it.
-    const bool layout = Export::formatEintrag(a.format).folgtLayout;
-    anordnung_->setEnabled(layout);
-    if (auto* titel = findChild<QLabel*>(QStringLiteral("lblAusDenBytes"))) {
-        titel->setText(layout ? QStringLiteral("aus den Bytes") : QStringLiteral("aus der Datei"));
-    }
-    bitfolge_->setEnabled(layout);
-    const QString fehler = hindernis();
-    ordnerText_->setText(QDir::toNativeSeparators(ordner_));
-    dateiText_->setText(nameOk ? QString::fromStdString(Export::dateiName(a)) : QString());
-    hinweis_->setText(fehler);
-    schreibenKnopf_->setEnabled(fehler.isEmpty());
-    for (QSpinBox* s : {von_, bis_}) {
-        s->setStyleSheet(bereichOk() ? QString() : QStringLiteral("QSpinBox { color: #b00000; }"));
-    }
+    abgelehnt_.clear();
     if (bereichOk()) {
         // The overview and the checks judge what this dialog writes.
         sitzung_->layoutCodesSetzen(a.codes);
         flashZeigen(a);
     }
+    const QString fehler = vorbedingung().isEmpty() ? abgelehnt_ : vorbedingung();
+    ordnerText_->setText(QDir::toNativeSeparators(ordner_));
+    dateiText_->setText(Export::istCName(a.name) ? QString::fromStdString(Export::dateiName(a)) : QString());
+    hinweis_->setText(fehler);
+    schreibenKnopf_->setEnabled(fehler.isEmpty());
+    for (QSpinBox* s : {von_, bis_}) {
+        s->setStyleSheet(bereichOk() ? QString() : QStringLiteral("QSpinBox { color: #b00000; }"));
+    }
+    vorschauZeigen();
+}
 
+void ExportierenAls::vorschauZeigen()
+{
+    if (!sitzung_) {
+        return;
+    }
     // What the file gets is the stored glyph; the grid is shown beside it, and where it
     // differs that is said: "Symbol speichern" first.
+    const Export::Ausgabe a = ausgabe();
     const Glyphen::Bitmap imRaster = sitzung_->bild();
     const int code = std::max(sitzung_->code(), 0);
     const MODUL_ALLGEMEIN::Dimension& d = sitzung_->dimension();
@@ -264,7 +344,14 @@ void ExportierenAls::aktualisieren()
                                                              d.BREITE, d.HOEHE, Glyphen::Regel::Export);
     raster_->setzeBild(imRaster);
     const bool rasterAnders = imRaster != bild;
+    // HD44780 without a range of its own takes its first codes, not the dialog's 0..255.
+    // (An empty range holds nothing, and the hint says so already.)
+    const auto inDerDatei = bereichOk() ? Export::gewaehlteCodes(a, d.HOEHE) : std::vector<int>{};
+    const bool enthalten = !bereichOk() || std::find(inDerDatei.begin(), inDerDatei.end(), code) != inDerDatei.end();
     zeichen_->setText(QStringLiteral("Code %1, %2 x %3 Pixel").arg(code).arg(bild.breite()).arg(bild.hoehe()) +
+                      (enthalten
+                           ? QString()
+                           : QStringLiteral(" – nicht unter den Codes der Datei, die Vorschau zeigt ihn trotzdem")) +
                       (rasterAnders ? QStringLiteral(" – das Raster weicht von der gespeicherten Glyphe ab; "
                                                      "geschrieben wird die gespeicherte (erst „Symbol speichern“)")
                                     : QString()));
@@ -275,24 +362,15 @@ void ExportierenAls::aktualisieren()
     fuerVorschau.name = std::string(Export::STANDARD_NAME);
     const auto v = Export::glyphVorschau(bild, fuerVorschau, code);
     if (!v) {
+        // The format cannot hold this glyph: the writer's own words.
         zurueck_->setzeBild(Glyphen::Bitmap(bild.breite(), bild.hoehe()));
         vergleich_->setText(text(v.meldung()));
         return;
     }
     zurueck_->setzeBild(v->zurueck);
-    if (!Export::formatEintrag(a.format).folgtLayout) {
-        // BDF leaves out the stripes of a preset glyph, as it leaves out empty ones.
-        vergleich_->setText(v->zurueck.leer() && !bild.leer()
-                                ? QStringLiteral("Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung.")
-                            : v->zurueck != bild ? QStringLiteral("Die Datei zeichnet ein anderes Bild!")
-                            : rasterAnders     ? QStringLiteral("Die Datei zeichnet die gespeicherte Glyphe, nicht das Raster.")
-                                               : QStringLiteral("Die Datei zeichnet das Zeichen im Raster."));
-        return;
-    }
-    vergleich_->setText(v->zurueck != bild  ? QStringLiteral("Die Bytes zeichnen ein anderes Bild!")
-                        : rasterAnders      ? QStringLiteral("Die Bytes zeichnen die gespeicherte Glyphe, nicht das Raster.")
-                                            : QStringLiteral("Die Bytes zeichnen das Zeichen im Raster."));
-    for (std::size_t i = 0; i < v->bytes.size(); ++i) {
+    vergleich_->setText(
+        Exportoptionen::vergleichText(a, {v->zurueck.leer(), bild.leer(), v->zurueck != bild, rasterAnders}));
+    for (std::size_t i = 0; i < v->bytes.size() && Exportoptionen::optionen(a.format).layout; ++i) {
         const std::uint8_t wert = v->bytes[i];
         const auto ort = Export::byteOrt(a.layout, bild.breite(), bild.hoehe(), static_cast<int>(i));
         const QString hex = QStringLiteral("%1").arg(wert, 2, 16, QLatin1Char('0')).toUpper();
@@ -305,18 +383,9 @@ bool ExportierenAls::bereichOk() const
     return von_->value() <= bis_->value();
 }
 
-QString ExportierenAls::hindernis() const
+QString ExportierenAls::vorbedingung() const
 {
-    if (!bereichOk()) {
-        return QStringLiteral("Der Bereich ist leer: „von“ (%1) ist größer als „bis“ (%2). So wird nichts geschrieben.")
-            .arg(von_->value())
-            .arg(bis_->value());
-    }
-    if (!Export::istCName(name_->text().toStdString())) {
-        return QStringLiteral("Der Name muss ein C-Bezeichner sein: Buchstaben, Ziffern und _, "
-                              "vorn keine Ziffer, kein Schl\u00fcsselwort.");
-    }
-    return {};
+    return Exportoptionen::vorbedingung(von_->value(), bis_->value(), name_->text());
 }
 
 void ExportierenAls::ordnerWaehlen()
@@ -333,7 +402,7 @@ void ExportierenAls::schreiben()
     if (!sitzung_) {
         return;
     }
-    if (const QString fehler = hindernis(); !fehler.isEmpty()) {
+    if (const QString fehler = vorbedingung(); !fehler.isEmpty()) {
         plattform_.meldung(this, fehler);
         return;
     }
@@ -364,11 +433,14 @@ void ExportierenAls::flashZeigen(const Export::Ausgabe& ausgabe)
         auto* name = new QTableWidgetItem(text(z.titel));
         auto* bytes = new QTableWidgetItem(z.bytes ? QString::number(*z.bytes) : QStringLiteral("–"));
         bytes->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* anmerkung = new QTableWidgetItem(z.bytes ? QString() : text(z.grund));
+        auto* anmerkung = new QTableWidgetItem(Exportoptionen::flashAnmerkung(z));
         anmerkung->setToolTip(anmerkung->text());
-        // The format the dialog writes stands out.
+        // The format the dialog writes stands out; its refusal is the dialog's hint.
         QFont schrift = name->font();
         schrift.setBold(z.name == gewaehlt);
+        if (z.name == gewaehlt && !z.bytes) {
+            abgelehnt_ = name->text() + QStringLiteral(" nimmt die Auswahl nicht: ") + text(z.grund);
+        }
         for (QTableWidgetItem* item : {name, bytes, anmerkung}) {
             item->setFont(schrift);
             item->setData(Qt::UserRole, QString::fromStdString(z.name));
@@ -377,5 +449,7 @@ void ExportierenAls::flashZeigen(const Export::Ausgabe& ausgabe)
         flash_->setItem(i, 1, bytes);
         flash_->setItem(i, 2, anmerkung);
     }
-    flash_->resizeColumnsToContents();
+    // The remarks take what is left; a long one is cut short.
+    flash_->resizeColumnToContents(0);
+    flash_->resizeColumnToContents(1);
 }

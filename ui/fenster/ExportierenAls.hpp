@@ -9,7 +9,10 @@
 class Plattform;
 class Pixelbild;
 class Sitzung;
+class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -17,10 +20,12 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
-// "Schrift" -> "Exportieren als...": the glyph set in a display layout, as a C header, bare
-// bytes or ".db" lines. Beside the options it shows the bytes of the glyph on the grid in
-// the chosen layout, one row per byte, and that glyph drawn back from those bytes next to
-// the grid's picture, so a wrong choice shows before anything is written. It writes
+// "Schrift" -> "Exportieren als...": the glyph set in any format of the table of formats (a
+// display layout as a C header, bare bytes or ".db" lines, BDF, console fonts, a PNG sheet,
+// the graphics libraries' fonts), with only the options the chosen format takes. Beside them
+// it shows the glyph on the grid drawn back out of such a file (for a layout also its bytes,
+// one row per byte) next to the grid's picture, so a wrong choice shows before anything is
+// written, and what the format refuses of the set before "Schreiben" is pressed. It writes
 // atomically into the program folder or a folder the user picks, and never touches what
 // "Export..." writes. A table beside the options says what the font costs in the device's
 // flash in every format, for the codes chosen, the chosen format's row marked.
@@ -43,12 +48,18 @@ public:
 private:
     void aufbauen();
     void anordnungGewechselt();
+    // Everything after a change of the options or of the stored glyphs.
     void aktualisieren();
+    // Only the controls the chosen format takes.
+    void optionenZeigen();
+    // The glyph on the grid and what the file draws of it; the grid and the code shown
+    // change nothing else.
+    void vorschauZeigen();
     void flashZeigen(const Export::Ausgabe& ausgabe);
     [[nodiscard]] bool bereichOk() const;
-    // Why nothing can be written as chosen (an empty range, a name no C compiler takes);
-    // empty when it can.
-    [[nodiscard]] QString hindernis() const;
+    // Why nothing can be written as chosen, before the writer is asked (an empty range, a
+    // name no C compiler takes); empty when it can.
+    [[nodiscard]] QString vorbedingung() const;
 
     QPointer<Sitzung> sitzung_;
     Plattform& plattform_;
@@ -60,6 +71,12 @@ private:
     QSpinBox* von_ = nullptr;
     QSpinBox* bis_ = nullptr;
     QLineEdit* name_ = nullptr;
+    QCheckBox* leereBehalten_ = nullptr;
+    QSpinBox* spalten_ = nullptr;
+    QSpinBox* skala_ = nullptr;
+    QCheckBox* gitter_ = nullptr;
+    QFormLayout* formular_ = nullptr;
+    QHBoxLayout* bogen_ = nullptr; // the sheet's row
     QLabel* ordnerText_ = nullptr;
     QLabel* dateiText_ = nullptr;
     QLabel* hinweis_ = nullptr;
@@ -71,4 +88,7 @@ private:
     Pixelbild* raster_ = nullptr;
     Pixelbild* zurueck_ = nullptr;
     QPushButton* schreibenKnopf_ = nullptr;
+    // What the chosen format's writer refuses of the set as chosen (from the flash table,
+    // which asks every writer); empty when it takes it.
+    QString abgelehnt_;
 };

@@ -1,8 +1,9 @@
 // "Exportieren als...": the dialog on a session of its own, with a test platform.
 #include "export/Bdf.hpp"
 #include "export/Formate.hpp"
-#include "ui/fenster/ExportierenAls.hpp"
 #include "ui/bild/Pixelbild.hpp"
+#include "ui/fenster/ExportierenAls.hpp"
+#include "ui/fenster/Exportoptionen.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
 #include "tests/support/Hilfen.hpp"
@@ -11,9 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,6 +74,42 @@ protected:
             zeilen << liste->item(i)->text();
         }
         return zeilen;
+    }
+
+    // The flash table's row of a format, by its command-line name; -1 where there is none.
+    [[nodiscard]] int flashZeile(const QString& name)
+    {
+        auto* t = kind<QTableWidget>("tblFlash");
+        for (int i = 0; i < t->rowCount(); ++i) {
+            if (t->item(i, 0)->data(Qt::UserRole).toString() == name) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    [[nodiscard]] Glyphen::Bitmap gespeichert(int code) const
+    {
+        const auto& d = satz.DIMENSION2;
+        return Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], d.BREITE, d.HOEHE,
+                                           Glyphen::Regel::Export);
+    }
+    // "Schreiben" as the user presses it; the file's content, which is then removed so the
+    // next case starts from an empty folder.
+    [[nodiscard]] std::string schreibenUndLesen()
+    {
+        const QString pfad = dialog->zielPfad();
+        plattform.erwarteteMeldungen.push_back(QStringLiteral("Erfolgreich gespeichert in: ") +
+                                               QDir::toNativeSeparators(pfad));
+        QTest::mouseClick(kind<QPushButton>("cmdSchreiben"), Qt::LeftButton);
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QFileInfo(pfad).fileName()});
+        std::string inhalt = testhilfen::dateiLesen(QFile::encodeName(pfad).toStdString());
+        QFile::remove(pfad);
+        return inhalt;
+    }
+    void codes(int von, int bis)
+    {
+        kind<QSpinBox>("spnVon")->setValue(von);
+        kind<QSpinBox>("spnBis")->setValue(bis);
     }
 
     QTemporaryDir ordner;
@@ -297,6 +336,222 @@ TEST_F(ExportierenAlsTest, DeutscheWorteFachbegriffImTooltip)
             }
             EXPECT_FALSE(b->itemData(i, Qt::ToolTipRole).toString().isEmpty()) << t.toStdString();
         }
+    }
+}
+
+// Every format of the table of formats, in its order and with its title; each shows only
+// the options its writer reads, names the file with its ending, is the one row marked in
+// the flash table, and draws the glyph on the grid back or says why it cannot.
+TEST_F(ExportierenAlsTest, JedesFormatMitSeinenOptionenSeinerDateiUndSeinerFlashZeile)
+{
+    auto* box = kind<QComboBox>("cboFormat");
+    const auto formate = Export::formate();
+    ASSERT_EQ(box->count(), static_cast<int>(formate.size()));
+    auto* t = kind<QTableWidget>("tblFlash");
+    // An option's control is hidden and disabled both, or neither.
+    const auto gezeigt = [this](const char* name) {
+        auto* w = kind<QWidget>(name);
+        EXPECT_EQ(w->isVisibleTo(dialog.get()), w->isEnabled()) << name;
+        return w->isVisibleTo(dialog.get());
+    };
+    for (int i = 0; i < box->count(); ++i) {
+        const Export::Formateintrag& e = formate[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(std::string(e.name));
+        EXPECT_EQ(box->itemText(i).toStdString(), e.titel);
+        box->setCurrentIndex(i);
+        EXPECT_EQ(kind<QLabel>("lblDatei")->text().toStdString(), "zeichensatz" + std::string(e.endung));
+        QStringList fett;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            if (t->item(r, 0)->font().bold()) {
+                fett << t->item(r, 0)->data(Qt::UserRole).toString();
+            }
+        }
+        EXPECT_EQ(fett, QStringList{QString::fromLatin1(e.name.data(), static_cast<qsizetype>(e.name.size()))});
+
+        const Exportoptionen::Optionen o = Exportoptionen::optionen(e.format);
+        EXPECT_EQ(gezeigt("cboLayout"), o.layout);
+        EXPECT_EQ(gezeigt("cboBitfolge"), o.layout);
+        EXPECT_EQ(gezeigt("chkLeereBehalten"), o.leereBehalten);
+        for (const char* name : {"spnSpalten", "spnSkala", "chkGitter"}) {
+            EXPECT_EQ(gezeigt(name), o.bogen) << name;
+        }
+        EXPECT_EQ(kind<QWidget>("lstBytes")->isVisibleTo(dialog.get()), o.layout);
+        EXPECT_TRUE(gezeigt("txtName")); // it names the file in every format
+
+        // The whole set at 16 x 24: PSF1 (8 pixels wide) and HD44780 (5 columns) refuse it,
+        // in the writer's words, and nothing can be written; the others take it.
+        const int zeile = flashZeile(QString::fromLatin1(e.name.data(), static_cast<qsizetype>(e.name.size())));
+        ASSERT_GE(zeile, 0);
+        const bool nimmt = t->item(zeile, 1)->text() != QStringLiteral("–");
+        EXPECT_EQ(nimmt, e.format != Export::Format::Psf1 && e.format != Export::Format::Hd44780);
+        EXPECT_EQ(kind<QPushButton>("cmdSchreiben")->isEnabled(), nimmt);
+        const QString hinweis = kind<QLabel>("lblHinweis")->text();
+        EXPECT_EQ(hinweis.isEmpty(), nimmt) << hinweis.toStdString();
+        if (!nimmt) {
+            EXPECT_TRUE(hinweis.contains(t->item(zeile, 2)->toolTip())) << hinweis.toStdString();
+        }
+        // The glyph on the grid, code 65, as the file draws it; PSF1 cannot hold it at all.
+        const QString vergleich = kind<QLabel>("lblVergleich")->text();
+        if (e.format == Export::Format::Psf1) {
+            EXPECT_TRUE(vergleich.startsWith(QStringLiteral("PSF1 hält nur Zeichen von 8 Pixeln Breite")))
+                << vergleich.toStdString();
+            EXPECT_TRUE(kind<Pixelbild>("bildZurueck")->bild().leer());
+        } else if (e.format == Export::Format::Hd44780) {
+            // Code 65 holds row 9, below an HD44780 character's 8.
+            EXPECT_TRUE(vergleich.startsWith(QStringLiteral("Code 65 ist höher als 8 Zeilen")))
+                << vergleich.toStdString();
+            EXPECT_TRUE(kind<QLabel>("lblZeichen")->text().contains(QStringLiteral("nicht unter den Codes der Datei")));
+        } else {
+            EXPECT_TRUE(vergleich.endsWith(QStringLiteral("zeichnen das Zeichen im Raster.")) ||
+                        vergleich.endsWith(QStringLiteral("zeichnet das Zeichen im Raster.")))
+                << vergleich.toStdString();
+            EXPECT_EQ(kind<Pixelbild>("bildZurueck")->bild(), sitzung.bild());
+        }
+    }
+}
+
+// Each format writes through the same atomic path, and what it wrote its own decoder reads
+// back as the stored glyphs; the two that refuse 16 x 24 are written at a size they hold.
+TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
+{
+    using F = Export::Format;
+    struct Fall {
+        F format;
+        int breite, hoehe, von, bis;
+    };
+    const Fall faelle[] = {
+        {F::Asm, 16, 24, 32, 126},     {F::C, 16, 24, 32, 126},   {F::Bin, 16, 24, 32, 126}, {F::Bdf, 16, 24, 32, 126},
+        {F::Psf, 16, 24, 32, 126},     {F::Png, 16, 24, 32, 126}, {F::Gfx, 16, 24, 32, 126}, {F::Lvgl, 16, 24, 32, 126},
+        {F::LvglBin, 16, 24, 32, 126}, {F::Psf1, 8, 16, 0, 255},  {F::Hd44780, 5, 8, 0, 7},
+    };
+    ASSERT_EQ(std::size(faelle), Export::formate().size());
+    kind<QLineEdit>("txtName")->setText(QStringLiteral("probe"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(Export::name(f.format));
+        if (sitzung.dimension().BREITE != f.breite || sitzung.dimension().HOEHE != f.hoehe) {
+            ASSERT_TRUE(
+                sitzung.dimensionAendern({static_cast<std::int16_t>(f.breite), static_cast<std::int16_t>(f.hoehe)}));
+        }
+        waehlen("cboFormat", static_cast<int>(f.format));
+        codes(f.von, f.bis);
+        // BDF would leave the preset glyphs out: kept, every code comes back.
+        kind<QCheckBox>("chkLeereBehalten")->setChecked(f.format == F::Bdf);
+        ASSERT_TRUE(kind<QPushButton>("cmdSchreiben")->isEnabled()) << kind<QLabel>("lblHinweis")->text().toStdString();
+        EXPECT_EQ(QFileInfo(dialog->zielPfad()).fileName().toStdString(),
+                  "probe" + std::string(Export::formatEintrag(f.format).endung));
+        const std::string inhalt = schreibenUndLesen();
+        const auto glyphen = Export::decodieren(f.format, inhalt, dialog->ausgabe(), f.breite, f.hoehe);
+        ASSERT_TRUE(glyphen) << glyphen.meldung();
+        ASSERT_EQ(glyphen->size(), static_cast<std::size_t>(f.bis - f.von + 1));
+        for (int c = f.von; c <= f.bis; ++c) {
+            EXPECT_EQ(glyphen->at(static_cast<std::size_t>(c - f.von)), gespeichert(c)) << "Code " << c;
+        }
+    }
+}
+
+// "leere und vorbelegte Glyphen behalten" is --keep-empty: without it the preset glyphs
+// are left out of the file, with it they are written; the preview says which.
+TEST_F(ExportierenAlsTest, BdfBehaeltLeereUndVorbelegteGlyphenAufWunsch)
+{
+    waehlen("cboFormat", static_cast<int>(Export::Format::Bdf));
+    codes(60, 70);
+    sitzung.codeZeigen(66);
+    const auto zeichen = [](const std::string& bdf) {
+        std::size_t n = 0;
+        for (std::size_t p = bdf.find("\nSTARTCHAR "); p != std::string::npos; p = bdf.find("\nSTARTCHAR ", p + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    std::string inhalt = schreibenUndLesen();
+    EXPECT_EQ(zeichen(inhalt), 1U); // only code 65 is drawn
+    auto glyphen = Export::decodieren(Export::Format::Bdf, inhalt, dialog->ausgabe(), 16, 24);
+    ASSERT_TRUE(glyphen) << glyphen.meldung();
+    EXPECT_EQ(glyphen->at(5), gespeichert(65));
+    EXPECT_TRUE(glyphen->at(6).leer());
+    EXPECT_EQ(kind<QLabel>("lblVergleich")->text(),
+              QStringLiteral("Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung."));
+
+    kind<QCheckBox>("chkLeereBehalten")->setChecked(true);
+    EXPECT_EQ(kind<Pixelbild>("bildZurueck")->bild(), gespeichert(66));
+    EXPECT_EQ(kind<QLabel>("lblVergleich")->text(), QStringLiteral("Die Datei zeichnet das Zeichen im Raster."));
+    inhalt = schreibenUndLesen();
+    EXPECT_EQ(zeichen(inhalt), 11U);
+    glyphen = Export::decodieren(Export::Format::Bdf, inhalt, dialog->ausgabe(), 16, 24);
+    ASSERT_TRUE(glyphen) << glyphen.meldung();
+    for (int c = 60; c <= 70; ++c) {
+        EXPECT_EQ(glyphen->at(static_cast<std::size_t>(c - 60)), gespeichert(c)) << "Code " << c;
+    }
+}
+
+// A PNG sheet in columns, at a scale, with grid lines: the picture has the size those make,
+// the flash table follows them, and the sheet reads back as the stored glyphs.
+TEST_F(ExportierenAlsTest, PngBogenMitSpaltenMassstabUndGitter)
+{
+    waehlen("cboFormat", static_cast<int>(Export::Format::Png));
+    codes(32, 126);
+    kind<QSpinBox>("spnSpalten")->setValue(10);
+    kind<QSpinBox>("spnSkala")->setValue(3);
+    kind<QCheckBox>("chkGitter")->setChecked(true);
+    // 95 glyphs in 10 columns are 10 rows; cells of 48 x 72 with a line between two.
+    const std::uint32_t breite = 10 * 16 * 3 + 9;
+    const std::uint32_t hoehe = 10 * 24 * 3 + 9;
+    EXPECT_EQ(kind<QTableWidget>("tblFlash")->item(flashZeile(QStringLiteral("png")), 1)->text(),
+              QString::number(breite * hoehe));
+    const std::string inhalt = schreibenUndLesen();
+    ASSERT_GT(inhalt.size(), 24U);
+    const auto gross = [&inhalt](std::size_t ab) {
+        std::uint32_t w = 0;
+        for (std::size_t i = ab; i < ab + 4; ++i) {
+            w = (w << 8U) | static_cast<unsigned char>(inhalt[i]);
+        }
+        return w;
+    };
+    EXPECT_EQ(inhalt.substr(12, 4), "IHDR");
+    EXPECT_EQ(gross(16), breite);
+    EXPECT_EQ(gross(20), hoehe);
+    const auto glyphen = Export::decodieren(Export::Format::Png, inhalt, dialog->ausgabe(), 16, 24);
+    ASSERT_TRUE(glyphen) << glyphen.meldung();
+    for (int c = 32; c <= 126; ++c) {
+        EXPECT_EQ(glyphen->at(static_cast<std::size_t>(c - 32)), gespeichert(c)) << "Code " << c;
+    }
+}
+
+// What a format cannot hold is the writer's refusal, shown before "Schreiben" and said
+// again if it is called all the same; nothing is written.
+TEST_F(ExportierenAlsTest, WasDasFormatNichtHaeltSperrtSchreiben)
+{
+    using F = Export::Format;
+    struct Fall {
+        F format;
+        int breite, hoehe, von, bis, skala;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {F::Psf1, 16, 24, 0, 255, 1, "PSF1 hält nur Zeichen von 8 Pixeln Breite und 1 bis 32 Pixeln Höhe"},
+        {F::Hd44780, 16, 24, 65, 66, 1, "Code 65 ist höher als 8 Zeilen"},
+        {F::Hd44780, 16, 24, 66, 66, 1, "Code 66 ist breiter als 5 Pixel"},
+        {F::Png, 16, 24, 0, 255, 64, "der Bogen hätte"},
+        {F::Hd44780, 5, 8, 0, 8, 1, "9 Codes gewählt, das CGRAM hält höchstens 8 Zeichen"},
+        // A glyph 200 pixels high starts 199 above the baseline: beyond GFX's signed byte.
+        {F::Gfx, 2, 200, 0, 255, 1, "Versatz 1, -199 liegt außerhalb von -128 bis 127"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.grund);
+        if (sitzung.dimension().BREITE != f.breite || sitzung.dimension().HOEHE != f.hoehe) {
+            ASSERT_TRUE(
+                sitzung.dimensionAendern({static_cast<std::int16_t>(f.breite), static_cast<std::int16_t>(f.hoehe)}));
+        }
+        waehlen("cboFormat", static_cast<int>(f.format));
+        codes(f.von, f.bis);
+        kind<QSpinBox>("spnSkala")->setValue(f.skala);
+        const QString grund = QString::fromUtf8(f.grund);
+        EXPECT_FALSE(kind<QPushButton>("cmdSchreiben")->isEnabled());
+        EXPECT_TRUE(kind<QLabel>("lblHinweis")->text().contains(grund))
+            << kind<QLabel>("lblHinweis")->text().toStdString();
+        plattform.erwarteteMeldungen.push_back(TestPlattform::Erwartung::mit(grund));
+        dialog->schreiben();
+        EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
     }
 }
 

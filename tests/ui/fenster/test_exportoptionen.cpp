@@ -1,0 +1,108 @@
+// The export dialog's rules: which options a format shows, and what it says of the picture
+// a file draws back.
+#include "ui/fenster/Exportoptionen.hpp"
+
+#include "export/Formate.hpp"
+#include "glyphs/Bitmap.hpp"
+#include "glyphs/Zeichensatz.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Eight 8 x 8 glyphs every format takes (HD44780 too: nothing right of column 4): four
+// drawn, each differently, and four empty, which BDF leaves out unless asked.
+MODUL_ALLGEMEIN::Zeichensatz achtZeichen()
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {8, 8};
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+    for (int code = 0; code < 8; ++code) {
+        Glyphen::Bitmap b(8, 8);
+        if (code < 4) {
+            b.setzen(code, 0, true);
+            b.setzen(7, code + 1, true);
+            b.setzen(2, 4, true);
+        }
+        satz.SYMBOLE[static_cast<std::size_t>(code)] = b.alsBittext();
+    }
+    return satz;
+}
+
+// A control is shown exactly where the writer reads its option: changing the option
+// changes the file, and a hidden one changes nothing. Asked of every writer, so a format
+// that starts reading an option shows where the dialog forgets it.
+TEST(Exportoptionen, JedeGezeigteOptionAendertDieDateiUndKeineVerborgene)
+{
+    const MODUL_ALLGEMEIN::Zeichensatz satz = achtZeichen();
+    for (const Export::Formateintrag& e : Export::formate()) {
+        SCOPED_TRACE(std::string(e.name));
+        Export::Ausgabe basis;
+        basis.format = e.format;
+        basis.codes = {0, 7};
+        basis.quelle = "probe.sft";
+        basis.datum = "22.12.2026";
+        const auto ohne = Export::ausgabeText(satz, basis);
+        ASSERT_TRUE(ohne) << ohne.meldung();
+        const auto aendert = [&](auto&& setzen) {
+            Export::Ausgabe a = basis;
+            setzen(a);
+            const auto mit = Export::ausgabeText(satz, a);
+            EXPECT_TRUE(mit) << mit.meldung();
+            return mit && *mit != *ohne;
+        };
+        const Exportoptionen::Optionen o = Exportoptionen::optionen(e.format);
+        EXPECT_EQ(aendert([](Export::Ausgabe& a) {
+                      a.layout = {Export::Anordnung::Spalten, Export::Bitfolge::Lsb};
+                  }),
+                  o.layout);
+        EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.leereBehalten = true; }), o.leereBehalten);
+        EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.skala = 2; }), o.bogen);
+        EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.spalten = 3; }), o.bogen);
+        EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.gitter = true; }), o.bogen);
+        // Every file is named after the name; only some carry it inside.
+        Export::Ausgabe benannt = basis;
+        benannt.name = "probe_name";
+        const auto mitName = Export::ausgabeText(satz, benannt);
+        ASSERT_TRUE(mitName) << mitName.meldung();
+        EXPECT_EQ(mitName->find("probe_name") != std::string::npos, o.nameImInhalt);
+    }
+}
+
+TEST(Exportoptionen, VergleichSagtWarumEinZeichenFehlt)
+{
+    using F = Export::Format;
+    struct Fall {
+        F format;
+        bool leereBehalten;
+        Exportoptionen::Vergleich v;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {F::C, false, {}, "Die Bytes zeichnen das Zeichen im Raster."},
+        {F::Bin, false, {false, false, false, true}, "Die Bytes zeichnen die gespeicherte Glyphe, nicht das Raster."},
+        {F::Asm, false, {true, false, true, false}, "Die Bytes zeichnen ein anderes Bild!"},
+        {F::Bdf, false, {true, false, true, false}, "Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung."},
+        // Kept, a glyph the file still leaves out is a fault, not the user's wish.
+        {F::Bdf, true, {true, false, true, false}, "Die Datei zeichnet ein anderes Bild!"},
+        {F::Lvgl,
+         false,
+         {true, false, true, false},
+         "Die Datei lässt dieses Zeichen aus: der Code hat in der Codeseite kein Zeichen."},
+        {F::LvglBin,
+         false,
+         {true, false, true, true},
+         "Die Datei lässt dieses Zeichen aus: der Code hat in der Codeseite kein Zeichen."},
+        {F::Gfx, false, {true, false, true, false}, "Die Datei zeichnet ein anderes Bild!"},
+        {F::Png, false, {true, true, false, false}, "Die Datei zeichnet das Zeichen im Raster."},
+        {F::Psf, false, {false, false, false, true}, "Die Datei zeichnet die gespeicherte Glyphe, nicht das Raster."},
+    };
+    for (const Fall& f : faelle) {
+        Export::Ausgabe a;
+        a.format = f.format;
+        a.leereBehalten = f.leereBehalten;
+        EXPECT_EQ(Exportoptionen::vergleichText(a, f.v), QString::fromUtf8(f.text)) << Export::name(f.format);
+    }
+}
+
+} // namespace

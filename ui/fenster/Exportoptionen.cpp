@@ -1,0 +1,64 @@
+#include "ui/fenster/Exportoptionen.hpp"
+
+namespace Exportoptionen {
+
+Optionen optionen(Export::Format format)
+{
+    using F = Export::Format;
+    Optionen o;
+    o.layout = Export::formatEintrag(format).folgtLayout;
+    o.leereBehalten = format == F::Bdf;
+    o.bogen = format == F::Png;
+    // The writers that put the name into the text: the assembler's label, the C arrays and
+    // fonts. BDF names its font after the project file; the binary files and the picture
+    // carry no name at all.
+    o.nameImInhalt =
+        format == F::Asm || format == F::C || format == F::Gfx || format == F::Lvgl || format == F::Hd44780;
+    return o;
+}
+
+QString vergleichText(const Export::Ausgabe& ausgabe, const Vergleich& v)
+{
+    using F = Export::Format;
+    if (optionen(ausgabe.format).layout) {
+        return v.anders         ? QStringLiteral("Die Bytes zeichnen ein anderes Bild!")
+               : v.rasterAnders ? QStringLiteral("Die Bytes zeichnen die gespeicherte Glyphe, nicht das Raster.")
+                                : QStringLiteral("Die Bytes zeichnen das Zeichen im Raster.");
+    }
+    // Two formats leave a glyph out on purpose; say why rather than "another picture".
+    if (v.zurueckLeer && !v.gespeichertLeer) {
+        if (ausgabe.format == F::Bdf && !ausgabe.leereBehalten) {
+            return QStringLiteral("Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung.");
+        }
+        if (ausgabe.format == F::Lvgl || ausgabe.format == F::LvglBin) {
+            return QStringLiteral("Die Datei lässt dieses Zeichen aus: der Code hat in der Codeseite kein Zeichen.");
+        }
+    }
+    return v.anders         ? QStringLiteral("Die Datei zeichnet ein anderes Bild!")
+           : v.rasterAnders ? QStringLiteral("Die Datei zeichnet die gespeicherte Glyphe, nicht das Raster.")
+                            : QStringLiteral("Die Datei zeichnet das Zeichen im Raster.");
+}
+
+QString vorbedingung(int von, int bis, const QString& name)
+{
+    if (von > bis) {
+        return QStringLiteral("Der Bereich ist leer: „von“ (%1) ist größer als „bis“ (%2). So wird nichts geschrieben.")
+            .arg(von)
+            .arg(bis);
+    }
+    if (!Export::istCName(name.toStdString())) {
+        return QStringLiteral("Der Name muss ein C-Bezeichner sein: Buchstaben, Ziffern und _, "
+                              "vorn keine Ziffer, kein Schlüsselwort.");
+    }
+    return {};
+}
+
+QString flashAnmerkung(const Export::Flashzeile& zeile)
+{
+    if (!zeile.bytes) {
+        return QString::fromStdString(zeile.grund);
+    }
+    return *zeile.bytes == 0 ? QStringLiteral("Quelle für ein Umsetzwerkzeug") : QString();
+}
+
+} // namespace Exportoptionen
