@@ -340,30 +340,54 @@ while [ -z "$dialog" ]; do
 done
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 DX=$X DY=$Y DB=$WIDTH DH=$HEIGHT
+# Set cells of the glyph pictures in the dialog: each a black square of at least 4 x 4
+# pixels, which no line of text has. Waits up to 10 s for more than 10 of them.
+dialog_zeichnet() { # name of the screenshot, what is checked
+  local frist=$(($(jetzt) + 10)) zellen
+  while :; do
+    bildschirmfoto "$1" || fehler "kein Bildschirmfoto möglich: $(tail -n 3 "$arbeit/import.log")"
+    zellen=$(convert "$arbeit/$1.ppm" -crop "${DB}x${DH}+${DX}+${DY}" +repage -depth 8 rgb:- \
+      2>>"$arbeit/import.log" | od -An -v -tu1 -w$((DB * 3)) | awk -v b="$DB" '
+        {
+          lauf = 0
+          for (i = 0; i < b; i++) {
+            schwarz = $(3 * i + 1) == 0 && $(3 * i + 2) == 0 && $(3 * i + 3) == 0
+            lauf = schwarz ? lauf + 1 : 0
+            # hoch[i]: rows in a row in which the 4 pixels ending at i are black
+            hoch[i] = lauf >= 4 ? hoch[i] + 1 : 0
+            if (hoch[i] == 4) n++
+          }
+        }
+        END { print n + 0 }')
+    [ "$zellen" -gt 10 ] && return 0
+    [ "$(jetzt)" -lt "$frist" ] || fehler "im Dialog \"Exportieren als\"${2:+ $2} kein gezeichnetes Zeichen ($zellen Zellen)"
+    sleep 0.1
+  done
+}
+dialog_zeichnet exportieren_als ""
+echo "\"Exportieren als\" offen, ${DB}x${DH} px, das Zeichen gezeichnet"
+# The format box has the focus: five formats further down (C, bin, BDF, PSF2, PSF1) is the
+# PNG sheet, whose glyph is drawn back out of the picture, in a window of the same size.
+zeiger $((DX + DB / 2)) $((DY + 10))
+xdotool key Down Down Down Down Down
+# Another format shows when the dialog looks otherwise (no layout's list of bytes).
+ausschnitt() { # screenshot name: the dialog's pixels beside it, as raw RGB
+  convert "$arbeit/$1.ppm" -crop "${DB}x${DH}+${DX}+${DY}" +repage -depth 8 "rgb:$arbeit/$1.rgb" \
+    2>>"$arbeit/import.log"
+}
+ausschnitt exportieren_als
 frist=$(($(jetzt) + 10))
 while :; do
-  bildschirmfoto exportieren_als || fehler "kein Bildschirmfoto möglich: $(tail -n 3 "$arbeit/import.log")"
-  # A set cell of the glyph pictures is a black square of at least 4 x 4 pixels, which no
-  # line of text has.
-  zellen=$(convert "$arbeit/exportieren_als.ppm" -crop "${DB}x${DH}+${DX}+${DY}" +repage -depth 8 rgb:- \
-    2>>"$arbeit/import.log" | od -An -v -tu1 -w$((DB * 3)) | awk -v b="$DB" '
-      {
-        lauf = 0
-        for (i = 0; i < b; i++) {
-          schwarz = $(3 * i + 1) == 0 && $(3 * i + 2) == 0 && $(3 * i + 3) == 0
-          lauf = schwarz ? lauf + 1 : 0
-          # hoch[i]: rows in a row in which the 4 pixels ending at i are black
-          hoch[i] = lauf >= 4 ? hoch[i] + 1 : 0
-          if (hoch[i] == 4) n++
-        }
-      }
-      END { print n + 0 }')
-  [ "$zellen" -gt 10 ] && break
-  [ "$(jetzt)" -lt "$frist" ] || fehler "im Dialog \"Exportieren als\" kein gezeichnetes Zeichen ($zellen Zellen)"
+  bildschirmfoto exportieren_als_png || fehler "kein Bildschirmfoto möglich: $(tail -n 3 "$arbeit/import.log")"
+  ausschnitt exportieren_als_png
+  cmp -s "$arbeit/exportieren_als.rgb" "$arbeit/exportieren_als_png.rgb" || break
+  [ "$(jetzt)" -lt "$frist" ] || fehler "\"Exportieren als\": nach fünf Mal Pfeil nach unten noch dasselbe Bild"
   sleep 0.1
 done
-echo "\"Exportieren als\" offen, ${DB}x${DH} px, das Zeichen gezeichnet"
-zeiger $((DX + DB / 2)) $((DY + 10))
+dialog_zeichnet exportieren_als_png "als PNG-Bogen"
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+[ "${WIDTH}x${HEIGHT}" = "${DB}x${DH}" ] || fehler "\"Exportieren als\" ändert mit dem Format seine Größe: ${DB}x${DH} -> ${WIDTH}x${HEIGHT}"
+echo "als PNG-Bogen gleich groß, das Zeichen aus der Datei gezeichnet"
 xdotool key Escape
 frist=$(($(jetzt) + 10))
 while xdotool search --all --onlyvisible --pid "$editor_pid" --name '^Exportieren als$' >/dev/null 2>&1; do
