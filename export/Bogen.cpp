@@ -164,6 +164,9 @@ Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     const int hoehe = satz.DIMENSION2.HOEHE;
     const int skala = optionen.skala;
     const int n = optionen.codes.anzahl();
+    if (n < 1) {
+        return E::fehler("kein Code gewählt");
+    }
     const int spalten = std::min(optionen.spalten, n);
     const Bogenraster raster{spalten, (n + spalten - 1) / spalten, breite * skala, hoehe * skala, optionen.gitter};
     if (static_cast<long long>(raster.bildBreite()) * raster.bildHoehe() > BOGEN_MAX_PIXEL) {

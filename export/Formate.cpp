@@ -740,15 +740,18 @@ Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, cons
     return formatEintrag(ausgabe.format).schreiben(satz, ausgabe);
 }
 
-Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausgabe& ausgabe, int code)
+Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausgabe& ausgabe, int code,
+                                      const Glyphen::Metrik& metrik)
 {
     using E = Ergebnis<GlyphVorschau>;
     MODUL_ALLGEMEIN::Zeichensatz satz;
     satz.DIMENSION2 = {static_cast<std::int16_t>(glyphe.breite()), static_cast<std::int16_t>(glyphe.hoehe())};
+    satz.METRIK = metrik;
     const int c = std::clamp(code, 0, MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
     satz.SYMBOLE[static_cast<std::size_t>(c)] = glyphe.alsBittext();
     Ausgabe eine = ausgabe;
     eine.codes = {c, c};
+    eine.codeseite = metrik.codeseite;
     const auto text = ausgabeText(satz, eine);
     if (!text) {
         return E::fehler(text.meldung());

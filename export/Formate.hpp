@@ -39,6 +39,9 @@ struct Ausgabe {
     bool gitter = false;
     // BDF: empty and preset glyphs are written too.
     bool leereBehalten = false;
+    // The character each code stands for, for reading back a file that names glyphs by
+    // character and not by code (LVGL); a writer takes the set's own.
+    Glyphen::Codeseite codeseite = Glyphen::STANDARD_CODESEITE;
 };
 
 // One output format: everything the command line, verify, lint and the export dialog need
@@ -92,7 +95,9 @@ struct GlyphVorschau {
     std::vector<std::uint8_t> bytes;
     Glyphen::Bitmap zurueck;
 };
-[[nodiscard]] Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausgabe& ausgabe, int code);
+// `metrik`: the project's, so advances, ascent and code page are the file's.
+[[nodiscard]] Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausgabe& ausgabe, int code,
+                                                    const Glyphen::Metrik& metrik = {});
 
 // The bytes of such a file: for "c" the values of the first array initializer, for
 // "asm" every ".db" value, for "bin" the file itself. Anything the reader does not

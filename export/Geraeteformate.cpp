@@ -259,7 +259,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> geraetDecodieren(const Formateintrag& ein
         Glyphen::Bitmap b(breite, hoehe);
         std::uint32_t gesucht = static_cast<std::uint32_t>(code);
         if (unicode) {
-            const auto z = Glyphen::zeichen(Glyphen::STANDARD_CODESEITE, static_cast<std::uint8_t>(code));
+            const auto z = Glyphen::zeichen(ausgabe.codeseite, static_cast<std::uint8_t>(code));
             gesucht = z ? static_cast<std::uint32_t>(*z) : 0xFFFFFFFFU;
         }
         const auto g = std::find_if(schrift->glyphen.begin(), schrift->glyphen.end(), [&](const GeraeteGlyphe& x) {

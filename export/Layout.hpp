@@ -4,6 +4,7 @@
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
+#include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <span>
@@ -60,7 +61,8 @@ struct Codes {
     std::bitset<MODUL_ALLGEMEIN::ANZAHL_CODES> liste{}; // none set: every code of the range
     [[nodiscard]] int anzahl() const
     {
-        return liste.none() ? letzter - erster + 1 : static_cast<int>(liste.count());
+        // A range whose start lies beyond its end holds nothing.
+        return liste.none() ? std::max(0, letzter - erster + 1) : static_cast<int>(liste.count());
     }
     // The i-th code written.
     [[nodiscard]] int code(int i) const;

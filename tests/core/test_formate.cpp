@@ -420,3 +420,44 @@ TEST(Formate, AsmAssembliertMitAvraZuDenBinBytes)
         }
     }
 }
+
+// LVGL names glyphs by character: read back, a code is looked up by the project's code
+// page, in the file and in the dialog's preview alike. On KOI8-R code 0x81 is "│" and 0xC1
+// "а"; Windows-1252 has no character at 0x81 and puts "Á" at 0xC1.
+TEST(Formate, LvglZurueckNachDerCodeseiteDesProjekts)
+{
+    auto satz = zufallsSatz(8, 9, 11);
+    satz.METRIK.codeseite = Glyphen::Codeseite::Koi8R;
+    for (const Format f : {Format::Lvgl, Format::LvglBin}) {
+        auto a = ausgabe(f, {}, Export::Codes{0x80, 0xC1});
+        const auto text = Export::ausgabeText(satz, a);
+        ASSERT_TRUE(text) << text.meldung();
+        a.codeseite = Glyphen::Codeseite::Koi8R;
+        const auto glyphen = Export::decodieren(f, *text, a, 8, 9);
+        ASSERT_TRUE(glyphen) << glyphen.meldung();
+        EXPECT_EQ(*glyphen, *Export::glyphenLesen(satz, a.codes)) << Export::name(f);
+
+        const auto bild = Glyphen::Bitmap::ausBittext(satz.SYMBOLE[0x81], 8, 9, Glyphen::Regel::Export);
+        ASSERT_FALSE(bild.leer());
+        const auto vorschau = Export::glyphVorschau(bild, ausgabe(f, {}), 0x81, satz.METRIK);
+        ASSERT_TRUE(vorschau) << vorschau.meldung();
+        EXPECT_EQ(vorschau->zurueck, bild) << Export::name(f);
+    }
+}
+
+// A range whose start lies beyond its end holds no code: nothing to write, no crash.
+TEST(Formate, UmgekehrterBereichHaeltNichts)
+{
+    const Export::Codes umgekehrt{100, 50};
+    EXPECT_EQ(umgekehrt.anzahl(), 0);
+    EXPECT_TRUE(umgekehrt.folge().empty());
+    const auto satz = zufallsSatz(8, 9, 3);
+    for (const Export::Formateintrag& e : Export::formate()) {
+        const auto text = Export::ausgabeText(satz, ausgabe(e.format, {}, umgekehrt));
+        if (text) {
+            EXPECT_TRUE(Export::glyphenLesen(satz, umgekehrt)->empty()) << e.name;
+        } else {
+            EXPECT_FALSE(text.meldung().empty()) << e.name;
+        }
+    }
+}

@@ -360,7 +360,7 @@ void ExportierenAls::vorschauZeigen()
     // A name the compiler would refuse does not change the bytes: show them all the same.
     Export::Ausgabe fuerVorschau = a;
     fuerVorschau.name = std::string(Export::STANDARD_NAME);
-    const auto v = Export::glyphVorschau(bild, fuerVorschau, code);
+    const auto v = Export::glyphVorschau(bild, fuerVorschau, code, sitzung_->satz().METRIK);
     if (!v) {
         // The format cannot hold this glyph: the writer's own words.
         zurueck_->setzeBild(Glyphen::Bitmap(bild.breite(), bild.hoehe()));

@@ -58,7 +58,9 @@ QString flashAnmerkung(const Export::Flashzeile& zeile)
     if (!zeile.bytes) {
         return QString::fromStdString(zeile.grund);
     }
-    return *zeile.bytes == 0 ? QStringLiteral("Quelle für ein Umsetzwerkzeug") : QString();
+    // BDF reaches a device only through a converter: its figure is the bitmaps it hands over.
+    return zeile.name == Export::name(Export::Format::Bdf) ? QStringLiteral("Bitmaps für ein Umsetzwerkzeug")
+                                                           : QString();
 }
 
 } // namespace Exportoptionen

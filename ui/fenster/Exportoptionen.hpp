@@ -38,7 +38,7 @@ struct Vergleich {
 [[nodiscard]] QString vorbedingung(int von, int bis, const QString& name);
 
 // The flash table's remark on a format: why it refuses the set, or that a font source
-// holds nothing the device reads as it stands.
+// reaches the device only through a converter.
 [[nodiscard]] QString flashAnmerkung(const Export::Flashzeile& zeile);
 
 } // namespace Exportoptionen
