@@ -146,10 +146,9 @@ private:
 
 } // namespace
 
-Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen,
-                                std::size_t vorspann)
+Ergebnis<Bogenraster> bogenRaster(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen)
 {
-    using E = Ergebnis<Packbogen>;
+    using E = Ergebnis<Bogenraster>;
     if (optionen.spalten < 1 || optionen.spalten > MODUL_ALLGEMEIN::ANZAHL_CODES) {
         return E::fehler("Spalten müssen zwischen 1 und 256 liegen, nicht " + std::to_string(optionen.spalten));
     }
@@ -160,19 +159,33 @@ Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     if (auto ok = textePruefen(satz, optionen.codes); !ok) {
         return E::fehler(ok.meldung());
     }
-    const int breite = satz.DIMENSION2.BREITE;
-    const int hoehe = satz.DIMENSION2.HOEHE;
-    const int skala = optionen.skala;
     const int n = optionen.codes.anzahl();
     if (n < 1) {
         return E::fehler("kein Code gewählt");
     }
     const int spalten = std::min(optionen.spalten, n);
-    const Bogenraster raster{spalten, (n + spalten - 1) / spalten, breite * skala, hoehe * skala, optionen.gitter};
+    const Bogenraster raster{spalten, (n + spalten - 1) / spalten, satz.DIMENSION2.BREITE * optionen.skala,
+                             satz.DIMENSION2.HOEHE * optionen.skala, optionen.gitter};
     if (static_cast<long long>(raster.bildBreite()) * raster.bildHoehe() > BOGEN_MAX_PIXEL) {
         return E::fehler("der Bogen hätte " + groesse(raster.bildBreite(), raster.bildHoehe()) +
                          " Pixel; das ist zu groß");
     }
+    return raster;
+}
+
+Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen,
+                                std::size_t vorspann)
+{
+    using E = Ergebnis<Packbogen>;
+    const auto geprueft = bogenRaster(satz, optionen);
+    if (!geprueft) {
+        return E::fehler(geprueft.meldung());
+    }
+    const Bogenraster& raster = *geprueft;
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
+    const int skala = optionen.skala;
+    const int n = optionen.codes.anzahl();
     Packbogen bogen;
     bogen.breite = raster.bildBreite();
     bogen.hoehe = raster.bildHoehe();

@@ -85,6 +85,11 @@ struct Packbogen {
     }
 };
 
+// Where the cells of the sheet the options ask for lie, without drawing it; refused as
+// `bogenPacken` refuses.
+[[nodiscard]] Ergebnis<Bogenraster> bogenRaster(const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                const BogenOptionen& optionen);
+
 // The sheet of the codes' glyphs, drawn from their bit texts straight into packed rows; the
 // last row is filled with white cells. Refuses columns below 1, a scale outside 1..64, a sheet
 // beyond BOGEN_MAX_PIXEL and a glyph of the wrong length.

@@ -20,8 +20,8 @@ std::vector<Flashzeile> flashbedarf(const MODUL_ALLGEMEIN::Zeichensatz& satz, co
         a.format = e.format;
         Flashzeile z{std::string(e.name), std::string(e.titel), std::nullopt, {}};
         // Only a set the writer takes has a cost; its refusal is the reason shown instead.
-        if (const auto text = e.schreiben(satz, a); !text) {
-            z.grund = text.meldung();
+        if (const auto ok = nimmtAn(e, satz, a); !ok) {
+            z.grund = ok.meldung();
         } else {
             z.bytes = e.geraeteBytes(satz, a);
         }

@@ -666,13 +666,16 @@ struct Kodiert {
 // A picture of 8-bit grey as an image library holds it in memory.
 [[nodiscard]] std::size_t pngGeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
-    const int breite = satz.DIMENSION2.BREITE;
-    const int hoehe = satz.DIMENSION2.HOEHE;
-    const int n = ausgabe.codes.anzahl();
-    const int spalten = std::clamp(ausgabe.spalten, 1, std::max(1, n));
-    const Bogenraster r{spalten, (n + spalten - 1) / spalten, breite * ausgabe.skala, hoehe * ausgabe.skala,
-                        ausgabe.gitter};
-    return static_cast<std::size_t>(std::max(0, r.bildBreite())) * static_cast<std::size_t>(std::max(0, r.bildHoehe()));
+    const auto r = bogenRaster(satz, bogenOptionen(ausgabe));
+    return r ? static_cast<std::size_t>(r->bildBreite()) * static_cast<std::size_t>(r->bildHoehe()) : 0;
+}
+
+// A sheet is refused for its geometry or a glyph's length, both known before drawing: a large
+// scale costs the flash table no drawing then.
+[[nodiscard]] Status pngPruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    const auto r = bogenRaster(satz, bogenOptionen(ausgabe));
+    return r ? erledigt() : Status::fehler(r.meldung());
 }
 
 // THE TABLE OF FORMATS. Adding a format: a value in `enum class Format` (Formate.hpp), its
@@ -695,7 +698,7 @@ constexpr Formateintrag FORMATE[] = {
     {Format::Psf1, "psf1", ".psf", "Konsolenschrift PSF1 (.psf)", "PSF1 f\xC3\xBCr 8 Pixel breite Zeichen bis 32 Pixel H\xC3\xB6he",
      psf1Schreiben, psfBytesLesen, psfEintragDecodieren, psf1GeraeteBytes, false, nullptr},
     {Format::Png, "png", ".png", "PNG-Bogen (.png)", "alle Zeichen als Bild, schwarz auf wei\xC3\x9F (--columns, --scale, --grid)",
-     pngBogenSchreiben, keineBytes, pngBogenDecodieren, pngGeraeteBytes, false, nullptr},
+     pngBogenSchreiben, keineBytes, pngBogenDecodieren, pngGeraeteBytes, false, nullptr, pngPruefen},
     {Format::Gfx, "gfx", ".h", "Adafruit GFX (.h)", "GFXfont f\xC3\xBCr Adafruit GFX: knappe Boxen, ein Codebereich",
      gfxSchreiben, gfxBytesLesen, geraetDecodieren, gfxGeraeteBytes, false, gfxSchriftLesen},
     {Format::Lvgl, "lvgl", ".c", "LVGL-Schrift (.c)", "lv_font_t als C-Quelltext f\xC3\xBCr LVGL 8 und 9, 1 Bit je Pixel",
@@ -733,6 +736,15 @@ Ergebnis<Format> formatLesen(std::string_view text)
         return Ergebnis<Format>::fehler(f.meldung());
     }
     return (*f)->format;
+}
+
+Status nimmtAn(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    if (eintrag.pruefen != nullptr) {
+        return eintrag.pruefen(satz, ausgabe);
+    }
+    const auto text = eintrag.schreiben(satz, ausgabe);
+    return text ? erledigt() : Status::fehler(text.meldung());
 }
 
 Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)

@@ -70,7 +70,14 @@ struct Formateintrag {
     // the advances, which verify compares with the one the writer makes of the set.
     // nullptr for every other format.
     Ergebnis<GeraeteSchrift> (*schriftLesen)(std::string_view inhalt) = nullptr;
+    // Whether the writer would take the set, asked without writing, where writing costs much
+    // (a large sheet); nullptr: the writer itself is asked.
+    Status (*pruefen)(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe) = nullptr;
 };
+
+// Whether the format's writer takes the set as the options say: its refusal, or done.
+[[nodiscard]] Status nimmtAn(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                             const Ausgabe& ausgabe);
 
 // Every format, in the order help texts and the dialog list them.
 [[nodiscard]] std::span<const Formateintrag> formate();

@@ -461,3 +461,37 @@ TEST(Formate, UmgekehrterBereichHaeltNichts)
         }
     }
 }
+
+// Asked without writing, a sheet is refused exactly where its writer refuses it.
+TEST(Formate, BogenGeprueftWieGeschrieben)
+{
+    auto satz = zufallsSatz(16, 24, 4);
+    struct Fall {
+        int spalten, skala;
+        bool gitter;
+        Export::Codes codes;
+    };
+    const Fall faelle[] = {
+        {16, 1, false, {}}, {0, 1, false, {}},  {257, 1, false, {}}, {16, 0, false, {}},  {16, 65, false, {}},
+        {16, 64, true, {}}, {1, 20, false, {}}, {16, 20, true, {}},  {16, 1, false, {9, 3}}, {3, 5, true, {65, 65}},
+    };
+    const auto& png = Export::formatEintrag(Format::Png);
+    for (const bool kaputt : {false, true}) {
+        if (kaputt) {
+            satz.SYMBOLE[70].pop_back(); // a glyph of the wrong length
+        }
+        for (const auto& f : faelle) {
+            auto a = ausgabe(Format::Png, {}, f.codes);
+            a.spalten = f.spalten;
+            a.skala = f.skala;
+            a.gitter = f.gitter;
+            const auto geschrieben = png.schreiben(satz, a);
+            const auto geprueft = Export::nimmtAn(png, satz, a);
+            EXPECT_EQ(static_cast<bool>(geprueft), static_cast<bool>(geschrieben))
+                << f.spalten << " " << f.skala << " " << kaputt;
+            if (!geschrieben) {
+                EXPECT_EQ(geprueft.meldung(), geschrieben.meldung());
+            }
+        }
+    }
+}
