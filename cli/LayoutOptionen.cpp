@@ -91,11 +91,24 @@ Ergebnis<Export::Ausgabe> layoutOptionenLesen(const LayoutOptionen& o)
         }
         a.codes = *c;
     }
-    if ((o.spalten || o.skala || o.gitter) && a.format != Export::Format::Png) {
-        return E::fehler("--columns, --scale und --grid gelten nur f\xC3\xBCr --format png");
+    // Which format reads which option, the table of formats says.
+    const auto formateMit = [](bool Export::Formatoptionen::*option) {
+        std::string namen;
+        for (const Export::Formateintrag& e : Export::formate()) {
+            if (e.optionen.*option) {
+                namen += (namen.empty() ? "" : ", ") + std::string(e.name);
+            }
+        }
+        return namen;
+    };
+    const Export::Formatoptionen& liest = Export::formatEintrag(a.format).optionen;
+    if ((o.spalten || o.skala || o.gitter) && !liest.bogen) {
+        return E::fehler("--columns, --scale und --grid gelten nur f\xC3\xBCr --format " +
+                         formateMit(&Export::Formatoptionen::bogen));
     }
-    if (o.leereBehalten && a.format != Export::Format::Bdf) {
-        return E::fehler("--keep-empty gilt nur f\xC3\xBCr --format bdf");
+    if (o.leereBehalten && !liest.leereBehalten) {
+        return E::fehler("--keep-empty gilt nur f\xC3\xBCr --format " +
+                         formateMit(&Export::Formatoptionen::leereBehalten));
     }
     if (a.layout.rechtsbuendig && (a.layout.anordnung != Export::Anordnung::Zeilen ||
                                    !Export::formatEintrag(a.format).folgtLayout)) {

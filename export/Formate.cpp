@@ -683,30 +683,35 @@ struct Kodiert {
 // glyphs; with `bytesLesen` where the file holds the device's bytes) in a file of its own
 // in export/, and one entry here. The command line (--format, its help and completion),
 // verify, lint and the export dialog all read their formats from this table.
+constexpr Formatoptionen KEINE{};
+constexpr Formatoptionen MIT_NAMEN{false, false, true};
+constexpr Formatoptionen LEERE_BEHALTEN{true, false, false};
+constexpr Formatoptionen BOGEN{false, true, false};
+
 // clang-format off
 constexpr Formateintrag FORMATE[] = {
     {Format::Asm, "asm", ".asm", "Assembler (.asm)", ".db-Zeilen f\xC3\xBCr einen Assembler",
-     asmSchreiben, asmLesen, layoutDecodieren, layoutGeraeteBytes, true, nullptr},
+     asmSchreiben, asmLesen, layoutDecodieren, layoutGeraeteBytes, true, MIT_NAMEN, nullptr},
     {Format::C,   "c",   ".h",   "C-Header (.h)",    "C-Header mit einem uint8_t-Array",
-     cSchreiben,   cLesen,   layoutDecodieren, layoutGeraeteBytes, true, nullptr},
+     cSchreiben,   cLesen,   layoutDecodieren, layoutGeraeteBytes, true, MIT_NAMEN, nullptr},
     {Format::Bin, "bin", ".bin", "Bin\xC3\xA4r (.bin)",   "die Bytes selbst, wie sie im Flash stehen",
-     binSchreiben, binLesen, layoutDecodieren, layoutGeraeteBytes, true, nullptr},
+     binSchreiben, binLesen, layoutDecodieren, layoutGeraeteBytes, true, KEINE, nullptr},
     {Format::Bdf, "bdf", ".bdf", "BDF 2.1 (.bdf)", "X11-Bitmapschrift BDF 2.1 mit Unicode, Vorschub und engem Rahmen (--keep-empty)",
-     bdfEintragSchreiben, keineBytes, bdfEintragDecodieren, bdfGeraeteBytes, false, nullptr},
+     bdfEintragSchreiben, keineBytes, bdfEintragDecodieren, bdfGeraeteBytes, false, LEERE_BEHALTEN, nullptr},
     {Format::Psf, "psf", ".psf", "Konsolenschrift PSF2 (.psf)", "Linux-Konsolenschrift PSF2 mit Unicode-Tabelle (setfont)",
-     psf2Schreiben, psfBytesLesen, psfEintragDecodieren, psf2GeraeteBytes, false, nullptr},
+     psf2Schreiben, psfBytesLesen, psfEintragDecodieren, psf2GeraeteBytes, false, KEINE, nullptr},
     {Format::Psf1, "psf1", ".psf", "Konsolenschrift PSF1 (.psf)", "PSF1 f\xC3\xBCr 8 Pixel breite Zeichen bis 32 Pixel H\xC3\xB6he",
-     psf1Schreiben, psfBytesLesen, psfEintragDecodieren, psf1GeraeteBytes, false, nullptr},
+     psf1Schreiben, psfBytesLesen, psfEintragDecodieren, psf1GeraeteBytes, false, KEINE, nullptr},
     {Format::Png, "png", ".png", "PNG-Bogen (.png)", "alle Zeichen als Bild, schwarz auf wei\xC3\x9F (--columns, --scale, --grid)",
-     pngBogenSchreiben, keineBytes, pngBogenDecodieren, pngGeraeteBytes, false, nullptr, pngPruefen},
+     pngBogenSchreiben, keineBytes, pngBogenDecodieren, pngGeraeteBytes, false, BOGEN, nullptr, pngPruefen},
     {Format::Gfx, "gfx", ".h", "Adafruit GFX (.h)", "GFXfont f\xC3\xBCr Adafruit GFX: knappe Boxen, ein Codebereich",
-     gfxSchreiben, gfxBytesLesen, geraetDecodieren, gfxGeraeteBytes, false, gfxSchriftLesen},
+     gfxSchreiben, gfxBytesLesen, geraetDecodieren, gfxGeraeteBytes, false, MIT_NAMEN, gfxSchriftLesen},
     {Format::Lvgl, "lvgl", ".c", "LVGL-Schrift (.c)", "lv_font_t als C-Quelltext f\xC3\xBCr LVGL 8 und 9, 1 Bit je Pixel",
-     lvglSchreiben, lvglBytesLesen, geraetDecodieren, lvglGeraeteBytes, false, lvglSchriftLesen},
+     lvglSchreiben, lvglBytesLesen, geraetDecodieren, lvglGeraeteBytes, false, MIT_NAMEN, lvglSchriftLesen},
     {Format::LvglBin, "lvgl-bin", ".bin", "LVGL-Schriftdatei (.bin)", "LVGLs Bin\xC3\xA4rschrift f\xC3\xBCr lv_font_load",
-     lvglBinSchreiben, lvglBinBytesLesen, geraetDecodieren, lvglBinGeraeteBytes, false, lvglBinSchriftLesen},
+     lvglBinSchreiben, lvglBinBytesLesen, geraetDecodieren, lvglBinGeraeteBytes, false, KEINE, lvglBinSchriftLesen},
     {Format::Hd44780, "hd44780", ".h", "HD44780-Zeichen (.h)", "bis 8 eigene Zeichen 5x8 (4 zu 5x10) f\xC3\xBCr Text-LCDs",
-     hd44780Schreiben, hd44780BytesLesen, geraetDecodieren, hd44780GeraeteBytes, false, hd44780SchriftLesen},
+     hd44780Schreiben, hd44780BytesLesen, geraetDecodieren, hd44780GeraeteBytes, false, MIT_NAMEN, hd44780SchriftLesen},
 };
 // clang-format on
 

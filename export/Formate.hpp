@@ -44,6 +44,14 @@ struct Ausgabe {
     Glyphen::Codeseite codeseite = Glyphen::STANDARD_CODESEITE;
 };
 
+// Which options of `Ausgabe`, beside the layout, a format's writer reads: the command line
+// refuses the others for it, the export dialog shows only these.
+struct Formatoptionen {
+    bool leereBehalten = false; // BDF: empty and preset glyphs written too
+    bool bogen = false;         // a sheet's columns, scale and grid
+    bool nameImInhalt = false;  // the name stands in the file (array, label); else it only names the file
+};
+
 // One output format: everything the command line, verify, lint and the export dialog need
 // to know of it. The table itself stands in Formate.cpp, with how to add a format.
 struct Formateintrag {
@@ -66,6 +74,7 @@ struct Formateintrag {
     // The file holds the glyphs in `Ausgabe::layout`, as the bin output does; otherwise
     // it has a structure of its own (console font, picture) and ignores the layout.
     bool folgtLayout = true;
+    Formatoptionen optionen{};
     // The fonts of the graphics libraries: the font the file holds, box by box and with
     // the advances, which verify compares with the one the writer makes of the set.
     // nullptr for every other format.

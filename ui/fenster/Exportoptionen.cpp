@@ -4,16 +4,13 @@ namespace Exportoptionen {
 
 Optionen optionen(Export::Format format)
 {
-    using F = Export::Format;
+    // From the table of formats, which the command line reads too.
+    const Export::Formateintrag& e = Export::formatEintrag(format);
     Optionen o;
-    o.layout = Export::formatEintrag(format).folgtLayout;
-    o.leereBehalten = format == F::Bdf;
-    o.bogen = format == F::Png;
-    // The writers that put the name into the text: the assembler's label, the C arrays and
-    // fonts. BDF names its font after the project file; the binary files and the picture
-    // carry no name at all.
-    o.nameImInhalt =
-        format == F::Asm || format == F::C || format == F::Gfx || format == F::Lvgl || format == F::Hd44780;
+    o.layout = e.folgtLayout;
+    o.leereBehalten = e.optionen.leereBehalten;
+    o.bogen = e.optionen.bogen;
+    o.nameImInhalt = e.optionen.nameImInhalt;
     return o;
 }
 
