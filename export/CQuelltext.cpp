@@ -308,7 +308,6 @@ void hexZeilen(std::string& ziel, std::span<const std::uint8_t> werte, std::size
 {
     static constexpr char ZIFFERN[] = "0123456789abcdef";
     jeZeile = std::max<std::size_t>(jeZeile, 1);
-    ziel.reserve(ziel.size() + werte.size() * 6 + (werte.size() / jeZeile + 1) * 4);
     std::string zeile;
     for (std::size_t anfang = 0; anfang < werte.size(); anfang += jeZeile) {
         // A line at a time into a buffer: the bitmaps are most of a font file.

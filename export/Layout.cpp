@@ -319,9 +319,16 @@ bool Codes::enthaelt(int c) const
 std::vector<int> Codes::folge() const
 {
     std::vector<int> f;
-    f.reserve(static_cast<std::size_t>(std::max(anzahl(), 0)));
+    f.reserve(static_cast<std::size_t>(anzahl()));
+    if (liste.none()) {
+        // Only codes that exist, whatever the range says.
+        for (int c = std::max(erster, 0); c <= std::min(letzter, MODUL_ALLGEMEIN::ANZAHL_CODES - 1); ++c) {
+            f.push_back(c);
+        }
+        return f;
+    }
     for (int c = 0; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
-        if (enthaelt(c)) {
+        if (liste.test(static_cast<std::size_t>(c))) {
             f.push_back(c);
         }
     }
