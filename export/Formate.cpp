@@ -3,6 +3,7 @@
 #include "export/Geraeteformate.hpp"
 #include "export/Modul_ZAHLEN.hpp"
 #include "export/Bdf.hpp"
+#include "export/CQuelltext.hpp"
 #include "export/Namenstabelle.hpp"
 #include "export/Png.hpp"
 #include "export/Psf.hpp"
@@ -82,20 +83,6 @@ void utf8Anhaengen(std::string& s, char32_t c)
         s += " '";
         utf8Anhaengen(s, zeichen);
         s += "'";
-    }
-    return s;
-}
-
-// A file name in a comment: no line break, no end of a C comment.
-[[nodiscard]] std::string kommentarSicher(std::string_view text)
-{
-    std::string s;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        s.push_back(u < 0x20 || u == 0x7F ? '?' : c);
-        if (c == '/' && s.size() >= 2 && s[s.size() - 2] == '*') {
-            s.insert(s.size() - 1, 1, ' ');
-        }
     }
     return s;
 }
@@ -320,8 +307,9 @@ std::vector<std::string> beschreibung(const Ausgabe& ausgabe, int breite, int ho
         return std::to_string(n) + " " + std::string(n == 1 ? eins : mehr);
     };
     std::vector<std::string> zeilen;
-    zeilen.push_back("Zeichensatz " + kommentarSicher(ausgabe.quelle) + ": " + std::to_string(breite) + " x " +
-                     std::to_string(hoehe) + " Pixel, Codes " + codesText(ausgabe.codes) + ", " + kommentarSicher(ausgabe.datum));
+    zeilen.push_back("Zeichensatz " + CQuelltext::kommentarSicher(ausgabe.quelle) + ": " + std::to_string(breite) +
+                     " x " + std::to_string(hoehe) + " Pixel, Codes " + codesText(ausgabe.codes) + ", " +
+                     CQuelltext::kommentarSicher(ausgabe.datum));
     zeilen.push_back("Layout " + std::string(name(l.anordnung)) + ", Bitfolge " + std::string(name(l.bitfolge)) +
                      ": die Zeichen nach steigendem Code, " + anzahl(ausgabe.codes.anzahl(), "Zeichen", "Zeichen") +
                      " zu " + anzahl(je, "Byte", "Bytes") + ", " +

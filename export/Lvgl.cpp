@@ -49,11 +49,6 @@ const char* typName(Cmap::Art a)
     return "";
 }
 
-std::string unicode(std::uint32_t z)
-{
-    return Zahltext::unicodeText(z);
-}
-
 // LVGL's offset of the box: its bottom row from the baseline, up positive.
 int ofsY(const GeraeteGlyphe& g)
 {
@@ -177,11 +172,11 @@ Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::ui
     std::sort(zuordnung.begin(), zuordnung.end());
     for (const auto& [zeichen, id] : zuordnung) {
         if (id == 0 || id >= roh.glyphen.size()) {
-            return E::fehler(unicode(zeichen) + ": Glyph-Nummer " + std::to_string(id) + " gibt es nicht");
+            return E::fehler(Zahltext::unicodeText(zeichen) + ": Glyph-Nummer " + std::to_string(id) + " gibt es nicht");
         }
         const auto& r = roh.glyphen[id];
         if (r.breite < 0 || r.breite > 255 || r.hoehe < 0 || r.hoehe > 255) {
-            return E::fehler(unicode(zeichen) + ": Box " + std::to_string(r.breite) + "x" + std::to_string(r.hoehe) +
+            return E::fehler(Zahltext::unicodeText(zeichen) + ": Box " + std::to_string(r.breite) + "x" + std::to_string(r.hoehe) +
                              " außerhalb von 0 bis 255");
         }
         GeraeteGlyphe g;
@@ -198,7 +193,7 @@ Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::ui
             ganz = bits.lesen(static_cast<int>(r.bitmapBit % 8)) && Export::pixelLesen(bits, g);
         }
         if (!ganz) {
-            return E::fehler(unicode(zeichen) + ": die Pixel reichen über das Ende der Bitmap");
+            return E::fehler(Zahltext::unicodeText(zeichen) + ": die Pixel reichen über das Ende der Bitmap");
         }
         schrift.glyphen.push_back(std::move(g));
     }
@@ -328,7 +323,7 @@ Status pruefen(const GeraeteSchrift& schrift)
     for (const auto& g : schrift.glyphen) {
         const std::string name = Export::glyphName(g, true);
         if (const auto [stelle, neu] = gesehen.emplace(g.zeichen, g.code); !neu) {
-            return Status::fehler(name + ": " + unicode(g.zeichen) + " trägt schon Code " +
+            return Status::fehler(name + ": " + Zahltext::unicodeText(g.zeichen) + " trägt schon Code " +
                                   std::to_string(stelle->second));
         }
         if (g.breite > 255 || g.hoehe > 255) {
