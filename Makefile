@@ -3,11 +3,12 @@
 
 BUILD      ?= build
 FUZZ_BUILD ?= build-fuzz
+CLANG_BUILD ?= build-clang
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build run test bench fuzz format package install clean
+.PHONY: all deps configure build clang run test bench fuzz format package install clean
 
 all: build
 
@@ -20,10 +21,15 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The same tree built with clang and -Werror, so code that only one compiler takes fails the test.
+clang: deps
+	CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
 run: build
 	$(BUILD)/bin/zeichensatz
 
-test: build
+test: build clang
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
@@ -44,4 +50,4 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(CLANG_BUILD)

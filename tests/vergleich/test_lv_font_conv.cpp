@@ -82,8 +82,9 @@ TEST(LvFontConv, ImportUndExportGebenDieGlyphenDesKonverters)
         ASSERT_EQ(export_.status, 0) << export_.fehler;
         const std::string seine = lvFontConv(ordner, format, std::string("seine.") + format);
         const std::string unser = testhilfen::dateiLesen(unsere);
-        const auto lesen = [&](const std::string& inhalt) {
-            return std::string(format) == "bin" ? Lvgl::binLesen(inhalt) : Lvgl::cLesen(inhalt);
+        const bool binaer = std::string(format) == "bin";
+        const auto lesen = [binaer](const std::string& inhalt) {
+            return binaer ? Lvgl::binLesen(inhalt) : Lvgl::cLesen(inhalt);
         };
         const auto von = lesen(seine);
         const auto wir = lesen(unser);

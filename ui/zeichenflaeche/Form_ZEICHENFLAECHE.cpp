@@ -73,7 +73,7 @@ Form_ZEICHENFLAECHE::~Form_ZEICHENFLAECHE() = default;
 
 void Form_ZEICHENFLAECHE::menuesAnlegen()
 {
-    const auto eintrag = [this](QMenu* menue, const char* name, const QString& text, QKeySequence taste = {}) {
+    const auto eintrag = [](QMenu* menue, const char* name, const QString& text, QKeySequence taste = {}) {
         QAction* a = menue->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         if (!taste.isEmpty()) {
