@@ -1,4 +1,4 @@
-#include "import/Psf.hpp"
+#include "import/sources/Psf.hpp"
 
 #include <gtest/gtest.h>
 
