@@ -6,18 +6,8 @@
 namespace Export {
 namespace {
 
-constexpr std::uint8_t PSF1_MAGIE[2] = {0x36, 0x04};
-constexpr std::uint8_t PSF2_MAGIE[4] = {0x72, 0xB5, 0x4A, 0x86};
-constexpr unsigned PSF1_MODE512 = 0x01;
-constexpr unsigned PSF1_MODEHASTAB = 0x02;
-constexpr unsigned PSF1_MODESEQ = 0x04;
-constexpr std::size_t PSF1_KOPF = 4;
-constexpr std::uint32_t PSF2_HAT_TABELLE = 0x01;
-constexpr std::size_t PSF2_KOPF = 32;
-constexpr unsigned PSF1_ENDE = 0xFFFF;
-constexpr unsigned PSF1_FOLGE = 0xFFFE;
-constexpr unsigned PSF2_ENDE = 0xFF;
-constexpr unsigned PSF2_FOLGE = 0xFE;
+using namespace PsfKennung;
+
 // Far beyond any console font, small enough that glyph arithmetic stays in int.
 constexpr std::uint32_t MAX_SEITE = 4096;
 
@@ -32,7 +22,7 @@ constexpr std::uint32_t MAX_SEITE = 4096;
            (static_cast<std::uint32_t>(byteAn(d, i + 3)) << 24U);
 }
 
-template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const std::uint8_t (&magie)[N])
+template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const std::array<std::uint8_t, N>& magie)
 {
     if (d.size() < N) {
         return false;
@@ -107,7 +97,7 @@ template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const
     s.breite = 8;
     s.zeilenBytes = 1;
     s.hoehe = static_cast<int>(byteAn(d, 3));
-    s.anzahl = (modus & PSF1_MODE512) != 0 ? 512 : 256;
+    s.anzahl = (modus & PSF1_512) != 0 ? 512 : 256;
     if (s.hoehe == 0) {
         return E::fehler("PSF-Glyphen ohne Höhe");
     }
@@ -117,7 +107,7 @@ template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const
     }
     s.glyphen = d.substr(PSF1_KOPF, groesse);
     s.rest = d.substr(PSF1_KOPF + groesse);
-    s.hatTabelle = (modus & (PSF1_MODEHASTAB | PSF1_MODESEQ)) != 0;
+    s.hatTabelle = (modus & (PSF1_TABELLE | PSF1_FOLGEN)) != 0;
     return s;
 }
 
@@ -159,7 +149,7 @@ template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const
     s.anzahl = static_cast<int>(anzahl); // bounded by the bytes present
     s.glyphen = d.substr(kopf, static_cast<std::size_t>(groesse));
     s.rest = d.substr(kopf + static_cast<std::size_t>(groesse));
-    s.hatTabelle = (flags & PSF2_HAT_TABELLE) != 0;
+    s.hatTabelle = (flags & PSF2_TABELLE) != 0;
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "glyphs/Ergebnis.hpp"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -11,6 +12,22 @@
 // of the Unicode characters each glyph shows. One reader for every caller: the import, the
 // check of a written file and the device preview.
 namespace Export {
+
+// The format's constants, for the reader and the writer alike.
+namespace PsfKennung {
+inline constexpr std::array<std::uint8_t, 2> PSF1_MAGIE{0x36, 0x04};
+inline constexpr std::array<std::uint8_t, 4> PSF2_MAGIE{0x72, 0xB5, 0x4A, 0x86};
+inline constexpr unsigned PSF1_512 = 0x01;     // mode: 512 glyphs, else 256
+inline constexpr unsigned PSF1_TABELLE = 0x02; // mode: a Unicode table follows
+inline constexpr unsigned PSF1_FOLGEN = 0x04;  // mode: the table holds sequences
+inline constexpr std::size_t PSF1_KOPF = 4;
+inline constexpr std::uint32_t PSF2_TABELLE = 0x01; // flags: a Unicode table follows
+inline constexpr std::size_t PSF2_KOPF = 32;
+inline constexpr unsigned PSF1_ENDE = 0xFFFF;  // a glyph's list ends
+inline constexpr unsigned PSF1_FOLGE = 0xFFFE; // sequences follow in the list
+inline constexpr unsigned PSF2_ENDE = 0xFF;
+inline constexpr unsigned PSF2_FOLGE = 0xFE;
+} // namespace PsfKennung
 
 struct PsfDatei {
     int version = 2; // 1 or 2
