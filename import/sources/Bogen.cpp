@@ -86,6 +86,6 @@ private:
 
 } // namespace
 
-extern const Quellenart BOGEN_QUELLE{"PNG-Bogen", erkennt, oeffnen};
+extern const Quellenart quelleBogen{"PNG-Bogen", erkennt, oeffnen};
 
 } // namespace Import

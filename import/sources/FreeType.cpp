@@ -402,6 +402,6 @@ Masse FreeTypeQuelle::masse(std::span<const int> codes) const
 
 } // namespace
 
-extern const Quellenart FREETYPE_QUELLE{"FreeType", erkennt, oeffnen};
+extern const Quellenart quelleFreeType{"FreeType", erkennt, oeffnen};
 
 } // namespace Import

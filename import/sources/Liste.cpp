@@ -1,25 +1,30 @@
+// Adding a source: write import/sources/<Name>.cpp (and name it in import/Quellen.cmake) with
+// a class derived from Import::Quelle and its entry `extern const Quellenart quelle<Name>`
+// (a name, whether some bytes are its, how it opens them), and add one line X(<Name>) to
+// IMPORT_QUELLEN below, at its place in the order the sources are tried.
 #include "import/sources/Liste.hpp"
 
-#include <array>
+// A sheet first (its geometry is given, its bytes tell nothing), then the sources a file's
+// first bytes tell, FreeType last: it reads every other font and names what it cannot.
+// clang-format off
+#define IMPORT_QUELLEN(X) \
+    X(Bogen)              \
+    X(Psf)                \
+    X(Tabelle)            \
+    X(FreeType)
+// clang-format on
 
 namespace Import {
 
-// Each entry stands in its source's own file.
-extern const Quellenart BOGEN_QUELLE;
-extern const Quellenart PSF_QUELLE;
-extern const Quellenart TABELLEN_QUELLE;
-extern const Quellenart FREETYPE_QUELLE;
+#define IMPORT_DEKLARATION(NAME) extern const Quellenart quelle##NAME;
+IMPORT_QUELLEN(IMPORT_DEKLARATION)
+#undef IMPORT_DEKLARATION
 
 namespace {
 
-// A sheet first (its geometry is given, its bytes tell nothing), then what a file's first
-// bytes tell, FreeType last: it reads every other font and names what it cannot.
-const std::array<const Quellenart*, 4> QUELLENARTEN{
-    &BOGEN_QUELLE,
-    &PSF_QUELLE,
-    &TABELLEN_QUELLE,
-    &FREETYPE_QUELLE,
-};
+#define IMPORT_EINTRAG(NAME) &quelle##NAME,
+constexpr const Quellenart* QUELLENARTEN[] = {IMPORT_QUELLEN(IMPORT_EINTRAG)};
+#undef IMPORT_EINTRAG
 
 } // namespace
 

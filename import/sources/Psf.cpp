@@ -122,7 +122,7 @@ private:
 
 } // namespace
 
-extern const Quellenart PSF_QUELLE{"PSF", erkennt, oeffnen};
+extern const Quellenart quellePsf{"PSF", erkennt, oeffnen};
 
 std::optional<int> PsfSchrift::glyphFuer(char32_t zeichen) const
 {

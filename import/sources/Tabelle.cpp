@@ -76,6 +76,6 @@ private:
 
 } // namespace
 
-extern const Quellenart TABELLEN_QUELLE{"Export-Tabelle", erkennt, oeffnen};
+extern const Quellenart quelleTabelle{"Export-Tabelle", erkennt, oeffnen};
 
 } // namespace Import
