@@ -16,6 +16,7 @@ set(QUELLEN
   Geraeteformate.cpp
   Flashbedarf.cpp
   Psf.cpp
+  formats/PsfLesen.cpp
   Bogen.cpp
   Png.cpp
   Bdf.cpp

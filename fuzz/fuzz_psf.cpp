@@ -1,7 +1,7 @@
 // The PSF reader on arbitrary bytes: every size it reports is backed by bytes that are
 // there, every table entry names a glyph that exists; then the whole import.
 #include "fuzz/ImportPruefen.hpp"
-#include "import/Psf.hpp"
+#include "import/sources/Psf.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -43,7 +43,9 @@ Ergebnis<MODUL_ALLGEMEIN::Dimension> dimensionPruefen(std::string_view text)
         return E::fehler(t + ": jede Seite braucht mindestens 1 Pixel");
     }
     if (*b * *h > MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
-        return E::fehler(t + " sind " + std::to_string(*b * *h) + " Pixel, das Raster fasst h\xC3\xB6" "chstens " +
+        return E::fehler(t + " sind " + std::to_string(*b * *h) +
+                         " Pixel, das Raster fasst h\xC3\xB6"
+                         "chstens " +
                          std::to_string(MODUL_ALLGEMEIN::ANZAHL_ZELLEN));
     }
     return MODUL_ALLGEMEIN::Dimension{static_cast<std::int16_t>(*b), static_cast<std::int16_t>(*h)};
@@ -125,8 +127,8 @@ Status basisPruefen(const Auftrag& a)
         return erledigt();
     }
     // A base that cannot be read is the import's to report; here only the dimensions count.
-    const auto inhalt = a.basis == Datei::STANDARD_STROM ? Ergebnis<std::string>::fehler("")
-                                                         : Projektdatei::anfangLesen(*a.basis);
+    const auto inhalt =
+        a.basis == Datei::STANDARD_STROM ? Ergebnis<std::string>::fehler("") : Projektdatei::anfangLesen(*a.basis);
     const auto d = inhalt ? Projektdatei::dimension(*inhalt) : Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler("");
     if (!d) {
         return erledigt();
@@ -134,7 +136,8 @@ Status basisPruefen(const Auftrag& a)
     if (d->BREITE != a.dimension->BREITE || d->HOEHE != a.dimension->HOEHE) {
         return Status::fehler("die Basis " + *a.basis + " hat die Dimension " + MODUL_ALLGEMEIN::dimensionText(*d) +
                               ", --dimension verlangt " + MODUL_ALLGEMEIN::dimensionText(*a.dimension) +
-                              ": das g\xC3\xA4" "be ein Projekt aus Glyphen zweier L\xC3\xA4ngen");
+                              ": das g\xC3\xA4"
+                              "be ein Projekt aus Glyphen zweier L\xC3\xA4ngen");
     }
     return erledigt();
 }
@@ -172,7 +175,7 @@ Ergebnis<Bericht> ausfuehren(const Auftrag& a, std::string* standardAusgabe)
             }
             Schrift::Bogenangabe angabe = *a.bogen;
             angabe.ersterCode = a.optionen.von;
-            return Schrift::ausBogen(*daten, angabe, ziel.DIMENSION2.BREITE, ziel.DIMENSION2.HOEHE,
+            return Schrift::ausBogen(daten->ansicht(), angabe, ziel.DIMENSION2.BREITE, ziel.DIMENSION2.HOEHE,
                                      eingabe ? std::string(STANDARDEINGABE) : a.schrift);
         }
         return eingabe ? Schrift::ausStandardeingabe() : Schrift::laden(a.schrift);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -106,9 +107,9 @@ struct Schliessen {
 
 // Reads `fd` to its end, never more than the bound plus the one byte that tells a larger
 // input: so no input, however long it runs, holds more memory than that.
-[[nodiscard]] Ergebnis<std::string> bisZurGrenze(int fd, const std::string& name, bool standardeingabe)
+[[nodiscard]] Ergebnis<Schriftdaten> bisZurGrenze(int fd, const std::string& name, bool standardeingabe)
 {
-    using E = Ergebnis<std::string>;
+    using E = Ergebnis<Schriftdaten>;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         return E::fehler(schriftFehler(name, "Lesefehler"));
@@ -125,25 +126,28 @@ struct Schliessen {
         return E::fehler(schriftFehler(name, "größer als 64 MiB"));
     }
     constexpr std::size_t GRENZE = MAX_DATEI_BYTES + 1;
-    constexpr std::size_t STUECK = 64 * 1024;
-    std::string daten;
+    std::unique_ptr<char[]> bytes;
+    std::size_t platz = 0;
+    std::size_t gelesen = 0;
     try {
         // A file: its size (read to the end whatever the size said, as it may shrink or
-        // grow meanwhile). A pipe tells no size: room for the bound is reserved, which costs
-        // address space only, and filled piece by piece, so no byte is ever moved or doubled.
-        daten.reserve(regulaer ? std::min<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, GRENZE) : GRENZE);
-        std::size_t gelesen = 0;
+        // grow meanwhile). A pipe tells no size: room for the bound, which costs address
+        // space only, as the memory is not cleared and read() touches only what it fills.
+        platz = regulaer ? std::min<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, GRENZE) : GRENZE;
+        bytes = std::make_unique_for_overwrite<char[]>(platz);
         for (;;) {
-            if (gelesen == daten.size()) {
+            if (gelesen == platz) {
                 if (gelesen > MAX_DATEI_BYTES) {
                     return E::fehler(schriftFehler(name, "größer als 64 MiB"));
                 }
-                const std::size_t ziel = gelesen < daten.capacity()
-                                             ? (regulaer ? daten.capacity() : std::min(daten.capacity(), gelesen + STUECK))
-                                             : 2 * gelesen; // a file that grew
-                daten.resize(std::min(ziel, GRENZE));
+                // A file that grew.
+                const std::size_t mehr = std::min(2 * gelesen, GRENZE);
+                auto neu = std::make_unique_for_overwrite<char[]>(mehr);
+                std::memcpy(neu.get(), bytes.get(), gelesen);
+                bytes = std::move(neu);
+                platz = mehr;
             }
-            const ssize_t n = ::read(fd, daten.data() + gelesen, daten.size() - gelesen);
+            const ssize_t n = ::read(fd, bytes.get() + gelesen, platz - gelesen);
             if (n == 0) {
                 break;
             }
@@ -155,51 +159,50 @@ struct Schliessen {
             }
             gelesen += static_cast<std::size_t>(n);
         }
-        daten.resize(gelesen);
     } catch (const std::bad_alloc&) {
         return E::fehler(schriftFehler(name, "zu wenig Arbeitsspeicher"));
     }
-    if (daten.empty()) {
+    if (gelesen == 0) {
         return E::fehler(schriftFehler(name, standardeingabe ? "die Eingabe ist leer" : "die Datei ist leer"));
     }
-    return daten;
+    return Schriftdaten(std::move(bytes), gelesen);
 }
 
-[[nodiscard]] Ergebnis<Schriftdaten> entpacktWennGzip(Ergebnis<std::string> roh, const std::string& name)
+[[nodiscard]] Ergebnis<Schriftdaten> entpacktWennGzip(Ergebnis<Schriftdaten> roh, const std::string& name)
 {
     using E = Ergebnis<Schriftdaten>;
     if (!roh) {
         return E::fehler(roh.meldung());
     }
-    if (istGzip(*roh)) {
-        auto entpackt = entpacken(*roh, name);
+    if (istGzip(roh->ansicht())) {
+        auto entpackt = entpacken(roh->ansicht(), name);
         if (!entpackt) {
             return E::fehler(entpackt.meldung());
         }
         return Schriftdaten(std::move(*entpackt));
     }
-    return Schriftdaten(std::move(*roh));
+    return roh;
 }
 
 } // namespace
 
-Ergebnis<std::string> rohLesen(const std::string& pfad)
+Ergebnis<Schriftdaten> rohLesen(const std::string& pfad)
 {
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        return Ergebnis<std::string>::fehler(schriftFehler(pfad, oeffnenGrund(errno)));
+        return Ergebnis<Schriftdaten>::fehler(schriftFehler(pfad, oeffnenGrund(errno)));
     }
     const Schliessen schliessen{fd};
     return bisZurGrenze(fd, pfad, false);
 }
 
-Ergebnis<std::string> rohAusStandardeingabe()
+Ergebnis<Schriftdaten> rohAusStandardeingabe()
 {
     const std::string name(STANDARDEINGABE);
     // A copy of the descriptor: closing it leaves the process's standard input as it was.
     const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
     if (fd < 0) {
-        return Ergebnis<std::string>::fehler(schriftFehler(name, oeffnenGrund(errno)));
+        return Ergebnis<Schriftdaten>::fehler(schriftFehler(name, oeffnenGrund(errno)));
     }
     const Schliessen schliessen{fd};
     return bisZurGrenze(fd, name, true);

@@ -1,10 +1,16 @@
-# Fonts through FreeType, PSF by our own reader, the table read back.
+# The import: the contract of a source (Quelle.hpp), one file per source in sources/ and
+# their list, placement, the report, and the import run over them.
 # Every source of this folder by name (no glob: a new file is added here on purpose).
 set(QUELLEN
   Einlesen.cpp
-  Psf.cpp
-  Platzierung.cpp
+  sources/Psf.cpp
+  sources/Tabelle.cpp
+  sources/Bogen.cpp
+  sources/FreeType.cpp
+  sources/Liste.cpp
   Schrift.cpp
+  Platzierung.cpp
+  Bericht.cpp
   Import.cpp
   Auftrag.cpp
   Installiert.cpp

@@ -15,8 +15,8 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -28,7 +28,6 @@ using importhilfen::zeilen;
 using MODUL_ALLGEMEIN::Zeichensatz;
 
 const std::string KLEIN_BDF = std::string(ZEICHENSATZ_TESTDATEN) + "/import/klein.bdf";
-
 
 [[nodiscard]] bool fehlt(const Import::Bericht& b, int code)
 {
@@ -435,6 +434,36 @@ TEST(Import, PsfOhneTabelleNachGlyphposition)
     EXPECT_EQ(e->satz.SYMBOLE[0x41], "01000001");
     EXPECT_EQ(e->satz.SYMBOLE[0xFF], "11111111");
     EXPECT_EQ(Import::codeBereiche(e->bericht.ohneGlyph), "129, 141, 143-144, 157");
+}
+
+// A glyph can be asked for by a Unicode character as by a code: "€" is the glyph of the
+// Windows-1252 code 0x80 in every source with a Unicode map; a character the font lacks, or
+// any character of a font without a map, has none.
+TEST(Import, GlyphFuerEinUnicodeZeichen)
+{
+    const auto text = [](const std::optional<Import::GlyphBild>& bild) {
+        return bild ? Import::platzieren(*bild, 16, 24, {}).bild.alsBittext() : std::string("keiner");
+    };
+    for (const std::string& pfad :
+         {importhilfen::TERMINUS_PSF, importhilfen::TERMINUS_PCF, importhilfen::DEJAVU_MONO}) {
+        SCOPED_TRACE(pfad);
+        auto schrift = importhilfen::laden(pfad);
+        ASSERT_TRUE(schrift.art() == Import::Art::Umriss ? schrift.pixelGroesseSetzen(20) : schrift.schnittWaehlen(0));
+        schrift.codeseiteWaehlen(Glyphen::Codeseite::Windows1252);
+        const std::string euro = text(schrift.zeichenGlyph(U'€'));
+        EXPECT_NE(euro, "keiner");
+        EXPECT_NE(euro.find('1'), std::string::npos);
+        EXPECT_EQ(euro, text(schrift.glyph(0x80)));
+        EXPECT_EQ(text(schrift.zeichenGlyph(U'\u4E00')), "keiner");
+    }
+    std::string psf = "\x36\x04";
+    psf += '\x00';
+    psf += '\x01';
+    psf.append(256, '\xFF');
+    auto ohneTabelle = Import::Schrift::ausDaten(psf, "ohne.psf");
+    ASSERT_TRUE(ohneTabelle) << ohneTabelle.meldung();
+    EXPECT_TRUE(ohneTabelle->glyph(0x41));
+    EXPECT_FALSE(ohneTabelle->zeichenGlyph(U'A'));
 }
 
 TEST(Import, InstallierteSchriftNachName)

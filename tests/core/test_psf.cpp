@@ -1,9 +1,11 @@
-#include "import/Psf.hpp"
+#include "export/formats/PsfLesen.hpp"
+#include "import/sources/Psf.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,6 +153,51 @@ TEST(Psf, FeindlicheKoepfeSindMeldungenMitDemNamen)
         ASSERT_FALSE(s) << "Fall der Länge " << daten.size();
         EXPECT_NE(s.meldung().find("/tmp/böse.psf"), std::string::npos) << s.meldung();
     }
+}
+
+// UTF-8 in its shortest form only: an overlong form, a surrogate or a value past U+10FFFF
+// names no character, as every UTF-8 reader must treat it; what follows is still read.
+TEST(Psf, Psf2TabelleNimmtNurWohlgeformtesUtf8)
+{
+    struct Fall {
+        std::string bytes;
+        std::vector<char32_t> zeichen;
+    };
+    const std::vector<Fall> faelle = {
+        {"\xC1\x81"
+         "B",
+         {U'B'}},                         // "A" in two bytes
+        {"\xC0\x80", {}},                 // NUL in two bytes
+        {"\xE0\x81\x81", {}},             // "A" in three bytes
+        {"\xE0\x82\xAC", {}},             // "¬" in three bytes
+        {"\xF0\x80\x81\x81", {}},         // "A" in four bytes
+        {"\xF0\x82\x82\xAC", {}},         // "€" in four bytes
+        {"\xED\xA0\x80\xED\xBF\xBF", {}}, // surrogates
+        {"\xF4\x90\x80\x80", {}},         // past U+10FFFF
+        {"\xC3\x84\xE2\x82\xAC\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", {U'Ä', U'€', U'\U0001F600', U'\U0010FFFF'}},
+        {"\xC2\x80\xE0\xA0\x80\xF0\x90\x80\x80", {U'\u0080', U'\u0800', U'\U00010000'}}, // the least of each length
+    };
+    for (const Fall& f : faelle) {
+        Psf2Kopf k;
+        k.flags = 1;
+        const std::string daten = psf2(k, ZWEI_GLYPHEN + f.bytes + "\xFF\xFF");
+        const auto datei = Export::psfDateiLesen(daten);
+        ASSERT_TRUE(datei) << datei.meldung();
+        std::vector<char32_t> gelesen;
+        const auto status = Export::psfTabelleLesen(*datei, [&gelesen](int glyph, char32_t z) {
+            EXPECT_EQ(glyph, 0);
+            gelesen.push_back(z);
+        });
+        ASSERT_TRUE(status) << status.meldung();
+        EXPECT_EQ(gelesen, f.zeichen) << "Fall der Länge " << f.bytes.size();
+    }
+    // Through the import: C1 81 gives no glyph for "A".
+    Psf2Kopf k;
+    k.flags = 1;
+    const auto s = Import::psfLesen(psf2(k, ZWEI_GLYPHEN + "\xC1\x81\xFF" + "B\xFF"), "t.psf");
+    ASSERT_TRUE(s) << s.meldung();
+    EXPECT_EQ(s->glyphFuer(U'A'), std::nullopt);
+    EXPECT_EQ(s->glyphFuer(U'B'), 1);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "export/Psf.hpp"
 #include <algorithm>
 #include <tuple>
-#include "import/Psf.hpp"
+#include "import/sources/Psf.hpp"
 
 #include "tests/support/Zufallssatz.hpp"
 

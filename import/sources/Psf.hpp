@@ -6,11 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-// Linux console fonts (PSF1 and PSF2), which FreeType does not read: a header, the glyph
-// bitmaps (rows top down, bit 7 of each byte the leftmost pixel, rows padded to whole
-// bytes) and, optionally, a table of the Unicode characters each glyph shows.
+// Linux console fonts (PSF1 and PSF2), which FreeType does not read, as the import keeps
+// them: the glyphs, and of the Unicode table what a code can ask for. The file is read by
+// export/formats/PsfLesen, the one PSF reader.
 namespace Import {
 
 struct PsfSchrift {
@@ -34,11 +35,7 @@ struct PsfSchrift {
     }
 };
 
-// Starts with the PSF1 or PSF2 magic.
-[[nodiscard]] bool istPsf(std::string_view daten);
-
-// Reads an unpacked PSF file. Every size the header claims is checked against the bytes
-// that are really there, so a cut file or a header claiming 2^32 glyphs is a message
+// Reads an unpacked PSF file. A cut file or a header claiming 2^32 glyphs is a message
 // naming `name`, never a read past the end or a huge allocation.
 [[nodiscard]] Ergebnis<PsfSchrift> psfLesen(std::string_view daten, const std::string& name);
 

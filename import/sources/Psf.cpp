@@ -1,0 +1,164 @@
+#include "import/sources/Psf.hpp"
+
+#include "export/formats/PsfLesen.hpp"
+#include "glyphs/Codeseite.hpp"
+#include "import/Quelle.hpp"
+
+#include <algorithm>
+
+namespace Import {
+namespace {
+
+// The table as far as a code can use it: only the characters some code of a code page
+// this program knows can stand for, each with the first glyph listed for it. So a table
+// of any length costs at most a few thousand entries; a hostile one of 64 MiB is read once
+// and kept as small as a real one.
+class Zuordnung {
+public:
+    Zuordnung()
+    {
+        for (const Glyphen::Codeseite seite : Glyphen::alleCodeseiten()) {
+            for (int code = 0; code < 256; ++code) {
+                const auto zeichen = Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(code));
+                zeichen_.insert(zeichen_.end(), zeichen.alle().begin(), zeichen.alle().end());
+            }
+        }
+        std::sort(zeichen_.begin(), zeichen_.end());
+        zeichen_.erase(std::unique(zeichen_.begin(), zeichen_.end()), zeichen_.end());
+        glyph_.assign(zeichen_.size(), -1);
+    }
+
+    void eintragen(char32_t zeichen, int glyph)
+    {
+        const auto it = std::lower_bound(zeichen_.begin(), zeichen_.end(), zeichen);
+        if (it != zeichen_.end() && *it == zeichen) {
+            int& platz = glyph_[static_cast<std::size_t>(it - zeichen_.begin())];
+            if (platz < 0) {
+                platz = glyph;
+            }
+        }
+    }
+
+    // Sorted by character, as the lookup needs it.
+    [[nodiscard]] std::vector<std::pair<char32_t, int>> tabelle() const
+    {
+        std::vector<std::pair<char32_t, int>> t;
+        for (std::size_t i = 0; i < zeichen_.size(); ++i) {
+            if (glyph_[i] >= 0) {
+                t.emplace_back(zeichen_[i], glyph_[i]);
+            }
+        }
+        return t;
+    }
+
+private:
+    std::vector<char32_t> zeichen_;
+    std::vector<int> glyph_;
+};
+
+class PsfQuelle final : public Quelle {
+public:
+    explicit PsfQuelle(PsfSchrift psf) : psf_(std::move(psf)) {}
+
+    [[nodiscard]] std::string beschreibung() const override
+    {
+        return "PSF-Konsolenschrift " + std::to_string(psf_.breite) + " × " + std::to_string(psf_.hoehe) +
+               (psf_.hatTabelle ? "" : " (ohne Unicode-Tabelle)");
+    }
+    [[nodiscard]] std::string kodierung() const override
+    {
+        return psf_.hatTabelle ? std::string{} : std::string("die der PSF-Datei (ohne Unicode-Tabelle)");
+    }
+    // PSF states no baseline: the cell's height.
+    [[nodiscard]] int aufstieg() const override { return psf_.hoehe; }
+    [[nodiscard]] std::vector<int> schnitte() const override { return {psf_.hoehe}; }
+
+    // By the code's character where the font has a table, else by position.
+    [[nodiscard]] std::optional<GlyphBild> glyph(int code) override
+    {
+        const auto zeichen = Glyphen::zeichen(codeseite(), static_cast<std::uint8_t>(code));
+        if (psf_.hatTabelle) {
+            return zeichen ? zeichenGlyph(*zeichen) : std::nullopt;
+        }
+        return zeichen ? bild(code) : std::nullopt;
+    }
+    [[nodiscard]] std::optional<GlyphBild> zeichenGlyph(char32_t zeichen) override
+    {
+        const auto g = psf_.glyphFuer(zeichen);
+        return g ? bild(*g) : std::nullopt;
+    }
+
+private:
+    [[nodiscard]] std::optional<GlyphBild> bild(int glyph) const
+    {
+        if (glyph < 0 || glyph >= psf_.anzahl) {
+            return std::nullopt;
+        }
+        GlyphBild b;
+        b.breite = psf_.breite;
+        b.hoehe = psf_.hoehe;
+        b.erste = psf_.glyphDaten(glyph);
+        b.abstand = psf_.zeilenBytes;
+        b.vorschub = psf_.breite;
+        return b;
+    }
+
+    PsfSchrift psf_;
+};
+
+[[nodiscard]] bool erkennt(std::string_view daten, const Anfrage& /*anfrage*/)
+{
+    return Export::istPsf(daten);
+}
+
+[[nodiscard]] Ergebnis<std::unique_ptr<Quelle>> oeffnen(Schriftdaten& daten, const Anfrage& anfrage)
+{
+    auto psf = psfLesen(daten.ansicht(), anfrage.name);
+    if (!psf) {
+        return Ergebnis<std::unique_ptr<Quelle>>::fehler(psf.meldung());
+    }
+    return std::unique_ptr<Quelle>(std::make_unique<PsfQuelle>(std::move(*psf)));
+}
+
+} // namespace
+
+extern const Quellenart quellePsf{"PSF", erkennt, oeffnen};
+
+std::optional<int> PsfSchrift::glyphFuer(char32_t zeichen) const
+{
+    const auto it = std::lower_bound(unicode.begin(), unicode.end(), zeichen,
+                                     [](const auto& eintrag, char32_t z) { return eintrag.first < z; });
+    if (it == unicode.end() || it->first != zeichen) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+Ergebnis<PsfSchrift> psfLesen(std::string_view daten, const std::string& name)
+{
+    using E = Ergebnis<PsfSchrift>;
+    const auto datei = Export::psfDateiLesen(daten);
+    if (!datei) {
+        return E::fehler(schriftFehler(name, datei.meldung()));
+    }
+    PsfSchrift s;
+    s.breite = datei->breite;
+    s.hoehe = datei->hoehe;
+    s.anzahl = datei->anzahl;
+    s.zeilenBytes = datei->zeilenBytes;
+    s.bitmaps.assign(datei->glyphen);
+    s.hatTabelle = datei->hatTabelle;
+    if (!s.hatTabelle) {
+        return s;
+    }
+    Zuordnung zuordnung;
+    if (auto t =
+            Export::psfTabelleLesen(*datei, [&zuordnung](int glyph, char32_t z) { zuordnung.eintragen(z, glyph); });
+        !t) {
+        return E::fehler(schriftFehler(name, t.meldung()));
+    }
+    s.unicode = zuordnung.tabelle();
+    return s;
+}
+
+} // namespace Import
