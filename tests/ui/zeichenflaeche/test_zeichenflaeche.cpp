@@ -22,13 +22,21 @@
 #include <QUndoStack>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using bildhilfen::text;
 using Glyphen::Punkt;
-using W = Zeichenflaeche::Werkzeug;
+// The tools by their names in the list of tools.
+namespace W {
+constexpr std::string_view Stift = "STIFT";
+constexpr std::string_view Linie = "LINIE";
+constexpr std::string_view Rechteck = "RECHTECK";
+constexpr std::string_view Fuellen = "FUELLEN";
+constexpr std::string_view Auswahl = "AUSWAHL";
+} // namespace W
 
 const char* const FONT_DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
@@ -112,7 +120,7 @@ struct Zug {
 
 struct WerkzeugFall {
     const char* name;
-    W werkzeug;
+    std::string_view werkzeug;
     std::vector<std::string> vorher; // empty: a white picture
     Qt::MouseButton knopf;
     Qt::KeyboardModifiers tasten;
@@ -410,7 +418,7 @@ TEST_F(Flaeche, WerkzeugTastenUndZoomTasten)
     flaeche->setFocus();
     const struct {
         Qt::Key taste;
-        W werkzeug;
+        std::string_view werkzeug;
     } tasten[] = {{Qt::Key_L, W::Linie},
                   {Qt::Key_R, W::Rechteck},
                   {Qt::Key_F, W::Fuellen},
