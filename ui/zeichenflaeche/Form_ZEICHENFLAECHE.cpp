@@ -59,12 +59,6 @@ Form_ZEICHENFLAECHE::Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform,
         }
     });
     connect(&sitzung, &Sitzung::satzGeaendert, this, &Form_ZEICHENFLAECHE::vorlageAktualisieren);
-    // A font's reference sits on the project's baseline, wherever that moves.
-    connect(&sitzung, &Sitzung::metrikGeaendert, this, [this] {
-        if (vorlagenart_ == Vorlagenart::Schrift) {
-            vorlageLaden();
-        }
-    });
     connect(&sitzung, &Sitzung::dimensionGeaendert, this, [this] {
         // A font's glyphs were placed for the old dimension.
         if (vorlagenart_ == Vorlagenart::Schrift) {
@@ -440,6 +434,7 @@ void Form_ZEICHENFLAECHE::vorlageLaden()
     }
     vorlagenart_ = Vorlagenart::Schrift;
     schriftGlyphen_ = std::move(*glyphen);
+    vorlagenGrundlinie_ = sitzung_->satz().METRIK.aufstiegBei(sitzung_->dimension().HOEHE);
     vorlageAktualisieren();
 }
 
@@ -456,6 +451,11 @@ void Form_ZEICHENFLAECHE::vorlageAktualisieren()
         Flaeche->vorlageSetzen(Vorlage::ausCode(sitzung_->satz(), vorlagenCode_));
         return;
     case Vorlagenart::Schrift:
+        // A font's reference sits on the project's baseline, wherever that moves.
+        if (sitzung_->satz().METRIK.aufstiegBei(sitzung_->dimension().HOEHE) != vorlagenGrundlinie_) {
+            vorlageLaden();
+            return;
+        }
         Flaeche->vorlageSetzen(Vorlage::ausCode(*schriftGlyphen_, sitzung_->code()));
         return;
     }

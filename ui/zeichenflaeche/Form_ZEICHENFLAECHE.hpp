@@ -108,4 +108,6 @@ private:
     std::optional<int> vorlagenGroesse_{};
     int vorlageRechts_ = 0;
     int vorlageUnten_ = 0;
+    // The project's baseline the font's glyphs were placed on.
+    int vorlagenGrundlinie_ = 0;
 };
