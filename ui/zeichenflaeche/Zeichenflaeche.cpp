@@ -148,6 +148,7 @@ void Zeichenflaeche::sitzungGeaendert()
     }
     if (bild.breite() != gezeigt_.breite() || bild.hoehe() != gezeigt_.hoehe()) {
         gezeigt_ = bild;
+        vorschauGezeigt_ = false;
         auswahl_ = Glyphen::beschnitten(gezeigt_, auswahl_);
         cursor_ = {std::clamp(cursor_.zeile, 0, std::max(hoehe() - 1, 0)),
                    std::clamp(cursor_.spalte, 0, std::max(breite() - 1, 0))};
@@ -155,6 +156,10 @@ void Zeichenflaeche::sitzungGeaendert()
         update();
         emit zustandGeaendert();
         return;
+    }
+    if (werkzeuge_[werkzeug_]->vorschau() == nullptr) {
+        zeigen(bild);
+        vorschauGezeigt_ = false;
     }
     werkzeugZeigen();
 }
@@ -178,9 +183,16 @@ void Zeichenflaeche::zeigen(const Glyphen::Bitmap& bild)
 
 void Zeichenflaeche::werkzeugZeigen()
 {
+    // The session's picture is shown when the session says it changed; here only a
+    // preview, or the session's picture again once a preview is gone.
     if (sitzung_) {
-        const Glyphen::Bitmap* vorschau = werkzeuge_[werkzeug_]->vorschau();
-        zeigen(vorschau != nullptr ? *vorschau : sitzung_->bild());
+        if (const Glyphen::Bitmap* vorschau = werkzeuge_[werkzeug_]->vorschau()) {
+            zeigen(*vorschau);
+            vorschauGezeigt_ = true;
+        } else if (vorschauGezeigt_) {
+            zeigen(sitzung_->bild());
+            vorschauGezeigt_ = false;
+        }
     }
     const Glyphen::Bereich auswahl = gezeigteAuswahl();
     if (!(auswahl == gemalteAuswahl_)) {

@@ -149,6 +149,8 @@ private:
     Glyphen::Punkt cursor_{};
     std::optional<Glyphen::Punkt> zeigerZelle_{};
     bool perTastatur_ = false;
+    // What is shown is a tool's preview, not the session's picture.
+    bool vorschauGezeigt_ = false;
     // Where Shift+arrows started the selection.
     Glyphen::Punkt auswahlAnker_{};
 };
