@@ -70,17 +70,19 @@ Form_ZEICHENFLAECHE::Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform,
 
     titelZeigen();
     statusZeigen();
-    // As large as the picture likes, but never larger than the screen (1024 x 600 too).
-    QSize groesse(900, 760);
     if (const QScreen* bildschirm = screen()) {
-        // Room for the window's frame and title, which are not known before it is shown.
-        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - QSize(16, 40));
+        resize(anfangsGroesse(bildschirm->availableGeometry().size()));
     }
-    resize(groesse);
     Flaeche->setFocus();
 }
 
 Form_ZEICHENFLAECHE::~Form_ZEICHENFLAECHE() = default;
+
+QSize Form_ZEICHENFLAECHE::anfangsGroesse(QSize platz)
+{
+    // Room for the window's frame and title, which are not known before it is shown.
+    return QSize(900, 760).boundedTo(platz - QSize(16, 40));
+}
 
 void Form_ZEICHENFLAECHE::menuesAnlegen()
 {

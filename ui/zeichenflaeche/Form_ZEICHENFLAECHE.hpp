@@ -33,6 +33,10 @@ public:
     Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform, QWidget* parent = nullptr);
     ~Form_ZEICHENFLAECHE() override;
 
+    // The window's size when it opens on a screen with `platz` free: as large as a 16 x 24
+    // picture likes, but with its frame never larger than the screen (1024 x 600 too).
+    [[nodiscard]] static QSize anfangsGroesse(QSize platz);
+
     [[nodiscard]] Zeichenflaeche& flaeche() { return *Flaeche; }
     [[nodiscard]] const Zeichenflaeche& flaeche() const { return *Flaeche; }
     // Whether the zoom follows the window's size (until the user picks one).

@@ -786,23 +786,46 @@ TEST_F(Flaeche, TastenFuerCodeUndSpeichern)
     EXPECT_FALSE(sitzung().ungespeichert());
 }
 
-// On a screen smaller than 1024 x 600 (offscreen: 800 x 600) the window fits.
+// On any screen the window fits with its frame, on a small one (1024 x 600, a panel taking
+// some of it) too; on a large one it keeps its size.
 TEST_F(Flaeche, FenstergroessePasstAufDenBildschirm)
 {
     const QRect platz = form->screen()->availableGeometry();
     EXPECT_TRUE(platz.contains(form->frameGeometry())) << form->width() << " x " << form->height();
+    for (const QSize bildschirm : {QSize(1024, 600), QSize(1024, 570), QSize(800, 480)}) {
+        const QSize g = Form_ZEICHENFLAECHE::anfangsGroesse(bildschirm);
+        // Frame and title of a common desktop: a few pixels a side, some 30 above.
+        EXPECT_LE(g.width() + 16, bildschirm.width());
+        EXPECT_LE(g.height() + 40, bildschirm.height());
+        EXPECT_GE(g.height(), bildschirm.height() - 60);
+    }
+    EXPECT_EQ(Form_ZEICHENFLAECHE::anfangsGroesse({1920, 1080}), QSize(900, 760));
 }
 
 // The largest zoom that fits: no scroll bars, and one more would not fit; also after the
 // window shrank under a picture that no longer fitted (when scroll bars stood in the way).
 TEST_F(Flaeche, OeffnetMitDemGroesstenZoomDerPasst)
 {
+    // Opened anew on a 16 x 24 picture, then made smaller and larger.
     plattform.eingabeAntworten.push_back(QStringLiteral("16x24"));
     klick("Command_DIMMENSION2");
+    delete form;
+    aktion("MENUE_ZEICHENFLAECHE")->trigger();
+    form = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* f = qobject_cast<Form_ZEICHENFLAECHE*>(w); f != nullptr && f->isVisible()) {
+            form = f;
+        }
+    }
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    flaeche = &form->flaeche();
     auto* bereich = form->findChild<QScrollArea*>(QStringLiteral("Bereich_FLAECHE"));
     ASSERT_NE(bereich, nullptr);
-    for (const QSize groesse : {QSize(700, 560), QSize(520, 420), QSize(600, 500), QSize(430, 330)}) {
-        form->resize(groesse);
+    for (const QSize groesse : {QSize(), QSize(700, 560), QSize(520, 420), QSize(600, 500), QSize(430, 330)}) {
+        if (groesse.isValid()) {
+            form->resize(groesse);
+        }
         QApplication::processEvents();
         const QSize sicht = bereich->viewport()->size();
         const int z = flaeche->zoom();
