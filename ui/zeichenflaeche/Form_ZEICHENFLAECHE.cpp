@@ -20,6 +20,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <utility>
 
 Form_ZEICHENFLAECHE::Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform, QWidget* parent)
     : QMainWindow(parent), sitzung_(&sitzung), plattform_(plattform)
@@ -70,9 +71,7 @@ Form_ZEICHENFLAECHE::Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform,
 
     titelZeigen();
     statusZeigen();
-    if (const QScreen* bildschirm = screen()) {
-        resize(anfangsGroesse(bildschirm->availableGeometry().size()));
-    }
+    resize(anfangsGroesse(screen() != nullptr ? screen()->availableGeometry().size() : QSize()));
     Flaeche->setFocus();
 }
 
@@ -80,8 +79,12 @@ Form_ZEICHENFLAECHE::~Form_ZEICHENFLAECHE() = default;
 
 QSize Form_ZEICHENFLAECHE::anfangsGroesse(QSize platz)
 {
+    const QSize gross(900, 760);
+    if (!platz.isValid()) {
+        return gross;
+    }
     // Room for the window's frame and title, which are not known before it is shown.
-    return QSize(900, 760).boundedTo(platz - QSize(16, 40));
+    return gross.boundedTo(platz - QSize(16, 40));
 }
 
 void Form_ZEICHENFLAECHE::menuesAnlegen()
@@ -397,14 +400,16 @@ void Form_ZEICHENFLAECHE::vorlageVonSchrift(const QString& dateiOderFamilie)
         }
         pfad = *gefunden;
     }
-    const std::string vorher = schriftPfad_;
-    schriftPfad_ = pfad;
-    vorlagenGroesse_.reset();
-    vorlageRechts_ = 0;
-    vorlageUnten_ = 0;
-    vorlageLaden();
-    if (vorlagenart_ != Vorlagenart::Schrift) {
-        schriftPfad_ = vorher;
+    // A font that cannot be read leaves the reference as it was.
+    const std::string altPfad = std::exchange(schriftPfad_, pfad);
+    const auto altGroesse = std::exchange(vorlagenGroesse_, std::nullopt);
+    const int altRechts = std::exchange(vorlageRechts_, 0);
+    const int altUnten = std::exchange(vorlageUnten_, 0);
+    if (!vorlageLaden()) {
+        schriftPfad_ = altPfad;
+        vorlagenGroesse_ = altGroesse;
+        vorlageRechts_ = altRechts;
+        vorlageUnten_ = altUnten;
     }
 }
 
@@ -413,31 +418,32 @@ void Form_ZEICHENFLAECHE::vorlageLageSetzen(std::optional<int> pixelGroesse, int
     vorlagenGroesse_ = pixelGroesse;
     vorlageRechts_ = rechts;
     vorlageUnten_ = unten;
-    if (vorlagenart_ == Vorlagenart::Schrift) {
-        vorlageLaden();
+    if (vorlagenart_ == Vorlagenart::Schrift && !vorlageLaden()) {
+        vorlageKeine();
     }
 }
 
-void Form_ZEICHENFLAECHE::vorlageLaden()
+bool Form_ZEICHENFLAECHE::vorlageLaden()
 {
     if (!sitzung_) {
-        return;
+        return false;
     }
     auto schrift = Import::Schrift::laden(schriftPfad_);
     if (!schrift) {
         melden(QString::fromStdString(schrift.meldung()));
-        return;
+        return false;
     }
     const Vorlage::Lage lage{vorlagenGroesse_, vorlageRechts_, vorlageUnten_};
     auto glyphen = Vorlage::ausSchrift(*schrift, sitzung_->dimension(), sitzung_->satz().METRIK, lage);
     if (!glyphen) {
         melden(QString::fromStdString(glyphen.meldung()));
-        return;
+        return false;
     }
     vorlagenart_ = Vorlagenart::Schrift;
     schriftGlyphen_ = std::move(*glyphen);
     vorlagenGrundlinie_ = sitzung_->satz().METRIK.aufstiegBei(sitzung_->dimension().HOEHE);
     vorlageAktualisieren();
+    return true;
 }
 
 void Form_ZEICHENFLAECHE::vorlageAktualisieren()
@@ -454,8 +460,11 @@ void Form_ZEICHENFLAECHE::vorlageAktualisieren()
         return;
     case Vorlagenart::Schrift:
         // A font's reference sits on the project's baseline, wherever that moves.
+        // A font that can no longer be read is dropped, said once.
         if (sitzung_->satz().METRIK.aufstiegBei(sitzung_->dimension().HOEHE) != vorlagenGrundlinie_) {
-            vorlageLaden();
+            if (!vorlageLaden()) {
+                vorlageKeine();
+            }
             return;
         }
         Flaeche->vorlageSetzen(Vorlage::ausCode(*schriftGlyphen_, sitzung_->code()));

@@ -90,7 +90,8 @@ private:
     void zoomWaehlen(int zoom);
     void vorlageAktualisieren();
     void melden(const QString& text);
-    void vorlageLaden();
+    // The font's glyphs placed as chosen; false (said) when the font cannot be read.
+    bool vorlageLaden();
     // A code 0..255 asked for in an input box; nothing when cancelled or not a code (said so).
     [[nodiscard]] std::optional<int> codeFragen(const QString& aufforderung, const QString& titel,
                                                 const QString& vorgabe);

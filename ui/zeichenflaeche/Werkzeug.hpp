@@ -47,8 +47,8 @@ protected:
 // A drawing tool: what a press, the moves and the release do, what Escape undoes, the
 // picture it shows while at work, and the name of the step it leaves in the history. The
 // surface passes every pointer and key event to the tool chosen and paints what it shows;
-// a tool changes the picture only through the session. To add one: a class here, a line
-// in the list of tools (Werkzeugliste.cpp).
+// a tool changes the picture only through the session. To add one: a class derived from
+// this one and a line in the list of tools (Werkzeugliste.cpp).
 class Werkzeug {
 public:
     virtual ~Werkzeug() = default;

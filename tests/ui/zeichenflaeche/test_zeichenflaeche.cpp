@@ -10,12 +10,14 @@
 #include "ui/zeichenflaeche/Form_BEREICH.hpp"
 #include "ui/zeichenflaeche/Form_VORLAGE.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
+#include "ui/zeichenflaeche/Werkzeugliste.hpp"
 #include "ui/zeichenflaeche/Zeichenflaeche.hpp"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -23,8 +25,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -997,6 +1001,44 @@ TEST_F(Flaeche, VorlageAufDerGrundlinieDesProjekts)
     ASSERT_TRUE(flaeche->vorlage().has_value());
     EXPECT_EQ(untersteZeile(*flaeche->vorlage()), 19);
     EXPECT_LT(flaeche->vorlage()->gesetztAnzahl(), gewaehlt.gesetztAnzahl());
+
+    // A font that cannot be read leaves the reference, its size and place as they were.
+    const Glyphen::Bitmap klein = *flaeche->vorlage();
+    QTemporaryDir ordner;
+    const QString kaputt = ordner.filePath(QStringLiteral("kaputt.ttf"));
+    QFile datei(kaputt);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("keine Schrift");
+    datei.close();
+    plattform.eingabeAntworten.push_back(kaputt);
+    plattform.erwarteteMeldungen.push_back(TestPlattform::Erwartung::mit(QStringLiteral("kaputt.ttf")));
+    aktion("MENUE_VORLAGE_SCHRIFT")->trigger();
+    ASSERT_TRUE(flaeche->vorlage().has_value());
+    EXPECT_TRUE(*flaeche->vorlage() == klein);
+    grundlinie(21);
+    ASSERT_TRUE(flaeche->vorlage().has_value());
+    EXPECT_EQ(untersteZeile(*flaeche->vorlage()), 20);
+    EXPECT_EQ(flaeche->vorlage()->gesetztAnzahl(), klein.gesetztAnzahl());
+}
+
+// Each tool of the list has its menu entry and key, one of a group, and its own step name.
+TEST_F(Flaeche, JedesWerkzeugDerListeImMenue)
+{
+    std::vector<QString> schritte;
+    for (const Werkzeugliste::Eintrag& e : Werkzeugliste::eintraege()) {
+        QAction* a = aktion((std::string("MENUE_") + e.name).c_str());
+        ASSERT_NE(a, nullptr) << e.name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(e.text));
+        EXPECT_EQ(a->shortcut(), QKeySequence(e.taste));
+        ASSERT_NE(a->actionGroup(), nullptr);
+        a->trigger();
+        EXPECT_EQ(flaeche->werkzeug(), e.name);
+        EXPECT_TRUE(a->isChecked());
+        const QString schritt = e.machen()->schritt();
+        EXPECT_FALSE(schritt.isEmpty()) << e.name;
+        EXPECT_EQ(std::count(schritte.begin(), schritte.end(), schritt), 0) << e.name;
+        schritte.push_back(schritt);
+    }
 }
 
 } // namespace
