@@ -62,6 +62,16 @@ Bitmap bereichVerschieben(const Bitmap& b, Bereich bereich, int dz, int ds)
     return einsetzen(bereichLeeren(b, bereich), ausschnitt(b, bereich), {bereich.zeile + dz, bereich.spalte + ds});
 }
 
+Schwebend anheben(const Bitmap& b, Bereich bereich)
+{
+    return {bereichLeeren(b, bereich), ausschnitt(b, bereich), bereich};
+}
+
+Bitmap abgelegt(const Schwebend& s)
+{
+    return einsetzen(s.untergrund, s.stueck, {s.ort.zeile, s.ort.spalte});
+}
+
 Bitmap imBereich(const Bitmap& b, Bereich bereich, Bitmap (*umformen)(const Bitmap&))
 {
     const Bereich r = beschnitten(b, bereich);

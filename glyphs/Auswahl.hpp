@@ -36,6 +36,16 @@ struct Bereich {
 // The selected pixels moved by (dz, ds): the hole white, the moved block over whatever
 // lies under its new place.
 [[nodiscard]] Bitmap bereichVerschieben(const Bitmap& b, Bereich bereich, int dz, int ds);
+// A selection lifted off the picture while it is moved: its pixels whole, wherever it lies
+// (partly or wholly past the edge too), and the picture without them. Laid down, the part
+// that lies on the picture covers what is under it; until then nothing of it is lost.
+struct Schwebend {
+    Bitmap untergrund{};
+    Bitmap stueck{};
+    Bereich ort{};
+};
+[[nodiscard]] Schwebend anheben(const Bitmap& b, Bereich bereich);
+[[nodiscard]] Bitmap abgelegt(const Schwebend& s);
 // A whole-picture edit (a shift, a mirror, invert) of the selected part only; the rest
 // stays. An empty selection means the whole picture.
 [[nodiscard]] Bitmap imBereich(const Bitmap& b, Bereich bereich, Bitmap (*umformen)(const Bitmap&));

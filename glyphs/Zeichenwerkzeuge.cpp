@@ -1,10 +1,22 @@
 #include "glyphs/Zeichenwerkzeuge.hpp"
 
+#include "glyphs/Zeichensatz.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace Glyphen {
+
+int zellIndex(Punkt p, int breite)
+{
+    return MODUL_ALLGEMEIN::pixelIndex(p.zeile, breite - 1 - p.spalte, breite);
+}
+
+Punkt zellPunkt(int index, int breite)
+{
+    return {index / breite, breite - 1 - index % breite};
+}
 
 std::vector<Punkt> linienPunkte(Punkt a, Punkt b)
 {

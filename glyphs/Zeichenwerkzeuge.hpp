@@ -17,6 +17,12 @@ struct Punkt {
     friend bool operator==(const Punkt&, const Punkt&) = default;
 };
 
+// The grid's number of a pixel and back: row by row from the top, each row counted from the
+// right, as the bit text numbers its pixels. Every view that turns a cell into a place asks
+// these two.
+[[nodiscard]] int zellIndex(Punkt p, int breite);
+[[nodiscard]] Punkt zellPunkt(int index, int breite);
+
 // Every pixel of the straight line from `a` to `b`, both ends included, one pixel for
 // each step along the longer axis (no gaps, no doubled corners), in order from `a`.
 // The same cells whichever end comes first.

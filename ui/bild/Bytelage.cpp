@@ -2,6 +2,7 @@
 
 #include "export/Tabelle.hpp"
 #include "export/Tabellenform.hpp"
+#include "glyphs/Zeichenwerkzeuge.hpp"
 
 namespace Bytelage {
 namespace {
@@ -30,8 +31,7 @@ QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& d
     if (breite <= 0) {
         return {};
     }
-    const int zeile = zelle / breite;
-    const int spalte = breite - 1 - zelle % breite; // from the left, as the export counts
+    const auto [zeile, spalte] = Glyphen::zellPunkt(zelle, breite); // from the left, as the export counts
     QString text = QStringLiteral("Zeile %1, Spalte %2 (ab 0, von oben und von links)").arg(zeile).arg(spalte);
     if (dimension.BREITE != Export::TABELLEN_BREITE || dimension.HOEHE != Export::TABELLEN_HOEHE) {
         return text + QStringLiteral("\nDer Export braucht die Dimension 16x24; bei %1x%2 gibt es keine Bytes.")
@@ -69,8 +69,7 @@ QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& d
                           .arg(ziel.codes.erster)
                           .arg(ziel.codes.letzter);
     }
-    const int zeile = zelle / breite;
-    const int spalte = breite - 1 - zelle % breite;
+    const auto [zeile, spalte] = Glyphen::zellPunkt(zelle, breite);
     const int byte = zeile * ((breite + 7) / 8) + spalte / 8;
     return text + QStringLiteral("\nExportieren als (Zeilen von oben, erstes Pixel im höchsten Bit): Byte %1 von "
                                  "Code %2, Bit %3.")

@@ -8,6 +8,7 @@
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -142,5 +143,20 @@ void MenueBearbeiten::einfuegen()
 
 void MenueBearbeiten::zeichenflaeche()
 {
-    Seitenfenster::einmal(zeichenflaeche_, [this] { return new Form_ZEICHENFLAECHE(sitzung_, plattform_); });
+    Seitenfenster::einmal(zeichenflaeche_, [this] {
+        auto* flaeche = new Form_ZEICHENFLAECHE(sitzung_, plattform_);
+        // The surface's keys for the previous and next code and "Symbol speichern" do what
+        // the main window's buttons do.
+        const auto knopf = [this](const char* name) {
+            return [this, name] {
+                if (auto* k = fenster_->findChild<QAbstractButton*>(QString::fromLatin1(name)); k != nullptr) {
+                    k->click();
+                }
+            };
+        };
+        connect(flaeche, &Form_ZEICHENFLAECHE::vorigerCodeGewuenscht, this, knopf("Command_ASCII_MINUS"));
+        connect(flaeche, &Form_ZEICHENFLAECHE::naechsterCodeGewuenscht, this, knopf("Command_ASCII_PLUS"));
+        connect(flaeche, &Form_ZEICHENFLAECHE::symbolSpeichernGewuenscht, this, knopf("Command_SYMBOL2_speichern"));
+        return flaeche;
+    });
 }

@@ -3,6 +3,7 @@
 #include "glyphs/Glyphbox.hpp"
 
 #include "glyphs/Modul_ZEICHNEN.hpp"
+#include "glyphs/Zeichenwerkzeuge.hpp"
 #include "ui/bild/Bytelage.hpp"
 #include "ui/grund/Fensterbau.hpp"
 #include "ui/haupt/Pixelzelle.hpp"
@@ -132,7 +133,7 @@ void Rasteransicht::schriftlinienMalen()
     const int zeilen = (sichtbar + breite - 1) / breite;
     // Cell of a row and a column from the left, as the grid counts its cells.
     const auto ort = [this, breite](int zeile, int spalte) {
-        return zellen_[static_cast<std::size_t>(zeile * breite + breite - 1 - spalte)]->geometry();
+        return zellen_[static_cast<std::size_t>(Glyphen::zellIndex({zeile, spalte}, breite))]->geometry();
     };
     const QRect obenLinks = ort(0, 0);
     const QRect untenRechts = ort(zeilen - 1, breite - 1);

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <initializer_list>
 
 Form_BEREICH::Form_BEREICH(int code, QWidget* parent) : QDialog(parent)
 {
@@ -41,12 +42,6 @@ Form_BEREICH::Form_BEREICH(int code, QWidget* parent) : QDialog(parent)
     zeile("Text_AENDERUNG", QStringLiteral("Ä&nderung:"), Liste_AENDERUNG);
     zeile("Text_VON", QStringLiteral("&Von Code:"), Zahl_VON);
     zeile("Text_BIS", QStringLiteral("&Bis Code:"), Zahl_BIS);
-    // The range never runs backwards.
-    connect(Zahl_VON, &QSpinBox::valueChanged, this,
-            [this](int v) { Zahl_BIS->setValue(std::max(v, Zahl_BIS->value())); });
-    connect(Zahl_BIS, &QSpinBox::valueChanged, this,
-            [this](int v) { Zahl_VON->setValue(std::min(v, Zahl_VON->value())); });
-
     Knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     Knoepfe->setObjectName(QStringLiteral("Knoepfe"));
     Knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Command_OK"));
@@ -56,6 +51,24 @@ Form_BEREICH::Form_BEREICH(int code, QWidget* parent) : QDialog(parent)
     connect(Knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     formular->addRow(Knoepfe);
+
+    // Each field keeps what is typed into it, digit by digit: a range that runs backwards
+    // is said and cannot be applied, but neither field moves the other.
+    Text_HINWEIS = new QLabel;
+    Text_HINWEIS->setObjectName(QStringLiteral("Text_HINWEIS"));
+    formular->insertRow(3, Text_HINWEIS);
+    for (QSpinBox* feld : {Zahl_VON, Zahl_BIS}) {
+        connect(feld, &QSpinBox::valueChanged, this, &Form_BEREICH::pruefen);
+    }
+    pruefen();
+}
+
+void Form_BEREICH::pruefen()
+{
+    const bool rueckwaerts = Zahl_VON->value() > Zahl_BIS->value();
+    Text_HINWEIS->setText(rueckwaerts ? QStringLiteral("„Von“ liegt hinter „Bis“.") : QString());
+    Text_HINWEIS->setVisible(rueckwaerts);
+    Knoepfe->button(QDialogButtonBox::Ok)->setEnabled(!rueckwaerts);
 }
 
 int Form_BEREICH::von() const

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QDialogButtonBox;
+class QLabel;
 class QSpinBox;
 
 // "Auf Bereich anwenden": which edit, from which code to which. The window that opens it
@@ -22,6 +23,9 @@ public:
     [[nodiscard]] Glyphen::Bereichsaenderung aenderung() const;
 
 private:
+    void pruefen();
+
+    QLabel* Text_HINWEIS = nullptr;
     QComboBox* Liste_AENDERUNG = nullptr;
     QSpinBox* Zahl_VON = nullptr;
     QSpinBox* Zahl_BIS = nullptr;

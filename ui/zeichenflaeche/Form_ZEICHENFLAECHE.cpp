@@ -1,23 +1,26 @@
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 
-#include "glyphs/Transformationen.hpp"
 #include "import/Installiert.hpp"
 #include "import/Schrift.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/sitzung/Schrittgruppe.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/zeichenflaeche/Form_BEREICH.hpp"
+#include "ui/zeichenflaeche/Form_VORLAGE.hpp"
 #include "ui/zeichenflaeche/Vorlage.hpp"
+#include "ui/zeichenflaeche/Werkzeugliste.hpp"
 
 #include <QActionGroup>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <utility>
 
 Form_ZEICHENFLAECHE::Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform, QWidget* parent)
     : QMainWindow(parent), sitzung_(&sitzung), plattform_(plattform)
@@ -44,7 +47,10 @@ Form_ZEICHENFLAECHE::Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform,
     menuesAnlegen();
     connect(Flaeche, &Zeichenflaeche::zustandGeaendert, this, &Form_ZEICHENFLAECHE::statusZeigen);
     connect(Flaeche, &Zeichenflaeche::zoomGewuenscht, this, &Form_ZEICHENFLAECHE::zoomWaehlen);
+    // A message speaks of what was just done; the next change or another code makes it stale.
+    connect(&sitzung, &Sitzung::bildGeaendert, Text_MELDUNG, &QLabel::clear);
     connect(&sitzung, &Sitzung::codeGeaendert, this, [this] {
+        Text_MELDUNG->clear();
         titelZeigen();
         vorlageAktualisieren();
     });
@@ -65,191 +71,159 @@ Form_ZEICHENFLAECHE::Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform,
 
     titelZeigen();
     statusZeigen();
-    resize(900, 760);
+    resize(anfangsGroesse(screen() != nullptr ? screen()->availableGeometry().size() : QSize()));
     Flaeche->setFocus();
 }
 
 Form_ZEICHENFLAECHE::~Form_ZEICHENFLAECHE() = default;
 
+QSize Form_ZEICHENFLAECHE::anfangsGroesse(QSize platz)
+{
+    const QSize gross(900, 760);
+    if (!platz.isValid()) {
+        return gross;
+    }
+    // Room for the window's frame and title, which are not known before it is shown.
+    return gross.boundedTo(platz - QSize(16, 40));
+}
+
 void Form_ZEICHENFLAECHE::menuesAnlegen()
 {
-    const auto eintrag = [](QMenu* menue, const char* name, const QString& text, QKeySequence taste = {}) {
-        QAction* a = menue->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!taste.isEmpty()) {
-            a->setShortcut(taste);
+    QMenu* menue = nullptr;
+    for (const Flaechenmenues::Eintrag& e : Flaechenmenues::eintraege()) {
+        if (e.art == Flaechenmenues::Art::Menue) {
+            menue = menuBar()->addMenu(QString::fromUtf8(e.text));
+            menue->setObjectName(QString::fromLatin1(e.name));
+            continue;
         }
-        return a;
-    };
-
-    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
-    bearbeiten->setObjectName(QStringLiteral("MENUE_FLAECHE_BEARBEITEN"));
-    QAction* rueckgaengig = eintrag(bearbeiten, "MENUE_FLAECHE_RUECKGAENGIG", QStringLiteral("Rückgängig"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* wiederholen = eintrag(bearbeiten, "MENUE_FLAECHE_WIEDERHOLEN", QStringLiteral("Wiederholen"));
-    wiederholen->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(rueckgaengig, &QAction::triggered, this, [this] {
-        if (sitzung_) {
-            sitzung_->rueckgaengig();
+        if (e.trennlinie) {
+            menue->addSeparator();
         }
-    });
-    connect(wiederholen, &QAction::triggered, this, [this] {
-        if (sitzung_) {
-            sitzung_->wiederholen();
+        if (e.art == Flaechenmenues::Art::Werkzeuge) {
+            werkzeugeAnlegen(menue, e);
+            continue;
         }
-    });
-    bearbeiten->addSeparator();
-    connect(
-        eintrag(bearbeiten, "MENUE_FLAECHE_KOPIEREN", QStringLiteral("Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C)),
-        &QAction::triggered, Flaeche, &Zeichenflaeche::kopieren);
-    connect(eintrag(bearbeiten, "MENUE_FLAECHE_AUSSCHNEIDEN", QStringLiteral("Ausschneiden"),
-                    QKeySequence(Qt::CTRL | Qt::Key_X)),
-            &QAction::triggered, Flaeche, &Zeichenflaeche::ausschneiden);
-    connect(
-        eintrag(bearbeiten, "MENUE_FLAECHE_EINFUEGEN", QStringLiteral("Einfügen"), QKeySequence(Qt::CTRL | Qt::Key_V)),
-        &QAction::triggered, Flaeche, &Zeichenflaeche::einfuegen);
-    connect(
-        eintrag(bearbeiten, "MENUE_FLAECHE_LOESCHEN", QStringLiteral("Auswahl löschen"), QKeySequence(Qt::Key_Delete)),
-        &QAction::triggered, Flaeche, &Zeichenflaeche::loeschen);
-    connect(eintrag(bearbeiten, "MENUE_FLAECHE_ALLES", QStringLiteral("Alles auswählen"),
-                    QKeySequence(Qt::CTRL | Qt::Key_A)),
-            &QAction::triggered, this, [this] {
-                const auto& d = sitzung_->dimension();
-                Flaeche->auswahlSetzen({0, 0, d.HOEHE, d.BREITE});
-            });
-
-    // The main window's edits with its keys, here on the selection when there is one.
-    bearbeiten->addSeparator();
-    struct Umformung {
-        const char* name;
-        const char* text;
-        QKeySequence taste;
-        Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&);
-    };
-    const Umformung umformungen[] = {
-        {"MENUE_FLAECHE_NACH_LINKS", "Nach links schieben", QKeySequence(Qt::CTRL | Qt::Key_Left), &Glyphen::nachLinks},
-        {"MENUE_FLAECHE_NACH_RECHTS", "Nach rechts schieben", QKeySequence(Qt::CTRL | Qt::Key_Right),
-         &Glyphen::nachRechts},
-        {"MENUE_FLAECHE_NACH_OBEN", "Nach oben schieben", QKeySequence(Qt::CTRL | Qt::Key_Up), &Glyphen::nachOben},
-        {"MENUE_FLAECHE_NACH_UNTEN", "Nach unten schieben", QKeySequence(Qt::CTRL | Qt::Key_Down), &Glyphen::nachUnten},
-        {"MENUE_FLAECHE_WAAGERECHT", "Waagerecht spiegeln", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
-         &Glyphen::waagerechtSpiegeln},
-        {"MENUE_FLAECHE_SENKRECHT", "Senkrecht spiegeln", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
-         &Glyphen::senkrechtSpiegeln},
-        {"MENUE_FLAECHE_INVERTIEREN", "Invertieren", QKeySequence(Qt::CTRL | Qt::Key_I), &Glyphen::invertieren},
-    };
-    for (const Umformung& u : umformungen) {
-        connect(eintrag(bearbeiten, u.name, QString::fromUtf8(u.text), u.taste), &QAction::triggered, this,
-                [this, u] { Flaeche->umformen(u.umformen, QString::fromUtf8(u.text)); });
+        QAction* a = menue->addAction(QString::fromUtf8(e.text));
+        a->setObjectName(QString::fromLatin1(e.name));
+        QList<QKeySequence> tasten;
+        for (const QKeyCombination t : {e.taste, e.zweite}) {
+            if (t.key() != Qt::Key_unknown) {
+                tasten << QKeySequence(t);
+            }
+        }
+        a->setShortcuts(tasten);
+        if (e.art == Flaechenmenues::Art::Schalter) {
+            a->setCheckable(true);
+            a->setChecked(e.stand(*this, e));
+            connect(a, &QAction::toggled, this, [this, &e](bool an) { e.wirkung(*this, e, an); });
+        } else {
+            connect(a, &QAction::triggered, this, [this, &e] { e.wirkung(*this, e, false); });
+        }
     }
-    bearbeiten->addSeparator();
-    connect(eintrag(bearbeiten, "MENUE_FLAECHE_BEREICH", QStringLiteral("Auf Bereich anwenden..."),
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B)),
-            &QAction::triggered, this, [this] {
-                auto* dialog = new Form_BEREICH(sitzung_ ? sitzung_->code() : 0, this);
-                dialog->setAttribute(Qt::WA_DeleteOnClose);
-                connect(dialog, &QDialog::accepted, this,
-                        [this, dialog] { bereichAnwenden(dialog->von(), dialog->bis(), dialog->aenderung()); });
-                dialog->open();
-            });
-    connect(eintrag(bearbeiten, "MENUE_FLAECHE_KOPIEREN_NACH", QStringLiteral("Zeichen kopieren nach..."),
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)),
-            &QAction::triggered, this, [this] {
-                if (const auto ziel =
-                        codeFragen(QStringLiteral("Code (0 bis 255), unter dem das Zeichen gespeichert wird:"),
-                                   QStringLiteral("Zeichen kopieren"), QString())) {
-                    zeichenKopieren(*ziel);
-                }
-            });
+}
 
-    QMenu* werkzeug = menuBar()->addMenu(QStringLiteral("&Werkzeug"));
-    werkzeug->setObjectName(QStringLiteral("MENUE_WERKZEUG"));
-    werkzeuge_ = new QActionGroup(this);
-    werkzeuge_->setObjectName(QStringLiteral("Werkzeuge"));
-    struct Wahl {
-        const char* name;
-        const char* text;
-        Qt::Key taste;
-        Zeichenflaeche::Werkzeug werkzeug;
-    };
-    const Wahl wahlen[] = {
-        {"MENUE_STIFT", "Stift", Qt::Key_P, Zeichenflaeche::Werkzeug::Stift},
-        {"MENUE_LINIE", "Linie", Qt::Key_L, Zeichenflaeche::Werkzeug::Linie},
-        {"MENUE_RECHTECK", "Rechteck", Qt::Key_R, Zeichenflaeche::Werkzeug::Rechteck},
-        {"MENUE_FUELLEN", "Füllen", Qt::Key_F, Zeichenflaeche::Werkzeug::Fuellen},
-        {"MENUE_AUSWAHL", "Auswahl", Qt::Key_S, Zeichenflaeche::Werkzeug::Auswahl},
-    };
-    for (const Wahl& w : wahlen) {
-        QAction* a = eintrag(werkzeug, w.name, QString::fromUtf8(w.text), QKeySequence(w.taste));
+void Form_ZEICHENFLAECHE::werkzeugeAnlegen(QMenu* menue, const Flaechenmenues::Eintrag& e)
+{
+    auto* gruppe = new QActionGroup(this);
+    gruppe->setObjectName(QString::fromLatin1(e.name));
+    for (const Werkzeugliste::Eintrag& w : Werkzeugliste::eintraege()) {
+        QAction* a = menue->addAction(QString::fromUtf8(w.text));
+        a->setObjectName(QStringLiteral("MENUE_") + QString::fromLatin1(w.name));
+        a->setShortcut(QKeySequence(w.taste));
         a->setCheckable(true);
-        a->setChecked(w.werkzeug == Flaeche->werkzeug());
-        werkzeuge_->addAction(a);
-        connect(a, &QAction::triggered, this, [this, w] { Flaeche->werkzeugSetzen(w.werkzeug); });
+        a->setChecked(Flaeche->werkzeug() == w.name);
+        gruppe->addAction(a);
+        const char* name = w.name;
+        connect(a, &QAction::triggered, this, [this, name] { Flaeche->werkzeugSetzen(name); });
     }
-    werkzeug->addSeparator();
-    QAction* gefuellt =
-        eintrag(werkzeug, "MENUE_GEFUELLT", QStringLiteral("Rechteck gefüllt"), QKeySequence(Qt::Key_G));
-    gefuellt->setCheckable(true);
-    connect(gefuellt, &QAction::toggled, Flaeche, &Zeichenflaeche::gefuelltSetzen);
+}
 
-    QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-    ansicht->setObjectName(QStringLiteral("MENUE_ANSICHT"));
-    QAction* groesser = eintrag(ansicht, "MENUE_VERGROESSERN", QStringLiteral("Vergrößern"));
-    groesser->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    connect(groesser, &QAction::triggered, this,
-            [this] { zoomWaehlen(Flaeche->zoom() + std::max(1, Flaeche->zoom() / 4)); });
-    connect(
-        eintrag(ansicht, "MENUE_VERKLEINERN", QStringLiteral("Verkleinern"), QKeySequence(Qt::CTRL | Qt::Key_Minus)),
-        &QAction::triggered, this, [this] { zoomWaehlen(Flaeche->zoom() - std::max(1, Flaeche->zoom() / 5)); });
-    connect(eintrag(ansicht, "MENUE_EINPASSEN", QStringLiteral("Einpassen"), QKeySequence(Qt::CTRL | Qt::Key_0)),
-            &QAction::triggered, this, [this] {
-                zoomPasstSich_ = true;
-                zoomAnpassen();
-            });
-    ansicht->addSeparator();
-    struct Linie {
-        const char* name;
-        const char* text;
-        bool Zeichenflaeche::Hilfslinien::*feld;
-    };
-    const Linie linien[] = {
-        {"MENUE_ZELLRAND", "Zellrand", &Zeichenflaeche::Hilfslinien::zellrand},
-        {"MENUE_GRUNDLINIE", "Grundlinie und Oberlänge", &Zeichenflaeche::Hilfslinien::grundlinie},
-        {"MENUE_VORSCHUB", "Vorschub", &Zeichenflaeche::Hilfslinien::vorschub},
-        {"MENUE_FLAECHE_BYTEGRENZEN", "Bytegrenzen", &Zeichenflaeche::Hilfslinien::bytegrenzen},
-        {"MENUE_MITTELLINIE", "Mittellinie", &Zeichenflaeche::Hilfslinien::mitte},
-    };
-    for (const Linie& l : linien) {
-        QAction* a = eintrag(ansicht, l.name, QString::fromUtf8(l.text));
-        a->setCheckable(true);
-        a->setChecked(Flaeche->hilfslinien().*l.feld);
-        connect(a, &QAction::toggled, this, [this, l](bool an) {
-            auto h = Flaeche->hilfslinien();
-            h.*l.feld = an;
-            Flaeche->hilfslinienSetzen(h);
-        });
+// ---- The menus' commands --------------------------------------------------------------------
+
+void Form_ZEICHENFLAECHE::rueckgaengig()
+{
+    if (sitzung_) {
+        sitzung_->rueckgaengig();
     }
+}
 
-    QMenu* vorlage = menuBar()->addMenu(QStringLiteral("&Vorlage"));
-    vorlage->setObjectName(QStringLiteral("MENUE_VORLAGE"));
-    connect(eintrag(vorlage, "MENUE_VORLAGE_KEINE", QStringLiteral("Keine")), &QAction::triggered, this,
-            &Form_ZEICHENFLAECHE::vorlageKeine);
-    connect(eintrag(vorlage, "MENUE_VORLAGE_CODE", QStringLiteral("Zeichen eines Codes...")), &QAction::triggered, this,
-            [this] {
-                if (const auto code = codeFragen(QStringLiteral("Code (0 bis 255) der Vorlage:"),
-                                                 QStringLiteral("Vorlage"), QString::number(vorlagenCode_))) {
-                    vorlageVonCode(*code);
-                }
-            });
-    connect(eintrag(vorlage, "MENUE_VORLAGE_SCHRIFT", QStringLiteral("Zeichen einer Schrift...")), &QAction::triggered,
-            this, [this] {
-                const QString antwort = plattform_.eingabe(
-                    this, QStringLiteral("Familie einer installierten Schrift oder Pfad einer Schriftdatei:"),
-                    QStringLiteral("Vorlage"), QStringLiteral("DejaVu Sans Mono"));
-                if (!antwort.isEmpty()) {
-                    vorlageVonSchrift(antwort);
-                }
-            });
+void Form_ZEICHENFLAECHE::wiederholen()
+{
+    if (sitzung_) {
+        sitzung_->wiederholen();
+    }
+}
+
+void Form_ZEICHENFLAECHE::allesAuswaehlen()
+{
+    if (sitzung_) {
+        const auto& d = sitzung_->dimension();
+        Flaeche->auswahlSetzen({0, 0, d.HOEHE, d.BREITE});
+    }
+}
+
+void Form_ZEICHENFLAECHE::bereichFragen()
+{
+    auto* dialog = new Form_BEREICH(sitzung_ ? sitzung_->code() : 0, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { bereichAnwenden(dialog->von(), dialog->bis(), dialog->aenderung()); });
+    dialog->open();
+}
+
+void Form_ZEICHENFLAECHE::kopierenNachFragen()
+{
+    if (const auto ziel = codeFragen(QStringLiteral("Code (0 bis 255), unter dem das Zeichen gespeichert wird:"),
+                                     QStringLiteral("Zeichen kopieren"), QString())) {
+        zeichenKopieren(*ziel);
+    }
+}
+
+void Form_ZEICHENFLAECHE::vergroessern()
+{
+    zoomWaehlen(Flaeche->zoom() + std::max(1, Flaeche->zoom() / 4));
+}
+
+void Form_ZEICHENFLAECHE::verkleinern()
+{
+    zoomWaehlen(Flaeche->zoom() - std::max(1, Flaeche->zoom() / 5));
+}
+
+void Form_ZEICHENFLAECHE::einpassen()
+{
+    zoomPasstSich_ = true;
+    zoomAnpassen();
+}
+
+void Form_ZEICHENFLAECHE::vorlageCodeFragen()
+{
+    if (const auto code = codeFragen(QStringLiteral("Code (0 bis 255) der Vorlage:"), QStringLiteral("Vorlage"),
+                                     QString::number(vorlagenCode_))) {
+        vorlageVonCode(*code);
+    }
+}
+
+void Form_ZEICHENFLAECHE::vorlageSchriftFragen()
+{
+    const QString antwort =
+        plattform_.eingabe(this, QStringLiteral("Familie einer installierten Schrift oder Pfad einer Schriftdatei:"),
+                           QStringLiteral("Vorlage"), QStringLiteral("DejaVu Sans Mono"));
+    if (!antwort.isEmpty()) {
+        vorlageVonSchrift(antwort);
+    }
+}
+
+void Form_ZEICHENFLAECHE::vorlageLageFragen()
+{
+    if (vorlagenart_ != Vorlagenart::Schrift) {
+        melden(QStringLiteral("Erst eine Schrift als Vorlage wählen (Vorlage → Zeichen einer Schrift…)."));
+        return;
+    }
+    auto* dialog = new Form_VORLAGE(vorlagenGroesse_, vorlageRechts_, vorlageUnten_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { vorlageLageSetzen(dialog->pixelGroesse(), dialog->rechts(), dialog->unten()); });
+    dialog->open();
 }
 
 // ---- State shown --------------------------------------------------------------------------
@@ -306,7 +280,8 @@ void Form_ZEICHENFLAECHE::zoomAnpassen()
         return;
     }
     const auto& d = sitzung_->dimension();
-    Flaeche->zoomSetzen(Zeichenflaeche::passenderZoom(Bereich_FLAECHE->viewport()->size(), d.BREITE, d.HOEHE));
+    // The room without scroll bars: once the picture fits, they go.
+    Flaeche->zoomSetzen(Zeichenflaeche::passenderZoom(Bereich_FLAECHE->maximumViewportSize(), d.BREITE, d.HOEHE));
 }
 
 void Form_ZEICHENFLAECHE::zoomWaehlen(int zoom)
@@ -352,9 +327,10 @@ int Form_ZEICHENFLAECHE::bereichAnwenden(int von, int bis, Glyphen::Bereichsaend
             name = QString::fromUtf8(e.text);
         }
     }
-    Text_MELDUNG->setText(
-        QStringLiteral("%1, Codes %2 bis %3: %4 Zeichen geändert").arg(name).arg(von).arg(bis).arg(geaendert));
+    const QString meldung =
+        QStringLiteral("%1, Codes %2 bis %3: %4 Zeichen geändert").arg(name).arg(von).arg(bis).arg(geaendert);
     if (geaendert == 0) {
+        Text_MELDUNG->setText(meldung);
         return 0;
     }
     // The code on the grid shows its new glyph, unless the grid holds work not yet stored.
@@ -377,6 +353,7 @@ int Form_ZEICHENFLAECHE::bereichAnwenden(int von, int bis, Glyphen::Bereichsaend
             sitzung_->codeZeigen(code);
         }
     }
+    Text_MELDUNG->setText(meldung);
     return geaendert;
 }
 
@@ -423,19 +400,50 @@ void Form_ZEICHENFLAECHE::vorlageVonSchrift(const QString& dateiOderFamilie)
         }
         pfad = *gefunden;
     }
-    auto schrift = Import::Schrift::laden(pfad);
+    // A font that cannot be read leaves the reference as it was.
+    const std::string altPfad = std::exchange(schriftPfad_, pfad);
+    const auto altGroesse = std::exchange(vorlagenGroesse_, std::nullopt);
+    const int altRechts = std::exchange(vorlageRechts_, 0);
+    const int altUnten = std::exchange(vorlageUnten_, 0);
+    if (!vorlageLaden()) {
+        schriftPfad_ = altPfad;
+        vorlagenGroesse_ = altGroesse;
+        vorlageRechts_ = altRechts;
+        vorlageUnten_ = altUnten;
+    }
+}
+
+void Form_ZEICHENFLAECHE::vorlageLageSetzen(std::optional<int> pixelGroesse, int rechts, int unten)
+{
+    vorlagenGroesse_ = pixelGroesse;
+    vorlageRechts_ = rechts;
+    vorlageUnten_ = unten;
+    if (vorlagenart_ == Vorlagenart::Schrift && !vorlageLaden()) {
+        vorlageKeine();
+    }
+}
+
+bool Form_ZEICHENFLAECHE::vorlageLaden()
+{
+    if (!sitzung_) {
+        return false;
+    }
+    auto schrift = Import::Schrift::laden(schriftPfad_);
     if (!schrift) {
         melden(QString::fromStdString(schrift.meldung()));
-        return;
+        return false;
     }
-    auto glyphen = Vorlage::ausSchrift(*schrift, sitzung_->dimension());
+    const Vorlage::Lage lage{vorlagenGroesse_, vorlageRechts_, vorlageUnten_};
+    auto glyphen = Vorlage::ausSchrift(*schrift, sitzung_->dimension(), sitzung_->satz().METRIK, lage);
     if (!glyphen) {
         melden(QString::fromStdString(glyphen.meldung()));
-        return;
+        return false;
     }
     vorlagenart_ = Vorlagenart::Schrift;
     schriftGlyphen_ = std::move(*glyphen);
+    vorlagenGrundlinie_ = sitzung_->satz().METRIK.aufstiegBei(sitzung_->dimension().HOEHE);
     vorlageAktualisieren();
+    return true;
 }
 
 void Form_ZEICHENFLAECHE::vorlageAktualisieren()
@@ -451,6 +459,14 @@ void Form_ZEICHENFLAECHE::vorlageAktualisieren()
         Flaeche->vorlageSetzen(Vorlage::ausCode(sitzung_->satz(), vorlagenCode_));
         return;
     case Vorlagenart::Schrift:
+        // A font's reference sits on the project's baseline, wherever that moves.
+        // A font that can no longer be read is dropped, said once.
+        if (sitzung_->satz().METRIK.aufstiegBei(sitzung_->dimension().HOEHE) != vorlagenGrundlinie_) {
+            if (!vorlageLaden()) {
+                vorlageKeine();
+            }
+            return;
+        }
         Flaeche->vorlageSetzen(Vorlage::ausCode(*schriftGlyphen_, sitzung_->code()));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "glyphs/BereichAnwenden.hpp"
 #include "glyphs/Zeichensatz.hpp"
+#include "ui/zeichenflaeche/Flaechenmenues.hpp"
 #include "ui/zeichenflaeche/Zeichenflaeche.hpp"
 
 #include <QMainWindow>
@@ -9,12 +10,13 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class Plattform;
 class Sitzung;
 class QAction;
-class QActionGroup;
 class QLabel;
+class QMenu;
 class QScrollArea;
 
 namespace Import {
@@ -31,9 +33,30 @@ public:
     Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform, QWidget* parent = nullptr);
     ~Form_ZEICHENFLAECHE() override;
 
+    // The window's size when it opens on a screen with `platz` free: as large as a 16 x 24
+    // picture likes, but with its frame never larger than the screen (1024 x 600 too).
+    [[nodiscard]] static QSize anfangsGroesse(QSize platz);
+
     [[nodiscard]] Zeichenflaeche& flaeche() { return *Flaeche; }
+    [[nodiscard]] const Zeichenflaeche& flaeche() const { return *Flaeche; }
     // Whether the zoom follows the window's size (until the user picks one).
     [[nodiscard]] bool zoomPasstSich() const { return zoomPasstSich_; }
+
+    // The menus' commands (Flaechenmenues.cpp).
+    void rueckgaengig();
+    void wiederholen();
+    void allesAuswaehlen();
+    void bereichFragen();
+    void kopierenNachFragen();
+    void vorigerCode() { emit vorigerCodeGewuenscht(); }
+    void naechsterCode() { emit naechsterCodeGewuenscht(); }
+    void symbolSpeichern() { emit symbolSpeichernGewuenscht(); }
+    void vergroessern();
+    void verkleinern();
+    void einpassen();
+    void vorlageCodeFragen();
+    void vorlageSchriftFragen();
+    void vorlageLageFragen();
 
     // "Auf Bereich anwenden" on codes `von`..`bis` as one step; the number of glyphs changed.
     int bereichAnwenden(int von, int bis, Glyphen::Bereichsaenderung art);
@@ -44,6 +67,15 @@ public:
     void vorlageVonCode(int code);
     // A font file or the family of an installed font; a message when it cannot be read.
     void vorlageVonSchrift(const QString& dateiOderFamilie);
+    // A font's reference at a pixel size (nothing: the import's choice) and moved by cells;
+    // its baseline on the project's, whatever the font's ascent.
+    void vorlageLageSetzen(std::optional<int> pixelGroesse, int rechts, int unten);
+
+signals:
+    // The main window's "<", ">" and "Symbol speichern", asked for from here.
+    void vorigerCodeGewuenscht();
+    void naechsterCodeGewuenscht();
+    void symbolSpeichernGewuenscht();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -51,12 +83,15 @@ protected:
 
 private:
     void menuesAnlegen();
+    void werkzeugeAnlegen(QMenu* menue, const Flaechenmenues::Eintrag& e);
     void statusZeigen();
     void titelZeigen();
     void zoomAnpassen();
     void zoomWaehlen(int zoom);
     void vorlageAktualisieren();
     void melden(const QString& text);
+    // The font's glyphs placed as chosen; false (said) when the font cannot be read.
+    bool vorlageLaden();
     // A code 0..255 asked for in an input box; nothing when cancelled or not a code (said so).
     [[nodiscard]] std::optional<int> codeFragen(const QString& aufforderung, const QString& titel,
                                                 const QString& vorgabe);
@@ -67,7 +102,6 @@ private:
     Zeichenflaeche* Flaeche = nullptr;
     QLabel* Text_STATUS = nullptr;
     QLabel* Text_MELDUNG = nullptr;
-    QActionGroup* werkzeuge_ = nullptr;
     bool zoomPasstSich_ = true;
 
     // The reference follows the code shown (font) or the stored glyph (code).
@@ -75,4 +109,10 @@ private:
     Vorlagenart vorlagenart_ = Vorlagenart::Keine;
     int vorlagenCode_ = 0;
     std::optional<MODUL_ALLGEMEIN::Zeichensatz> schriftGlyphen_{};
+    std::string schriftPfad_{};
+    std::optional<int> vorlagenGroesse_{};
+    int vorlageRechts_ = 0;
+    int vorlageUnten_ = 0;
+    // The project's baseline the font's glyphs were placed on.
+    int vorlagenGrundlinie_ = 0;
 };

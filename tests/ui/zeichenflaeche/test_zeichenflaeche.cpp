@@ -8,27 +8,43 @@
 #include "ui/bild/Zwischenablage.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/zeichenflaeche/Form_BEREICH.hpp"
+#include "ui/zeichenflaeche/Form_VORLAGE.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
+#include "ui/zeichenflaeche/Werkzeugliste.hpp"
 #include "ui/zeichenflaeche/Zeichenflaeche.hpp"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using bildhilfen::text;
 using Glyphen::Punkt;
-using W = Zeichenflaeche::Werkzeug;
+// The tools by their names in the list of tools.
+namespace W {
+constexpr std::string_view Stift = "STIFT";
+constexpr std::string_view Linie = "LINIE";
+constexpr std::string_view Rechteck = "RECHTECK";
+constexpr std::string_view Fuellen = "FUELLEN";
+constexpr std::string_view Auswahl = "AUSWAHL";
+} // namespace W
 
 const char* const FONT_DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
@@ -112,7 +128,7 @@ struct Zug {
 
 struct WerkzeugFall {
     const char* name;
-    W werkzeug;
+    std::string_view werkzeug;
     std::vector<std::string> vorher; // empty: a white picture
     Qt::MouseButton knopf;
     Qt::KeyboardModifiers tasten;
@@ -410,7 +426,7 @@ TEST_F(Flaeche, WerkzeugTastenUndZoomTasten)
     flaeche->setFocus();
     const struct {
         Qt::Key taste;
-        W werkzeug;
+        std::string_view werkzeug;
     } tasten[] = {{Qt::Key_L, W::Linie},
                   {Qt::Key_R, W::Rechteck},
                   {Qt::Key_F, W::Fuellen},
@@ -676,6 +692,353 @@ TEST_F(Flaeche, JedesSteuerelementBenannt)
     }
     EXPECT_EQ(offen, 1);
     EXPECT_EQ(aktion("MENUE_ZEICHENFLAECHE")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+}
+
+// A press in any margin, at a whole or fractional position, never paints an edge cell:
+// the cell of a point is the one its pixel lies in.
+TEST_F(Flaeche, DruckImRandMaltKeineKante)
+{
+    const double R = Zeichenflaeche::RAND;
+    const double z = flaeche->zoom();
+    const double rechts = R + 8 * z;
+    const double unten = R + 6 * z;
+    const double mitte = R + 2.5 * z;
+    const QPointF orte[] = {
+        {R - 1, mitte},  {R - 0.5, mitte},      {R - 0.1, mitte},     {mitte, R - 1},     {mitte, R - 0.4},
+        {rechts, mitte}, {rechts + 0.5, mitte}, {mitte, unten + 0.4}, {R - 0.5, R - 0.5}, {rechts + 0.2, unten + 0.2}};
+    for (const auto werkzeug : {W::Stift, W::Linie, W::Rechteck, W::Fuellen}) {
+        flaeche->werkzeugSetzen(werkzeug);
+        for (const QPointF ort : orte) {
+            for (const auto typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent e(typ, ort, flaeche->mapToGlobal(ort), Qt::LeftButton,
+                              typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+                QApplication::sendEvent(flaeche, &e);
+            }
+            EXPECT_TRUE(sitzung().bild().leer()) << werkzeug << " bei " << ort.x() << ", " << ort.y();
+        }
+    }
+    EXPECT_EQ(sitzung().verlauf().count(), 0);
+    // Just inside, the pen paints the corner cell.
+    flaeche->werkzeugSetzen(W::Stift);
+    const QPointF innen(R + 0.2, R + 0.2);
+    QMouseEvent e(QEvent::MouseButtonPress, innen, flaeche->mapToGlobal(innen), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(flaeche, &e);
+    EXPECT_TRUE(sitzung().bild().pixel(0, 0));
+}
+
+// Typed digit by digit, as a user types "90" after "65": neither field moves the other.
+TEST_F(Flaeche, BereichFelderBewegenSichNicht)
+{
+    aktion("MENUE_FLAECHE_BEREICH")->trigger();
+    auto* dialog = form->findChild<Form_BEREICH*>(QStringLiteral("Form_BEREICH"));
+    ASSERT_NE(dialog, nullptr);
+    auto* von = dialog->findChild<QSpinBox*>(QStringLiteral("Zahl_VON"));
+    auto* bis = dialog->findChild<QSpinBox*>(QStringLiteral("Zahl_BIS"));
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Command_OK"));
+    const auto tippen = [](QSpinBox* feld, const QString& text) {
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Delete);
+        QTest::keyClicks(feld, text);
+    };
+    tippen(von, QStringLiteral("65"));
+    tippen(bis, QStringLiteral("90"));
+    EXPECT_EQ(von->value(), 65);
+    EXPECT_EQ(bis->value(), 90);
+    EXPECT_TRUE(ok->isEnabled());
+    tippen(von, QStringLiteral("120"));
+    EXPECT_EQ(bis->value(), 90);
+    // Backwards: said, and not to be applied.
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(dialog->findChild<QLabel*>(QStringLiteral("Text_HINWEIS"))->text().isEmpty());
+    tippen(von, QStringLiteral("70"));
+    EXPECT_TRUE(ok->isEnabled());
+    const QString art = dialog->findChild<QComboBox*>(QStringLiteral("Liste_AENDERUNG"))->currentText();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("Text_MELDUNG"))
+                    ->text()
+                    .startsWith(art + QStringLiteral(", Codes 70 bis 90: ")));
+}
+
+// The main window's keys for the code shown and "Symbol speichern", on the surface too.
+TEST_F(Flaeche, TastenFuerCodeUndSpeichern)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    flaeche->setFocus();
+    ASSERT_EQ(sitzung().code(), 65);
+    const struct {
+        Qt::Key taste;
+        Qt::KeyboardModifiers tasten;
+        int code;
+    } schritte[] = {{Qt::Key_PageDown, {}, 66},
+                    {Qt::Key_PageDown, {}, 67},
+                    {Qt::Key_PageUp, {}, 66},
+                    {Qt::Key_Left, Qt::AltModifier, 65},
+                    {Qt::Key_Right, Qt::AltModifier, 66}};
+    for (const auto& s : schritte) {
+        QTest::keyClick(flaeche, s.taste, s.tasten);
+        EXPECT_EQ(sitzung().code(), s.code) << s.taste;
+    }
+    // Alt+arrows are not the cursor's.
+    EXPECT_EQ(flaeche->cursor(), (Punkt{0, 0}));
+
+    QTest::keyClick(flaeche, Qt::Key_Space);
+    ASSERT_TRUE(sitzung().ungespeichert());
+    plattform.erwarteteMeldungen.push_back(TestPlattform::Erwartung::mit(QStringLiteral("Projekt")));
+    QTest::keyClick(flaeche, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(sitzung().satz().SYMBOLE[66], sitzung().bild().alsBittext());
+    EXPECT_FALSE(sitzung().ungespeichert());
+}
+
+// On any screen the window fits with its frame, on a small one (1024 x 600, a panel taking
+// some of it) too; on a large one it keeps its size.
+TEST_F(Flaeche, FenstergroessePasstAufDenBildschirm)
+{
+    const QRect platz = form->screen()->availableGeometry();
+    EXPECT_TRUE(platz.contains(form->frameGeometry())) << form->width() << " x " << form->height();
+    for (const QSize bildschirm : {QSize(1024, 600), QSize(1024, 570), QSize(800, 480)}) {
+        const QSize g = Form_ZEICHENFLAECHE::anfangsGroesse(bildschirm);
+        // Frame and title of a common desktop: a few pixels a side, some 30 above.
+        EXPECT_LE(g.width() + 16, bildschirm.width());
+        EXPECT_LE(g.height() + 40, bildschirm.height());
+        EXPECT_GE(g.height(), bildschirm.height() - 60);
+    }
+    EXPECT_EQ(Form_ZEICHENFLAECHE::anfangsGroesse({1920, 1080}), QSize(900, 760));
+}
+
+// The largest zoom that fits: no scroll bars, and one more would not fit; also after the
+// window shrank under a picture that no longer fitted (when scroll bars stood in the way).
+TEST_F(Flaeche, OeffnetMitDemGroesstenZoomDerPasst)
+{
+    // Opened anew on a 16 x 24 picture, then made smaller and larger.
+    plattform.eingabeAntworten.push_back(QStringLiteral("16x24"));
+    klick("Command_DIMMENSION2");
+    delete form;
+    aktion("MENUE_ZEICHENFLAECHE")->trigger();
+    form = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* f = qobject_cast<Form_ZEICHENFLAECHE*>(w); f != nullptr && f->isVisible()) {
+            form = f;
+        }
+    }
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    flaeche = &form->flaeche();
+    auto* bereich = form->findChild<QScrollArea*>(QStringLiteral("Bereich_FLAECHE"));
+    ASSERT_NE(bereich, nullptr);
+    for (const QSize groesse : {QSize(), QSize(700, 560), QSize(520, 420), QSize(600, 500), QSize(430, 330)}) {
+        if (groesse.isValid()) {
+            form->resize(groesse);
+        }
+        QApplication::processEvents();
+        const QSize sicht = bereich->viewport()->size();
+        const int z = flaeche->zoom();
+        const int R = 2 * Zeichenflaeche::RAND;
+        EXPECT_FALSE(bereich->verticalScrollBar()->isVisible()) << groesse.height();
+        EXPECT_FALSE(bereich->horizontalScrollBar()->isVisible()) << groesse.height();
+        EXPECT_LE(16 * z + R, sicht.width());
+        EXPECT_LE(24 * z + R, sicht.height());
+        EXPECT_TRUE(z == Zeichenflaeche::GROESSTER_ZOOM || 16 * (z + 1) + R > sicht.width() ||
+                    24 * (z + 1) + R > sicht.height())
+            << "Zoom " << z << " in " << sicht.width() << " x " << sicht.height();
+    }
+}
+
+// A message speaks of what was just done; the next change or another code clears it.
+TEST_F(Flaeche, MeldungVeraltetNicht)
+{
+    auto* meldung = form->findChild<QLabel*>(QStringLiteral("Text_MELDUNG"));
+    plattform.eingabeAntworten.push_back(QStringLiteral("196"));
+    aktion("MENUE_FLAECHE_KOPIEREN_NACH")->trigger();
+    EXPECT_EQ(meldung->text(), QStringLiteral("Zeichen unter Code 196 gespeichert"));
+    sitzung().zelleUmschalten(0);
+    EXPECT_TRUE(meldung->text().isEmpty());
+    EXPECT_EQ(form->bereichAnwenden(0, 255, Glyphen::Bereichsaenderung::Invertieren), 256);
+    EXPECT_FALSE(meldung->text().isEmpty());
+    sitzung().codeZeigen(70);
+    EXPECT_TRUE(meldung->text().isEmpty());
+}
+
+// A selection moved past the edge floats: its pixels come back when it is moved back, until
+// it is put down.
+TEST_F(Flaeche, AuswahlUeberDenRandBehaeltIhrePixel)
+{
+    sitzung().bildSetzen(zeilenBild({"##......", "#.......", "........", "........", "........", "........"}),
+                         QStringLiteral("Vorbereitung"));
+    const std::string vorher = text(sitzung().bild());
+    flaeche->werkzeugSetzen(W::Auswahl);
+    flaeche->setFocus();
+    flaeche->auswahlSetzen({0, 0, 2, 2});
+    QTest::keyClick(flaeche, Qt::Key_Left);
+    zeigtUeberall(text({"#.......", "........", "........", "........", "........", "........"}));
+    EXPECT_EQ(flaeche->auswahl(), (Glyphen::Bereich{0, -1, 2, 2}));
+    QTest::keyClick(flaeche, Qt::Key_Left);
+    QTest::keyClick(flaeche, Qt::Key_Up);
+    EXPECT_TRUE(sitzung().bild().leer());
+    QTest::keyClick(flaeche, Qt::Key_Down);
+    QTest::keyClick(flaeche, Qt::Key_Right);
+    QTest::keyClick(flaeche, Qt::Key_Right);
+    zeigtUeberall(vorher);
+    EXPECT_EQ(sitzung().verlauf().undoText().toStdString(), "Auswahl verschieben");
+
+    // With the mouse: past the right edge and back in one drag, then past it and let go.
+    maus(QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton);
+    maus(QEvent::MouseMove, {0, 7}, Qt::LeftButton);
+    EXPECT_EQ(text(flaeche->gezeigt()), text({".......#", ".......#", "........", "........", "........", "........"}));
+    maus(QEvent::MouseMove, {0, 6}, Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, {0, 7}, Qt::LeftButton);
+    zeigtUeberall(text({".......#", ".......#", "........", "........", "........", "........"}));
+    maus(QEvent::MouseButtonPress, {0, 7}, Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, {0, 5}, Qt::LeftButton);
+    zeigtUeberall(text({".....##.", ".....#..", "........", "........", "........", "........"}));
+
+    // Put down past the edge (Escape), the part outside is gone.
+    QTest::keyClick(flaeche, Qt::Key_Right);
+    QTest::keyClick(flaeche, Qt::Key_Right);
+    QTest::keyClick(flaeche, Qt::Key_Escape);
+    EXPECT_TRUE(flaeche->auswahl().leer());
+    flaeche->auswahlSetzen({0, 7, 2, 1});
+    QTest::keyClick(flaeche, Qt::Key_Left);
+    zeigtUeberall(text({"......#.", "......#.", "........", "........", "........", "........"}));
+    // Each move is one step.
+    sitzung().rueckgaengig();
+    zeigtUeberall(text({".......#", ".......#", "........", "........", "........", "........"}));
+}
+
+// A paste reaching each edge keeps every column and row that fits, its last one too.
+TEST_F(Flaeche, EinfuegenAnJedemRand)
+{
+    const std::vector<std::string> stueck = {"#.#", ".##"};
+    QGuiApplication::clipboard()->setMimeData(Zwischenablage::alsMimeDaten(bildhilfen::bild({"#.#", ".##"})));
+    const struct {
+        Punkt ecke;
+        Glyphen::Bereich auswahl;
+    } faelle[] = {
+        {{0, 0}, {0, 0, 2, 3}}, {{0, 5}, {0, 5, 2, 3}}, {{4, 0}, {4, 0, 2, 3}}, {{4, 5}, {4, 5, 2, 3}},
+        {{0, 6}, {0, 6, 2, 2}}, {{0, 7}, {0, 7, 2, 1}}, {{5, 0}, {5, 0, 1, 3}}, {{5, 7}, {5, 7, 1, 1}},
+    };
+    for (const auto& f : faelle) {
+        sitzung().bildSetzen(Glyphen::Bitmap(8, 6), QStringLiteral("Vorbereitung"));
+        flaeche->auswahlSetzen({f.ecke.zeile, f.ecke.spalte, 1, 1});
+        aktion("MENUE_FLAECHE_EINFUEGEN")->trigger();
+        std::vector<std::string> erwartet = LEER;
+        for (int z = 0; z < 2; ++z) {
+            for (int s = 0; s < 3; ++s) {
+                const int zeile = f.ecke.zeile + z;
+                const int spalte = f.ecke.spalte + s;
+                if (zeile < 6 && spalte < 8) {
+                    erwartet[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)] =
+                        stueck[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)];
+                }
+            }
+        }
+        zeigtUeberall(zeilenText(erwartet));
+        EXPECT_EQ(flaeche->auswahl(), f.auswahl) << f.ecke.zeile << ", " << f.ecke.spalte;
+    }
+}
+
+// The lowest row of a picture that holds a set pixel; -1 when none does.
+int untersteZeile(const Glyphen::Bitmap& b)
+{
+    for (int z = b.hoehe() - 1; z >= 0; --z) {
+        for (int s = 0; s < b.breite(); ++s) {
+            if (b.pixel(z, s)) {
+                return z;
+            }
+        }
+    }
+    return -1;
+}
+
+int ersteSpalte(const Glyphen::Bitmap& b)
+{
+    for (int s = 0; s < b.breite(); ++s) {
+        for (int z = 0; z < b.hoehe(); ++z) {
+            if (b.pixel(z, s)) {
+                return s;
+            }
+        }
+    }
+    return -1;
+}
+
+// A font's reference stands on the project's baseline ("H" has no descender: its last row
+// is the one above the baseline), follows it, and takes the size and place chosen.
+TEST_F(Flaeche, VorlageAufDerGrundlinieDesProjekts)
+{
+    plattform.eingabeAntworten.push_back(QStringLiteral("16x24"));
+    klick("Command_DIMMENSION2");
+    sitzung().codeZeigen(72);
+    const auto grundlinie = [this](int aufstieg) {
+        auto neu = sitzung().satz();
+        neu.METRIK.aufstieg = aufstieg;
+        sitzung().importAnwenden(neu, QStringLiteral("Metrik"));
+    };
+    grundlinie(18);
+    plattform.eingabeAntworten.push_back(QString::fromLatin1(FONT_DEJAVU));
+    aktion("MENUE_VORLAGE_SCHRIFT")->trigger();
+    ASSERT_TRUE(flaeche->vorlage().has_value());
+    EXPECT_EQ(untersteZeile(*flaeche->vorlage()), 17);
+    grundlinie(20);
+    ASSERT_TRUE(flaeche->vorlage().has_value());
+    EXPECT_EQ(untersteZeile(*flaeche->vorlage()), 19);
+    const Glyphen::Bitmap gewaehlt = *flaeche->vorlage();
+
+    // Moved one row up and two columns right; then twice as large, still on the baseline.
+    aktion("MENUE_VORLAGE_LAGE")->trigger();
+    auto* dialog = form->findChild<Form_VORLAGE*>(QStringLiteral("Form_VORLAGE"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(objektnamen::ohneNamen(dialog).isEmpty()) << objektnamen::ohneNamen(dialog).join(", ").toStdString();
+    dialog->findChild<QSpinBox*>(QStringLiteral("Zahl_UNTEN"))->setValue(-1);
+    dialog->findChild<QSpinBox*>(QStringLiteral("Zahl_RECHTS"))->setValue(2);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command_OK")), Qt::LeftButton);
+    ASSERT_TRUE(flaeche->vorlage().has_value());
+    EXPECT_EQ(untersteZeile(*flaeche->vorlage()), 18);
+    EXPECT_EQ(ersteSpalte(*flaeche->vorlage()), ersteSpalte(gewaehlt) + 2);
+    EXPECT_EQ(flaeche->vorlage()->gesetztAnzahl(), gewaehlt.gesetztAnzahl());
+
+    form->vorlageLageSetzen(8, 0, 0);
+    ASSERT_TRUE(flaeche->vorlage().has_value());
+    EXPECT_EQ(untersteZeile(*flaeche->vorlage()), 19);
+    EXPECT_LT(flaeche->vorlage()->gesetztAnzahl(), gewaehlt.gesetztAnzahl());
+
+    // A font that cannot be read leaves the reference, its size and place as they were.
+    const Glyphen::Bitmap klein = *flaeche->vorlage();
+    QTemporaryDir ordner;
+    const QString kaputt = ordner.filePath(QStringLiteral("kaputt.ttf"));
+    QFile datei(kaputt);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("keine Schrift");
+    datei.close();
+    plattform.eingabeAntworten.push_back(kaputt);
+    plattform.erwarteteMeldungen.push_back(TestPlattform::Erwartung::mit(QStringLiteral("kaputt.ttf")));
+    aktion("MENUE_VORLAGE_SCHRIFT")->trigger();
+    ASSERT_TRUE(flaeche->vorlage().has_value());
+    EXPECT_TRUE(*flaeche->vorlage() == klein);
+    grundlinie(21);
+    ASSERT_TRUE(flaeche->vorlage().has_value());
+    EXPECT_EQ(untersteZeile(*flaeche->vorlage()), 20);
+    EXPECT_EQ(flaeche->vorlage()->gesetztAnzahl(), klein.gesetztAnzahl());
+}
+
+// Each tool of the list has its menu entry and key, one of a group, and its own step name.
+TEST_F(Flaeche, JedesWerkzeugDerListeImMenue)
+{
+    std::vector<QString> schritte;
+    for (const Werkzeugliste::Eintrag& e : Werkzeugliste::eintraege()) {
+        QAction* a = aktion((std::string("MENUE_") + e.name).c_str());
+        ASSERT_NE(a, nullptr) << e.name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(e.text));
+        EXPECT_EQ(a->shortcut(), QKeySequence(e.taste));
+        ASSERT_NE(a->actionGroup(), nullptr);
+        a->trigger();
+        EXPECT_EQ(flaeche->werkzeug(), e.name);
+        EXPECT_TRUE(a->isChecked());
+        const QString schritt = e.machen()->schritt();
+        EXPECT_FALSE(schritt.isEmpty()) << e.name;
+        EXPECT_EQ(std::count(schritte.begin(), schritte.end(), schritt), 0) << e.name;
+        schritte.push_back(schritt);
+    }
 }
 
 } // namespace

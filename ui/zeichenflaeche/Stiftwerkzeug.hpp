@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/zeichenflaeche/Werkzeug.hpp"
+
+// "Stift": every cell the pointer passes, without gaps, as one stroke of the session (the
+// grid's own stroke, so both views draw alike); the right button draws white.
+class Stiftwerkzeug : public Werkzeug {
+public:
+    void druecken(Werkzeugumgebung& u, const Zug& zug) override;
+    void ziehen(Werkzeugumgebung& u, const Zug& zug) override;
+    void loslassen(Werkzeugumgebung& u) override;
+    void abbrechen(Werkzeugumgebung& u) override;
+    [[nodiscard]] bool aktiv() const override { return aktiv_; }
+    // The session names a stroke of the right button "Radieren".
+    [[nodiscard]] QString schritt() const override { return QStringLiteral("Zeichnen"); }
+
+private:
+    bool aktiv_ = false;
+    Glyphen::Punkt letzte_{};
+};

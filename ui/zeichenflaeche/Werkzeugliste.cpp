@@ -1,0 +1,34 @@
+#include "ui/zeichenflaeche/Werkzeugliste.hpp"
+
+#include "ui/zeichenflaeche/Auswahlwerkzeug.hpp"
+#include "ui/zeichenflaeche/Fuellwerkzeug.hpp"
+#include "ui/zeichenflaeche/Linienwerkzeug.hpp"
+#include "ui/zeichenflaeche/Rechteckwerkzeug.hpp"
+#include "ui/zeichenflaeche/Stiftwerkzeug.hpp"
+
+namespace Werkzeugliste {
+
+namespace {
+
+template <class T> std::unique_ptr<Werkzeug> machen()
+{
+    return std::make_unique<T>();
+}
+
+// The first is the tool the surface starts with.
+const Eintrag EINTRAEGE[] = {
+    {"STIFT", "Stift", Qt::Key_P, &machen<Stiftwerkzeug>},
+    {"LINIE", "Linie", Qt::Key_L, &machen<Linienwerkzeug>},
+    {"RECHTECK", "Rechteck", Qt::Key_R, &machen<Rechteckwerkzeug>},
+    {"FUELLEN", "Füllen", Qt::Key_F, &machen<Fuellwerkzeug>},
+    {"AUSWAHL", "Auswahl", Qt::Key_S, &machen<Auswahlwerkzeug>},
+};
+
+} // namespace
+
+std::span<const Eintrag> eintraege()
+{
+    return EINTRAEGE;
+}
+
+} // namespace Werkzeugliste
