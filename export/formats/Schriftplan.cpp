@@ -26,19 +26,24 @@ constexpr int MAX_KOORDINATE = 32767;
     return s;
 }
 
-[[nodiscard]] int einheitenWaehlen(int hoehe, int gewuenscht)
+// A power of two, so FreeType's scaling of a pixel is exact; no more than the widest glyph
+// and the em leave room for in their 16-bit fields, which a very wide or flat cell needs.
+[[nodiscard]] int einheitenWaehlen(int hoehe, int breitester, int gewuenscht)
 {
     if (gewuenscht > 0) {
         return gewuenscht;
     }
     int e = 1;
-    while (hoehe * e < ZIEL_EINHEITEN_JE_EM) {
+    while (hoehe * e < ZIEL_EINHEITEN_JE_EM && hoehe * e * 2 <= MAX_EINHEITEN_JE_EM &&
+           breitester * e * 2 <= MAX_KOORDINATE) {
         e *= 2;
     }
     return e;
 }
 
-// A hollow box one pixel inside the cell's width: what a missing character shows.
+// A hollow box one pixel inside the cell's width: what a missing character shows. A cell
+// too small for a box is filled, so the font always has an outline (a TrueType font without
+// any is refused by the browsers' sanitizer).
 [[nodiscard]] Glyphen::Bitmap notdefBild(int breite, int hoehe, int aufstieg)
 {
     Glyphen::Bitmap b(breite, hoehe);
@@ -46,6 +51,7 @@ constexpr int MAX_KOORDINATE = 32767;
     const int oben = std::max(0, aufstieg - std::max(1, (hoehe * 3) / 4));
     const int unten = std::max(oben, aufstieg - 1);
     if (rechts < 2 || unten - oben < 2) {
+        b.alleSetzen(true);
         return b;
     }
     for (int x = 0; x <= rechts; ++x) {
@@ -151,7 +157,6 @@ Ergebnis<Schriftplan> schriftPlanen(const MODUL_ALLGEMEIN::Zeichensatz& satz, co
     plan.breite = satz.DIMENSION2.BREITE;
     plan.hoehe = satz.DIMENSION2.HOEHE;
     plan.aufstieg = Glyphen::aufstieg(satz);
-    plan.einheiten = einheitenWaehlen(std::max(1, plan.hoehe), optionen.einheitenProPixel);
     plan.gewicht = optionen.gewicht;
     plan.stil = optionen.gewicht >= 600 ? "Bold" : "Regular";
     plan.codeseite = satz.METRIK.codeseite;
@@ -182,6 +187,11 @@ Ergebnis<Schriftplan> schriftPlanen(const MODUL_ALLGEMEIN::Zeichensatz& satz, co
         g.name = g.zeichen.empty() ? codeName(c) : glyphName(g.zeichen.front());
         plan.glyphen.push_back(std::move(g));
     }
+    int breitester = plan.breite;
+    for (const Planglyph& g : plan.glyphen) {
+        breitester = std::max(breitester, g.vorschub);
+    }
+    plan.einheiten = einheitenWaehlen(std::max(1, plan.hoehe), std::max(1, breitester), optionen.einheitenProPixel);
     // A monospaced font's missing character is as wide as every other.
     if (plan.festeBreite()) {
         for (const Planglyph& g : plan.glyphen) {

@@ -8,7 +8,8 @@
 // A glyph's pixels as outlines: each connected region of set pixels one contour along its
 // boundary, each hole in it one more. The outer contours run clockwise and the holes
 // counter-clockwise (the ink always on the right), as TrueType wants them; only the corners
-// are points, so collinear edges are one. Regions that touch only at a corner stay apart.
+// are points, so collinear edges are one. Pixels that touch at a corner belong to one region
+// (a diagonal stroke is one contour); holes that touch at a corner stay apart.
 namespace Export {
 
 struct Punkt {
@@ -35,6 +36,9 @@ public:
     const Umriss& umreissen(const Glyphen::Bitmap& bild, int aufstieg, int einheiten);
 
 private:
+    void kantenFinden(const Glyphen::Bitmap& bild);
+
+    std::vector<std::uint8_t> pixel_;  // the picture with a clear border, a byte a pixel
     std::vector<std::uint8_t> kanten_; // per corner of the pixel grid: the edges leaving it
     Umriss umriss_;
 };

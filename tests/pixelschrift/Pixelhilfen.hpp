@@ -9,6 +9,8 @@
 #include "tests/support/Schriften.hpp"
 #include "tests/support/Zufallssatz.hpp"
 
+#include <gtest/gtest.h>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -102,12 +104,22 @@ inline void zeichnen(Zeichensatz& s, int code, const std::vector<std::string>& z
         v.push_back({"Randglyphen", s});
     }
     {
+        // No glyph with ink: the advances alone.
+        auto s = leer(8, 8);
+        s.METRIK.name = "Nur Leer";
+        s.METRIK.vorschub[' '] = 3;
+        v.push_back({"NurLeer", s});
+    }
+    {
         auto s = leer(1, 1);
         s.METRIK.name = "Punkt";
         for (int c = 0; c < 256; c += 2) {
             s.SYMBOLE[static_cast<std::size_t>(c)].assign(1, '1');
         }
-        v.push_back({"EinPixel", s});
+        // At one pixel a set glyph looks like the preset stripes: only kept on request.
+        Export::PixelschriftOptionen o;
+        o.leereBehalten = true;
+        v.push_back({"EinPixel", s, o});
     }
     return v;
 }
@@ -119,12 +131,14 @@ struct Erwartet {
     int vorschub = 0;
 };
 
-[[nodiscard]] inline std::optional<Erwartet> erwartet(const Zeichensatz& s, int code, int skala)
+[[nodiscard]] inline std::optional<Erwartet> erwartet(const Vorlage& v, int code, int skala)
 {
+    const auto& s = v.satz;
     const auto bild = Glyphen::exportBild(s, code);
     const int vorschub = Glyphen::vorschub(s, code);
-    if (s.SYMBOLE[static_cast<std::size_t>(code)] == MODUL_ALLGEMEIN::vorbelegungsSymbol(s.DIMENSION2) ||
-        (bild.leer() && vorschub == 0)) {
+    if (!v.optionen.leereBehalten &&
+        (s.SYMBOLE[static_cast<std::size_t>(code)] == MODUL_ALLGEMEIN::vorbelegungsSymbol(s.DIMENSION2) ||
+         (bild.leer() && vorschub == 0))) {
         return std::nullopt;
     }
     Erwartet e;
@@ -209,5 +223,39 @@ private:
     FT_Library ft_ = nullptr;
     FT_Face face_ = nullptr;
 };
+
+// Compares every code of the set with the font at one size and loading; stops reporting
+// after a few differences so a broken writer does not flood the log.
+inline void vergleichen(const Vorlage& v, FT_Face face, int skala, FT_Int32 flaggen)
+{
+    const auto& s = v.satz;
+    const int aufstieg = Glyphen::aufstieg(s);
+    int fehler = 0;
+    for (int code = 0; code < 256 && fehler < 3; ++code) {
+        const auto liste = Glyphen::alleZeichen(s.METRIK.codeseite, static_cast<std::uint8_t>(code));
+        if (liste.anzahl == 0) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "Code " << code << ", " << skala << "x, Flaggen " << flaggen);
+        const FT_UInt index = FT_Get_Char_Index(face, liste.zeichen[0]);
+        for (const char32_t weitere : liste.alle()) {
+            EXPECT_EQ(FT_Get_Char_Index(face, weitere), index);
+        }
+        const auto e = erwartet(v, code, skala);
+        if (!e) {
+            EXPECT_EQ(index, 0U);
+            continue;
+        }
+        ASSERT_NE(index, 0U);
+        ASSERT_EQ(FT_Load_Glyph(face, index, flaggen), 0);
+        const auto g =
+            zelleAusBitmap(face->glyph, s.DIMENSION2.BREITE * skala, s.DIMENSION2.HOEHE * skala, aufstieg * skala);
+        const bool gleich = g.fehler.empty() && g.zeilen == e->zeilen && g.vorschub26_6 == 64L * e->vorschub;
+        EXPECT_EQ(g.fehler, "");
+        EXPECT_EQ(alsText(g.zeilen), alsText(e->zeilen));
+        EXPECT_EQ(g.vorschub26_6, 64L * e->vorschub);
+        fehler += gleich ? 0 : 1;
+    }
+}
 
 } // namespace pixelhilfen

@@ -13,40 +13,6 @@ namespace {
 
 using namespace pixelhilfen;
 
-// Compares every code of the set with the font at one size and loading; stops reporting
-// after a few differences so a broken writer does not flood the log.
-void vergleichen(const Vorlage& v, FT_Face face, int skala, FT_Int32 flaggen)
-{
-    const auto& s = v.satz;
-    const int aufstieg = Glyphen::aufstieg(s);
-    int fehler = 0;
-    for (int code = 0; code < 256 && fehler < 3; ++code) {
-        const auto liste = Glyphen::alleZeichen(s.METRIK.codeseite, static_cast<std::uint8_t>(code));
-        if (liste.anzahl == 0) {
-            continue;
-        }
-        SCOPED_TRACE(testing::Message() << "Code " << code << ", " << skala << "x, Flaggen " << flaggen);
-        const FT_UInt index = FT_Get_Char_Index(face, liste.zeichen[0]);
-        for (const char32_t weitere : liste.alle()) {
-            EXPECT_EQ(FT_Get_Char_Index(face, weitere), index);
-        }
-        const auto e = erwartet(s, code, skala);
-        if (!e) {
-            EXPECT_EQ(index, 0U);
-            continue;
-        }
-        ASSERT_NE(index, 0U);
-        ASSERT_EQ(FT_Load_Glyph(face, index, flaggen), 0);
-        const auto g =
-            zelleAusBitmap(face->glyph, s.DIMENSION2.BREITE * skala, s.DIMENSION2.HOEHE * skala, aufstieg * skala);
-        const bool gleich = g.fehler.empty() && g.zeilen == e->zeilen && g.vorschub26_6 == 64L * e->vorschub;
-        EXPECT_EQ(g.fehler, "");
-        EXPECT_EQ(alsText(g.zeilen), alsText(e->zeilen));
-        EXPECT_EQ(g.vorschub26_6, 64L * e->vorschub);
-        fehler += gleich ? 0 : 1;
-    }
-}
-
 TEST(PixelschriftFreeType, TtfZeichnetJedesPixelBeiEinsZweiUndDreifachMitUndOhneHinting)
 {
     for (const auto& v : vorlagen()) {
@@ -99,7 +65,7 @@ TEST(PixelschriftLesen, TtfWoff2UndOtbGebenDieGlyphenZurueck)
             ASSERT_TRUE(g.ok()) << g.meldung();
             ASSERT_EQ(g->bilder.size(), 256U);
             for (int code = 0; code < 256; ++code) {
-                const auto e = erwartet(s, code, 1);
+                const auto e = erwartet(v, code, 1);
                 const auto c = static_cast<std::size_t>(code);
                 if (!e) {
                     EXPECT_EQ(g->vorschuebe[c], -1) << "Code " << code;

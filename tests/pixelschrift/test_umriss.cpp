@@ -60,10 +60,13 @@ TEST(Umriss, KonturenRichtungenUndEcken)
         {"ein Pixel", {"#"}, {-1}, {4}},
         {"L: gerade Kanten zu einer", {"#.", "#.", "##"}, {-4}, {6}},
         {"Ring mit Loch", {"###", "#.#", "###"}, {-9, 1}, {4, 4}},
-        {"nur an einer Ecke verbunden", {"#.", ".#"}, {-1, -1}, {4, 4}},
-        {"Schachbrett", {"#.#", ".#.", "#.#"}, {-1, -1, -1, -1, -1}, {4, 4, 4, 4, 4}},
-        // Where ink stays apart at a corner, the clear pixels there meet: one hole of three.
-        {"Löcher, die sich an Ecken berühren", {"#####", "#.#.#", "##.##", "#####"}, {-20, 3}, {4, 12}},
+        // Ink meeting at a corner is one region, its contour touching itself there.
+        {"nur an einer Ecke verbunden", {"#.", ".#"}, {-2}, {8}},
+        {"Schachbrett", {"#.#", ".#.", "#.#"}, {-5}, {20}},
+        {"Löcher, die sich an Ecken berühren, bleiben getrennt",
+         {"#####", "#.#.#", "##.##", "#####"},
+         {-20, 1, 1, 1},
+         {4, 4, 4, 4}},
         {"leer", {"...", "..."}, {}, {}},
     };
     for (const auto& f : faelle) {
