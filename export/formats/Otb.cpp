@@ -315,6 +315,9 @@ Ergebnis<PixelschriftGlyphen> otbLesen(std::string_view inhalt, int breite, int 
     if (!l.ok() || groessen == 0) {
         return E::fehler("Die Bitmapschrift hat keinen Schnitt.");
     }
+    if (groessen > (eblc->size() - BITMAP_KOPF) / GROESSENEINTRAG) {
+        return E::fehler("Die Tabelle EBLC der Schrift ist abgeschnitten: sie nennt mehr Schnitte, als sie fasst.");
+    }
     Strich s{BITMAP_KOPF, 0};
     for (std::uint32_t i = 0; i < groessen; ++i) {
         Leser g(*eblc, BITMAP_KOPF + GROESSENEINTRAG * static_cast<std::size_t>(i) + 45);

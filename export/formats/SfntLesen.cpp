@@ -2,6 +2,7 @@
 
 #include "export/formats/Schriftplan.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,73 +13,106 @@ namespace {
 using Sfnt::kennung;
 using Sfnt::Leser;
 
-// The characters of one `cmap` subtable and their glyphs.
-using Zuordnung = std::unordered_map<char32_t, int>;
+// One Unicode subtable of `cmap`, asked character by character: a font may map every
+// character there is, so its map is searched, never unpacked.
+struct Zuordnung {
+    std::string_view tabelle;
+    std::size_t ab = 0;
+    unsigned format = 0;
 
-[[nodiscard]] bool format4Lesen(std::string_view t, std::size_t ab, Zuordnung& z)
-{
-    Leser l(t, ab);
-    (void)l.u16();
-    (void)l.u16();
-    (void)l.u16();
-    const unsigned segmente = l.u16() / 2;
-    l.ueberspringen(6);
-    const std::size_t enden = l.stelle();
-    const std::size_t anfaenge = enden + 2 * segmente + 2;
-    const std::size_t deltas = anfaenge + 2 * segmente;
-    const std::size_t versaetze = deltas + 2 * segmente;
-    for (unsigned i = 0; i < segmente; ++i) {
-        Leser e(t, enden + 2 * i);
-        Leser a(t, anfaenge + 2 * i);
-        Leser d(t, deltas + 2 * i);
-        Leser o(t, versaetze + 2 * i);
-        const unsigned ende = e.u16();
+    // The glyph of a character; 0 (.notdef) for none, -1 where the subtable is cut short.
+    [[nodiscard]] int glyph(char32_t c) const { return format == 12 ? glyph12(c) : glyph4(c); }
+
+private:
+    [[nodiscard]] int glyph4(char32_t c) const
+    {
+        if (c > 0xFFFF) {
+            return 0;
+        }
+        Leser kopf(tabelle, ab + 6);
+        const std::size_t segmente = kopf.u16() / 2;
+        const std::size_t enden = ab + 14;
+        const std::size_t anfaenge = enden + 2 * segmente + 2;
+        const std::size_t deltas = anfaenge + 2 * segmente;
+        const std::size_t versaetze = deltas + 2 * segmente;
+        // The first run whose end is not below the character; the ends rise.
+        std::size_t unten = 0;
+        std::size_t oben = segmente;
+        while (unten < oben) {
+            const std::size_t mitte = (unten + oben) / 2;
+            Leser e(tabelle, enden + 2 * mitte);
+            const unsigned ende = e.u16();
+            if (!e.ok()) {
+                return -1;
+            }
+            if (ende < c) {
+                unten = mitte + 1;
+            } else {
+                oben = mitte;
+            }
+        }
+        if (unten == segmente) {
+            return 0;
+        }
+        Leser a(tabelle, anfaenge + 2 * unten);
+        Leser d(tabelle, deltas + 2 * unten);
+        Leser o(tabelle, versaetze + 2 * unten);
         const unsigned anfang = a.u16();
         const unsigned delta = d.u16();
         const unsigned versatz = o.u16();
-        if (!e.ok() || !a.ok() || !d.ok() || !o.ok()) {
-            return false;
+        if (!kopf.ok() || !a.ok() || !d.ok() || !o.ok()) {
+            return -1;
         }
-        for (unsigned c = anfang; c <= ende && c != 0xFFFF; ++c) {
-            unsigned g = 0;
-            if (versatz == 0) {
-                g = (c + delta) & 0xFFFFU;
-            } else {
-                Leser gl(t, versaetze + 2 * i + versatz + 2 * (c - anfang));
-                g = gl.u16();
-                if (!gl.ok()) {
-                    return false;
-                }
-                g = g == 0 ? 0 : (g + delta) & 0xFFFFU;
-            }
-            if (g != 0) {
-                z.emplace(static_cast<char32_t>(c), static_cast<int>(g));
-            }
+        if (c < anfang) {
+            return 0;
         }
+        if (versatz == 0) {
+            return static_cast<int>((c + delta) & 0xFFFFU);
+        }
+        Leser g(tabelle, versaetze + 2 * unten + versatz + 2 * (c - anfang));
+        const unsigned glyph = g.u16();
+        if (!g.ok()) {
+            return -1;
+        }
+        return glyph == 0 ? 0 : static_cast<int>((glyph + delta) & 0xFFFFU);
     }
-    return l.ok();
-}
 
-[[nodiscard]] bool format12Lesen(std::string_view t, std::size_t ab, Zuordnung& z)
-{
-    Leser l(t, ab + 12);
-    const std::uint32_t gruppen = l.u32();
-    if (!l.ok() || gruppen > t.size() / 12) {
-        return false;
-    }
-    for (std::uint32_t i = 0; i < gruppen; ++i) {
-        const std::uint32_t von = l.u32();
-        const std::uint32_t bis = l.u32();
-        const std::uint32_t glyph = l.u32();
-        if (!l.ok() || bis < von || bis > 0x10FFFF) {
-            return false;
+    [[nodiscard]] int glyph12(char32_t c) const
+    {
+        Leser kopf(tabelle, ab + 12);
+        const std::uint32_t gruppen = kopf.u32();
+        if (!kopf.ok()) {
+            return -1;
         }
-        for (std::uint32_t c = von; c <= bis; ++c) {
-            z.emplace(static_cast<char32_t>(c), static_cast<int>(glyph + (c - von)));
+        // The last group starting at or below the character; the starts rise.
+        std::size_t unten = 0;
+        std::size_t oben = std::min<std::size_t>(gruppen, tabelle.size() / 12);
+        while (unten < oben) {
+            const std::size_t mitte = (unten + oben) / 2;
+            Leser g(tabelle, ab + 16 + 12 * mitte);
+            const std::uint32_t start = g.u32();
+            if (!g.ok()) {
+                return -1;
+            }
+            if (start <= c) {
+                unten = mitte + 1;
+            } else {
+                oben = mitte;
+            }
         }
+        if (unten == 0) {
+            return 0;
+        }
+        Leser g(tabelle, ab + 16 + 12 * (unten - 1));
+        const std::uint32_t start = g.u32();
+        const std::uint32_t ende = g.u32();
+        const std::uint32_t glyph = g.u32();
+        if (!g.ok()) {
+            return -1;
+        }
+        return c <= ende && glyph + (c - start) <= 0xFFFFU ? static_cast<int>(glyph + (c - start)) : 0;
     }
-    return true;
-}
+};
 
 // The best Unicode subtable: format 12 of the full repertoire, else format 4.
 [[nodiscard]] Ergebnis<Zuordnung> zuordnungLesen(const Sfnt::Verzeichnis& v)
@@ -108,11 +142,10 @@ using Zuordnung = std::unordered_map<char32_t, int>;
             f12 = ab;
         }
     }
-    Zuordnung z;
-    if (f12 ? !format12Lesen(*t, *f12, z) : f4 ? !format4Lesen(*t, *f4, z) : true) {
+    if (!f4 && !f12) {
         return E::fehler("Die Schrift hat keine lesbare Unicode-Tabelle (cmap Format 4 oder 12).");
     }
-    return z;
+    return Zuordnung{*t, f12 ? *f12 : *f4, f12 ? 12U : 4U};
 }
 
 // The glyph names of `post` version 2 that the font gives itself, by name.
@@ -192,9 +225,11 @@ Ergebnis<std::vector<int>> glyphIndizes(const Sfnt::Verzeichnis& v, Codes codes,
         const auto zeichen = Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(c));
         int g = -1;
         if (zeichen.anzahl > 0) {
-            if (const auto it = z->find(zeichen.zeichen[0]); it != z->end()) {
-                g = it->second;
+            const int gefunden = z->glyph(zeichen.zeichen[0]);
+            if (gefunden < 0) {
+                return E::fehler("Die Tabelle cmap der Schrift ist abgeschnitten.");
             }
+            g = gefunden == 0 ? -1 : gefunden;
         } else {
             if (!namenGelesen) {
                 namen = postNamen(v);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace Export {
 namespace {
@@ -220,6 +221,8 @@ Ergebnis<PixelschriftGlyphen> ttfLesen(std::string_view inhalt, int breite, int 
     }
     PixelschriftGlyphen ergebnis;
     const auto folge = codes.folge();
+    // A glyph drawn for several codes is rasterised once.
+    std::unordered_map<int, std::size_t> gelesen;
     for (std::size_t n = 0; n < folge.size(); ++n) {
         const int g = (*indizes)[n];
         if (g < 0 || g >= k->glyphen) {
@@ -227,6 +230,12 @@ Ergebnis<PixelschriftGlyphen> ttfLesen(std::string_view inhalt, int breite, int 
             ergebnis.vorschuebe.push_back(-1);
             continue;
         }
+        if (const auto it = gelesen.find(g); it != gelesen.end()) {
+            ergebnis.bilder.push_back(ergebnis.bilder[it->second]);
+            ergebnis.vorschuebe.push_back(ergebnis.vorschuebe[it->second]);
+            continue;
+        }
+        gelesen.emplace(g, n);
         Leser l(*loca, static_cast<std::size_t>(g) * (k->langeLoca ? 4 : 2));
         const std::size_t ab = k->langeLoca ? l.u32() : 2 * std::size_t{l.u16()};
         const std::size_t bis = k->langeLoca ? l.u32() : 2 * std::size_t{l.u16()};

@@ -119,4 +119,65 @@ TEST(PixelschriftWerkzeuge, FcQueryNenntFamilieUndErkenntFesteBreite)
     }
 }
 
+// Pixels meeting only at a corner: the outline touches itself there, which FontForge's
+// validation reports as a self-intersection; no outline of exactly these pixels avoids it.
+[[nodiscard]] bool eckenBeruehrung(const Vorlage& v)
+{
+    for (int code = 0; code < 256; ++code) {
+        if (!erwartet(v, code, 1) ||
+            Glyphen::alleZeichen(v.satz.METRIK.codeseite, static_cast<std::uint8_t>(code)).anzahl == 0) {
+            continue;
+        }
+        const auto b = Glyphen::exportBild(v.satz, code);
+        for (int y = 0; y + 1 < b.hoehe(); ++y) {
+            for (int x = 0; x + 1 < b.breite(); ++x) {
+                const bool a = b.pixel(y, x), c = b.pixel(y, x + 1), d = b.pixel(y + 1, x), e = b.pixel(y + 1, x + 1);
+                if ((a && e && !c && !d) || (c && d && !a && !e)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+TEST(PixelschriftWerkzeuge, FontForgeOeffnetAlleDreiOhneWarnung)
+{
+    if (!vorhanden(FONTFORGE)) {
+        GTEST_SKIP() << "fontforge fehlt";
+    }
+    testhilfen::TempOrdner ordner;
+    for (const auto& v : vorlagen()) {
+        SCOPED_TRACE(v.name);
+        const bool ecken = eckenBeruehrung(v);
+        for (const auto& [endung, inhalt] : {std::pair{".ttf", Export::ttfSchreiben(v.satz, v.optionen)},
+                                             std::pair{".woff2", Export::woff2Schreiben(v.satz, v.optionen)},
+                                             std::pair{".otb", Export::otbSchreiben(v.satz, v.optionen)}}) {
+            ASSERT_TRUE(inhalt.ok()) << inhalt.meldung();
+            const std::string pfad = ordner.datei(v.name + endung);
+            schreiben(pfad, *inhalt);
+            const auto lauf = testhilfen::prozessStarten(
+                FONTFORGE, {"-quiet", "-lang=ff", "-c", "Open($1); Print($fontname); Print(Validate(1))", pfad});
+            ASSERT_EQ(lauf.status, 0) << lauf.aus << lauf.fehler;
+            // Only what FontForge says on every start, then the answers.
+            std::vector<std::string> zeilen;
+            std::istringstream ein(lauf.fehler + lauf.aus);
+            for (std::string z; std::getline(ein, z);) {
+                if (z != "PythonUI_Init()" && z != "copyUIMethodsToBaseTable()" && z.rfind("Program root: ", 0) != 0) {
+                    zeilen.push_back(z);
+                }
+            }
+            std::string name;
+            for (const char c : v.satz.METRIK.name) {
+                if (c != ' ') {
+                    name.push_back(c);
+                }
+            }
+            const std::string stil = v.optionen.gewicht >= 600 ? "-Bold" : "-Regular";
+            const std::string pruefung = endung != std::string(".otb") && ecken ? "4" : "0";
+            EXPECT_EQ(zeilen, (std::vector<std::string>{name + stil, pruefung})) << endung;
+        }
+    }
+}
+
 } // namespace
