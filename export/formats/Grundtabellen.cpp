@@ -238,7 +238,6 @@ std::string horizontalMetrik(const Schriftplan& plan, const Masse& m)
 std::string os2(const Schriftplan& plan, const Masse& m)
 {
     const int e = plan.einheiten;
-    const int em = plan.einheitenJeEm();
     long long summe = 0;
     long long anzahl = 0;
     for (const Planglyph& g : plan.glyphen) {
@@ -299,7 +298,6 @@ std::string os2(const Schriftplan& plan, const Masse& m)
     Sfnt::u16(s, 0);    // default character: .notdef
     Sfnt::u16(s, 0x20); // break character: the space
     Sfnt::u16(s, 0);    // no context between glyphs
-    (void)em;
     return s;
 }
 

@@ -51,33 +51,35 @@ void zeilenmetrik(std::string& s, const Strichmasse& m)
     return erledigt();
 }
 
-} // namespace
-
-Ergebnis<std::string> otbAusPlan(const Schriftplan& plan)
-{
-    using E = Ergebnis<std::string>;
-    if (auto ok = planPruefen(plan); !ok) {
-        return E::fehler(ok.meldung());
-    }
-    if (auto ok = strichPruefen(plan); !ok) {
-        return E::fehler(ok.meldung());
-    }
-    const auto anzahl = static_cast<unsigned>(plan.glyphen.size());
+struct Strichbilder {
     std::string ebdt;
-    Sfnt::u16(ebdt, 2);
-    Sfnt::u16(ebdt, 0);
-    std::vector<std::uint32_t> versatz;
-    versatz.reserve(anzahl + 1);
-    Strichmasse m{plan.aufstieg, plan.aufstieg - plan.hoehe, 0, 0, 0, 0, 0};
+    std::vector<std::uint32_t> versatz; // of each glyph in EBDT after its version, one more at the end
+    Strichmasse masse;
+};
+
+// Each glyph's tight box with its small metrics, rows padded to whole bytes.
+[[nodiscard]] Ergebnis<Strichbilder> bilderSchreiben(const Schriftplan& plan)
+{
+    using E = Ergebnis<Strichbilder>;
+    Strichbilder s;
+    Sfnt::u16(s.ebdt, 2);
+    Sfnt::u16(s.ebdt, 0);
+    s.versatz.reserve(plan.glyphen.size() + 1);
+    Strichmasse& m = s.masse;
+    m = {plan.aufstieg, plan.aufstieg - plan.hoehe, 0, 0, 0, 0, 0};
     bool erste = true;
     for (const Planglyph& g : plan.glyphen) {
-        versatz.push_back(static_cast<std::uint32_t>(ebdt.size() - 4));
+        s.versatz.push_back(static_cast<std::uint32_t>(s.ebdt.size() - 4));
         const auto b = Glyphen::box(g.bild, plan.aufstieg, g.vorschub);
-        Sfnt::u8(ebdt, static_cast<unsigned>(b.h));
-        Sfnt::u8(ebdt, static_cast<unsigned>(b.w));
-        Sfnt::u8(ebdt, static_cast<unsigned>(b.links) & 0xFFU);
-        Sfnt::u8(ebdt, static_cast<unsigned>(b.oberkante) & 0xFFU);
-        Sfnt::u8(ebdt, static_cast<unsigned>(g.vorschub));
+        if (b.links > MAX_VORZEICHENBYTE) {
+            return E::fehler("Glyphe " + g.name + " beginnt in Spalte " + std::to_string(b.links) +
+                             "; eine OpenType-Bitmapschrift fasst höchstens 127 Pixel vor einer Glyphe.");
+        }
+        Sfnt::u8(s.ebdt, static_cast<unsigned>(b.h));
+        Sfnt::u8(s.ebdt, static_cast<unsigned>(b.w));
+        Sfnt::u8(s.ebdt, static_cast<unsigned>(b.links) & 0xFFU);
+        Sfnt::u8(s.ebdt, static_cast<unsigned>(b.oberkante) & 0xFFU);
+        Sfnt::u8(s.ebdt, static_cast<unsigned>(g.vorschub));
         m.breitester = std::max(m.breitester, std::max(g.vorschub, b.w));
         if (b.leer()) {
             continue;
@@ -90,24 +92,28 @@ Ergebnis<std::string> otbAusPlan(const Schriftplan& plan)
         for (int y = 0; y < b.h; ++y) {
             for (int ab = 0; ab < b.w; ab += 8) {
                 const int n = std::min(8, b.w - ab);
-                Sfnt::u8(ebdt, static_cast<unsigned>(g.bild.zeilenStueck(b.y + y, b.x + ab, n) << (8 - n)));
+                Sfnt::u8(s.ebdt, static_cast<unsigned>(g.bild.zeilenStueck(b.y + y, b.x + ab, n) << (8 - n)));
             }
         }
     }
-    versatz.push_back(static_cast<std::uint32_t>(ebdt.size() - 4));
+    s.versatz.push_back(static_cast<std::uint32_t>(s.ebdt.size() - 4));
+    return s;
+}
 
+// The one strike: its size record, then one index subtable of 32-bit offsets for all glyphs.
+[[nodiscard]] std::string indexSchreiben(const Schriftplan& plan, const Strichbilder& s)
+{
+    const auto anzahl = static_cast<unsigned>(plan.glyphen.size());
     std::string eblc;
     Sfnt::u16(eblc, 2);
     Sfnt::u16(eblc, 0);
     Sfnt::u32(eblc, 1);
-    const std::uint32_t feld = BITMAP_KOPF + GROESSENEINTRAG;
-    const std::uint32_t feldGroesse = 8 + 8 + 4 * (anzahl + 1);
-    Sfnt::u32(eblc, feld);
-    Sfnt::u32(eblc, feldGroesse);
+    Sfnt::u32(eblc, BITMAP_KOPF + GROESSENEINTRAG);
+    Sfnt::u32(eblc, 8 + 8 + 4 * (anzahl + 1));
     Sfnt::u32(eblc, 1);
     Sfnt::u32(eblc, 0);
-    zeilenmetrik(eblc, m);
-    zeilenmetrik(eblc, m);
+    zeilenmetrik(eblc, s.masse);
+    zeilenmetrik(eblc, s.masse);
     Sfnt::u16(eblc, 0);
     Sfnt::u16(eblc, anzahl - 1);
     Sfnt::u8(eblc, static_cast<unsigned>(plan.hoehe));
@@ -120,10 +126,30 @@ Ergebnis<std::string> otbAusPlan(const Schriftplan& plan)
     Sfnt::u16(eblc, INDEXFORMAT_VERSATZ);
     Sfnt::u16(eblc, BILDFORMAT_KLEIN);
     Sfnt::u32(eblc, 4); // the glyphs begin after EBDT's version
-    for (const std::uint32_t v : versatz) {
+    for (const std::uint32_t v : s.versatz) {
         Sfnt::u32(eblc, v);
     }
+    return eblc;
+}
 
+} // namespace
+
+Ergebnis<std::string> otbAusPlan(const Schriftplan& plan)
+{
+    using E = Ergebnis<std::string>;
+    if (auto ok = planPruefen(plan); !ok) {
+        return E::fehler(ok.meldung());
+    }
+    if (auto ok = strichPruefen(plan); !ok) {
+        return E::fehler(ok.meldung());
+    }
+    auto bilder = bilderSchreiben(plan);
+    if (!bilder) {
+        return E::fehler(bilder.meldung());
+    }
+    const auto anzahl = static_cast<unsigned>(plan.glyphen.size());
+    std::string eblc = indexSchreiben(plan, *bilder);
+    std::string ebdt = std::move(bilder->ebdt);
     const auto masse = Grundtabellen::masse(plan);
     std::string maxp;
     Sfnt::u32(maxp, 0x00005000); // no outlines: the short version

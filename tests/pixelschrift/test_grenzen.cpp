@@ -53,6 +53,17 @@ TEST(PixelschriftGrenzen, GroessteZellenInBeideRichtungenExaktOderKlarAbgelehnt)
         ASSERT_FALSE(otb.ok());
         EXPECT_NE(otb.meldung().find("passt nicht in eine OpenType-Bitmapschrift"), std::string::npos) << otb.meldung();
     }
+    // A bearing is a signed byte too: ink beginning beyond column 127 has none.
+    Vorlage weit{"Weit", leer(200, 2)};
+    zeichnen(weit.satz, 'A', {std::string(150, '.') + "#"});
+    const auto ttf = Export::ttfSchreiben(weit.satz, weit.optionen);
+    ASSERT_TRUE(ttf.ok()) << ttf.meldung();
+    Gesicht g(*ttf);
+    ASSERT_EQ(FT_Set_Pixel_Sizes(g.face(), 0, 2), 0);
+    vergleichen(weit, g.face(), 1, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO);
+    const auto otb = Export::otbSchreiben(weit.satz, weit.optionen);
+    ASSERT_FALSE(otb.ok());
+    EXPECT_NE(otb.meldung().find("Glyphe uni0041 beginnt in Spalte 150"), std::string::npos) << otb.meldung();
 }
 
 // 65,534 glyphs on every other character from U+0020, far into the second plane: the
