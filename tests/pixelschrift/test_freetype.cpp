@@ -29,6 +29,25 @@ TEST(PixelschriftFreeType, TtfZeichnetJedesPixelBeiEinsZweiUndDreifachMitUndOhne
     }
 }
 
+// Between the multiples of the design size nothing is exact, but the font's program runs
+// and every glyph loads, hinted and rendered, at every size.
+TEST(PixelschriftFreeType, TtfLaedtJedeGlypheBeiJederGroesse)
+{
+    for (const auto& v : vorlagen()) {
+        SCOPED_TRACE(v.name);
+        const auto ttf = Export::ttfSchreiben(v.satz, v.optionen);
+        ASSERT_TRUE(ttf.ok()) << ttf.meldung();
+        Gesicht g(*ttf);
+        for (int ppem = 1; ppem <= 3 * v.satz.DIMENSION2.HOEHE + 1; ++ppem) {
+            ASSERT_EQ(FT_Set_Pixel_Sizes(g.face(), 0, static_cast<FT_UInt>(ppem)), 0);
+            for (FT_Long i = 0; i < g.face()->num_glyphs; ++i) {
+                ASSERT_EQ(FT_Load_Glyph(g.face(), static_cast<FT_UInt>(i), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO), 0)
+                    << "Glyphe " << i << " bei " << ppem << " Pixeln";
+            }
+        }
+    }
+}
+
 TEST(PixelschriftFreeType, OtbSchnittGlyphFuerGlyph)
 {
     for (const auto& v : vorlagen()) {
