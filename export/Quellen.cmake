@@ -21,3 +21,15 @@ set(QUELLEN
   Png.cpp
   Bdf.cpp
 )
+# The pixel fonts: TrueType, WOFF2 and the OpenType bitmap font, with their readers.
+list(APPEND QUELLEN
+  formats/Sfnt.cpp
+  formats/SfntLesen.cpp
+  formats/Umriss.cpp
+  formats/Schriftplan.cpp
+  formats/Grundtabellen.cpp
+  formats/Ttf.cpp
+  formats/TtfLesen.cpp
+  formats/Woff2.cpp
+  formats/Otb.cpp
+)
