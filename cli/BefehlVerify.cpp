@@ -14,7 +14,8 @@ namespace Sft {
 
 // Does a written table draw its project? For builds: exit 0 only when every pixel agrees,
 // 1 where they differ (or the file is no such output, or the export refuses the project),
-// 2 where a file cannot be read or the call is wrong, as cmp and diff count. With layout options the file is an output of "sft export" in that layout.
+// 2 where a file cannot be read or the call is wrong, as cmp and diff count. With layout options the file is an output
+// of "sft export" in that layout.
 void befehlVerify(CLI::App& sft, Kontext& kontext)
 {
     CLI::App* befehl = sft.add_subcommand("verify", "prüfen, ob eine Tabelle die Glyphen des Projekts zeichnet");
@@ -65,23 +66,24 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
         if (!text) {
             return fehler(AUFRUF_FEHLER, text.meldung());
         }
-        // A font for a graphics library: glyph by glyph through the format's decoder.
-        if (pruefling && Export::formatEintrag(pruefling->format).schriftLesen != nullptr) {
-            const auto unterschied = Verify::geraetVergleichen(*satz, *text, *ausgabe);
-            if (!unterschied) {
-                return fehler(FEHLER, *tabelle + ": " + unterschied.meldung());
-            }
-            if (*unterschied) {
-                kontext.aus << (*unterschied)->text << '\n';
-            }
-            kontext.status = *unterschied ? FEHLER : ERFOLG;
-            return;
-        }
         if (pruefling) {
-            // A console font or a sheet has a structure of its own: read back by its decoder.
-            const auto abweichungen = Export::formatEintrag(pruefling->format).folgtLayout
-                                          ? Verify::layoutVergleichen(*satz, *text, *pruefling)
-                                          : Verify::bilderVergleichen(*satz, *text, *ausgabe);
+            // Each kind of file is compared as its entry says: a font for a graphics library
+            // glyph by glyph with the advances, a console font or a sheet through its decoder,
+            // a layout output byte by byte.
+            const Export::Art art = Export::formatEintrag(pruefling->format).art;
+            if (art == Export::Art::Geraeteschrift) {
+                const auto unterschied = Verify::geraetVergleichen(*satz, *text, *ausgabe);
+                if (!unterschied) {
+                    return fehler(FEHLER, *tabelle + ": " + unterschied.meldung());
+                }
+                if (*unterschied) {
+                    kontext.aus << (*unterschied)->text << '\n';
+                }
+                kontext.status = *unterschied ? FEHLER : ERFOLG;
+                return;
+            }
+            const auto abweichungen = art == Export::Art::Layout ? Verify::layoutVergleichen(*satz, *text, *pruefling)
+                                                                 : Verify::bilderVergleichen(*satz, *text, *ausgabe);
             if (!abweichungen) {
                 return fehler(FEHLER, *tabelle + ": " + abweichungen.meldung());
             }

@@ -1,6 +1,6 @@
 #include "import/Import.hpp"
 
-#include "export/Tabelle.hpp"
+#include "export/seed/Tabelle.hpp"
 #include "glyphs/Windows1252.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "import/Schrift.hpp"
 
-#include "export/Png.hpp"
-#include "export/Tabelle.hpp"
+#include "export/formats/Png.hpp"
+#include "export/seed/Tabelle.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Windows1252.hpp"
 #include "import/Einlesen.hpp"

@@ -1,4 +1,6 @@
-#include "export/Formate.hpp"
+#include "export/CQuelltext.hpp"
+#include "export/formats/Formate.hpp"
+#include "export/formats/Layoutformat.hpp"
 
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Prozess.hpp"
@@ -303,7 +305,7 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
     const Export::Codes codes{30, 140};
     for (const Export::Formateintrag& e : Export::formate()) {
         EXPECT_EQ(Export::formatLesen(e.name).wert(), e.format) << e.name;
-        if (!e.folgtLayout) {
+        if (!e.folgtLayout()) {
             continue; // below, at a size each of them holds
         }
         for (const Layout l : ALLE_LAYOUTS) {
@@ -323,7 +325,7 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
     for (const Export::Formateintrag& e : Export::formate()) {
         // The fonts of the graphics libraries have tests of their own (codes a format cannot
         // name, the CGRAM's eight characters).
-        if (e.folgtLayout || e.schriftLesen != nullptr) {
+        if (e.folgtLayout() || e.schriftLesen != nullptr) {
             continue;
         }
         const auto a = ausgabe(e.format, {}, codes);

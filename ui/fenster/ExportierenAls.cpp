@@ -1,8 +1,10 @@
 #include "ui/fenster/ExportierenAls.hpp"
 
-#include "export/Bogen.hpp"
+#include "export/CQuelltext.hpp"
 #include "export/Flashbedarf.hpp"
-#include "export/Geraeteformate.hpp"
+#include "export/formats/Bogen.hpp"
+#include "export/formats/Geraeteformate.hpp"
+#include "export/formats/Optionen.hpp"
 #include "project/Datei.hpp"
 #include "ui/bild/Pixelbild.hpp"
 #include "ui/fenster/Exportoptionen.hpp"
@@ -91,9 +93,12 @@ void ExportierenAls::aufbauen()
     anordnung_->setItemData(2, QStringLiteral("pages (sft export --layout pages)"), Qt::ToolTipRole);
     bitfolge_ = benannt(new QComboBox, "cboBitfolge");
     bitfolge_->addItem(QStringLiteral("erstes Pixel im höchsten Bit (Bit 7)"), static_cast<int>(Export::Bitfolge::Msb));
-    bitfolge_->setItemData(0, QStringLiteral("msb, most significant bit (sft export --bit-order msb)"), Qt::ToolTipRole);
-    bitfolge_->addItem(QStringLiteral("erstes Pixel im niedrigsten Bit (Bit 0)"), static_cast<int>(Export::Bitfolge::Lsb));
-    bitfolge_->setItemData(1, QStringLiteral("lsb, least significant bit (sft export --bit-order lsb)"), Qt::ToolTipRole);
+    bitfolge_->setItemData(0, QStringLiteral("msb, most significant bit (sft export --bit-order msb)"),
+                           Qt::ToolTipRole);
+    bitfolge_->addItem(QStringLiteral("erstes Pixel im niedrigsten Bit (Bit 0)"),
+                       static_cast<int>(Export::Bitfolge::Lsb));
+    bitfolge_->setItemData(1, QStringLiteral("lsb, least significant bit (sft export --bit-order lsb)"),
+                           Qt::ToolTipRole);
     von_ = benannt(new QSpinBox, "spnVon");
     bis_ = benannt(new QSpinBox, "spnBis");
     for (QSpinBox* s : {von_, bis_}) {
@@ -103,23 +108,6 @@ void ExportierenAls::aufbauen()
     name_ = benannt(new QLineEdit(QString::fromLatin1(Export::STANDARD_NAME.data(),
                                                       static_cast<qsizetype>(Export::STANDARD_NAME.size()))),
                     "txtName");
-    // BDF: the glyphs "sft export --keep-empty" keeps.
-    leereBehalten_ =
-        benannt(new QCheckBox(QStringLiteral("leere und vorbelegte Glyphen behalten")), "chkLeereBehalten");
-    leereBehalten_->setToolTip(QStringLiteral("Sonst lässt die Datei Zeichen ohne Pixel und noch vorbelegte aus "
-                                              "(sft export --keep-empty)"));
-    // A PNG sheet: "--columns", "--scale", "--grid".
-    spalten_ = benannt(new QSpinBox, "spnSpalten");
-    spalten_->setRange(1, MODUL_ALLGEMEIN::ANZAHL_CODES);
-    spalten_->setValue(Export::Ausgabe{}.spalten);
-    spalten_->setToolTip(QStringLiteral("Zellen je Zeile des Bogens (sft export --columns)"));
-    skala_ = benannt(new QSpinBox, "spnSkala");
-    skala_->setRange(1, Export::BOGEN_MAX_SKALA);
-    skala_->setValue(Export::Ausgabe{}.skala);
-    skala_->setSuffix(QStringLiteral(" ×"));
-    skala_->setToolTip(QStringLiteral("Bildpixel je Pixel der Glyphe (sft export --scale)"));
-    gitter_ = benannt(new QCheckBox(QStringLiteral("Gitterlinien")), "chkGitter");
-    gitter_->setToolTip(QStringLiteral("1 Pixel breite graue Linien zwischen den Zellen (sft export --grid)"));
     ordnerText_ = benannt(new QLabel, "lblOrdner");
     ordnerText_->setWordWrap(true);
     auto* ordnerKnopf = benannt(new QPushButton(QStringLiteral("Ordner...")), "cmdOrdner");
@@ -139,12 +127,6 @@ void ExportierenAls::aufbauen()
     bereich->addWidget(benannt(new QLabel(QStringLiteral("bis")), "lblBis"));
     bereich->addWidget(bis_);
     bereich->addStretch();
-    auto* bogen = bogen_ = new QHBoxLayout;
-    bogen->addWidget(spalten_);
-    bogen->addWidget(benannt(new QLabel(QStringLiteral("Spalten, Maßstab")), "lblSpalten"));
-    bogen->addWidget(skala_);
-    bogen->addWidget(gitter_);
-    bogen->addStretch();
     auto* ordnerZeile = new QHBoxLayout;
     ordnerZeile->addWidget(ordnerText_, 1);
     ordnerZeile->addWidget(ordnerKnopf);
@@ -154,8 +136,7 @@ void ExportierenAls::aufbauen()
     formular->addRow(benannt(new QLabel(QStringLiteral("Layout:")), "lblLayout"), anordnung_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Bitfolge:")), "lblBitfolge"), bitfolge_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Codes:")), "lblCodes"), bereich);
-    formular->addRow(benannt(new QLabel(QStringLiteral("Glyphen:")), "lblLeereBehalten"), leereBehalten_);
-    formular->addRow(benannt(new QLabel(QStringLiteral("Bogen:")), "lblBogen"), bogen);
+    optionenAufbauen(*formular);
     formular->addRow(benannt(new QLabel(QStringLiteral("Name:")), "lblName"), name_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Ordner:")), "lblOrdnerTitel"), ordnerZeile);
     formular->addRow(benannt(new QLabel(QStringLiteral("Datei:")), "lblDateiTitel"), dateiText_);
@@ -234,13 +215,41 @@ void ExportierenAls::aufbauen()
     connect(von_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
     connect(bis_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
     connect(name_, &QLineEdit::textChanged, this, &ExportierenAls::aktualisieren);
-    connect(leereBehalten_, &QCheckBox::toggled, this, &ExportierenAls::aktualisieren);
-    connect(spalten_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
-    connect(skala_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
-    connect(gitter_, &QCheckBox::toggled, this, &ExportierenAls::aktualisieren);
     connect(ordnerKnopf, &QPushButton::clicked, this, &ExportierenAls::ordnerWaehlen);
     connect(schreibenKnopf_, &QPushButton::clicked, this, &ExportierenAls::schreiben);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void ExportierenAls::optionenAufbauen(QFormLayout& formular)
+{
+    Export::Ausgabe standard;
+    for (const Export::Optionseintrag& e : Export::optionen()) {
+        const QString kennung = text(std::string(e.kennung));
+        const QString titel = text(std::string(e.titel));
+        QWidget* feld = nullptr;
+        if (e.schalter) {
+            auto* kasten = new QCheckBox(titel);
+            kasten->setChecked(e.wert(standard) != 0);
+            connect(kasten, &QCheckBox::toggled, this, &ExportierenAls::aktualisieren);
+            formular.addRow(QString(), kasten);
+            feld = kasten;
+            feld->setObjectName(QStringLiteral("chk") + kennung);
+        } else {
+            auto* zahl = new QSpinBox;
+            zahl->setRange(e.min, e.max);
+            zahl->setValue(e.wert(standard));
+            connect(zahl, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
+            auto* titelText = new QLabel(titel + QStringLiteral(":"));
+            titelText->setObjectName(QStringLiteral("lbl") + kennung);
+            formular.addRow(titelText, zahl);
+            feld = zahl;
+            feld->setObjectName(QStringLiteral("spn") + kennung);
+        }
+        // The command line's name in the tooltip, for whoever scripts the same export.
+        feld->setToolTip(text(std::string(e.hilfe)) + QStringLiteral(" (sft export ") + text(std::string(e.name)) +
+                         QStringLiteral(")"));
+        optionsFelder_.push_back(feld);
+    }
 }
 
 void ExportierenAls::anordnungGewechselt()
@@ -259,10 +268,14 @@ Export::Ausgabe ExportierenAls::ausgabe() const
                 static_cast<Export::Bitfolge>(bitfolge_->currentData().toInt())};
     a.codes = {von_->value(), bis_->value()};
     a.name = name_->text().toStdString();
-    a.leereBehalten = leereBehalten_->isChecked();
-    a.spalten = spalten_->value();
-    a.skala = skala_->value();
-    a.gitter = gitter_->isChecked();
+    const auto optionen = Export::optionen();
+    for (std::size_t i = 0; i < optionen.size() && i < optionsFelder_.size(); ++i) {
+        if (const auto* kasten = qobject_cast<const QCheckBox*>(optionsFelder_[i])) {
+            optionen[i].setzen(a, kasten->isChecked() ? 1 : 0);
+        } else if (const auto* zahl = qobject_cast<const QSpinBox*>(optionsFelder_[i])) {
+            optionen[i].setzen(a, zahl->value());
+        }
+    }
     if (sitzung_) {
         a.quelle = QFileInfo(Pfadtext::text(sitzung_->satz().PROJEKT_DATEI)).fileName().toStdString();
     }
@@ -277,7 +290,8 @@ QString ExportierenAls::zielPfad() const
 
 void ExportierenAls::optionenZeigen()
 {
-    const Exportoptionen::Optionen o = Exportoptionen::optionen(ausgabe().format);
+    const Export::Format format = ausgabe().format;
+    const Exportoptionen::Optionen o = Exportoptionen::optionen(format);
     // Hidden rows and disabled controls both: whatever a hidden control holds is not used.
     const auto zeile = [this](QWidget* feld, bool an) {
         formular_->setRowVisible(feld, an);
@@ -285,10 +299,9 @@ void ExportierenAls::optionenZeigen()
     };
     zeile(anordnung_, o.layout);
     zeile(bitfolge_, o.layout);
-    zeile(leereBehalten_, o.leereBehalten);
-    formular_->setRowVisible(bogen_, o.bogen);
-    for (QWidget* w : std::initializer_list<QWidget*>{spalten_, skala_, gitter_}) {
-        w->setEnabled(o.bogen);
+    const auto optionen = Export::optionen();
+    for (std::size_t i = 0; i < optionen.size() && i < optionsFelder_.size(); ++i) {
+        zeile(optionsFelder_[i], Export::formatEintrag(format).liest(optionen[i].option));
     }
     if (auto* titel = findChild<QLabel*>(QStringLiteral("lblName"))) {
         // Where the name stands only in the file's name, the label says so.

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+
+#include <vector>
 
 class Plattform;
 class Pixelbild;
@@ -47,6 +49,8 @@ public:
 
 private:
     void aufbauen();
+    // A row for each option of the table of options.
+    void optionenAufbauen(QFormLayout& formular);
     void anordnungGewechselt();
     // Everything after a change of the options or of the stored glyphs.
     void aktualisieren();
@@ -71,12 +75,10 @@ private:
     QSpinBox* von_ = nullptr;
     QSpinBox* bis_ = nullptr;
     QLineEdit* name_ = nullptr;
-    QCheckBox* leereBehalten_ = nullptr;
-    QSpinBox* spalten_ = nullptr;
-    QSpinBox* skala_ = nullptr;
-    QCheckBox* gitter_ = nullptr;
+    // One control per option of the table of options, in its order: a QSpinBox for a
+    // number, a QCheckBox for a switch.
+    std::vector<QWidget*> optionsFelder_;
     QFormLayout* formular_ = nullptr;
-    QHBoxLayout* bogen_ = nullptr; // the sheet's row
     QLabel* ordnerText_ = nullptr;
     QLabel* dateiText_ = nullptr;
     QLabel* hinweis_ = nullptr;

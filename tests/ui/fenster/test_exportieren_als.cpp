@@ -1,6 +1,6 @@
 // "Exportieren als...": the dialog on a session of its own, with a test platform.
-#include "export/Bdf.hpp"
-#include "export/Formate.hpp"
+#include "export/formats/Bdf.hpp"
+#include "export/formats/Formate.hpp"
 #include "ui/bild/Pixelbild.hpp"
 #include "ui/fenster/ExportierenAls.hpp"
 #include "ui/fenster/Exportoptionen.hpp"

@@ -1,8 +1,8 @@
-#include "export/Gfx.hpp"
+#include "export/formats/Gfx.hpp"
 
 #include "export/CQuelltext.hpp"
-#include "export/Formate.hpp"
 #include "export/Zahltext.hpp"
+#include "export/formats/Geraeteformate.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -84,7 +84,8 @@ Status pruefen(const GeraeteSchrift& schrift)
         }
     }
     if (schrift.zeilenhoehe < 0 || schrift.zeilenhoehe > 255) {
-        return Status::fehler("Zeilenhöhe " + std::to_string(schrift.zeilenhoehe) + ", GFX hält höchstens 255 (yAdvance)");
+        return Status::fehler("Zeilenhöhe " + std::to_string(schrift.zeilenhoehe) +
+                              ", GFX hält höchstens 255 (yAdvance)");
     }
     return erledigt();
 }
@@ -114,9 +115,7 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
         }
     }
     const std::string n(name);
-    std::string gross = n;
-    std::transform(gross.begin(), gross.end(), gross.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string gross = CQuelltext::grossbuchstaben(n);
 
     std::string s;
     // Room for all of it at once: growing a text of 100 KB costs more than writing it.
@@ -270,7 +269,8 @@ Ergebnis<GeraeteSchrift> lesen(std::string_view text)
         }
         const unsigned zeichen = static_cast<unsigned>(*erster) + static_cast<unsigned>(i);
         if (w.size() != 6 || w[1] < 0 || w[1] > 255 || w[2] < 0 || w[2] > 255) {
-            return E::fehler("Glyphe " + codeKommentar(zeichen) + ": nicht sechs Zahlen in {} mit Breite und Höhe 0 bis 255");
+            return E::fehler("Glyphe " + codeKommentar(zeichen) +
+                             ": nicht sechs Zahlen in {} mit Breite und Höhe 0 bis 255");
         }
         GeraeteGlyphe g;
         g.zeichen = zeichen;
@@ -299,3 +299,65 @@ Ergebnis<GeraeteSchrift> lesen(std::string_view text)
 }
 
 } // namespace Gfx
+
+namespace Export {
+namespace {
+
+Ergebnis<std::string> gfxSchreiben(const Satz& satz, const Ausgabe& ausgabe)
+{
+    const auto a = auszug(satz, ausgabe);
+    if (!a) {
+        return Ergebnis<std::string>::fehler(a.meldung());
+    }
+    return Gfx::schreiben(a->schrift, ausgabe.name, kopfHinweise(satz, ausgabe, *a));
+}
+
+Ergebnis<std::vector<std::uint8_t>> gfxBytesLesen(std::string_view inhalt)
+{
+    return arrayBytes(inhalt, "Bitmaps", true);
+}
+
+std::size_t gfxGeraeteBytes(const Satz& satz, const Ausgabe& ausgabe)
+{
+    const auto a = auszug(satz, ausgabe);
+    return a ? Gfx::geraeteBytes(a->schrift) : 0;
+}
+
+// GFX's limits, and the codes a range with gaps fills with empty glyphs.
+std::vector<Zielbefund> gfxBefunde(const Satz& satz, const Ausgabe& ausgabe)
+{
+    auto befunde = schriftBefunde(satz, ausgabe, Gfx::pruefen);
+    if (!befunde.empty() && befunde.front().fehler && !auszug(satz, ausgabe)) {
+        return befunde;
+    }
+    const auto codes = gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE);
+    if (!codes.empty()) {
+        const auto [klein, gross] = std::minmax_element(codes.begin(), codes.end());
+        if (static_cast<int>(codes.size()) != *gross - *klein + 1) {
+            befunde.push_back({false, "GFX hält einen zusammenhängenden Bereich: die nicht gewählten Codes von " +
+                                          std::to_string(*klein) + " bis " + std::to_string(*gross) +
+                                          " werden leere Glyphen mit Vorschub 0"});
+        }
+    }
+    return befunde;
+}
+
+} // namespace
+
+extern const Formateintrag EINTRAG_Gfx = {
+    .format = Format::Gfx,
+    .name = "gfx",
+    .endung = ".h",
+    .titel = "Adafruit GFX (.h)",
+    .beschreibung = "GFXfont f\xC3\xBCr Adafruit GFX: knappe Boxen, ein Codebereich",
+    .art = Art::Geraeteschrift,
+    .schreiben = gfxSchreiben,
+    .bytesLesen = gfxBytesLesen,
+    .decodieren = geraetDecodieren,
+    .geraeteBytes = gfxGeraeteBytes,
+    .nameImInhalt = true,
+    .schriftLesen = Gfx::lesen,
+    .zielBefunde = gfxBefunde,
+};
+
+} // namespace Export

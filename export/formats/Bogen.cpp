@@ -1,4 +1,4 @@
-#include "export/Bogen.hpp"
+#include "export/formats/Bogen.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -264,7 +264,8 @@ Ergebnis<Bogenraster> bogenRaster(const Graubild& bild, int spalten, int zeilen,
     // The last row may be partly empty, as the writer leaves it; a whole row more is no sheet of 256 codes.
     if (spalten < 1 || zeilen < 1 || spalten > MODUL_ALLGEMEIN::ANZAHL_CODES ||
         static_cast<long long>(spalten) * (zeilen - 1) >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
-        return E::fehler("ein Bogen hat Platz für 1 bis 256 Zeichen, ohne leere Zeile, nicht " + groesse(spalten, zeilen));
+        return E::fehler("ein Bogen hat Platz für 1 bis 256 Zeichen, ohne leere Zeile, nicht " +
+                         groesse(spalten, zeilen));
     }
     const std::string gemessen = "das Bild misst " + groesse(bild.breite, bild.hoehe) + " Pixel";
     if (zelle) {
@@ -323,13 +324,14 @@ std::optional<Glyphen::Bitmap> zelleAlsGlyph(const Graubild& bild, const Bogenra
 
 std::vector<std::uint8_t> zellDunkelheit(const Graubild& bild, const Bogenraster& raster, int zelle)
 {
-    std::vector<std::uint8_t> d(static_cast<std::size_t>(raster.zelleBreite) * static_cast<std::size_t>(raster.zelleHoehe));
+    std::vector<std::uint8_t> d(static_cast<std::size_t>(raster.zelleBreite) *
+                                static_cast<std::size_t>(raster.zelleHoehe));
     const int x0 = raster.x(zelle);
     const int y0 = raster.y(zelle);
     for (int r = 0; r < raster.zelleHoehe; ++r) {
         for (int c = 0; c < raster.zelleBreite; ++c) {
-            d[static_cast<std::size_t>(r) * static_cast<std::size_t>(raster.zelleBreite) + static_cast<std::size_t>(c)] =
-                static_cast<std::uint8_t>(255 - bild.wert(x0 + c, y0 + r));
+            d[static_cast<std::size_t>(r) * static_cast<std::size_t>(raster.zelleBreite) +
+              static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(255 - bild.wert(x0 + c, y0 + r));
         }
     }
     return d;

@@ -1,4 +1,5 @@
-#include "export/Bdf.hpp"
+#include "export/formats/Bdf.hpp"
+#include "export/formats/Format.hpp"
 
 #include "export/Modul_ZAHLEN.hpp"
 #include "export/Zahltext.hpp"
@@ -146,11 +147,11 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
             y1 = std::max(y1, g.box.unterkante + g.box.h);
         }
     }
-    const long long mittel =
-        glyphen.empty() ? 10LL * breite : (20 * summe + static_cast<long long>(glyphen.size())) / (2 * static_cast<long long>(glyphen.size()));
-    const std::string name = eigenschaftsText(Glyphen::schriftName(satz).empty() ? optionen.ersatzName
-                                                                                  : Glyphen::schriftName(satz),
-                                              false);
+    const long long mittel = glyphen.empty() ? 10LL * breite
+                                             : (20 * summe + static_cast<long long>(glyphen.size())) /
+                                                   (2 * static_cast<long long>(glyphen.size()));
+    const std::string name =
+        eigenschaftsText(Glyphen::schriftName(satz).empty() ? optionen.ersatzName : Glyphen::schriftName(satz), false);
     const std::string xlfdName = eigenschaftsText(name, true);
     const char abstand = zelle ? 'C' : 'P';
     const std::string seite(Glyphen::codeseitenName(satz.METRIK.codeseite));
@@ -282,8 +283,8 @@ Ergebnis<BdfGlyphen> bdfLesen(std::string_view inhalt, int breite, int hoehe, Co
                     const long long r = *aufstieg - (by + bh) + bitmapZeile;
                     const long long c = bx + spalte;
                     if (r >= 0 && r < hoehe && c >= 0 && c < breite) {
-                        glyphen[static_cast<std::size_t>(stelle[static_cast<std::size_t>(code)])].setzen(static_cast<int>(r),
-                                                                                       static_cast<int>(c), true);
+                        glyphen[static_cast<std::size_t>(stelle[static_cast<std::size_t>(code)])].setzen(
+                            static_cast<int>(r), static_cast<int>(c), true);
                     }
                 }
             }
@@ -346,5 +347,80 @@ Ergebnis<BdfGlyphen> bdfLesen(std::string_view inhalt, int breite, int hoehe, Co
     }
     return ergebnis;
 }
+
+namespace {
+
+[[nodiscard]] Ergebnis<std::string> bdfEintragSchreiben(const Satz& satz, const Ausgabe& ausgabe)
+{
+    std::string name = ausgabe.quelle;
+    if (const auto punkt = name.rfind('.'); punkt != std::string::npos && punkt > 0) {
+        name.resize(punkt);
+    }
+    return bdfSchreiben(satz, {ausgabe.codes, ausgabe.leereBehalten, name});
+}
+
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> bdfEintragDecodieren(const Formateintrag& /*eintrag*/,
+                                                                          std::string_view inhalt,
+                                                                          const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    return bdfDecodieren(inhalt, breite, hoehe, ausgabe.codes);
+}
+
+// A font source, converted for the device by another tool: its bitmaps as the file holds
+// them, each glyph's tight box in rows of whole bytes, the data any converter starts from.
+[[nodiscard]] std::size_t bdfGeraeteBytes(const Satz& satz, const Ausgabe& ausgabe)
+{
+    const std::string vorbelegt = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+    std::size_t bytes = 0;
+    for (const int c : ausgabe.codes.folge()) {
+        if (!ausgabe.leereBehalten && satz.SYMBOLE[static_cast<std::size_t>(c)] == vorbelegt) {
+            continue;
+        }
+        const Glyphen::Rechteck r = Glyphen::exportBild(satz, c).rahmen();
+        bytes += static_cast<std::size_t>(r.h) * static_cast<std::size_t>((r.w + 7) / 8);
+    }
+    return bytes;
+}
+
+// Empty glyphs are empty either way; a preset one the file leaves out unless asked.
+[[nodiscard]] bool bdfLaesstAus(const Satz& satz, const Ausgabe& ausgabe, int code)
+{
+    return !ausgabe.leereBehalten &&
+           satz.SYMBOLE[static_cast<std::size_t>(code)] == MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+}
+
+[[nodiscard]] std::string_view bdfAuslassGrund(const Ausgabe& ausgabe)
+{
+    return ausgabe.leereBehalten ? std::string_view{} : "es ist noch die Vorbelegung";
+}
+
+[[nodiscard]] Ergebnis<std::vector<int>> bdfVorschuebe(std::string_view inhalt, const Ausgabe& ausgabe, int breite,
+                                                       int hoehe)
+{
+    auto g = bdfLesen(inhalt, breite, hoehe, ausgabe.codes);
+    if (!g) {
+        return Ergebnis<std::vector<int>>::fehler(g.meldung());
+    }
+    return std::move(g->vorschuebe);
+}
+
+} // namespace
+
+extern const Formateintrag EINTRAG_Bdf = {
+    .format = Format::Bdf,
+    .name = "bdf",
+    .endung = ".bdf",
+    .titel = "BDF 2.1 (.bdf)",
+    .beschreibung = "X11-Bitmapschrift BDF 2.1 mit Unicode, Vorschub und engem Rahmen (--keep-empty)",
+    .art = Art::Eigenform,
+    .schreiben = bdfEintragSchreiben,
+    .bytesLesen = keineBytes,
+    .decodieren = bdfEintragDecodieren,
+    .geraeteBytes = bdfGeraeteBytes,
+    .optionen = {Option::LeereBehalten},
+    .laesstAus = bdfLaesstAus,
+    .auslassGrund = bdfAuslassGrund,
+    .vorschuebeLesen = bdfVorschuebe,
+};
 
 } // namespace Export

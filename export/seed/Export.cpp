@@ -1,7 +1,7 @@
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 
 #include "export/Modul_ZAHLEN.hpp"
-#include "export/Tabellenform.hpp"
+#include "export/seed/Tabellenform.hpp"
 #include "project/Datei.hpp"
 
 #include <array>
