@@ -228,6 +228,32 @@ TEST(Formate, ZeichenImKommentarNachWindows1252)
     }
 }
 
+// A CP437 project's code 128 is "Ç" in every file: the C and asm comments as BDF's encoding.
+TEST(Formate, ZeichenImKommentarNachDerCodeseiteDesProjekts)
+{
+    auto satz = zufallsSatz(8, 8, 3);
+    satz.METRIK.codeseite = Glyphen::Codeseite::Cp437;
+    struct Fall {
+        Format format;
+        const char* vor;
+        const char* nach;
+    };
+    for (const Fall f : {Fall{Format::Asm, "\n; ", "\n"}, Fall{Format::C, " /* ", " */\n"}}) {
+        const auto text = Export::ausgabeText(satz, ausgabe(f.format, {}));
+        ASSERT_TRUE(text) << text.meldung();
+        for (const char* kommentar : {"1", "65 'A'", "128 '\xC3\x87'", "176 '\xE2\x96\x91'", "225 '\xC3\x9F'", "255"}) {
+            const std::string zeile = f.vor + std::string(kommentar) + f.nach;
+            EXPECT_NE(text->find(zeile), std::string::npos) << Export::name(f.format) << ": " << zeile;
+        }
+        EXPECT_EQ(text->find("\xE2\x82\xAC"), std::string::npos) << "no Windows-1252 euro in a CP437 file";
+    }
+    Ausgabe bdf = ausgabe(Format::Bdf, {});
+    bdf.leereBehalten = true;
+    const auto text = Export::ausgabeText(satz, bdf);
+    ASSERT_TRUE(text) << text.meldung();
+    EXPECT_NE(text->find("ENCODING 199\n"), std::string::npos); // U+00C7, for code 128
+}
+
 TEST(Formate, VorschauEinesZeichens)
 {
     // 12 x 10, top left and bottom right set, pages lsb: byte 0 bit 0, and in page 1

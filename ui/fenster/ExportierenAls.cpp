@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,6 +34,9 @@
 #include <algorithm>
 
 namespace {
+
+// What a window manager adds around the dialog: title bar and borders.
+constexpr QSize RAHMEN(16, 48);
 
 [[nodiscard]] QString text(const std::string& utf8)
 {
@@ -65,8 +69,13 @@ ExportierenAls::ExportierenAls(Sitzung& sitzung, Plattform& plattform, QWidget* 
     connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
     aktualisieren();
     // Room for the widest format's options and the flash table from the start, so the
-    // window does not jump as the format changes.
-    resize(sizeHint().expandedTo(QSize(1040, 700)));
+    // window does not jump as the format changes; never more than the screen holds with
+    // the window's frame (a netbook's 1024 x 600).
+    QSize groesse = sizeHint().expandedTo(QSize(1040, 700));
+    if (const QScreen* bildschirm = screen()) {
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - RAHMEN);
+    }
+    resize(groesse.expandedTo(minimumSizeHint()));
 }
 
 void ExportierenAls::aufbauen()
