@@ -103,7 +103,8 @@ TEST(Formate, CHeaderInZweiUebersetzungseinheitenUndImProgrammspeicher)
 {
     const auto satz = zufallsSatz(8, 12, 5);
     TempOrdner ordner;
-    const auto text = Export::ausgabeText(satz, ausgabe(Format::C, {Anordnung::Zeilen, Bitfolge::Msb}, {48, 57}, "ziffern"));
+    const auto text =
+        Export::ausgabeText(satz, ausgabe(Format::C, {Anordnung::Zeilen, Bitfolge::Msb}, {48, 57}, "ziffern"));
     ASSERT_TRUE(text) << text.meldung();
     EXPECT_NE(text->find("ZIFFERN_PROGMEM"), std::string::npos) << "the header comment names the option";
     testhilfen::dateiSchreiben(ordner.datei("ziffern.h"), *text);
@@ -112,10 +113,11 @@ TEST(Formate, CHeaderInZweiUebersetzungseinheitenUndImProgrammspeicher)
                                                     "int main(void)\n{\n"
                                                     "    fwrite(ziffern, 1, sizeof ziffern / 2, stdout);\n"
                                                     "    zweite();\n    return 0;\n}\n");
-    testhilfen::dateiSchreiben(ordner.datei("b.c"), "#include <stdio.h>\n#include \"ziffern.h\"\n"
-                                                    "void zweite(void);\n"
-                                                    "void zweite(void)\n{\n"
-                                                    "    fwrite(ziffern + sizeof ziffern / 2, 1, sizeof ziffern / 2, stdout);\n}\n");
+    testhilfen::dateiSchreiben(ordner.datei("b.c"),
+                               "#include <stdio.h>\n#include \"ziffern.h\"\n"
+                               "void zweite(void);\n"
+                               "void zweite(void)\n{\n"
+                               "    fwrite(ziffern + sizeof ziffern / 2, 1, sizeof ziffern / 2, stdout);\n}\n");
     testhilfen::dateiSchreiben(ordner.datei("nur.c"), "#include \"ziffern.h\"\nint nur(void);\n"
                                                       "int nur(void)\n{\n    return ZIFFERN_COUNT;\n}\n");
     const auto c = [&](std::vector<std::string> argumente) {
@@ -127,7 +129,8 @@ TEST(Formate, CHeaderInZweiUebersetzungseinheitenUndImProgrammspeicher)
         const auto lauf = c({"-c", std::string(datei) + ".c", "-o", std::string(datei) + ".o"});
         ASSERT_EQ(lauf.status, 0) << datei << ": " << lauf.fehler;
     }
-    const auto binden = testhilfen::prozessStarten(C_UEBERSETZER, {"-o", "prog", "a.o", "b.o", "nur.o"}, {ordner.pfad()});
+    const auto binden =
+        testhilfen::prozessStarten(C_UEBERSETZER, {"-o", "prog", "a.o", "b.o", "nur.o"}, {ordner.pfad()});
     ASSERT_EQ(binden.status, 0) << binden.fehler;
     const auto lauf = testhilfen::prozessStarten(ordner.datei("prog"), {});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -396,7 +399,9 @@ std::vector<std::uint8_t> intelHex(const std::string& text)
         if (z.empty() || z[0] != ':') {
             continue;
         }
-        const auto b = [&z](std::size_t i) { return static_cast<std::size_t>(std::stoul(z.substr(1 + 2 * i, 2), nullptr, 16)); };
+        const auto b = [&z](std::size_t i) {
+            return static_cast<std::size_t>(std::stoul(z.substr(1 + 2 * i, 2), nullptr, 16));
+        };
         const std::size_t n = b(0);
         const std::size_t adresse = b(1) * 256 + b(2);
         const std::size_t art = b(3);
@@ -429,8 +434,8 @@ TEST(Formate, AsmAssembliertMitAvraZuDenBinBytes)
             for (const Export::Codes codes : {Export::Codes{}, Export::Codes{32, 126}}) {
                 const std::string fall = std::to_string(breite) + "x" + std::to_string(hoehe) + " " +
                                          std::string(Export::name(l.anordnung)) + "/" +
-                                         std::string(Export::name(l.bitfolge)) + " " +
-                                         std::to_string(codes.anzahl()) + " Codes";
+                                         std::string(Export::name(l.bitfolge)) + " " + std::to_string(codes.anzahl()) +
+                                         " Codes";
                 const auto text = Export::ausgabeText(satz, ausgabe(Format::Asm, l, codes));
                 ASSERT_TRUE(text) << fall << text.meldung();
                 testhilfen::dateiSchreiben(ordner.datei("t.asm"), *text);
@@ -500,7 +505,7 @@ TEST(Formate, BogenGeprueftWieGeschrieben)
         Export::Codes codes;
     };
     const Fall faelle[] = {
-        {16, 1, false, {}}, {0, 1, false, {}},  {257, 1, false, {}}, {16, 0, false, {}},  {16, 65, false, {}},
+        {16, 1, false, {}}, {0, 1, false, {}},  {257, 1, false, {}}, {16, 0, false, {}},     {16, 65, false, {}},
         {16, 64, true, {}}, {1, 20, false, {}}, {16, 20, true, {}},  {16, 1, false, {9, 3}}, {3, 5, true, {65, 65}},
     };
     const auto& png = Export::formatEintrag(Format::Png);
