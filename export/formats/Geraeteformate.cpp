@@ -113,15 +113,16 @@ Ergebnis<Schriftauszug> geraeteSchrift(const Satz& satz, const std::vector<int>&
         g.x = box.links;
         g.y = -box.oberkante;
         g.vorschub = box.vorschub;
-        // The box's pixels straight from the bit text (pixel i of the cell, row by row from
-        // the top and each row from the right, is character n - 1 - i), only "1" set.
+        // The box's pixels out of the picture's rows, up to 64 at a time.
         g.pixel.resize(static_cast<std::size_t>(box.w * box.h));
-        const char* letztes = text.data() + text.size() - 1;
         std::uint8_t* p = g.pixel.data();
         for (int z = 0; z < box.h; ++z) {
-            const char* zeile = letztes - (box.y + z) * breite - (breite - 1);
-            for (int s = box.x; s < box.x + box.w; ++s) {
-                *p++ = zeile[s] == '1' ? 1 : 0;
+            for (int s = 0; s < box.w; s += 64) {
+                const int n = std::min(64, box.w - s);
+                const std::uint64_t stueck = bild.zeilenStueck(box.y + z, box.x + s, n);
+                for (int k = n - 1; k >= 0; --k) {
+                    *p++ = static_cast<std::uint8_t>((stueck >> static_cast<unsigned>(k)) & 1U);
+                }
             }
         }
         a.schrift.glyphen.push_back(std::move(g));

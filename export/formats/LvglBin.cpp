@@ -43,7 +43,7 @@ Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
     std::vector<std::uint8_t> glyf;
     std::vector<std::size_t> stellen = {8};
     for (const auto* g : glyphen) {
-        Export::BitSchreiber bits(glyf);
+        Glyphen::Bitpacker bits(glyf);
         if (!festeBreite) {
             bits.schreiben(static_cast<std::uint32_t>(g->vorschub), vorschubBits);
         }
