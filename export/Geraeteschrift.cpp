@@ -3,6 +3,8 @@
 #include "export/Zahltext.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace Export {
 namespace {
@@ -113,19 +115,22 @@ void pixelSchreiben(Glyphen::Bitpacker& bits, const GeraeteGlyphe& g)
 {
     const std::size_t n = g.pixel.size();
     const std::uint8_t* p = g.pixel.data();
-    // Eight pixels to a byte in one expression, six bytes to the packer at once.
+    // Eight pixels (bytes of 0 or 1) to a byte in one multiplication, the first in bit 7;
+    // six such bytes to the packer at once.
     const auto acht = [p](std::size_t i) {
-        const auto bit = [p, i](int k) { return static_cast<unsigned>(p[i + static_cast<std::size_t>(k)] != 0); };
-        return (bit(0) << 7) | (bit(1) << 6) | (bit(2) << 5) | (bit(3) << 4) | (bit(4) << 3) | (bit(5) << 2) |
-               (bit(6) << 1) | bit(7);
+        std::uint64_t w = 0;
+        std::memcpy(&w, p + i, 8);
+        if constexpr (std::endian::native == std::endian::big) {
+            w = __builtin_bswap64(w);
+        }
+        w &= 0x0101010101010101ULL;
+        return (w * 0x8040201008040201ULL) >> 56;
     };
     std::size_t i = 0;
     for (; i + 48 <= n; i += 48) {
-        std::uint64_t w = 0;
-        for (std::size_t k = 0; k < 48; k += 8) {
-            w = (w << 8) | acht(i + k);
-        }
-        bits.schreiben(w, 48);
+        bits.schreiben((acht(i) << 40) | (acht(i + 8) << 32) | (acht(i + 16) << 24) | (acht(i + 24) << 16) |
+                           (acht(i + 32) << 8) | acht(i + 40),
+                       48);
     }
     for (; i + 8 <= n; i += 8) {
         bits.schreiben(acht(i), 8);

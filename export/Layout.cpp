@@ -173,9 +173,14 @@ void ausBitmap(const Glyphen::Bitmap& b, Zeilen& z)
 {
     for (int r = 0; r < z.hoehe; ++r) {
         std::uint8_t* ziel = z.zeile(r);
-        for (int s = 0; s < z.breite; s += 8) {
-            const int n = std::min(8, z.breite - s);
-            ziel[s / 8] = static_cast<std::uint8_t>(b.zeilenStueck(r, s, n) << static_cast<unsigned>(8 - n));
+        // Up to 64 pixels a step, their bytes from the highest down.
+        for (int s = 0; s < z.breite; s += 64) {
+            const int n = std::min(64, z.breite - s);
+            const int bytes = (n + 7) / 8;
+            const std::uint64_t stueck = b.zeilenStueck(r, s, n) << static_cast<unsigned>(8 * bytes - n);
+            for (int k = 0; k < bytes; ++k) {
+                ziel[s / 8 + k] = static_cast<std::uint8_t>(stueck >> static_cast<unsigned>(8 * (bytes - 1 - k)));
+            }
         }
     }
 }

@@ -98,8 +98,10 @@ private:
     // The gathered bits at stelle_, as eight bytes with the first bit highest.
     void speichern()
     {
+        // Eight bytes of room beyond the bits, made 64 at a time (the end cuts what is left
+        // over); the vector's capacity grows by doubling.
         if (ziel_.size() < stelle_ + 8) {
-            ziel_.resize(std::max(stelle_ + 8, ziel_.size() * 2));
+            ziel_.resize(stelle_ + 64);
         }
         std::uint64_t w = puffer_ << (64 - anzahl_);
         if constexpr (std::endian::native == std::endian::little) {

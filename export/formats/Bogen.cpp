@@ -68,14 +68,20 @@ public:
     void schreiben(Glyphen::Bitpacker& packer, const Glyphen::Bitmap& bild, int zeile) const
     {
         const int n = bild.breite();
-        int x = 0;
-        if (mitTabelle_) {
-            for (; x + 8 <= n; x += 8) {
-                packer.schreiben(achter_[bild.zeilenStueck(zeile, x, 8)], 8 * jePixel_);
+        for (int x = 0; x < n; x += 64) {
+            // Up to 64 pixels of the row at once, the first in the highest bit.
+            const int k = std::min(64, n - x);
+            const std::uint64_t stueck = bild.zeilenStueck(zeile, x, k) << (64 - k);
+            int i = 0;
+            if (mitTabelle_) {
+                for (; i + 8 <= k; i += 8) {
+                    packer.schreiben(achter_[(stueck >> (56 - i)) & 0xFFU], 8 * jePixel_);
+                }
             }
-        }
-        for (; x < n; ++x) {
-            lauf(packer, bild.pixel(zeile, x) ? BOGEN_INDEX_SCHWARZ : BOGEN_INDEX_WEISS, skala_, bits_);
+            for (; i < k; ++i) {
+                const bool an = ((stueck >> (63 - i)) & 1U) != 0;
+                lauf(packer, an ? BOGEN_INDEX_SCHWARZ : BOGEN_INDEX_WEISS, skala_, bits_);
+            }
         }
     }
 
