@@ -5,12 +5,45 @@
 #include "check/LayoutVerify.hpp"
 #include "check/Pruefung.hpp"
 #include "check/Verify.hpp"
+#include "export/formats/Formate.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
 #include <memory>
 
 namespace Sft {
+namespace {
+
+// An output of "sft export", compared as its format's entry says: a font for a graphics
+// library glyph by glyph with the advances, a console font or a sheet through its decoder,
+// a layout output byte by byte. The exit status.
+int ausgabeVergleichen(Kontext& kontext, const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& text,
+                       const std::string& tabelle, const Verify::LayoutPruefling& pruefling,
+                       const Export::Ausgabe& ausgabe)
+{
+    const Export::Art art = Export::formatEintrag(pruefling.format).art;
+    if (art == Export::Art::Geraeteschrift) {
+        const auto unterschied = Verify::geraetVergleichen(satz, text, ausgabe);
+        if (!unterschied) {
+            return melden(kontext, "verify", FEHLER, tabelle + ": " + unterschied.meldung());
+        }
+        if (*unterschied) {
+            kontext.aus << (*unterschied)->text << '\n';
+        }
+        return *unterschied ? FEHLER : ERFOLG;
+    }
+    const auto abweichungen = art == Export::Art::Layout ? Verify::layoutVergleichen(satz, text, pruefling)
+                                                         : Verify::bilderVergleichen(satz, text, ausgabe);
+    if (!abweichungen) {
+        return melden(kontext, "verify", FEHLER, tabelle + ": " + abweichungen.meldung());
+    }
+    for (const auto& zeile : Verify::layoutZeilen(*abweichungen)) {
+        kontext.aus << zeile << '\n';
+    }
+    return abweichungen->empty() ? ERFOLG : FEHLER;
+}
+
+} // namespace
 
 // Does a written table draw its project? For builds: exit 0 only when every pixel agrees,
 // 1 where they differ (or the file is no such output, or the export refuses the project),
@@ -67,30 +100,7 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
             return fehler(AUFRUF_FEHLER, text.meldung());
         }
         if (pruefling) {
-            // Each kind of file is compared as its entry says: a font for a graphics library
-            // glyph by glyph with the advances, a console font or a sheet through its decoder,
-            // a layout output byte by byte.
-            const Export::Art art = Export::formatEintrag(pruefling->format).art;
-            if (art == Export::Art::Geraeteschrift) {
-                const auto unterschied = Verify::geraetVergleichen(*satz, *text, *ausgabe);
-                if (!unterschied) {
-                    return fehler(FEHLER, *tabelle + ": " + unterschied.meldung());
-                }
-                if (*unterschied) {
-                    kontext.aus << (*unterschied)->text << '\n';
-                }
-                kontext.status = *unterschied ? FEHLER : ERFOLG;
-                return;
-            }
-            const auto abweichungen = art == Export::Art::Layout ? Verify::layoutVergleichen(*satz, *text, *pruefling)
-                                                                 : Verify::bilderVergleichen(*satz, *text, *ausgabe);
-            if (!abweichungen) {
-                return fehler(FEHLER, *tabelle + ": " + abweichungen.meldung());
-            }
-            for (const auto& zeile : Verify::layoutZeilen(*abweichungen)) {
-                kontext.aus << zeile << '\n';
-            }
-            kontext.status = abweichungen->empty() ? ERFOLG : FEHLER;
+            kontext.status = ausgabeVergleichen(kontext, *satz, *text, *tabelle, *pruefling, *ausgabe);
             return;
         }
         const auto abweichungen = Verify::vergleichen(*satz, *text);

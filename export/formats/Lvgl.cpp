@@ -162,6 +162,65 @@ std::size_t cBytes(const GeraeteSchrift& schrift)
     return bytes;
 }
 
+namespace {
+
+// A field's value as a number; nothing where the field or its number is missing.
+std::optional<std::int64_t> zahlFeld(const std::vector<CQuelltext::Feld>& felder, std::string_view name)
+{
+    const auto w = CQuelltext::wert(felder, name);
+    return w ? CQuelltext::zahl(*w) : std::nullopt;
+}
+
+// The maps of `cmaps` read into the glyph ids of `roh`.
+Status cmapsLesen(const std::string& code, std::string_view cmapText, Rohschrift& roh)
+{
+    for (const auto element : CQuelltext::elemente(cmapText)) {
+        const auto c = CQuelltext::datensatz(element);
+        if (!c) {
+            return Status::fehler("cmaps: ein Eintrag steht nicht in {}");
+        }
+        const auto typText = CQuelltext::wert(*c, "type").value_or("");
+        int typ = -1;
+        for (const auto& [t, n] : {std::pair{TYP_BEREICH, "FORMAT0_TINY"}, std::pair{TYP_BEREICH_VOLL, "FORMAT0_FULL"},
+                                   std::pair{TYP_LISTE, "SPARSE_TINY"}, std::pair{TYP_LISTE_VOLL, "SPARSE_FULL"}}) {
+            if (typText.ends_with(n)) {
+                typ = t;
+            }
+        }
+        // A list the map names, read as numbers; an empty one for NULL.
+        const auto liste = [&](std::string_view feld) -> Ergebnis<std::vector<std::int64_t>> {
+            const auto w = CQuelltext::wert(*c, feld);
+            if (!w || CQuelltext::name(*w) == "NULL") {
+                return std::vector<std::int64_t>{};
+            }
+            const auto inhalt = CQuelltext::initialisierer(code, CQuelltext::name(*w));
+            if (!inhalt) {
+                return Ergebnis<std::vector<std::int64_t>>::fehler(std::string(CQuelltext::name(*w)) + " fehlt");
+            }
+            return CQuelltext::zahlen(*inhalt, 0, 65535);
+        };
+        const auto codes = liste("unicode_list");
+        const auto ids = liste("glyph_id_ofs_list");
+        if (!codes || !ids) {
+            return Status::fehler("cmaps: " + (codes ? ids.meldung() : codes.meldung()));
+        }
+        const auto start = zahlFeld(*c, "range_start").value_or(0);
+        const auto laenge = zahlFeld(*c, "range_length").value_or(0);
+        const auto erste = zahlFeld(*c, "glyph_id_start").value_or(0);
+        if (laenge == 0) {
+            continue;
+        }
+        if (auto ok = zuordnen(typ, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(laenge),
+                               static_cast<std::uint32_t>(erste), *codes, *ids, roh);
+            !ok) {
+            return Status::fehler("cmaps: " + ok.meldung());
+        }
+    }
+    return erledigt();
+}
+
+} // namespace
+
 Ergebnis<GeraeteSchrift> cLesen(std::string_view text)
 {
     using E = Ergebnis<GeraeteSchrift>;
@@ -194,10 +253,6 @@ Ergebnis<GeraeteSchrift> cLesen(std::string_view text)
     if (!font || !dsc) {
         return E::fehler("keine LVGL-Schrift: lv_font_t oder lv_font_fmt_txt_dsc_t unlesbar");
     }
-    const auto zahlFeld = [](const std::vector<CQuelltext::Feld>& felder, std::string_view name) {
-        const auto w = CQuelltext::wert(felder, name);
-        return w ? CQuelltext::zahl(*w) : std::nullopt;
-    };
     const auto bpp = zahlFeld(*dsc, "bpp");
     const auto format = zahlFeld(*dsc, "bitmap_format");
     if (!bpp || *bpp != 1 || (format && *format != 0)) {
@@ -242,47 +297,8 @@ Ergebnis<GeraeteSchrift> cLesen(std::string_view text)
         r.ofsY = feld("ofs_y", 5);
         roh.glyphen.push_back(r);
     }
-    for (const auto element : CQuelltext::elemente(*cmapText)) {
-        const auto c = CQuelltext::datensatz(element);
-        if (!c) {
-            return E::fehler("cmaps: ein Eintrag steht nicht in {}");
-        }
-        const auto typText = CQuelltext::wert(*c, "type").value_or("");
-        int typ = -1;
-        for (const auto& [t, n] : {std::pair{TYP_BEREICH, "FORMAT0_TINY"}, std::pair{TYP_BEREICH_VOLL, "FORMAT0_FULL"},
-                                   std::pair{TYP_LISTE, "SPARSE_TINY"}, std::pair{TYP_LISTE_VOLL, "SPARSE_FULL"}}) {
-            if (typText.ends_with(n)) {
-                typ = t;
-            }
-        }
-        // A list the map names, read as numbers; an empty one for NULL.
-        const auto liste = [&](std::string_view feld) -> Ergebnis<std::vector<std::int64_t>> {
-            const auto w = CQuelltext::wert(*c, feld);
-            if (!w || CQuelltext::name(*w) == "NULL") {
-                return std::vector<std::int64_t>{};
-            }
-            const auto inhalt = CQuelltext::initialisierer(code, CQuelltext::name(*w));
-            if (!inhalt) {
-                return Ergebnis<std::vector<std::int64_t>>::fehler(std::string(CQuelltext::name(*w)) + " fehlt");
-            }
-            return CQuelltext::zahlen(*inhalt, 0, 65535);
-        };
-        const auto codes = liste("unicode_list");
-        const auto ids = liste("glyph_id_ofs_list");
-        if (!codes || !ids) {
-            return E::fehler("cmaps: " + (codes ? ids.meldung() : codes.meldung()));
-        }
-        const auto start = zahlFeld(*c, "range_start").value_or(0);
-        const auto laenge = zahlFeld(*c, "range_length").value_or(0);
-        const auto erste = zahlFeld(*c, "glyph_id_start").value_or(0);
-        if (laenge == 0) {
-            continue;
-        }
-        if (auto ok = zuordnen(typ, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(laenge),
-                               static_cast<std::uint32_t>(erste), *codes, *ids, roh);
-            !ok) {
-            return E::fehler("cmaps: " + ok.meldung());
-        }
+    if (auto ok = cmapsLesen(code, *cmapText, roh); !ok) {
+        return E::fehler(ok.meldung());
     }
     std::vector<std::uint8_t> bytes(bitmap->begin(), bitmap->end());
     return aufbauen(roh, bytes);

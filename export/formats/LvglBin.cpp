@@ -17,6 +17,67 @@ namespace Lvgl {
 
 using namespace intern;
 
+namespace {
+
+// The bits of the glyph headers' fields and the boxes' vertical reach, over all glyphs.
+struct Feldbreiten {
+    int xy = 0, wh = 0, vorschub = 0;
+    int minY = 0, maxY = 0;
+};
+
+Feldbreiten feldbreiten(const std::vector<const GeraeteGlyphe*>& glyphen)
+{
+    Feldbreiten f;
+    for (std::size_t i = 0; i < glyphen.size(); ++i) {
+        const auto& g = *glyphen[i];
+        f.xy = std::max({f.xy, bitsMitVorzeichen(g.x), bitsMitVorzeichen(ofsY(g))});
+        f.wh = std::max({f.wh, bitsOhneVorzeichen(static_cast<std::uint32_t>(g.breite)),
+                         bitsOhneVorzeichen(static_cast<std::uint32_t>(g.hoehe))});
+        f.vorschub = std::max(f.vorschub, bitsMitVorzeichen(g.vorschub));
+        f.minY = i == 0 ? ofsY(g) : std::min(f.minY, ofsY(g));
+        f.maxY = i == 0 ? ofsY(g) + g.hoehe : std::max(f.maxY, ofsY(g) + g.hoehe);
+    }
+    return f;
+}
+
+// The table cmap: the maps of the code points to glyph ids, then their data.
+void cmapSchreiben(std::string& s, const std::vector<const GeraeteGlyphe*>& glyphen)
+{
+    const std::size_t cmapAnfang = s.size();
+    const auto plan = cmapsPlanen(zeichenListe(glyphen));
+    le(s, 0, 4);
+    s += "cmap";
+    le(s, static_cast<std::uint32_t>(plan.size()), 4);
+    std::vector<std::string> daten;
+    std::size_t datenStelle = 12 + 16 * plan.size();
+    for (const auto& c : plan) {
+        std::string d;
+        if (c.art == Cmap::Art::BereichMitLuecken) {
+            d.assign(c.ids.begin(), c.ids.end());
+        } else if (c.art == Cmap::Art::Liste) {
+            for (const auto v : c.liste) {
+                le(d, v, 2);
+            }
+        }
+        auf4(d);
+        le(s, static_cast<std::uint32_t>(d.empty() ? 0 : datenStelle), 4);
+        le(s, c.start, 4);
+        le(s, c.laenge, 2);
+        le(s, c.ersteId, 2);
+        le(s, static_cast<std::uint32_t>(c.art == Cmap::Art::Liste ? c.liste.size() : c.laenge), 2);
+        le(s, static_cast<std::uint32_t>(typNummer(c.art)), 1);
+        le(s, 0, 1);
+        datenStelle += d.size();
+        daten.push_back(std::move(d));
+    }
+    for (const auto& d : daten) {
+        s += d;
+    }
+    setzenLe(s, cmapAnfang, static_cast<std::uint32_t>(s.size() - cmapAnfang));
+}
+
+} // namespace
+
 Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
 {
     using E = Ergebnis<std::string>;
@@ -27,17 +88,8 @@ Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
     const bool festeBreite = !glyphen.empty() && std::all_of(glyphen.begin(), glyphen.end(), [&](const auto* g) {
         return g->vorschub == glyphen[0]->vorschub;
     });
-    int xyBits = 0, whBits = 0, vorschubBits = 0;
-    int minY = 0, maxY = 0;
-    for (std::size_t i = 0; i < glyphen.size(); ++i) {
-        const auto& g = *glyphen[i];
-        xyBits = std::max({xyBits, bitsMitVorzeichen(g.x), bitsMitVorzeichen(ofsY(g))});
-        whBits = std::max({whBits, bitsOhneVorzeichen(static_cast<std::uint32_t>(g.breite)),
-                           bitsOhneVorzeichen(static_cast<std::uint32_t>(g.hoehe))});
-        vorschubBits = std::max(vorschubBits, bitsMitVorzeichen(g.vorschub));
-        minY = i == 0 ? ofsY(g) : std::min(minY, ofsY(g));
-        maxY = i == 0 ? ofsY(g) + g.hoehe : std::max(maxY, ofsY(g) + g.hoehe);
-    }
+    const Feldbreiten f = feldbreiten(glyphen);
+    const int xyBits = f.xy, whBits = f.wh, vorschubBits = f.vorschub, minY = f.minY, maxY = f.maxY;
 
     // glyf: per glyph its header bits and pixels, each glyph on a byte boundary.
     std::vector<std::uint8_t> glyf;
@@ -88,38 +140,7 @@ Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
     le(s, static_cast<std::uint32_t>(schrift.unterlaenge > 0 ? -1 : 0), 2); // underline position
     le(s, 1, 2);                                                            // underline thickness
 
-    // cmap
-    const std::size_t cmapAnfang = s.size();
-    const auto plan = cmapsPlanen(zeichenListe(glyphen));
-    le(s, 0, 4);
-    s += "cmap";
-    le(s, static_cast<std::uint32_t>(plan.size()), 4);
-    std::vector<std::string> daten;
-    std::size_t datenStelle = 12 + 16 * plan.size();
-    for (const auto& c : plan) {
-        std::string d;
-        if (c.art == Cmap::Art::BereichMitLuecken) {
-            d.assign(c.ids.begin(), c.ids.end());
-        } else if (c.art == Cmap::Art::Liste) {
-            for (const auto v : c.liste) {
-                le(d, v, 2);
-            }
-        }
-        auf4(d);
-        le(s, static_cast<std::uint32_t>(d.empty() ? 0 : datenStelle), 4);
-        le(s, c.start, 4);
-        le(s, c.laenge, 2);
-        le(s, c.ersteId, 2);
-        le(s, static_cast<std::uint32_t>(c.art == Cmap::Art::Liste ? c.liste.size() : c.laenge), 2);
-        le(s, static_cast<std::uint32_t>(typNummer(c.art)), 1);
-        le(s, 0, 1);
-        datenStelle += d.size();
-        daten.push_back(std::move(d));
-    }
-    for (const auto& d : daten) {
-        s += d;
-    }
-    setzenLe(s, cmapAnfang, static_cast<std::uint32_t>(s.size() - cmapAnfang));
+    cmapSchreiben(s, glyphen);
 
     // loca: where each glyph id starts in glyf
     const std::size_t locaAnfang = s.size();
@@ -147,12 +168,14 @@ std::size_t binBytes(const GeraeteSchrift& schrift)
     return bin ? bin->size() : 0;
 }
 
-Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
-{
-    using E = Ergebnis<GeraeteSchrift>;
-    const auto* b = reinterpret_cast<const std::uint8_t*>(datei.data());
-    const std::size_t n = datei.size();
-    const auto u = [&](std::size_t stelle, int bytes) -> std::optional<std::uint32_t> {
+namespace {
+
+// A little-endian number of the file; nothing past its end.
+struct Leser {
+    const std::uint8_t* b;
+    std::size_t n;
+    [[nodiscard]] std::optional<std::uint32_t> operator()(std::size_t stelle, int bytes) const
+    {
         if (stelle + static_cast<std::size_t>(bytes) > n) {
             return std::nullopt;
         }
@@ -161,7 +184,60 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
             v = (v << 8) | b[stelle + static_cast<std::size_t>(i)];
         }
         return v;
-    };
+    }
+};
+
+// The table cmap read into the glyph ids of `roh`.
+Status cmapLesen(const Leser& u, std::size_t cmap, std::size_t cmapGroesse, Rohschrift& roh)
+{
+    const auto anzahl = *u(cmap + 8, 4);
+    if (12 + static_cast<std::size_t>(anzahl) * 16 > cmapGroesse) {
+        return Status::fehler("die Tabelle cmap ist zu kurz für " + std::to_string(anzahl) + " Zuordnungen");
+    }
+    for (std::uint32_t k = 0; k < anzahl; ++k) {
+        const std::size_t h = cmap + 12 + 16 * static_cast<std::size_t>(k);
+        const std::size_t daten = cmap + *u(h, 4);
+        const auto start = *u(h + 4, 4);
+        const auto laenge = *u(h + 8, 2);
+        const auto erste = *u(h + 10, 2);
+        const auto eintraege = *u(h + 12, 2);
+        const int typ = static_cast<int>(*u(h + 14, 1));
+        std::vector<std::int64_t> liste, ids;
+        const auto werte = [&](std::size_t von, std::uint32_t viele, int breite, std::vector<std::int64_t>& ziel) {
+            for (std::uint32_t i = 0; i < viele; ++i) {
+                const auto v = u(von + static_cast<std::size_t>(i) * static_cast<std::size_t>(breite), breite);
+                if (!v || von + (i + 1U) * static_cast<std::size_t>(breite) > cmap + cmapGroesse) {
+                    return false;
+                }
+                ziel.push_back(*v);
+            }
+            return true;
+        };
+        bool ganz = true;
+        if (typ == TYP_BEREICH_VOLL) {
+            ganz = werte(daten, laenge, 1, ids);
+        } else if (typ == TYP_LISTE || typ == TYP_LISTE_VOLL) {
+            ganz = werte(daten, eintraege, 2, liste) &&
+                   (typ == TYP_LISTE || werte(daten + 2U * eintraege, eintraege, 2, ids));
+        }
+        if (!ganz) {
+            return Status::fehler("cmap: Zuordnung " + std::to_string(k) + " reicht über ihre Tabelle");
+        }
+        if (auto ok = zuordnen(typ, start, laenge, erste, liste, ids, roh); !ok) {
+            return Status::fehler("cmap: " + ok.meldung());
+        }
+    }
+    return erledigt();
+}
+
+} // namespace
+
+Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
+{
+    using E = Ergebnis<GeraeteSchrift>;
+    const auto* b = reinterpret_cast<const std::uint8_t*>(datei.data());
+    const std::size_t n = datei.size();
+    const Leser u{b, n};
     const auto s16 = [&](std::size_t stelle) { return static_cast<int>(static_cast<std::int16_t>(*u(stelle, 2))); };
     // The tables one after the other, each with its size and label.
     std::map<std::string, std::pair<std::size_t, std::size_t>> tabellen;
@@ -199,45 +275,10 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
     roh.zeilenhoehe = ascent - descent;
     roh.unterlaenge = -descent;
 
-    // Plain names, not a structured binding: the lambda below takes them.
     const std::size_t cmap = tabellen["cmap"].first;
     const std::size_t cmapGroesse = tabellen["cmap"].second;
-    const auto anzahl = *u(cmap + 8, 4);
-    if (12 + static_cast<std::size_t>(anzahl) * 16 > cmapGroesse) {
-        return E::fehler("die Tabelle cmap ist zu kurz für " + std::to_string(anzahl) + " Zuordnungen");
-    }
-    for (std::uint32_t k = 0; k < anzahl; ++k) {
-        const std::size_t h = cmap + 12 + 16 * static_cast<std::size_t>(k);
-        const std::size_t daten = cmap + *u(h, 4);
-        const auto start = *u(h + 4, 4);
-        const auto laenge = *u(h + 8, 2);
-        const auto erste = *u(h + 10, 2);
-        const auto eintraege = *u(h + 12, 2);
-        const int typ = static_cast<int>(*u(h + 14, 1));
-        std::vector<std::int64_t> liste, ids;
-        const auto werte = [&](std::size_t von, std::uint32_t viele, int breite, std::vector<std::int64_t>& ziel) {
-            for (std::uint32_t i = 0; i < viele; ++i) {
-                const auto v = u(von + static_cast<std::size_t>(i) * static_cast<std::size_t>(breite), breite);
-                if (!v || von + (i + 1U) * static_cast<std::size_t>(breite) > cmap + cmapGroesse) {
-                    return false;
-                }
-                ziel.push_back(*v);
-            }
-            return true;
-        };
-        bool ganz = true;
-        if (typ == TYP_BEREICH_VOLL) {
-            ganz = werte(daten, laenge, 1, ids);
-        } else if (typ == TYP_LISTE || typ == TYP_LISTE_VOLL) {
-            ganz = werte(daten, eintraege, 2, liste) &&
-                   (typ == TYP_LISTE || werte(daten + 2U * eintraege, eintraege, 2, ids));
-        }
-        if (!ganz) {
-            return E::fehler("cmap: Zuordnung " + std::to_string(k) + " reicht über ihre Tabelle");
-        }
-        if (auto ok = zuordnen(typ, start, laenge, erste, liste, ids, roh); !ok) {
-            return E::fehler("cmap: " + ok.meldung());
-        }
+    if (auto ok = cmapLesen(u, cmap, cmapGroesse, roh); !ok) {
+        return E::fehler(ok.meldung());
     }
 
     const auto [loca, locaGroesse] = tabellen["loca"];

@@ -35,6 +35,13 @@
 
 namespace {
 
+// A control with its name, which is its objectName.
+template <class W> W* benannt(W* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
 // What a window manager adds around the dialog: title bar and borders.
 constexpr QSize RAHMEN(16, 48);
 
@@ -80,10 +87,6 @@ ExportierenAls::ExportierenAls(Sitzung& sitzung, Plattform& plattform, QWidget* 
 
 void ExportierenAls::aufbauen()
 {
-    const auto benannt = [](auto* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
     format_ = benannt(new QComboBox, "cboFormat");
     // Every format of the one table of formats, in its order; C chosen first, as before.
     for (const Export::Formateintrag& f : Export::formate()) {
@@ -155,6 +158,36 @@ void ExportierenAls::aufbauen()
     knoepfe->addWidget(schreibenKnopf_);
     knoepfe->addWidget(schliessen);
 
+    auto* flashGruppe = flashAufbauen();
+
+    auto* links = new QVBoxLayout;
+    links->addLayout(formular);
+    links->addWidget(hinweis_);
+    links->addWidget(ergebnis_);
+    links->addWidget(flashGruppe, 1);
+    links->addLayout(knoepfe);
+
+    auto* vorschau = vorschauAufbauen();
+
+    auto* ganz = new QHBoxLayout(this);
+    ganz->addLayout(links, 1);
+    ganz->addWidget(vorschau, 1);
+
+    connect(format_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
+    connect(anordnung_, &QComboBox::currentIndexChanged, this, &ExportierenAls::anordnungGewechselt);
+    connect(bitfolge_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
+    // Each end is the user's: typing in one field never moves the other (32, Tab, 127 is
+    // 32..127 whatever passed on the way); a range from above to below is shown as an error.
+    connect(von_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
+    connect(bis_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
+    connect(name_, &QLineEdit::textChanged, this, &ExportierenAls::aktualisieren);
+    connect(ordnerKnopf, &QPushButton::clicked, this, &ExportierenAls::ordnerWaehlen);
+    connect(schreibenKnopf_, &QPushButton::clicked, this, &ExportierenAls::schreiben);
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QGroupBox* ExportierenAls::flashAufbauen()
+{
     // What each format costs on the device, for the codes chosen: `sft size` in the dialog.
     flash_ = benannt(new QTableWidget(0, 3), "tblFlash");
     flash_->setHorizontalHeaderLabels({QStringLiteral("Format"), QStringLiteral("Bytes"), QStringLiteral("Anmerkung")});
@@ -177,18 +210,15 @@ void ExportierenAls::aufbauen()
     auto* flashGruppe = benannt(new QGroupBox(QStringLiteral("Bytes im Flash des Geräts")), "grpFlash");
     auto* flashSpalte = new QVBoxLayout(flashGruppe);
     flashSpalte->addWidget(flash_);
+    return flashGruppe;
+}
 
-    auto* links = new QVBoxLayout;
-    links->addLayout(formular);
-    links->addWidget(hinweis_);
-    links->addWidget(ergebnis_);
-    links->addWidget(flashGruppe, 1);
-    links->addLayout(knoepfe);
-
+QGroupBox* ExportierenAls::vorschauAufbauen()
+{
     // The glyph on the grid: its picture, the picture its bytes draw, and the bytes.
     raster_ = benannt(new Pixelbild, "bildRaster");
     zurueck_ = benannt(new Pixelbild, "bildZurueck");
-    const auto mitTitel = [&benannt](QWidget* w, const QString& titel, const char* name) {
+    const auto mitTitel = [](QWidget* w, const QString& titel, const char* name) {
         auto* spalte = new QVBoxLayout;
         auto* t = benannt(new QLabel(titel), name);
         t->setAlignment(Qt::AlignHCenter);
@@ -211,22 +241,7 @@ void ExportierenAls::aufbauen()
     rechts->addLayout(bilder, 2);
     rechts->addWidget(vergleich_);
     rechts->addWidget(bytes_, 3);
-
-    auto* ganz = new QHBoxLayout(this);
-    ganz->addLayout(links, 1);
-    ganz->addWidget(vorschau, 1);
-
-    connect(format_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
-    connect(anordnung_, &QComboBox::currentIndexChanged, this, &ExportierenAls::anordnungGewechselt);
-    connect(bitfolge_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
-    // Each end is the user's: typing in one field never moves the other (32, Tab, 127 is
-    // 32..127 whatever passed on the way); a range from above to below is shown as an error.
-    connect(von_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
-    connect(bis_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
-    connect(name_, &QLineEdit::textChanged, this, &ExportierenAls::aktualisieren);
-    connect(ordnerKnopf, &QPushButton::clicked, this, &ExportierenAls::ordnerWaehlen);
-    connect(schreibenKnopf_, &QPushButton::clicked, this, &ExportierenAls::schreiben);
-    connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+    return vorschau;
 }
 
 void ExportierenAls::optionenAufbauen(QFormLayout& formular)

@@ -14,6 +14,7 @@ class Sitzung;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -49,6 +50,9 @@ public:
 
 private:
     void aufbauen();
+    // The flash table's group, and the glyph's preview beside the options.
+    QGroupBox* flashAufbauen();
+    QGroupBox* vorschauAufbauen();
     // A row for each option of the table of options.
     void optionenAufbauen(QFormLayout& formular);
     void anordnungGewechselt();
