@@ -103,6 +103,57 @@ struct Glyph {
     return w;
 }
 
+// The font's box encloses every glyph's; a font without ink has the cell's. Whether every
+// advance is the same and every box within it, and the sum of the advances.
+struct Schriftrahmen {
+    int x0, y0, x1, y1;
+    bool zelle;
+    long long summe;
+};
+
+Schriftrahmen schriftrahmen(const std::vector<Glyph>& glyphen, int breite, int hoehe, int aufstieg)
+{
+    Schriftrahmen r{0, aufstieg - hoehe, breite, aufstieg, true, 0};
+    for (const Glyph& g : glyphen) {
+        r.summe += g.box.vorschub;
+        r.zelle = r.zelle && g.box.vorschub == glyphen.front().box.vorschub &&
+                  (g.box.leer() || (g.box.links >= 0 && g.box.links + g.box.w <= g.box.vorschub));
+        if (!g.box.leer()) {
+            r.x0 = std::min(r.x0, g.box.links);
+            r.y0 = std::min(r.y0, g.box.unterkante);
+            r.x1 = std::max(r.x1, g.box.links + g.box.w);
+            r.y1 = std::max(r.y1, g.box.unterkante + g.box.h);
+        }
+    }
+    return r;
+}
+
+// One glyph: its character (or, unencoded, its code), advance, box and rows.
+void glyphSchreiben(std::string& s, const Glyph& g, Glyphen::Codeseite seite, int hoehe)
+{
+    const auto zeichen = Glyphen::zeichen(seite, static_cast<std::uint8_t>(g.code));
+    s.append("STARTCHAR ");
+    if (zeichen) {
+        Zahltext::unicode(s, static_cast<std::uint32_t>(*zeichen));
+        s.push_back('\n');
+        zeile(s, "ENCODING", {static_cast<long long>(*zeichen)});
+    } else {
+        s.append("code");
+        Zahltext::dezimal(s, g.code);
+        s.push_back('\n');
+        zeile(s, "ENCODING", {-1, g.code});
+    }
+    // The scalable width in thousandths of the point size, which is the pixel size here.
+    zeile(s, "SWIDTH", {hoehe > 0 ? (2000LL * g.box.vorschub + hoehe) / (2LL * hoehe) : 0, 0});
+    zeile(s, "DWIDTH", {g.box.vorschub, 0});
+    zeile(s, "BBX", {g.box.w, g.box.h, g.box.links, g.box.unterkante});
+    s.append("BITMAP\n");
+    for (int r = 0; r < g.box.h; ++r) {
+        hexZeile(s, g.bild, g.box.y + r, g.box.x, g.box.w);
+    }
+    s.append("ENDCHAR\n");
+}
+
 } // namespace
 
 Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BdfOptionen& optionen)
@@ -129,24 +180,10 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
         glyphen.push_back({c, bild, Glyphen::box(bild, aufstieg, Glyphen::vorschub(satz, c))});
     }
 
-    // The font's box encloses every glyph's; a font without ink has the cell's.
-    int x0 = 0;
-    int y0 = aufstieg - hoehe;
-    int x1 = breite;
-    int y1 = aufstieg;
-    bool zelle = true; // every advance the same, every box within it
-    long long summe = 0;
-    for (const Glyph& g : glyphen) {
-        summe += g.box.vorschub;
-        zelle = zelle && g.box.vorschub == glyphen.front().box.vorschub &&
-                (g.box.leer() || (g.box.links >= 0 && g.box.links + g.box.w <= g.box.vorschub));
-        if (!g.box.leer()) {
-            x0 = std::min(x0, g.box.links);
-            y0 = std::min(y0, g.box.unterkante);
-            x1 = std::max(x1, g.box.links + g.box.w);
-            y1 = std::max(y1, g.box.unterkante + g.box.h);
-        }
-    }
+    const Schriftrahmen rahmen = schriftrahmen(glyphen, breite, hoehe, aufstieg);
+    const int x0 = rahmen.x0, y0 = rahmen.y0, x1 = rahmen.x1, y1 = rahmen.y1;
+    const bool zelle = rahmen.zelle;
+    const long long summe = rahmen.summe;
     const long long mittel = glyphen.empty() ? 10LL * breite
                                              : (20 * summe + static_cast<long long>(glyphen.size())) /
                                                    (2 * static_cast<long long>(glyphen.size()));
@@ -193,27 +230,7 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
     s.append("ENDPROPERTIES\n");
     zeile(s, "CHARS", {static_cast<long long>(glyphen.size())});
     for (const Glyph& g : glyphen) {
-        const auto zeichen = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(g.code));
-        s.append("STARTCHAR ");
-        if (zeichen) {
-            Zahltext::unicode(s, static_cast<std::uint32_t>(*zeichen));
-            s.push_back('\n');
-            zeile(s, "ENCODING", {static_cast<long long>(*zeichen)});
-        } else {
-            s.append("code");
-            Zahltext::dezimal(s, g.code);
-            s.push_back('\n');
-            zeile(s, "ENCODING", {-1, g.code});
-        }
-        // The scalable width in thousandths of the point size, which is the pixel size here.
-        zeile(s, "SWIDTH", {hoehe > 0 ? (2000LL * g.box.vorschub + hoehe) / (2LL * hoehe) : 0, 0});
-        zeile(s, "DWIDTH", {g.box.vorschub, 0});
-        zeile(s, "BBX", {g.box.w, g.box.h, g.box.links, g.box.unterkante});
-        s.append("BITMAP\n");
-        for (int r = 0; r < g.box.h; ++r) {
-            hexZeile(s, g.bild, g.box.y + r, g.box.x, g.box.w);
-        }
-        s.append("ENDCHAR\n");
+        glyphSchreiben(s, g, satz.METRIK.codeseite, hoehe);
     }
     s.append("ENDFONT\n");
     return s;
@@ -228,31 +245,140 @@ Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, in
     return std::move(g->bilder);
 }
 
+namespace {
+
+// The reading of a BDF file, line by line: what the lines so far said of the font and of the
+// glyph being read. Each step's refusal is its reason.
+class BdfLeser {
+public:
+    BdfLeser(int breite, int hoehe, Codes codes) : breite_(breite), hoehe_(hoehe)
+    {
+        ergebnis.bilder.assign(static_cast<std::size_t>(codes.anzahl()), Glyphen::Bitmap(breite, hoehe));
+        ergebnis.vorschuebe.assign(static_cast<std::size_t>(codes.anzahl()), -1);
+        stelle_.fill(-1);
+        int i = 0;
+        for (const int c : codes.folge()) {
+            stelle_[static_cast<std::size_t>(c)] = i++;
+        }
+    }
+
+    // One line, split into its words; the reason where it cannot be read.
+    [[nodiscard]] std::optional<std::string_view> zeile(std::string_view z, const std::vector<std::string_view>& w)
+    {
+        if (bitmapZeile_ >= 0 && w[0] != "ENDCHAR") {
+            return bitmapZeile(w[0]);
+        }
+        if (w[0] == "FONT_ASCENT" && w.size() == 2) {
+            aufstieg_ = ganzzahl(w[1]);
+        } else if (w[0] == "CODEPAGE" && w.size() >= 2) {
+            std::string_view name = z.substr(z.find('"') == std::string_view::npos ? z.size() : z.find('"') + 1);
+            name = name.substr(0, name.find('"'));
+            const auto s = Glyphen::codeseiteAusName(name);
+            if (!s) {
+                return "unbekannte Codeseite";
+            }
+            seite_ = *s;
+        } else if (w[0] == "STARTCHAR") {
+            code_ = -1;
+            vorschub_ = -1;
+        } else if (w[0] == "DWIDTH" && w.size() >= 2) {
+            vorschub_ = ganzzahl(w[1]).value_or(-1);
+        } else if (w[0] == "ENCODING" && w.size() >= 2) {
+            return encoding(w);
+        } else if (w[0] == "BBX" && w.size() == 5) {
+            const auto a = ganzzahl(w[1]), b = ganzzahl(w[2]), c = ganzzahl(w[3]), d = ganzzahl(w[4]);
+            if (!a || !b || !c || !d || *a < 0 || *b < 0 || *a > 4096 || *b > 4096) {
+                return "BBX unlesbar";
+            }
+            bw_ = *a;
+            bh_ = *b;
+            bx_ = *c;
+            by_ = *d;
+        } else if (w[0] == "BITMAP") {
+            if (!aufstieg_) {
+                return "BITMAP vor FONT_ASCENT";
+            }
+            bitmapZeile_ = 0;
+        } else if (w[0] == "ENDCHAR") {
+            if (code_ >= 0 && vorschub_ >= 0 && vorschub_ <= std::numeric_limits<int>::max()) {
+                ergebnis.vorschuebe[static_cast<std::size_t>(stelle_[static_cast<std::size_t>(code_)])] =
+                    static_cast<int>(vorschub_);
+            }
+            bitmapZeile_ = -1;
+            code_ = -1;
+        }
+        return std::nullopt;
+    }
+
+    BdfGlyphen ergebnis;
+
+private:
+    [[nodiscard]] std::optional<std::string_view> bitmapZeile(std::string_view hex)
+    {
+        if (bitmapZeile_ >= bh_) {
+            return "mehr Bitmap-Zeilen als BBX nennt";
+        }
+        for (long long spalte = 0; spalte < bw_; ++spalte) {
+            const auto i = static_cast<std::size_t>(spalte / 4);
+            const int ziffer = i < hex.size() ? Modul_ZAHLEN::hexZiffer(hex[i]) : -1;
+            if (ziffer < 0) {
+                return "Bitmap-Zeile zu kurz oder keine Hexziffern";
+            }
+            if (code_ >= 0 && ((ziffer >> (3 - spalte % 4)) & 1) != 0) {
+                const long long r = *aufstieg_ - (by_ + bh_) + bitmapZeile_;
+                const long long c = bx_ + spalte;
+                if (r >= 0 && r < hoehe_ && c >= 0 && c < breite_) {
+                    ergebnis.bilder[static_cast<std::size_t>(stelle_[static_cast<std::size_t>(code_)])].setzen(
+                        static_cast<int>(r), static_cast<int>(c), true);
+                }
+            }
+        }
+        ++bitmapZeile_;
+        return std::nullopt;
+    }
+
+    // The glyph's code: by its character on the file's code page, or an unencoded one's.
+    [[nodiscard]] std::optional<std::string_view> encoding(const std::vector<std::string_view>& w)
+    {
+        const auto e = ganzzahl(w[1]);
+        if (!e) {
+            return "ENCODING ohne Zahl";
+        }
+        std::optional<long long> c;
+        if (*e == -1 && w.size() >= 3) {
+            c = ganzzahl(w[2]);
+        } else if (*e >= 0 && *e <= 0x10FFFF) {
+            if (const auto b = Glyphen::code(seite_, static_cast<char32_t>(*e))) {
+                c = *b;
+            }
+        }
+        if (c && *c >= 0 && *c < MODUL_ALLGEMEIN::ANZAHL_CODES && stelle_[static_cast<std::size_t>(*c)] >= 0) {
+            code_ = static_cast<int>(*c);
+        }
+        return std::nullopt;
+    }
+
+    int breite_;
+    int hoehe_;
+    long long vorschub_ = -1; // DWIDTH of the glyph being read; -1: none
+    // Where each code's glyph stands in the result; -1: not asked for.
+    std::array<int, MODUL_ALLGEMEIN::ANZAHL_CODES> stelle_{};
+    Glyphen::Codeseite seite_ = Glyphen::STANDARD_CODESEITE;
+    std::optional<long long> aufstieg_;
+    int code_ = -1; // of the glyph being read; -1: none of `codes`
+    long long bw_ = 0, bh_ = 0, bx_ = 0, by_ = 0;
+    int bitmapZeile_ = -1; // row of the bitmap being read; -1 outside BITMAP
+};
+
+} // namespace
+
 Ergebnis<BdfGlyphen> bdfLesen(std::string_view inhalt, int breite, int hoehe, Codes codes)
 {
     using E = Ergebnis<BdfGlyphen>;
     if (!inhalt.starts_with("STARTFONT")) {
         return E::fehler("keine BDF-Datei (STARTFONT fehlt)");
     }
-    BdfGlyphen ergebnis;
-    ergebnis.bilder.assign(static_cast<std::size_t>(codes.anzahl()), Glyphen::Bitmap(breite, hoehe));
-    ergebnis.vorschuebe.assign(static_cast<std::size_t>(codes.anzahl()), -1);
-    auto& glyphen = ergebnis.bilder;
-    long long vorschub = -1; // DWIDTH of the glyph being read; -1: none
-    // Where each code's glyph stands in the result; -1: not asked for.
-    std::array<int, MODUL_ALLGEMEIN::ANZAHL_CODES> stelle{};
-    stelle.fill(-1);
-    {
-        int i = 0;
-        for (const int c : codes.folge()) {
-            stelle[static_cast<std::size_t>(c)] = i++;
-        }
-    }
-    Glyphen::Codeseite seite = Glyphen::STANDARD_CODESEITE;
-    std::optional<long long> aufstieg;
-    int code = -1; // of the glyph being read; -1: none of `codes`
-    long long bw = 0, bh = 0, bx = 0, by = 0;
-    int bitmapZeile = -1; // row of the bitmap being read; -1 outside BITMAP
+    BdfLeser leser(breite, hoehe, codes);
     std::size_t nummer = 0;
     std::size_t anfang = 0;
     while (anfang < inhalt.size()) {
@@ -265,87 +391,11 @@ Ergebnis<BdfGlyphen> bdfLesen(std::string_view inhalt, int breite, int hoehe, Co
         if (w.empty()) {
             continue;
         }
-        const auto fehler = [&](std::string_view grund) {
-            return E::fehler("Zeile " + std::to_string(nummer) + ": " + std::string(grund));
-        };
-        if (bitmapZeile >= 0 && w[0] != "ENDCHAR") {
-            if (bitmapZeile >= bh) {
-                return fehler("mehr Bitmap-Zeilen als BBX nennt");
-            }
-            const std::string_view hex = w[0];
-            for (long long spalte = 0; spalte < bw; ++spalte) {
-                const auto i = static_cast<std::size_t>(spalte / 4);
-                const int ziffer = i < hex.size() ? Modul_ZAHLEN::hexZiffer(hex[i]) : -1;
-                if (ziffer < 0) {
-                    return fehler("Bitmap-Zeile zu kurz oder keine Hexziffern");
-                }
-                if (code >= 0 && ((ziffer >> (3 - spalte % 4)) & 1) != 0) {
-                    const long long r = *aufstieg - (by + bh) + bitmapZeile;
-                    const long long c = bx + spalte;
-                    if (r >= 0 && r < hoehe && c >= 0 && c < breite) {
-                        glyphen[static_cast<std::size_t>(stelle[static_cast<std::size_t>(code)])].setzen(
-                            static_cast<int>(r), static_cast<int>(c), true);
-                    }
-                }
-            }
-            ++bitmapZeile;
-            continue;
-        }
-        if (w[0] == "FONT_ASCENT" && w.size() == 2) {
-            aufstieg = ganzzahl(w[1]);
-        } else if (w[0] == "CODEPAGE" && w.size() >= 2) {
-            std::string_view name = z.substr(z.find('"') == std::string_view::npos ? z.size() : z.find('"') + 1);
-            name = name.substr(0, name.find('"'));
-            const auto s = Glyphen::codeseiteAusName(name);
-            if (!s) {
-                return fehler("unbekannte Codeseite");
-            }
-            seite = *s;
-        } else if (w[0] == "STARTCHAR") {
-            code = -1;
-            vorschub = -1;
-        } else if (w[0] == "DWIDTH" && w.size() >= 2) {
-            vorschub = ganzzahl(w[1]).value_or(-1);
-        } else if (w[0] == "ENCODING" && w.size() >= 2) {
-            const auto e = ganzzahl(w[1]);
-            if (!e) {
-                return fehler("ENCODING ohne Zahl");
-            }
-            std::optional<long long> c;
-            if (*e == -1 && w.size() >= 3) {
-                c = ganzzahl(w[2]);
-            } else if (*e >= 0 && *e <= 0x10FFFF) {
-                if (const auto b = Glyphen::code(seite, static_cast<char32_t>(*e))) {
-                    c = *b;
-                }
-            }
-            if (c && *c >= 0 && *c < MODUL_ALLGEMEIN::ANZAHL_CODES && stelle[static_cast<std::size_t>(*c)] >= 0) {
-                code = static_cast<int>(*c);
-            }
-        } else if (w[0] == "BBX" && w.size() == 5) {
-            const auto a = ganzzahl(w[1]), b = ganzzahl(w[2]), c = ganzzahl(w[3]), d = ganzzahl(w[4]);
-            if (!a || !b || !c || !d || *a < 0 || *b < 0 || *a > 4096 || *b > 4096) {
-                return fehler("BBX unlesbar");
-            }
-            bw = *a;
-            bh = *b;
-            bx = *c;
-            by = *d;
-        } else if (w[0] == "BITMAP") {
-            if (!aufstieg) {
-                return fehler("BITMAP vor FONT_ASCENT");
-            }
-            bitmapZeile = 0;
-        } else if (w[0] == "ENDCHAR") {
-            if (code >= 0 && vorschub >= 0 && vorschub <= std::numeric_limits<int>::max()) {
-                ergebnis.vorschuebe[static_cast<std::size_t>(stelle[static_cast<std::size_t>(code)])] =
-                    static_cast<int>(vorschub);
-            }
-            bitmapZeile = -1;
-            code = -1;
+        if (const auto grund = leser.zeile(z, w)) {
+            return E::fehler("Zeile " + std::to_string(nummer) + ": " + std::string(*grund));
         }
     }
-    return ergebnis;
+    return std::move(leser.ergebnis);
 }
 
 namespace {
