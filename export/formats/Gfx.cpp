@@ -90,6 +90,39 @@ Status pruefen(const GeraeteSchrift& schrift)
     return erledigt();
 }
 
+namespace {
+
+// The GFXglyph rows from the first code to the last, an empty one for each gap.
+void glyphTabelle(std::string& s, const std::vector<const GeraeteGlyphe*>& glyphen,
+                  const std::vector<std::size_t>& stellen, unsigned erster, unsigned letzter)
+{
+    std::size_t i = 0;
+    for (unsigned c = erster; c <= letzter; ++c) {
+        // The glyph after a gap starts where the gap's empty one points.
+        const bool da = glyphen[i]->zeichen == c;
+        const GeraeteGlyphe leer;
+        const auto& g = da ? *glyphen[i] : leer;
+        s += "    {";
+        Zahltext::dezimal(s, static_cast<long long>(stellen[i]), 5);
+        s += ", ";
+        Zahltext::dezimal(s, g.breite, 3);
+        s += ", ";
+        Zahltext::dezimal(s, g.hoehe, 3);
+        s += ", ";
+        Zahltext::dezimal(s, g.vorschub, 3);
+        s += ", ";
+        Zahltext::dezimal(s, g.breite * g.hoehe == 0 ? 0 : g.x, 4);
+        s += ", ";
+        Zahltext::dezimal(s, yOffset(g), 4);
+        s += c < letzter ? "}, /* " : "}  /* ";
+        s += codeKommentar(c);
+        s += " */\n";
+        i += da ? 1 : 0;
+    }
+}
+
+} // namespace
+
 Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view name,
                                 const std::vector<std::string>& hinweise)
 {
@@ -158,29 +191,7 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
 
     s += "static const GFXglyph " + n + "Glyphs[] PROGMEM = {\n";
     s += "    /* bitmapOffset, width, height, xAdvance, xOffset, yOffset */\n";
-    std::size_t i = 0;
-    for (unsigned c = erster; c <= letzter; ++c) {
-        // The glyph after a gap starts where the gap's empty one points.
-        const bool da = glyphen[i]->zeichen == c;
-        const GeraeteGlyphe leer;
-        const auto& g = da ? *glyphen[i] : leer;
-        s += "    {";
-        Zahltext::dezimal(s, static_cast<long long>(stellen[i]), 5);
-        s += ", ";
-        Zahltext::dezimal(s, g.breite, 3);
-        s += ", ";
-        Zahltext::dezimal(s, g.hoehe, 3);
-        s += ", ";
-        Zahltext::dezimal(s, g.vorschub, 3);
-        s += ", ";
-        Zahltext::dezimal(s, g.breite * g.hoehe == 0 ? 0 : g.x, 4);
-        s += ", ";
-        Zahltext::dezimal(s, yOffset(g), 4);
-        s += c < letzter ? "}, /* " : "}  /* ";
-        s += codeKommentar(c);
-        s += " */\n";
-        i += da ? 1 : 0;
-    }
+    glyphTabelle(s, glyphen, stellen, erster, letzter);
     s += "};\n\n";
     s += "static const GFXfont " + n + " PROGMEM = {(uint8_t *)" + n + "Bitmaps, (GFXglyph *)" + n + "Glyphs, " +
          hex2(erster) + ", " + hex2(letzter) + ", " + std::to_string(schrift.zeilenhoehe) + "};\n\n";
@@ -203,6 +214,47 @@ std::size_t geraeteBytes(const GeraeteSchrift& schrift)
     }
     return std::max<std::size_t>(bitmap, 1) + 8 * static_cast<std::size_t>(letzter - erster + 1) + 16;
 }
+
+namespace {
+
+// A GFXglyph's six numbers (offset, width, height, advance, x and y offset) as a glyph
+// without its pixels; an empty box is none at all, an empty glyph without advance a filler.
+GeraeteGlyphe glyphAusZahlen(const std::vector<std::int64_t>& w, unsigned zeichen)
+{
+    GeraeteGlyphe g;
+    g.zeichen = zeichen;
+    g.code = static_cast<int>(zeichen);
+    g.breite = static_cast<int>(w[1]);
+    g.hoehe = static_cast<int>(w[2]);
+    g.vorschub = static_cast<int>(w[3]);
+    g.x = static_cast<int>(w[4]);
+    g.y = static_cast<int>(w[5]) - 1;
+    if (g.breite * g.hoehe == 0) {
+        g.breite = g.hoehe = g.x = g.y = 0;
+    }
+    g.fueller = g.breite == 0 && g.vorschub == 0;
+    return g;
+}
+
+// The value of the last "#define NAME_ASCENT n" of the code.
+std::optional<int> aufstiegsMakro(const std::string& code)
+{
+    std::optional<int> aufstieg;
+    const std::string makro = "#define ";
+    for (std::size_t p = code.find(makro); p != std::string::npos; p = code.find(makro, p + 1)) {
+        const auto ende = code.find('\n', p);
+        const std::string_view zeile = std::string_view(code).substr(p + makro.size(), ende - p - makro.size());
+        const auto leer = zeile.find(' ');
+        if (leer != std::string_view::npos && zeile.substr(0, leer).ends_with("_ASCENT")) {
+            if (const auto a = CQuelltext::zahl(zeile.substr(leer + 1))) {
+                aufstieg = static_cast<int>(*a);
+            }
+        }
+    }
+    return aufstieg;
+}
+
+} // namespace
 
 Ergebnis<GeraeteSchrift> lesen(std::string_view text)
 {
@@ -248,16 +300,8 @@ Ergebnis<GeraeteSchrift> lesen(std::string_view text)
     GeraeteSchrift schrift;
     schrift.zeilenhoehe = static_cast<int>(*zeilenhoehe);
     // Our own macro, where the file has it; a foreign file leaves the baseline under the line.
-    const std::string makro = "#define ";
-    for (std::size_t p = ohne->find(makro); p != std::string::npos; p = ohne->find(makro, p + 1)) {
-        const auto ende = ohne->find('\n', p);
-        const std::string_view zeile = std::string_view(*ohne).substr(p + makro.size(), ende - p - makro.size());
-        const auto leer = zeile.find(' ');
-        if (leer != std::string_view::npos && zeile.substr(0, leer).ends_with("_ASCENT")) {
-            if (const auto a = CQuelltext::zahl(zeile.substr(leer + 1))) {
-                schrift.unterlaenge = schrift.zeilenhoehe - static_cast<int>(*a);
-            }
-        }
+    if (const auto a = aufstiegsMakro(*ohne)) {
+        schrift.unterlaenge = schrift.zeilenhoehe - *a;
     }
     for (std::size_t i = 0; i < anzahl; ++i) {
         const auto d = CQuelltext::datensatz(eintraege[i]);
@@ -272,18 +316,7 @@ Ergebnis<GeraeteSchrift> lesen(std::string_view text)
             return E::fehler("Glyphe " + codeKommentar(zeichen) +
                              ": nicht sechs Zahlen in {} mit Breite und Höhe 0 bis 255");
         }
-        GeraeteGlyphe g;
-        g.zeichen = zeichen;
-        g.code = static_cast<int>(zeichen);
-        g.breite = static_cast<int>(w[1]);
-        g.hoehe = static_cast<int>(w[2]);
-        g.vorschub = static_cast<int>(w[3]);
-        g.x = static_cast<int>(w[4]);
-        g.y = static_cast<int>(w[5]) - 1;
-        if (g.breite * g.hoehe == 0) {
-            g.breite = g.hoehe = g.x = g.y = 0;
-        }
-        g.fueller = g.breite == 0 && g.vorschub == 0;
+        GeraeteGlyphe g = glyphAusZahlen(w, zeichen);
         const auto stelle = static_cast<std::size_t>(std::max<std::int64_t>(0, w[0]));
         bool ganz = stelle <= bytes.size() || g.breite * g.hoehe == 0;
         if (ganz) {

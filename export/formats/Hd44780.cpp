@@ -210,6 +210,28 @@ Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     return s;
 }
 
+namespace {
+
+// NAME of the first array NAME_codes with an initializer.
+std::optional<std::string> basisName(const std::string& code)
+{
+    std::optional<std::string> basis;
+    for (std::size_t i = code.find("_codes"); i != std::string::npos; i = code.find("_codes", i + 1)) {
+        std::size_t anfang = i;
+        while (anfang > 0 &&
+               (std::isalnum(static_cast<unsigned char>(code[anfang - 1])) != 0 || code[anfang - 1] == '_')) {
+            --anfang;
+        }
+        if (CQuelltext::initialisierer(code, code.substr(anfang, i + 6 - anfang))) {
+            basis = code.substr(anfang, i - anfang);
+            break;
+        }
+    }
+    return basis;
+}
+
+} // namespace
+
 Ergebnis<Export::GeraeteSchrift> lesen(std::string_view text)
 {
     using E = Ergebnis<Export::GeraeteSchrift>;
@@ -218,18 +240,7 @@ Ergebnis<Export::GeraeteSchrift> lesen(std::string_view text)
         return E::fehler(code.meldung());
     }
     // The arrays are found by the names the writer gives them: NAME, NAME_cgram, NAME_codes.
-    std::optional<std::string> basis;
-    for (std::size_t i = code->find("_codes"); i != std::string::npos; i = code->find("_codes", i + 1)) {
-        std::size_t anfang = i;
-        while (anfang > 0 &&
-               (std::isalnum(static_cast<unsigned char>((*code)[anfang - 1])) != 0 || (*code)[anfang - 1] == '_')) {
-            --anfang;
-        }
-        if (CQuelltext::initialisierer(*code, code->substr(anfang, i + 6 - anfang))) {
-            basis = code->substr(anfang, i - anfang);
-            break;
-        }
-    }
+    const std::optional<std::string> basis = basisName(*code);
     if (!basis) {
         return E::fehler("keine HD44780-Ausgabe: das Feld NAME_codes fehlt");
     }

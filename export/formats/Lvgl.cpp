@@ -17,6 +17,76 @@ namespace Lvgl {
 
 using namespace intern;
 
+namespace {
+
+// The glyph descriptors, id 0 reserved, each with where its pixels start.
+void glyphDscSchreiben(std::string& s, const std::vector<const GeraeteGlyphe*>& glyphen,
+                       const std::vector<std::size_t>& stellen)
+{
+    s += "static const lv_font_fmt_txt_glyph_dsc_t glyph_dsc[] = {\n";
+    s += "    {.bitmap_index = 0, .adv_w = 0, .box_w = 0, .box_h = 0, .ofs_x = 0, .ofs_y = 0} /* id 0 reserved */";
+    for (std::size_t i = 0; i < glyphen.size(); ++i) {
+        const auto* g = glyphen[i];
+        s += ",\n    {.bitmap_index = ";
+        Zahltext::dezimal(s, static_cast<long long>(stellen[i]));
+        s += ", .adv_w = ";
+        Zahltext::dezimal(s, g->vorschub * 16);
+        s += ", .box_w = ";
+        Zahltext::dezimal(s, g->breite);
+        s += ", .box_h = ";
+        Zahltext::dezimal(s, g->hoehe);
+        s += ", .ofs_x = ";
+        Zahltext::dezimal(s, g->x);
+        s += ", .ofs_y = ";
+        Zahltext::dezimal(s, ofsY(*g));
+        s += "} /* ";
+        Zahltext::unicode(s, g->zeichen);
+        s += " */";
+    }
+    s += "\n};\n\n";
+}
+
+// The maps' lists, then the maps.
+void cmapsSchreiben(std::string& s, const std::vector<Cmap>& plan)
+{
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+        const auto& c = plan[k];
+        if (c.art == Cmap::Art::Liste) {
+            s += "static const uint16_t unicode_list_" + std::to_string(k) + "[] = {\n    ";
+            for (std::size_t i = 0; i < c.liste.size(); ++i) {
+                s += std::to_string(c.liste[i]) + (i + 1 < c.liste.size() ? (i % 12 == 11 ? ",\n    " : ", ") : "");
+            }
+            s += "\n};\n\n";
+        } else if (c.art == Cmap::Art::BereichMitLuecken) {
+            s += "static const uint8_t glyph_id_ofs_list_" + std::to_string(k) + "[] = {\n    ";
+            for (std::size_t i = 0; i < c.ids.size(); ++i) {
+                s += std::to_string(c.ids[i]) + (i + 1 < c.ids.size() ? (i % 12 == 11 ? ",\n    " : ", ") : "");
+            }
+            s += "\n};\n\n";
+        }
+    }
+    s += "static const lv_font_fmt_txt_cmap_t cmaps[] = {\n";
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+        const auto& c = plan[k];
+        const std::string nr = std::to_string(k);
+        const std::size_t eintraege = c.art == Cmap::Art::Liste ? c.liste.size() : c.ids.size();
+        s += "    {.range_start = " + std::to_string(c.start) + ", .range_length = " + std::to_string(c.laenge) +
+             ", .glyph_id_start = " + std::to_string(c.ersteId) +
+             ", .unicode_list = " + (c.art == Cmap::Art::Liste ? "unicode_list_" + nr : std::string("NULL")) +
+             ", .glyph_id_ofs_list = " +
+             (c.art == Cmap::Art::BereichMitLuecken ? "glyph_id_ofs_list_" + nr : std::string("NULL")) +
+             ", .list_length = " + std::to_string(eintraege) + ", .type = " + typName(c.art) + "}" +
+             (k + 1 < plan.size() ? ",\n" : "\n");
+    }
+    if (plan.empty()) {
+        s += "    {.range_start = 0, .range_length = 0, .glyph_id_start = 0, .unicode_list = NULL, "
+             ".glyph_id_ofs_list = NULL, .list_length = 0, .type = LV_FONT_FMT_TXT_CMAP_FORMAT0_TINY}\n";
+    }
+    s += "};\n\n";
+}
+
+} // namespace
+
 Ergebnis<std::string> cSchreiben(const GeraeteSchrift& schrift, std::string_view name,
                                  const std::vector<std::string>& hinweise)
 {
@@ -68,63 +138,10 @@ Ergebnis<std::string> cSchreiben(const GeraeteSchrift& schrift, std::string_view
     }
     s += "};\n\n";
 
-    s += "static const lv_font_fmt_txt_glyph_dsc_t glyph_dsc[] = {\n";
-    s += "    {.bitmap_index = 0, .adv_w = 0, .box_w = 0, .box_h = 0, .ofs_x = 0, .ofs_y = 0} /* id 0 reserved */";
-    for (std::size_t i = 0; i < glyphen.size(); ++i) {
-        const auto* g = glyphen[i];
-        s += ",\n    {.bitmap_index = ";
-        Zahltext::dezimal(s, static_cast<long long>(stellen[i]));
-        s += ", .adv_w = ";
-        Zahltext::dezimal(s, g->vorschub * 16);
-        s += ", .box_w = ";
-        Zahltext::dezimal(s, g->breite);
-        s += ", .box_h = ";
-        Zahltext::dezimal(s, g->hoehe);
-        s += ", .ofs_x = ";
-        Zahltext::dezimal(s, g->x);
-        s += ", .ofs_y = ";
-        Zahltext::dezimal(s, ofsY(*g));
-        s += "} /* ";
-        Zahltext::unicode(s, g->zeichen);
-        s += " */";
-    }
-    s += "\n};\n\n";
+    glyphDscSchreiben(s, glyphen, stellen);
 
     const auto plan = cmapsPlanen(zeichenListe(glyphen));
-    for (std::size_t k = 0; k < plan.size(); ++k) {
-        const auto& c = plan[k];
-        if (c.art == Cmap::Art::Liste) {
-            s += "static const uint16_t unicode_list_" + std::to_string(k) + "[] = {\n    ";
-            for (std::size_t i = 0; i < c.liste.size(); ++i) {
-                s += std::to_string(c.liste[i]) + (i + 1 < c.liste.size() ? (i % 12 == 11 ? ",\n    " : ", ") : "");
-            }
-            s += "\n};\n\n";
-        } else if (c.art == Cmap::Art::BereichMitLuecken) {
-            s += "static const uint8_t glyph_id_ofs_list_" + std::to_string(k) + "[] = {\n    ";
-            for (std::size_t i = 0; i < c.ids.size(); ++i) {
-                s += std::to_string(c.ids[i]) + (i + 1 < c.ids.size() ? (i % 12 == 11 ? ",\n    " : ", ") : "");
-            }
-            s += "\n};\n\n";
-        }
-    }
-    s += "static const lv_font_fmt_txt_cmap_t cmaps[] = {\n";
-    for (std::size_t k = 0; k < plan.size(); ++k) {
-        const auto& c = plan[k];
-        const std::string nr = std::to_string(k);
-        const std::size_t eintraege = c.art == Cmap::Art::Liste ? c.liste.size() : c.ids.size();
-        s += "    {.range_start = " + std::to_string(c.start) + ", .range_length = " + std::to_string(c.laenge) +
-             ", .glyph_id_start = " + std::to_string(c.ersteId) +
-             ", .unicode_list = " + (c.art == Cmap::Art::Liste ? "unicode_list_" + nr : std::string("NULL")) +
-             ", .glyph_id_ofs_list = " +
-             (c.art == Cmap::Art::BereichMitLuecken ? "glyph_id_ofs_list_" + nr : std::string("NULL")) +
-             ", .list_length = " + std::to_string(eintraege) + ", .type = " + typName(c.art) + "}" +
-             (k + 1 < plan.size() ? ",\n" : "\n");
-    }
-    if (plan.empty()) {
-        s += "    {.range_start = 0, .range_length = 0, .glyph_id_start = 0, .unicode_list = NULL, "
-             ".glyph_id_ofs_list = NULL, .list_length = 0, .type = LV_FONT_FMT_TXT_CMAP_FORMAT0_TINY}\n";
-    }
-    s += "};\n\n";
+    cmapsSchreiben(s, plan);
 
     s += "#if LVGL_VERSION_MAJOR == 8\nstatic lv_font_fmt_txt_glyph_cache_t cache;\n#endif\n\n";
     s += "#if LVGL_VERSION_MAJOR >= 8\nstatic const lv_font_fmt_txt_dsc_t font_dsc = {\n#else\n"

@@ -76,6 +76,28 @@ void cmapSchreiben(std::string& s, const std::vector<const GeraeteGlyphe*>& glyp
     setzenLe(s, cmapAnfang, static_cast<std::uint32_t>(s.size() - cmapAnfang));
 }
 
+// Each glyph's header bits and pixels into `glyf`; where each starts, counted from the
+// table's start (8), and where the last ends.
+std::vector<std::size_t> glyfSchreiben(std::vector<std::uint8_t>& glyf,
+                                       const std::vector<const GeraeteGlyphe*>& glyphen, const Feldbreiten& f,
+                                       bool festeBreite)
+{
+    std::vector<std::size_t> stellen = {8};
+    for (const auto* g : glyphen) {
+        Glyphen::Bitpacker bits(glyf);
+        if (!festeBreite) {
+            bits.schreiben(static_cast<std::uint32_t>(g->vorschub), f.vorschub);
+        }
+        bits.schreiben(static_cast<std::uint32_t>(g->x), f.xy);
+        bits.schreiben(static_cast<std::uint32_t>(ofsY(*g)), f.xy);
+        bits.schreiben(static_cast<std::uint32_t>(g->breite), f.wh);
+        bits.schreiben(static_cast<std::uint32_t>(g->hoehe), f.wh);
+        Export::pixelSchreiben(bits, *g);
+        stellen.push_back(8 + glyf.size());
+    }
+    return stellen;
+}
+
 } // namespace
 
 Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
@@ -93,19 +115,7 @@ Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
 
     // glyf: per glyph its header bits and pixels, each glyph on a byte boundary.
     std::vector<std::uint8_t> glyf;
-    std::vector<std::size_t> stellen = {8};
-    for (const auto* g : glyphen) {
-        Glyphen::Bitpacker bits(glyf);
-        if (!festeBreite) {
-            bits.schreiben(static_cast<std::uint32_t>(g->vorschub), vorschubBits);
-        }
-        bits.schreiben(static_cast<std::uint32_t>(g->x), xyBits);
-        bits.schreiben(static_cast<std::uint32_t>(ofsY(*g)), xyBits);
-        bits.schreiben(static_cast<std::uint32_t>(g->breite), whBits);
-        bits.schreiben(static_cast<std::uint32_t>(g->hoehe), whBits);
-        Export::pixelSchreiben(bits, *g);
-        stellen.push_back(8 + glyf.size());
-    }
+    std::vector<std::size_t> stellen = glyfSchreiben(glyf, glyphen, f, festeBreite);
     stellen.pop_back(); // the end of the last glyph starts nothing
     const std::size_t glyfGroesse = (8 + glyf.size() + 3) / 4 * 4;
     const bool langeStellen = glyfGroesse > 65535;
@@ -187,6 +197,30 @@ struct Leser {
     }
 };
 
+// The fields of the table head (its size checked before).
+struct Kopf {
+    int ascent = 0, descent = 0, standardVorschub = 0;
+    bool langeStellen = false, vorschubInSechzehnteln = false;
+    int bpp = 0, xyBits = 0, whBits = 0, vorschubBits = 0, kompression = 0;
+};
+
+Kopf kopfLesen(const Leser& u, std::size_t kopf)
+{
+    const auto zahl = [&](std::size_t stelle, int bytes) { return static_cast<int>(*u(kopf + stelle, bytes)); };
+    Kopf k;
+    k.ascent = zahl(16, 2);
+    k.descent = static_cast<int>(static_cast<std::int16_t>(*u(kopf + 18, 2)));
+    k.standardVorschub = zahl(30, 2);
+    k.langeStellen = zahl(34, 1) != 0;
+    k.vorschubInSechzehnteln = zahl(36, 1) != 0;
+    k.bpp = zahl(37, 1);
+    k.xyBits = zahl(38, 1);
+    k.whBits = zahl(39, 1);
+    k.vorschubBits = zahl(40, 1);
+    k.kompression = zahl(41, 1);
+    return k;
+}
+
 // The table cmap read into the glyph ids of `roh`.
 Status cmapLesen(const Leser& u, std::size_t cmap, std::size_t cmapGroesse, Rohschrift& roh)
 {
@@ -238,7 +272,6 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
     const auto* b = reinterpret_cast<const std::uint8_t*>(datei.data());
     const std::size_t n = datei.size();
     const Leser u{b, n};
-    const auto s16 = [&](std::size_t stelle) { return static_cast<int>(static_cast<std::int16_t>(*u(stelle, 2))); };
     // The tables one after the other, each with its size and label.
     std::map<std::string, std::pair<std::size_t, std::size_t>> tabellen;
     for (std::size_t stelle = 0; stelle + 8 <= n;) {
@@ -258,22 +291,13 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
     if (kopfGroesse < 48) {
         return E::fehler("die Tabelle head ist zu kurz");
     }
-    const int ascent = static_cast<int>(*u(kopf + 16, 2));
-    const int descent = s16(kopf + 18);
-    const int standardVorschub = static_cast<int>(*u(kopf + 30, 2));
-    const bool langeStellen = *u(kopf + 34, 1) != 0;
-    const bool vorschubInSechzehnteln = *u(kopf + 36, 1) != 0;
-    const int bpp = static_cast<int>(*u(kopf + 37, 1));
-    const int xyBits = static_cast<int>(*u(kopf + 38, 1));
-    const int whBits = static_cast<int>(*u(kopf + 39, 1));
-    const int vorschubBits = static_cast<int>(*u(kopf + 40, 1));
-    const int kompression = static_cast<int>(*u(kopf + 41, 1));
-    if (bpp != 1 || kompression != 0) {
+    const Kopf k = kopfLesen(u, kopf);
+    if (k.bpp != 1 || k.kompression != 0) {
         return E::fehler("nur LVGL-Schriften mit 1 Bit je Pixel ohne Kompression werden gelesen");
     }
     Rohschrift roh;
-    roh.zeilenhoehe = ascent - descent;
-    roh.unterlaenge = -descent;
+    roh.zeilenhoehe = k.ascent - k.descent;
+    roh.unterlaenge = -k.descent;
 
     const std::size_t cmap = tabellen["cmap"].first;
     const std::size_t cmapGroesse = tabellen["cmap"].second;
@@ -283,7 +307,7 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
 
     const auto [loca, locaGroesse] = tabellen["loca"];
     const auto ids = *u(loca + 8, 4);
-    const int breite = langeStellen ? 4 : 2;
+    const int breite = k.langeStellen ? 4 : 2;
     if (12 + static_cast<std::size_t>(ids) * static_cast<std::size_t>(breite) > locaGroesse) {
         return E::fehler("die Tabelle loca ist zu kurz für " + std::to_string(ids) + " Glyphen");
     }
@@ -300,24 +324,24 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
             return E::fehler("Glyphe " + std::to_string(id) + " beginnt hinter der Tabelle glyf");
         }
         Export::BitLeser bits(glyfBytes, stelle);
-        std::optional<std::int32_t> vorschub = standardVorschub;
-        if (vorschubBits > 0) {
-            vorschub = bits.lesenMitVorzeichen(vorschubBits);
+        std::optional<std::int32_t> vorschub = k.standardVorschub;
+        if (k.vorschubBits > 0) {
+            vorschub = bits.lesenMitVorzeichen(k.vorschubBits);
         }
-        const auto x = bits.lesenMitVorzeichen(xyBits);
-        const auto y = bits.lesenMitVorzeichen(xyBits);
-        const auto w = bits.lesen(whBits);
-        const auto h = bits.lesen(whBits);
+        const auto x = bits.lesenMitVorzeichen(k.xyBits);
+        const auto y = bits.lesenMitVorzeichen(k.xyBits);
+        const auto w = bits.lesen(k.whBits);
+        const auto h = bits.lesen(k.whBits);
         if (!vorschub || !x || !y || !w || !h) {
             return E::fehler("Glyphe " + std::to_string(id) + " reicht über die Tabelle glyf");
         }
-        r.vorschub16 = vorschubInSechzehnteln ? *vorschub : *vorschub * 16;
+        r.vorschub16 = k.vorschubInSechzehnteln ? *vorschub : *vorschub * 16;
         r.ofsX = *x;
         r.ofsY = *y;
         r.breite = static_cast<int>(*w);
         r.hoehe = static_cast<int>(*h);
         // The pixels follow the header bits without a gap: their start in bits.
-        const int kopfBits = (vorschubBits > 0 ? vorschubBits : 0) + 2 * xyBits + 2 * whBits;
+        const int kopfBits = (k.vorschubBits > 0 ? k.vorschubBits : 0) + 2 * k.xyBits + 2 * k.whBits;
         r.bitmapBit = stelle * 8 + static_cast<std::size_t>(kopfBits);
         roh.glyphen.push_back(r);
     }

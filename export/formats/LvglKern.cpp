@@ -211,18 +211,18 @@ private:
 
 } // namespace
 
+// Shortest path over the split points: each map costs its header (16 bytes in the
+// binary file) and its lists, as LVGL's converter weighs them. The map ending at code
+// point i and starting at j costs, besides the best way to j - 1:
+//   range with gaps  17 + (z[i] - z[j])   while z[i] - z[j] < 256
+//   range            16                   while z[j..i] has no gap (and spans < 256)
+//   list             16 + 2 (i - j + 1)   while z[i] - z[j] < 65536
+// Each is a term of j plus a term of i, over a window of j that only moves on, so the
+// best j of each comes from a sliding minimum: linear, not quadratic, in the glyphs.
+// Of equal costs the smallest j wins, then the order above, as a search over every j
+// would decide.
 std::vector<Cmap> cmapsPlanen(const std::vector<std::uint32_t>& zeichen)
 {
-    // Shortest path over the split points: each map costs its header (16 bytes in the
-    // binary file) and its lists, as LVGL's converter weighs them. The map ending at code
-    // point i and starting at j costs, besides the best way to j - 1:
-    //   range with gaps  17 + (z[i] - z[j])   while z[i] - z[j] < 256
-    //   range            16                   while z[j..i] has no gap (and spans < 256)
-    //   list             16 + 2 (i - j + 1)   while z[i] - z[j] < 65536
-    // Each is a term of j plus a term of i, over a window of j that only moves on, so the
-    // best j of each comes from a sliding minimum: linear, not quadratic, in the glyphs.
-    // Of equal costs the smallest j wins, then the order above, as a search over every j
-    // would decide.
     struct Weg {
         std::size_t kosten = std::numeric_limits<std::size_t>::max();
         std::size_t von = 0;

@@ -87,30 +87,7 @@ ExportierenAls::ExportierenAls(Sitzung& sitzung, Plattform& plattform, QWidget* 
 
 void ExportierenAls::aufbauen()
 {
-    format_ = benannt(new QComboBox, "cboFormat");
-    // Every format of the one table of formats, in its order; C chosen first, as before.
-    for (const Export::Formateintrag& f : Export::formate()) {
-        format_->addItem(QString::fromUtf8(f.titel.data(), static_cast<qsizetype>(f.titel.size())),
-                         static_cast<int>(f.format));
-        format_->setItemData(format_->count() - 1, text(std::string(f.beschreibung)), Qt::ToolTipRole);
-    }
-    format_->setCurrentIndex(format_->findData(static_cast<int>(Export::Format::C)));
-    anordnung_ = benannt(new QComboBox, "cboLayout");
-    // German words; the command line's term in the tooltip, for whoever knows the driver's.
-    anordnung_->addItem(QStringLiteral("Zeilen von oben"), static_cast<int>(Export::Anordnung::Zeilen));
-    anordnung_->setItemData(0, QStringLiteral("rows (sft export --layout rows)"), Qt::ToolTipRole);
-    anordnung_->addItem(QStringLiteral("Spalten von links"), static_cast<int>(Export::Anordnung::Spalten));
-    anordnung_->setItemData(1, QStringLiteral("columns (sft export --layout columns)"), Qt::ToolTipRole);
-    anordnung_->addItem(QStringLiteral("Seiten zu 8 Zeilen (SSD1306)"), static_cast<int>(Export::Anordnung::Seiten));
-    anordnung_->setItemData(2, QStringLiteral("pages (sft export --layout pages)"), Qt::ToolTipRole);
-    bitfolge_ = benannt(new QComboBox, "cboBitfolge");
-    bitfolge_->addItem(QStringLiteral("erstes Pixel im höchsten Bit (Bit 7)"), static_cast<int>(Export::Bitfolge::Msb));
-    bitfolge_->setItemData(0, QStringLiteral("msb, most significant bit (sft export --bit-order msb)"),
-                           Qt::ToolTipRole);
-    bitfolge_->addItem(QStringLiteral("erstes Pixel im niedrigsten Bit (Bit 0)"),
-                       static_cast<int>(Export::Bitfolge::Lsb));
-    bitfolge_->setItemData(1, QStringLiteral("lsb, least significant bit (sft export --bit-order lsb)"),
-                           Qt::ToolTipRole);
+    auswahlAufbauen();
     von_ = benannt(new QSpinBox, "spnVon");
     bis_ = benannt(new QSpinBox, "spnBis");
     for (QSpinBox* s : {von_, bis_}) {
@@ -184,6 +161,34 @@ void ExportierenAls::aufbauen()
     connect(ordnerKnopf, &QPushButton::clicked, this, &ExportierenAls::ordnerWaehlen);
     connect(schreibenKnopf_, &QPushButton::clicked, this, &ExportierenAls::schreiben);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void ExportierenAls::auswahlAufbauen()
+{
+    format_ = benannt(new QComboBox, "cboFormat");
+    // Every format of the one table of formats, in its order; C chosen first, as before.
+    for (const Export::Formateintrag& f : Export::formate()) {
+        format_->addItem(QString::fromUtf8(f.titel.data(), static_cast<qsizetype>(f.titel.size())),
+                         static_cast<int>(f.format));
+        format_->setItemData(format_->count() - 1, text(std::string(f.beschreibung)), Qt::ToolTipRole);
+    }
+    format_->setCurrentIndex(format_->findData(static_cast<int>(Export::Format::C)));
+    anordnung_ = benannt(new QComboBox, "cboLayout");
+    // German words; the command line's term in the tooltip, for whoever knows the driver's.
+    anordnung_->addItem(QStringLiteral("Zeilen von oben"), static_cast<int>(Export::Anordnung::Zeilen));
+    anordnung_->setItemData(0, QStringLiteral("rows (sft export --layout rows)"), Qt::ToolTipRole);
+    anordnung_->addItem(QStringLiteral("Spalten von links"), static_cast<int>(Export::Anordnung::Spalten));
+    anordnung_->setItemData(1, QStringLiteral("columns (sft export --layout columns)"), Qt::ToolTipRole);
+    anordnung_->addItem(QStringLiteral("Seiten zu 8 Zeilen (SSD1306)"), static_cast<int>(Export::Anordnung::Seiten));
+    anordnung_->setItemData(2, QStringLiteral("pages (sft export --layout pages)"), Qt::ToolTipRole);
+    bitfolge_ = benannt(new QComboBox, "cboBitfolge");
+    bitfolge_->addItem(QStringLiteral("erstes Pixel im höchsten Bit (Bit 7)"), static_cast<int>(Export::Bitfolge::Msb));
+    bitfolge_->setItemData(0, QStringLiteral("msb, most significant bit (sft export --bit-order msb)"),
+                           Qt::ToolTipRole);
+    bitfolge_->addItem(QStringLiteral("erstes Pixel im niedrigsten Bit (Bit 0)"),
+                       static_cast<int>(Export::Bitfolge::Lsb));
+    bitfolge_->setItemData(1, QStringLiteral("lsb, least significant bit (sft export --bit-order lsb)"),
+                           Qt::ToolTipRole);
 }
 
 QGroupBox* ExportierenAls::flashAufbauen()

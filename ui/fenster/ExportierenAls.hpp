@@ -50,6 +50,8 @@ public:
 
 private:
     void aufbauen();
+    // The choices of format, layout and bit order.
+    void auswahlAufbauen();
     // The flash table's group, and the glyph's preview beside the options.
     QGroupBox* flashAufbauen();
     QGroupBox* vorschauAufbauen();
