@@ -1,4 +1,4 @@
-#include "export/Sft2Asm.hpp"
+#include "export/seed/Sft2Asm.hpp"
 
 #include <iostream>
 #include <string>

@@ -5,8 +5,8 @@
 // Files are written to the system's temporary folder (a real disk, so every atomic
 // write includes its fsync) and, where it exists, to /dev/shm (memory, so the figure
 // shows the work without the disk).
-#include "export/Export.hpp"
-#include "export/Sft2Asm.hpp"
+#include "export/seed/Export.hpp"
+#include "export/seed/Sft2Asm.hpp"
 #include "project/Projektdatei.hpp"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The fonts of the graphics libraries written in memory from a whole 16 x 24 set: each
 // export of 256 glyphs (HD44780: the 8 the CGRAM holds), boxes from the box function
 // included.
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
 #include <benchmark/benchmark.h>

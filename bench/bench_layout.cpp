@@ -1,6 +1,6 @@
 // Speed of the display layouts: a full glyph set of 256 codes at 16 x 24 encoded from the
 // project's bit texts, decoded back, and written as C text, in memory.
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 #include "export/Layout.hpp"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "check/Diff.hpp"
 #include "check/Pruefung.hpp"
 #include "check/Verify.hpp"
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 
 #include <benchmark/benchmark.h>
 

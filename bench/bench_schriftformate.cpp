@@ -1,6 +1,6 @@
 // Each font format of 256 glyphs at 16 x 24 written in memory from the project's bit texts,
 // as `sft export` builds the file before writing it.
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 #include "glyphs/Bitmap.hpp"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "check/GeraetVerify.hpp"
 
-#include "export/Geraeteformate.hpp"
+#include "export/formats/Geraeteformate.hpp"
 
 namespace Verify {
 

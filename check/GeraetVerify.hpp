@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 #include "export/Geraeteschrift.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"

@@ -1,7 +1,7 @@
 #include "check/LayoutVerify.hpp"
 
 #include "check/Pruefung.hpp"
-#include "export/Bdf.hpp"
+#include "export/formats/Formate.hpp"
 #include "glyphs/Glyphbox.hpp"
 
 #include <cstdio>
@@ -68,22 +68,29 @@ Ergebnis<std::vector<LayoutAbweichung>> bilderVergleichen(const MODUL_ALLGEMEIN:
     const int breite = satz.DIMENSION2.BREITE;
     const int hoehe = satz.DIMENSION2.HOEHE;
     const auto folge = ausgabe.codes.folge();
-    if (ausgabe.format == Export::Format::Bdf && !ausgabe.leereBehalten) {
-        const std::string vorbelegt = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+    const Export::Formateintrag& eintrag = Export::formatEintrag(ausgabe.format);
+    // What the writer leaves out on purpose is expected empty.
+    if (eintrag.laesstAus != nullptr) {
         for (std::size_t i = 0; i < folge.size(); ++i) {
-            if (satz.SYMBOLE[static_cast<std::size_t>(folge[i])] == vorbelegt) {
+            if (eintrag.laesstAus(satz, ausgabe, folge[i])) {
                 (*erwartet)[i] = Glyphen::Bitmap(breite, hoehe);
             }
         }
     }
-    const bool bdf = ausgabe.format == Export::Format::Bdf;
-    auto bdfGlyphen = bdf ? Export::bdfLesen(datei, breite, hoehe, ausgabe.codes) : Export::BdfGlyphen{};
-    const auto gefunden = bdf ? (bdfGlyphen ? Ergebnis<std::vector<Glyphen::Bitmap>>(bdfGlyphen->bilder)
-                                            : Ergebnis<std::vector<Glyphen::Bitmap>>::fehler(bdfGlyphen.meldung()))
-                              : Export::decodieren(ausgabe.format, datei, ausgabe, breite, hoehe);
+    const auto gefunden = Export::decodieren(ausgabe.format, datei, ausgabe, breite, hoehe);
     if (!gefunden) {
         return E::fehler("keine Ausgabe im Format " + std::string(Export::name(ausgabe.format)) + ": " +
                          gefunden.meldung());
+    }
+    // A file that holds advances of its own has them compared too.
+    std::vector<int> vorschuebe;
+    if (eintrag.vorschuebeLesen != nullptr) {
+        auto v = eintrag.vorschuebeLesen(datei, ausgabe, breite, hoehe);
+        if (!v) {
+            return E::fehler("keine Ausgabe im Format " + std::string(Export::name(ausgabe.format)) + ": " +
+                             v.meldung());
+        }
+        vorschuebe = std::move(*v);
     }
     if (gefunden->size() != erwartet->size()) {
         return E::fehler(std::to_string(gefunden->size()) + " Zeichen statt " + std::to_string(erwartet->size()) +
@@ -96,7 +103,7 @@ Ergebnis<std::vector<LayoutAbweichung>> bilderVergleichen(const MODUL_ALLGEMEIN:
             continue;
         }
         const int soll = Glyphen::vorschub(satz, folge[i]);
-        const int ist = bdf ? bdfGlyphen->vorschuebe[i] : soll;
+        const int ist = i < vorschuebe.size() ? vorschuebe[i] : soll;
         if (ist >= 0 && ist != soll) {
             LayoutAbweichung a;
             a.code = folge[i];
@@ -157,16 +164,15 @@ Ergebnis<std::vector<LayoutAbweichung>> layoutVergleichen(const MODUL_ALLGEMEIN:
 
 std::vector<std::string> layoutZeilen(const std::vector<LayoutAbweichung>& abweichungen)
 {
-    std::vector<std::string> aus = begrenzteZeilen(abweichungen, [](const LayoutAbweichung& a) {
-        return "erwartet " + a.erwartet + ", gefunden " + a.gefunden;
-    });
+    std::vector<std::string> aus = begrenzteZeilen(
+        abweichungen, [](const LayoutAbweichung& a) { return "erwartet " + a.erwartet + ", gefunden " + a.gefunden; });
     // A finding of unused bits names its byte, not a row of pixels.
     for (std::size_t i = 0; i < aus.size() && i < abweichungen.size(); ++i) {
         if (!abweichungen[i].vorschub.empty()) {
             aus[i] = "Code " + Pruefung::codeName(abweichungen[i].code) + ": " + abweichungen[i].vorschub;
         } else if (!abweichungen[i].ungenutzt.empty()) {
-            aus[i] = "Code " + Pruefung::codeName(abweichungen[i].code) + ": ungenutzte Bits gesetzt: " +
-                     abweichungen[i].ungenutzt;
+            aus[i] = "Code " + Pruefung::codeName(abweichungen[i].code) +
+                     ": ungenutzte Bits gesetzt: " + abweichungen[i].ungenutzt;
         }
     }
     return aus;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "check/Verify.hpp"
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
@@ -43,9 +43,9 @@ struct LayoutPruefling {
 layoutVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datei, const LayoutPruefling& pruefling);
 
 // The same for the formats with a structure of their own (BDF, PSF, PNG sheet): the file
-// through the format's decoder, picture by picture. A BDF file without `leereBehalten`
-// leaves empty and preset glyphs out, so there they are expected empty; the advance of
-// each glyph it holds is compared too.
+// through the format's decoder, picture by picture. A code the format's entry says its
+// writer leaves out (BDF's preset glyphs without `leereBehalten`) is expected empty; where
+// the entry reads advances from the file, each glyph's is compared too.
 [[nodiscard]] Ergebnis<std::vector<LayoutAbweichung>>
 bilderVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datei, const Export::Ausgabe& ausgabe);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "export/Layout.hpp"
-#include "export/Tabellenform.hpp"
+#include "export/seed/Tabellenform.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "check/Verify.hpp"
 
 #include "check/Pruefung.hpp"
-#include "export/Tabelle.hpp"
+#include "export/seed/Tabelle.hpp"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "check/Vorschau.hpp"
 
 #include "check/Pruefung.hpp"
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 
 namespace Vorschau {
 

@@ -2,7 +2,7 @@
 
 #include "check/Pruefung.hpp"
 #include "export/Layout.hpp"
-#include "export/Tabelle.hpp"
+#include "export/seed/Tabelle.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 

@@ -1,8 +1,8 @@
 #include "cli/Befehl.hpp"
 #include "cli/LayoutOptionen.hpp"
 
-#include "export/LayoutExport.hpp"
-#include "export/Sft2Asm.hpp"
+#include "export/seed/LayoutExport.hpp"
+#include "export/seed/Sft2Asm.hpp"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 #include "cli/LayoutOptionen.hpp"
 
 #include "check/Pruefung.hpp"
-#include "export/Geraeteformate.hpp"
+#include "export/formats/Formate.hpp"
 #include "project/Projektdatei.hpp"
 
 #include <algorithm>
@@ -27,8 +27,9 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
     for (const auto& e : Export::formate()) {
         ziele += (ziele.empty() ? "" : ", ") + std::string(e.name);
     }
-    befehl->add_option("--target", layout->format,
-                       "auch die eigenen Grenzen dieses Formats prüfen, bevor etwas geschrieben wird: " + ziele)
+    befehl
+        ->add_option("--target", layout->format,
+                     "auch die eigenen Grenzen dieses Formats prüfen, bevor etwas geschrieben wird: " + ziele)
         ->excludes("--format");
     befehl->footer("Ohne --format, --layout, --bit-order und --codes gilt die Tabelle OUT_16x24.asm, wo sie die\n"
                    "Dimension nimmt, sonst der Layout-Export aller 256 Codes. Codes, die der Export nicht\n"
@@ -64,25 +65,21 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
         // Codes the user left out with --codes are no findings: that they are not written
         // is what was asked for.
         if (layout->codes) {
-            std::erase_if(befunde,
-                          [](const Pruefung::Befund& b) { return b.art == Pruefung::Art::NichtInTabelle; });
+            std::erase_if(befunde, [](const Pruefung::Befund& b) { return b.art == Pruefung::Art::NichtInTabelle; });
         }
         for (const auto& b : befunde) {
             kontext.aus << Pruefung::zeile(b) << '\n';
         }
         // The target's own limits: what its writer would refuse, or write otherwise than asked.
         std::vector<Export::Zielbefund> zielBefunde;
-        if (ausgabe && !Export::formatEintrag(ausgabe->format).folgtLayout) {
-            if (Export::formatEintrag(ausgabe->format).schriftLesen != nullptr) {
-                zielBefunde = Export::zielBefunde(ausgabe->format, *satz, *ausgabe);
-            } else if (const auto text = Export::ausgabeText(*satz, *ausgabe); !text) {
-                zielBefunde.push_back({true, text.meldung()});
-            }
+        if (ausgabe && !Export::formatEintrag(ausgabe->format).folgtLayout()) {
+            zielBefunde = Export::zielBefunde(ausgabe->format, *satz, *ausgabe);
         }
         for (const auto& b : zielBefunde) {
             kontext.aus << (b.fehler ? "Fehler: " : "Warnung: ") << b.text << '\n';
         }
-        const bool zielFehler = std::any_of(zielBefunde.begin(), zielBefunde.end(), [](const auto& b) { return b.fehler; });
+        const bool zielFehler =
+            std::any_of(zielBefunde.begin(), zielBefunde.end(), [](const auto& b) { return b.fehler; });
         const bool durchgefallen = Pruefung::hatFehler(befunde) || zielFehler ||
                                    (*streng && (!befunde.empty() || !warnungen.empty() || !zielBefunde.empty()));
         kontext.status = durchgefallen ? FEHLER : ERFOLG;

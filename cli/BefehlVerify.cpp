@@ -5,16 +5,50 @@
 #include "check/LayoutVerify.hpp"
 #include "check/Pruefung.hpp"
 #include "check/Verify.hpp"
+#include "export/formats/Formate.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
 #include <memory>
 
 namespace Sft {
+namespace {
+
+// An output of "sft export", compared as its format's entry says: a font for a graphics
+// library glyph by glyph with the advances, a console font or a sheet through its decoder,
+// a layout output byte by byte. The exit status.
+int ausgabeVergleichen(Kontext& kontext, const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& text,
+                       const std::string& tabelle, const Verify::LayoutPruefling& pruefling,
+                       const Export::Ausgabe& ausgabe)
+{
+    const Export::Art art = Export::formatEintrag(pruefling.format).art;
+    if (art == Export::Art::Geraeteschrift) {
+        const auto unterschied = Verify::geraetVergleichen(satz, text, ausgabe);
+        if (!unterschied) {
+            return melden(kontext, "verify", FEHLER, tabelle + ": " + unterschied.meldung());
+        }
+        if (*unterschied) {
+            kontext.aus << (*unterschied)->text << '\n';
+        }
+        return *unterschied ? FEHLER : ERFOLG;
+    }
+    const auto abweichungen = art == Export::Art::Layout ? Verify::layoutVergleichen(satz, text, pruefling)
+                                                         : Verify::bilderVergleichen(satz, text, ausgabe);
+    if (!abweichungen) {
+        return melden(kontext, "verify", FEHLER, tabelle + ": " + abweichungen.meldung());
+    }
+    for (const auto& zeile : Verify::layoutZeilen(*abweichungen)) {
+        kontext.aus << zeile << '\n';
+    }
+    return abweichungen->empty() ? ERFOLG : FEHLER;
+}
+
+} // namespace
 
 // Does a written table draw its project? For builds: exit 0 only when every pixel agrees,
 // 1 where they differ (or the file is no such output, or the export refuses the project),
-// 2 where a file cannot be read or the call is wrong, as cmp and diff count. With layout options the file is an output of "sft export" in that layout.
+// 2 where a file cannot be read or the call is wrong, as cmp and diff count. With layout options the file is an output
+// of "sft export" in that layout.
 void befehlVerify(CLI::App& sft, Kontext& kontext)
 {
     CLI::App* befehl = sft.add_subcommand("verify", "prüfen, ob eine Tabelle die Glyphen des Projekts zeichnet");
@@ -65,30 +99,8 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
         if (!text) {
             return fehler(AUFRUF_FEHLER, text.meldung());
         }
-        // A font for a graphics library: glyph by glyph through the format's decoder.
-        if (pruefling && Export::formatEintrag(pruefling->format).schriftLesen != nullptr) {
-            const auto unterschied = Verify::geraetVergleichen(*satz, *text, *ausgabe);
-            if (!unterschied) {
-                return fehler(FEHLER, *tabelle + ": " + unterschied.meldung());
-            }
-            if (*unterschied) {
-                kontext.aus << (*unterschied)->text << '\n';
-            }
-            kontext.status = *unterschied ? FEHLER : ERFOLG;
-            return;
-        }
         if (pruefling) {
-            // A console font or a sheet has a structure of its own: read back by its decoder.
-            const auto abweichungen = Export::formatEintrag(pruefling->format).folgtLayout
-                                          ? Verify::layoutVergleichen(*satz, *text, *pruefling)
-                                          : Verify::bilderVergleichen(*satz, *text, *ausgabe);
-            if (!abweichungen) {
-                return fehler(FEHLER, *tabelle + ": " + abweichungen.meldung());
-            }
-            for (const auto& zeile : Verify::layoutZeilen(*abweichungen)) {
-                kontext.aus << zeile << '\n';
-            }
-            kontext.status = abweichungen->empty() ? ERFOLG : FEHLER;
+            kontext.status = ausgabeVergleichen(kontext, *satz, *text, *tabelle, *pruefling, *ausgabe);
             return;
         }
         const auto abweichungen = Verify::vergleichen(*satz, *text);

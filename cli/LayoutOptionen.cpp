@@ -1,5 +1,9 @@
 #include "cli/LayoutOptionen.hpp"
 
+#include "export/CQuelltext.hpp"
+
+#include <map>
+
 namespace Sft {
 
 namespace {
@@ -24,6 +28,51 @@ template <typename Eintrag> [[nodiscard]] std::string namen(std::span<const Eint
     return s;
 }
 
+// "--columns, --scale und --grid"
+[[nodiscard]] std::string aufzaehlung(const std::vector<std::string_view>& namen)
+{
+    std::string s;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        s.append(i == 0 ? "" : (i + 1 == namen.size() ? " und " : ", ")).append(namen[i]);
+    }
+    return s;
+}
+
+// The refusal of the first option given that the format does not read, naming with it
+// every option read by the same formats, and those formats: "--columns, --scale und --grid
+// gelten nur für --format png". Empty when the format reads all that are given.
+[[nodiscard]] std::string optionenAblehnen(const LayoutOptionen& o, const Export::Formateintrag& format)
+{
+    const auto tabelle = Export::optionen();
+    const auto leser = [](Export::Option option) {
+        std::vector<std::string_view> namen;
+        for (const Export::Formateintrag& e : Export::formate()) {
+            if (e.liest(option)) {
+                namen.push_back(e.name);
+            }
+        }
+        return namen;
+    };
+    for (std::size_t i = 0; i < tabelle.size(); ++i) {
+        if (!o.werte[i] || format.liest(tabelle[i].option)) {
+            continue;
+        }
+        const auto formate = leser(tabelle[i].option);
+        std::vector<std::string_view> gruppe;
+        for (const Export::Optionseintrag& e : tabelle) {
+            if (leser(e.option) == formate) {
+                gruppe.push_back(e.name);
+            }
+        }
+        std::string namen;
+        for (const auto n : formate) {
+            namen += (namen.empty() ? "" : ", ") + std::string(n);
+        }
+        return aufzaehlung(gruppe) + (gruppe.size() == 1 ? " gilt" : " gelten") + " nur f\xC3\xBCr --format " + namen;
+    }
+    return {};
+}
+
 } // namespace
 
 void layoutOptionenAnmelden(CLI::App& app, LayoutOptionen& o, bool mitName)
@@ -32,20 +81,30 @@ void layoutOptionenAnmelden(CLI::App& app, LayoutOptionen& o, bool mitName)
         ->type_name(namen(Export::formate()));
     app.add_option("--layout", o.layout, auswahlHilfe(Export::anordnungen()) + " (ohne Angabe: rows)")
         ->type_name(namen(Export::anordnungen()));
-    app.add_option("--bit-order", o.bitfolge, auswahlHilfe(Export::bitfolgen()) + " (ohne Angabe: pages lsb, sonst msb)")
+    app.add_option("--bit-order", o.bitfolge,
+                   auswahlHilfe(Export::bitfolgen()) + " (ohne Angabe: pages lsb, sonst msb)")
         ->type_name(namen(Export::bitfolgen()));
     app.add_option("--align", o.ausrichtung,
-                   "rows: Zeilen, die ihre Bytes nicht f\xC3\xBCllen; left: ab dem h\xC3\xB6" "chsten Bit, die freien "
+                   "rows: Zeilen, die ihre Bytes nicht f\xC3\xBCllen; left: ab dem h\xC3\xB6"
+                   "chsten Bit, die freien "
                    "Bits rechts; right: bis zum letzten Bit, wie HD44780 (ohne Angabe: left)")
         ->type_name("left|right");
     app.add_option("--codes", o.codes,
                    "Codes und Bereiche, dezimal oder 0x hexadezimal, durch Kommas getrennt, etwa "
                    "32-126,0xC4,0xD6 (ohne Angabe: 0-255)")
         ->type_name("LISTE");
-    app.add_option("--columns", o.spalten, "PNG: Zellen je Zeile des Bogens (ohne Angabe: 16)");
-    app.add_option("--scale", o.skala, "PNG: Bildpixel je Glyphenpixel, 1 bis 64 (ohne Angabe: 1)");
-    app.add_flag("--grid", o.gitter, "PNG: 1 Pixel breite graue Linien zwischen den Zellen");
-    app.add_flag("--keep-empty", o.leereBehalten, "BDF: auch leere und vorbelegte Zeichen schreiben");
+    const auto tabelle = Export::optionen();
+    for (std::size_t i = 0; i < tabelle.size(); ++i) {
+        const Export::Optionseintrag& e = tabelle[i];
+        const std::string name(e.name);
+        const std::string hilfe(e.hilfe);
+        if (e.schalter) {
+            app.add_flag_callback(
+                name, [&o, i] { o.werte[i] = 1; }, hilfe);
+        } else {
+            app.add_option(name, o.werte[i], hilfe);
+        }
+    }
     if (mitName) {
         app.add_option("--name", o.name, "Name des Arrays und der Marke, ein C-Bezeichner (ohne Angabe: zeichensatz)");
     }
@@ -91,33 +150,20 @@ Ergebnis<Export::Ausgabe> layoutOptionenLesen(const LayoutOptionen& o)
         }
         a.codes = *c;
     }
-    // Which format reads which option, the table of formats says.
-    const auto formateMit = [](bool Export::Formatoptionen::*option) {
-        std::string namen;
-        for (const Export::Formateintrag& e : Export::formate()) {
-            if (e.optionen.*option) {
-                namen += (namen.empty() ? "" : ", ") + std::string(e.name);
-            }
-        }
-        return namen;
-    };
-    const Export::Formatoptionen& liest = Export::formatEintrag(a.format).optionen;
-    if ((o.spalten || o.skala || o.gitter) && !liest.bogen) {
-        return E::fehler("--columns, --scale und --grid gelten nur f\xC3\xBCr --format " +
-                         formateMit(&Export::Formatoptionen::bogen));
+    // Which format reads which option, the formats' entries say.
+    if (const auto grund = optionenAblehnen(o, Export::formatEintrag(a.format)); !grund.empty()) {
+        return E::fehler(grund);
     }
-    if (o.leereBehalten && !liest.leereBehalten) {
-        return E::fehler("--keep-empty gilt nur f\xC3\xBCr --format " +
-                         formateMit(&Export::Formatoptionen::leereBehalten));
-    }
-    if (a.layout.rechtsbuendig && (a.layout.anordnung != Export::Anordnung::Zeilen ||
-                                   !Export::formatEintrag(a.format).folgtLayout)) {
+    if (a.layout.rechtsbuendig &&
+        (a.layout.anordnung != Export::Anordnung::Zeilen || !Export::formatEintrag(a.format).folgtLayout())) {
         return E::fehler("--align right gilt nur f\xC3\xBCr --layout rows mit --format asm, c oder bin");
     }
-    a.leereBehalten = o.leereBehalten;
-    a.spalten = o.spalten.value_or(a.spalten);
-    a.skala = o.skala.value_or(a.skala);
-    a.gitter = o.gitter;
+    const auto tabelle = Export::optionen();
+    for (std::size_t i = 0; i < tabelle.size(); ++i) {
+        if (o.werte[i]) {
+            tabelle[i].setzen(a, *o.werte[i]);
+        }
+    }
     if (o.name) {
         if (!Export::istCName(*o.name)) {
             return E::fehler("--name \"" + *o.name +

@@ -1,8 +1,12 @@
 #include "export/CQuelltext.hpp"
 
+#include "export/Modul_ZAHLEN.hpp"
+
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 
 namespace CQuelltext {
 namespace {
@@ -84,6 +88,38 @@ template <class Tun> void jedesWort(std::string_view code, std::string_view wort
         }
     }
 }
+
+// "0xHH" of every byte, so a value is one copy of four characters (a whole set is 12288).
+constexpr auto HEX_WERTE = [] {
+    std::array<std::array<char, 4>, 256> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        t[i] = {'0', 'x', Modul_ZAHLEN::HEX_ZIFFERN[i >> 4U], Modul_ZAHLEN::HEX_ZIFFERN[i & 0x0FU]};
+    }
+    return t;
+}();
+
+// Keywords of C (up to C23) and C++ (up to C++20) and the types of <stdint.h>: an array of
+// such a name would not compile.
+// clang-format off
+constexpr std::string_view SCHLUESSELWOERTER[] = {
+    "alignas", "alignof", "and", "and_eq", "asm", "atomic_cancel", "atomic_commit",
+    "atomic_noexcept", "auto", "bitand", "bitor", "bool", "break", "case", "catch", "char",
+    "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval",
+    "constexpr", "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield",
+    "decltype", "default", "delete", "do", "double", "dynamic_cast", "else", "enum", "explicit",
+    "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline", "int", "long",
+    "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or",
+    "or_eq", "private", "protected", "public", "reflexpr", "register", "reinterpret_cast",
+    "requires", "restrict", "return", "short", "signed", "sizeof", "static", "static_assert",
+    "static_cast", "struct", "switch", "synchronized", "template", "this", "thread_local", "throw",
+    "true", "try", "typedef", "typeid", "typename", "typeof", "typeof_unqual", "union", "unsigned",
+    "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq", "_Bool",
+    "_Complex", "_Generic", "_Noreturn",
+    // what the header's own <stdint.h> defines
+    "int8_t", "int16_t", "int32_t", "int64_t", "uint8_t", "uint16_t", "uint32_t", "uint64_t",
+    "intptr_t", "uintptr_t", "intmax_t", "uintmax_t",
+};
+// clang-format on
 
 } // namespace
 
@@ -283,8 +319,8 @@ Ergebnis<std::vector<std::int64_t>> zahlen(std::string_view inhalt, std::int64_t
         const auto z = zahl(t);
         if (!z || *z < min || *z > max) {
             return Ergebnis<std::vector<std::int64_t>>::fehler("Wert " + std::to_string(aus.size() + 1) + " „" +
-                                                              std::string(t) + "“ ist keine Zahl von " +
-                                                              std::to_string(min) + " bis " + std::to_string(max));
+                                                               std::string(t) + "“ ist keine Zahl von " +
+                                                               std::to_string(min) + " bis " + std::to_string(max));
         }
         aus.push_back(*z);
     }
@@ -341,4 +377,65 @@ std::string kommentarSicher(std::string_view text)
     return s;
 }
 
+void werteAnhaengen(std::string& s, std::span<const std::uint8_t> werte, char vor, char nach)
+{
+    const std::size_t breite = 4 + (vor != '\0' ? 1 : 0) + (nach != '\0' ? 1 : 0);
+    const std::size_t alt = s.size();
+    s.resize(alt + werte.size() * breite);
+    char* p = s.data() + alt;
+    for (const std::uint8_t w : werte) {
+        if (vor != '\0') {
+            *p++ = vor;
+        }
+        std::memcpy(p, HEX_WERTE[w].data(), 4);
+        p += 4;
+        if (nach != '\0') {
+            *p++ = nach;
+        }
+    }
+}
+
+std::string grossbuchstaben(std::string_view name)
+{
+    std::string s(name);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+}
+
+std::string zeichenKommentar(int code, Glyphen::Codeseite seite)
+{
+    std::string s = std::to_string(code);
+    if (code < 0 || code > 0xFF) {
+        return s;
+    }
+    const auto z = Glyphen::zeichen(seite, static_cast<std::uint8_t>(code));
+    // Neither a control character nor a blank that cannot be told from another.
+    const bool sichtbar = z && *z >= 0x20 && !(*z >= 0x7F && *z <= 0xA0) && *z != 0xAD;
+    if (sichtbar) {
+        s += " '";
+        Glyphen::utf8Anhaengen(s, *z);
+        s += "'";
+    }
+    return s;
+}
+
 } // namespace CQuelltext
+
+namespace Export {
+
+bool istCName(std::string_view name)
+{
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) != 0) {
+        return false;
+    }
+    const bool zeichenOk = std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    // "__x" and "_X" belong to the compiler and its library.
+    const bool reserviert = name.size() > 1 && name[0] == '_' && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
+    return zeichenOk && !reserviert &&
+           std::find(std::begin(CQuelltext::SCHLUESSELWOERTER), std::end(CQuelltext::SCHLUESSELWOERTER), name) ==
+               std::end(CQuelltext::SCHLUESSELWOERTER);
+}
+
+} // namespace Export

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
 
 #include <cstdint>
@@ -66,4 +67,23 @@ void hexZeilen(std::string& ziel, std::span<const std::uint8_t> werte, std::size
 // A text safe inside a comment: no line break, no end of a C comment.
 [[nodiscard]] std::string kommentarSicher(std::string_view text);
 
+// The values as "0xHH", each with `vor` before and `nach` after it ('\0': nothing), written
+// in one go.
+void werteAnhaengen(std::string& ziel, std::span<const std::uint8_t> werte, char vor, char nach);
+
+// The name in capitals, for the macros and include guards of a header ("font" -> "FONT").
+[[nodiscard]] std::string grossbuchstaben(std::string_view name);
+
+// "65 'A'": the code, and the character it stands for on the project's code page where that
+// is a visible one; the same character every other file of the project names.
+[[nodiscard]] std::string zeichenKommentar(int code, Glyphen::Codeseite seite);
+
 } // namespace CQuelltext
+
+namespace Export {
+
+// A name a C compiler takes for an array: letters, digits and "_", not starting with a
+// digit; no keyword of C or C++, no type of <stdint.h>, nothing reserved ("__x", "_X").
+[[nodiscard]] bool istCName(std::string_view name);
+
+} // namespace Export

@@ -1,6 +1,6 @@
 #include "export/Flashbedarf.hpp"
 
-#include "export/Tabellenform.hpp"
+#include "export/seed/Tabellenform.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
 #include <cstddef>

@@ -3,6 +3,8 @@
 #include "export/Zahltext.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace Export {
 namespace {
@@ -84,41 +86,6 @@ std::optional<Unterschied> vergleichen(const GeraeteSchrift& erwartet, const Ger
     return std::nullopt;
 }
 
-void BitSchreiber::schreiben(std::uint32_t wert, int bits)
-{
-    // As many bits at once as the last byte has room for.
-    while (bits > 0) {
-        if (frei_ == 0) {
-            ziel_.push_back(0);
-            frei_ = 8;
-        }
-        const int jetzt = std::min(bits, frei_);
-        const std::uint32_t teil = (wert >> (bits - jetzt)) & ((1U << jetzt) - 1U);
-        frei_ -= jetzt;
-        bits -= jetzt;
-        ziel_.back() = static_cast<std::uint8_t>(ziel_.back() | (teil << frei_));
-    }
-}
-
-void BitSchreiber::bitsSchreiben(std::span<const std::uint8_t> bytes, std::size_t bits)
-{
-    const std::size_t ganze = std::min(bits / 8, bytes.size());
-    if (frei_ == 0) {
-        ziel_.insert(ziel_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(ganze));
-    } else {
-        // Each byte's top bits fill the last byte, its low bits begin the next: as many free.
-        const int frei = frei_;
-        for (std::size_t i = 0; i < ganze; ++i) {
-            ziel_.back() = static_cast<std::uint8_t>(ziel_.back() | (bytes[i] >> (8 - frei)));
-            ziel_.push_back(static_cast<std::uint8_t>(bytes[i] << frei));
-        }
-    }
-    const int rest = static_cast<int>(bits - 8 * ganze);
-    if (rest > 0 && ganze < bytes.size()) {
-        schreiben(static_cast<std::uint32_t>(bytes[ganze] >> (8 - rest)), rest);
-    }
-}
-
 std::optional<std::uint32_t> BitLeser::lesen(int bits)
 {
     // A field wider than the value holds comes only from a broken file's header.
@@ -144,35 +111,40 @@ std::optional<std::int32_t> BitLeser::lesenMitVorzeichen(int bits)
     return static_cast<std::int32_t>(*wert);
 }
 
-void pixelSchreiben(BitSchreiber& bits, const GeraeteGlyphe& g)
+void pixelSchreiben(Glyphen::Bitpacker& bits, const GeraeteGlyphe& g)
 {
-    std::vector<std::uint8_t> gepackt;
-    pixelPacken(g, gepackt);
-    bits.bitsSchreiben(gepackt, g.pixel.size());
+    const std::size_t n = g.pixel.size();
+    const std::uint8_t* p = g.pixel.data();
+    // Eight pixels (bytes of 0 or 1) to a byte in one multiplication, the first in bit 7;
+    // six such bytes to the packer at once.
+    const auto acht = [p](std::size_t i) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p + i, 8);
+        if constexpr (std::endian::native == std::endian::big) {
+            w = __builtin_bswap64(w);
+        }
+        w &= 0x0101010101010101ULL;
+        return (w * 0x8040201008040201ULL) >> 56;
+    };
+    std::size_t i = 0;
+    for (; i + 48 <= n; i += 48) {
+        bits.schreiben((acht(i) << 40) | (acht(i + 8) << 32) | (acht(i + 16) << 24) | (acht(i + 24) << 16) |
+                           (acht(i + 32) << 8) | acht(i + 40),
+                       48);
+    }
+    for (; i + 8 <= n; i += 8) {
+        bits.schreiben(acht(i), 8);
+    }
+    for (; i < n; ++i) {
+        bits.schreiben(p[i] != 0 ? 1U : 0U, 1);
+    }
     bits.abschliessen();
 }
 
 void pixelPacken(const GeraeteGlyphe& g, std::vector<std::uint8_t>& ziel)
 {
-    // The hot path of every such export: eight pixels to a byte in one expression.
-    const std::size_t n = g.pixel.size();
-    const std::size_t alt = ziel.size();
-    ziel.resize(alt + (n + 7) / 8);
-    std::uint8_t* z = ziel.data() + alt;
-    const std::uint8_t* p = g.pixel.data();
-    const auto bit = [p](std::size_t i, int stelle) { return static_cast<unsigned>(p[i] != 0) << stelle; };
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        *z++ = static_cast<std::uint8_t>(bit(i, 7) | bit(i + 1, 6) | bit(i + 2, 5) | bit(i + 3, 4) | bit(i + 4, 3) |
-                                         bit(i + 5, 2) | bit(i + 6, 1) | bit(i + 7, 0));
-    }
-    if (i < n) {
-        unsigned rest = 0;
-        for (int stelle = 7; i < n; ++i, --stelle) {
-            rest |= bit(i, stelle);
-        }
-        *z = static_cast<std::uint8_t>(rest);
-    }
+    Glyphen::Bitpacker bits(ziel);
+    pixelSchreiben(bits, g);
 }
 
 std::size_t gepackteBytes(int breite, int hoehe)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "glyphs/Bitpacker.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,9 +19,9 @@ struct GeraeteGlyphe {
     int code = 0;              // the project's code
     int breite = 0;            // the box
     int hoehe = 0;
-    int x = 0;        // the box's left column from the pen, right positive
-    int y = 0;        // the box's top row from the baseline, down positive (so above it: < 0)
-    int vorschub = 0; // the pen's move, in pixels
+    int x = 0;                         // the box's left column from the pen, right positive
+    int y = 0;                         // the box's top row from the baseline, down positive (so above it: < 0)
+    int vorschub = 0;                  // the pen's move, in pixels
     std::vector<std::uint8_t> pixel{}; // breite * hoehe, row by row from the top, 1 set
     bool fueller = false;              // a decoder's stand-in for a code the file leaves out
 
@@ -48,22 +50,6 @@ struct Unterschied {
 // "Code 65 ('A')", with the font's own code point where it differs: "Code 128 (U+20AC)".
 [[nodiscard]] std::string glyphName(const GeraeteGlyphe& g, bool unicode);
 
-// MSB-first bit fields, as GFX and LVGL pack pixels and LVGL's binary glyph headers.
-class BitSchreiber {
-public:
-    explicit BitSchreiber(std::vector<std::uint8_t>& ziel) : ziel_(ziel) {}
-    void schreiben(std::uint32_t wert, int bits);
-    // The first `bits` bits of `bytes`, most significant first: whole bytes shifted in one
-    // step each, not bit by bit.
-    void bitsSchreiben(std::span<const std::uint8_t> bytes, std::size_t bits);
-    // Ends the byte begun, with 0 bits.
-    void abschliessen() { frei_ = 0; }
-
-private:
-    std::vector<std::uint8_t>& ziel_;
-    int frei_ = 0; // bits left in the last byte
-};
-
 class BitLeser {
 public:
     explicit BitLeser(std::span<const std::uint8_t> bytes, std::size_t byteStart = 0)
@@ -81,7 +67,7 @@ private:
 
 // The box's pixels as the libraries pack them: row after row, most significant bit first,
 // no gap between rows; the glyph's last byte filled with 0 bits.
-void pixelSchreiben(BitSchreiber& bits, const GeraeteGlyphe& g);
+void pixelSchreiben(Glyphen::Bitpacker& bits, const GeraeteGlyphe& g);
 void pixelPacken(const GeraeteGlyphe& g, std::vector<std::uint8_t>& ziel);
 [[nodiscard]] std::size_t gepackteBytes(int breite, int hoehe);
 

@@ -2,6 +2,7 @@
 
 #include "export/Modul_ZAHLEN.hpp"
 #include "export/Namenstabelle.hpp"
+#include "glyphs/Bitpacker.hpp"
 #include "glyphs/Codeauswahl.hpp"
 
 #include <algorithm>
@@ -38,21 +39,9 @@ struct Zeilen {
     }
 };
 
-constexpr std::array<std::uint8_t, 256> UMGEKEHRT = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (unsigned i = 0; i < 256; ++i) {
-        unsigned r = 0;
-        for (unsigned k = 0; k < 8; ++k) {
-            r |= ((i >> k) & 1U) << (7U - k);
-        }
-        t[i] = static_cast<std::uint8_t>(r);
-    }
-    return t;
-}();
-
 [[nodiscard]] std::uint8_t inFolge(std::uint8_t wert, Bitfolge folge)
 {
-    return folge == Bitfolge::Msb ? wert : UMGEKEHRT[wert];
+    return folge == Bitfolge::Msb ? wert : Glyphen::BYTE_UMGEKEHRT[wert];
 }
 
 // An 8 x 8 bit block, row k in byte k from the top (most significant byte first), column
@@ -179,35 +168,18 @@ void lesen(std::span<const std::uint8_t> quelle, Layout layout, Zeilen& z)
     }
 }
 
-// A bit text of exactly breite x hoehe characters; row r from the top is the text's
-// (hoehe - 1 - r)-th run of `breite` characters, left to right. Only "1" is set.
-void ausText(std::string_view text, Zeilen& z)
-{
-    for (int r = 0; r < z.hoehe; ++r) {
-        const std::string_view zeile =
-            text.substr(static_cast<std::size_t>((z.hoehe - 1 - r) * z.breite), static_cast<std::size_t>(z.breite));
-        std::uint8_t* ziel = z.zeile(r);
-        int s = 0;
-        for (; s + 8 <= z.breite; s += 8) {
-            ziel[s / 8] =
-                static_cast<std::uint8_t>(Modul_ZAHLEN::binaer8Wert(zeile.substr(static_cast<std::size_t>(s))));
-        }
-        if (s < z.breite) {
-            unsigned rest = 0;
-            for (int k = 0; s + k < z.breite; ++k) {
-                rest |= (zeile[static_cast<std::size_t>(s + k)] == '1' ? 0x80U : 0U) >> static_cast<unsigned>(k);
-            }
-            ziel[s / 8] = static_cast<std::uint8_t>(rest);
-        }
-    }
-}
-
+// The picture's rows, eight pixels a byte from the left, the leftmost in bit 7.
 void ausBitmap(const Glyphen::Bitmap& b, Zeilen& z)
 {
     for (int r = 0; r < z.hoehe; ++r) {
-        for (int s = 0; s < z.breite; ++s) {
-            if (b.pixel(r, s)) {
-                z.zeile(r)[s / 8] |= static_cast<std::uint8_t>(0x80U >> static_cast<unsigned>(s % 8));
+        std::uint8_t* ziel = z.zeile(r);
+        // Up to 64 pixels a step, their bytes from the highest down.
+        for (int s = 0; s < z.breite; s += 64) {
+            const int n = std::min(64, z.breite - s);
+            const int bytes = (n + 7) / 8;
+            const std::uint64_t stueck = b.zeilenStueck(r, s, n) << static_cast<unsigned>(8 * bytes - n);
+            for (int k = 0; k < bytes; ++k) {
+                ziel[s / 8 + k] = static_cast<std::uint8_t>(stueck >> static_cast<unsigned>(8 * (bytes - 1 - k)));
             }
         }
     }
@@ -241,7 +213,6 @@ void ausBitmap(const Glyphen::Bitmap& b, Zeilen& z)
     }
     return erledigt();
 }
-
 
 // The names of the layouts and bit orders, each in one table that the writer, the
 // command line and its help read.
@@ -510,7 +481,9 @@ Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichens
             return E::fehler(ok.meldung());
         }
         Zeilen z(breite, hoehe);
-        ausText(satz.SYMBOLE[static_cast<std::size_t>(code)], z);
+        ausBitmap(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], breite, hoehe,
+                                              Glyphen::Regel::Export),
+                  z);
         schreiben(z, layout, std::span(bytes).subspan(i * je, je));
     }
     return bytes;

@@ -1,26 +1,29 @@
-# The seed table, the display layouts and the table of output formats.
-# Every source of this folder by name (no glob: a new file is added here on purpose).
+# The display layouts, the table of output formats and the seed's table.
+# Every source of this folder by name (no glob: a new file is added here on purpose); the
+# file of each format is named by its line in formats/Liste.inc and taken from there.
 set(QUELLEN
   Modul_ZAHLEN.cpp
-  Export.cpp
-  Tabelle.cpp
-  Sft2Asm.cpp
   Layout.cpp
-  Formate.cpp
-  LayoutExport.cpp
   Geraeteschrift.cpp
   CQuelltext.cpp
-  Hd44780.cpp
-  Lvgl.cpp
-  Gfx.cpp
-  Geraeteformate.cpp
   Flashbedarf.cpp
-  Psf.cpp
+  seed/Export.cpp
+  seed/Tabelle.cpp
+  seed/Sft2Asm.cpp
+  seed/LayoutExport.cpp
+  formats/Formate.cpp
+  formats/Optionen.cpp
+  formats/Layoutformat.cpp
+  formats/Geraeteformate.cpp
+  formats/Bogen.cpp
+  formats/LvglKern.cpp
   formats/PsfLesen.cpp
-  Bogen.cpp
-  Png.cpp
-  Bdf.cpp
 )
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/formats/Liste.inc FORMAT_ZEILEN REGEX "^FORMAT\\(")
+foreach(zeile IN LISTS FORMAT_ZEILEN)
+  string(REGEX REPLACE "^FORMAT\\([A-Za-z0-9_]+, *([A-Za-z0-9_.]+)\\).*" "formats/\\1" datei "${zeile}")
+  list(APPEND QUELLEN ${datei})
+endforeach()
 # The pixel fonts: TrueType, WOFF2 and the OpenType bitmap font, with their readers.
 list(APPEND QUELLEN
   formats/Sfnt.cpp
@@ -33,3 +36,5 @@ list(APPEND QUELLEN
   formats/Woff2.cpp
   formats/Otb.cpp
 )
+list(REMOVE_DUPLICATES QUELLEN)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/formats/Liste.inc)

@@ -1,8 +1,8 @@
 // The PNG sheet reader and the import of a sheet: arbitrary bytes as a PNG, read as a sheet
 // of 16 x 16 cells for a 16 x 24 glyph set, then with the first byte choosing a cell size
 // the picture must measure. A refusal names the input; an import accounts for every code.
-#include "export/Bogen.hpp"
-#include "export/Png.hpp"
+#include "export/formats/Bogen.hpp"
+#include "export/formats/Png.hpp"
 #include "fuzz/ImportPruefen.hpp"
 
 #include <cstddef>

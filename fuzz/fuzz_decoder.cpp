@@ -2,7 +2,7 @@
 // format (low four bits), the cell and the sheet's grid, the second the codes (a range, eight
 // codes, or a scattered list), the rest is the file. A reader either refuses with a reason or gives one picture of the cell's size for
 // each code asked; the device fonts' readers give glyphs whose pixels fill their boxes.
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The readers of "sft verify" on arbitrary text: the first byte picks C or asm, the rest
 // is the file. A refusal names a line (or says there is no table); bytes it accepts, written
 // again as that format, read back to the very same bytes.
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // sft2asm's whole path on arbitrary file content: a refusal with a message, or a table
 // of exactly 225 CR LF lines whose 6144 values are all "0x" and two hex digits.
-#include "export/Sft2Asm.hpp"
+#include "export/seed/Sft2Asm.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,5 @@
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Bitpacker.hpp"
 
 #include <algorithm>
 #include <array>
@@ -141,19 +142,6 @@ Rechteck Bitmap::rahmen() const
 
 namespace {
 
-// Each byte with its bits in the opposite order.
-constexpr std::array<std::uint8_t, 256> UMGEKEHRT = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (unsigned w = 0; w < 256; ++w) {
-        unsigned r = 0;
-        for (unsigned k = 0; k < 8; ++k) {
-            r |= ((w >> k) & 1U) << (7 - k);
-        }
-        t[w] = static_cast<std::uint8_t>(r);
-    }
-    return t;
-}();
-
 #if defined(__SSE2__)
 // The pixels of sixteen characters of a bit text in one step: the character at c[15 - j] is
 // pixel j of the result, as the text runs backwards.
@@ -168,7 +156,7 @@ std::uint64_t sechzehnPixel(const char* c, Regel regel)
         an = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0')), _mm_cmplt_epi8(x, _mm_set1_epi8(':')));
     }
     const auto m = static_cast<unsigned>(_mm_movemask_epi8(an));
-    return (static_cast<std::uint64_t>(UMGEKEHRT[m & 0xFFU]) << 8) | UMGEKEHRT[m >> 8];
+    return (static_cast<std::uint64_t>(BYTE_UMGEKEHRT[m & 0xFFU]) << 8) | BYTE_UMGEKEHRT[m >> 8];
 }
 #endif
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/Bogen.hpp"
+#include "export/formats/Bogen.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "import/Einlesen.hpp"

@@ -1,6 +1,6 @@
 // A PNG sheet of glyphs in code order, as the export draws one: opened when its geometry is given.
-#include "export/Bogen.hpp"
-#include "export/Png.hpp"
+#include "export/formats/Bogen.hpp"
+#include "export/formats/Png.hpp"
 #include "import/Quelle.hpp"
 
 namespace Import {

@@ -1,5 +1,5 @@
 // The export's table read back (or a text cut from one): 256 glyphs of 16 x 24 pixels.
-#include "export/Tabelle.hpp"
+#include "export/seed/Tabelle.hpp"
 #include "import/Quelle.hpp"
 
 #include <array>

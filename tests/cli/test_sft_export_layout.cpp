@@ -1,6 +1,6 @@
 // "sft export" with a display layout: the options, the files it writes, its refusals.
 #include "cli/Sft.hpp"
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 #include "project/Projektdatei.hpp"
 
 #include "tests/support/Hilfen.hpp"

@@ -1,4 +1,4 @@
-#include "export/Bogen.hpp"
+#include "export/formats/Bogen.hpp"
 
 #include "tests/support/Zufallssatz.hpp"
 

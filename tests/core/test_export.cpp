@@ -1,4 +1,4 @@
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 
 #include "tests/support/Hilfen.hpp"
 

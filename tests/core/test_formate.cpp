@@ -1,4 +1,6 @@
-#include "export/Formate.hpp"
+#include "export/CQuelltext.hpp"
+#include "export/formats/Formate.hpp"
+#include "export/formats/Layoutformat.hpp"
 
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Prozess.hpp"
@@ -101,7 +103,8 @@ TEST(Formate, CHeaderInZweiUebersetzungseinheitenUndImProgrammspeicher)
 {
     const auto satz = zufallsSatz(8, 12, 5);
     TempOrdner ordner;
-    const auto text = Export::ausgabeText(satz, ausgabe(Format::C, {Anordnung::Zeilen, Bitfolge::Msb}, {48, 57}, "ziffern"));
+    const auto text =
+        Export::ausgabeText(satz, ausgabe(Format::C, {Anordnung::Zeilen, Bitfolge::Msb}, {48, 57}, "ziffern"));
     ASSERT_TRUE(text) << text.meldung();
     EXPECT_NE(text->find("ZIFFERN_PROGMEM"), std::string::npos) << "the header comment names the option";
     testhilfen::dateiSchreiben(ordner.datei("ziffern.h"), *text);
@@ -110,10 +113,11 @@ TEST(Formate, CHeaderInZweiUebersetzungseinheitenUndImProgrammspeicher)
                                                     "int main(void)\n{\n"
                                                     "    fwrite(ziffern, 1, sizeof ziffern / 2, stdout);\n"
                                                     "    zweite();\n    return 0;\n}\n");
-    testhilfen::dateiSchreiben(ordner.datei("b.c"), "#include <stdio.h>\n#include \"ziffern.h\"\n"
-                                                    "void zweite(void);\n"
-                                                    "void zweite(void)\n{\n"
-                                                    "    fwrite(ziffern + sizeof ziffern / 2, 1, sizeof ziffern / 2, stdout);\n}\n");
+    testhilfen::dateiSchreiben(ordner.datei("b.c"),
+                               "#include <stdio.h>\n#include \"ziffern.h\"\n"
+                               "void zweite(void);\n"
+                               "void zweite(void)\n{\n"
+                               "    fwrite(ziffern + sizeof ziffern / 2, 1, sizeof ziffern / 2, stdout);\n}\n");
     testhilfen::dateiSchreiben(ordner.datei("nur.c"), "#include \"ziffern.h\"\nint nur(void);\n"
                                                       "int nur(void)\n{\n    return ZIFFERN_COUNT;\n}\n");
     const auto c = [&](std::vector<std::string> argumente) {
@@ -125,7 +129,8 @@ TEST(Formate, CHeaderInZweiUebersetzungseinheitenUndImProgrammspeicher)
         const auto lauf = c({"-c", std::string(datei) + ".c", "-o", std::string(datei) + ".o"});
         ASSERT_EQ(lauf.status, 0) << datei << ": " << lauf.fehler;
     }
-    const auto binden = testhilfen::prozessStarten(C_UEBERSETZER, {"-o", "prog", "a.o", "b.o", "nur.o"}, {ordner.pfad()});
+    const auto binden =
+        testhilfen::prozessStarten(C_UEBERSETZER, {"-o", "prog", "a.o", "b.o", "nur.o"}, {ordner.pfad()});
     ASSERT_EQ(binden.status, 0) << binden.fehler;
     const auto lauf = testhilfen::prozessStarten(ordner.datei("prog"), {});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -226,6 +231,32 @@ TEST(Formate, ZeichenImKommentarNachWindows1252)
     }
 }
 
+// A CP437 project's code 128 is "Ç" in every file: the C and asm comments as BDF's encoding.
+TEST(Formate, ZeichenImKommentarNachDerCodeseiteDesProjekts)
+{
+    auto satz = zufallsSatz(8, 8, 3);
+    satz.METRIK.codeseite = Glyphen::Codeseite::Cp437;
+    struct Fall {
+        Format format;
+        const char* vor;
+        const char* nach;
+    };
+    for (const Fall f : {Fall{Format::Asm, "\n; ", "\n"}, Fall{Format::C, " /* ", " */\n"}}) {
+        const auto text = Export::ausgabeText(satz, ausgabe(f.format, {}));
+        ASSERT_TRUE(text) << text.meldung();
+        for (const char* kommentar : {"1", "65 'A'", "128 '\xC3\x87'", "176 '\xE2\x96\x91'", "225 '\xC3\x9F'", "255"}) {
+            const std::string zeile = f.vor + std::string(kommentar) + f.nach;
+            EXPECT_NE(text->find(zeile), std::string::npos) << Export::name(f.format) << ": " << zeile;
+        }
+        EXPECT_EQ(text->find("\xE2\x82\xAC"), std::string::npos) << "no Windows-1252 euro in a CP437 file";
+    }
+    Ausgabe bdf = ausgabe(Format::Bdf, {});
+    bdf.leereBehalten = true;
+    const auto text = Export::ausgabeText(satz, bdf);
+    ASSERT_TRUE(text) << text.meldung();
+    EXPECT_NE(text->find("ENCODING 199\n"), std::string::npos); // U+00C7, for code 128
+}
+
 TEST(Formate, VorschauEinesZeichens)
 {
     // 12 x 10, top left and bottom right set, pages lsb: byte 0 bit 0, and in page 1
@@ -303,7 +334,7 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
     const Export::Codes codes{30, 140};
     for (const Export::Formateintrag& e : Export::formate()) {
         EXPECT_EQ(Export::formatLesen(e.name).wert(), e.format) << e.name;
-        if (!e.folgtLayout) {
+        if (!e.folgtLayout()) {
             continue; // below, at a size each of them holds
         }
         for (const Layout l : ALLE_LAYOUTS) {
@@ -323,7 +354,7 @@ TEST(Formate, JederEintragLiestSeinenSchreiberZurueck)
     for (const Export::Formateintrag& e : Export::formate()) {
         // The fonts of the graphics libraries have tests of their own (codes a format cannot
         // name, the CGRAM's eight characters).
-        if (e.folgtLayout || e.schriftLesen != nullptr) {
+        if (e.folgtLayout() || e.schriftLesen != nullptr) {
             continue;
         }
         const auto a = ausgabe(e.format, {}, codes);
@@ -368,7 +399,9 @@ std::vector<std::uint8_t> intelHex(const std::string& text)
         if (z.empty() || z[0] != ':') {
             continue;
         }
-        const auto b = [&z](std::size_t i) { return static_cast<std::size_t>(std::stoul(z.substr(1 + 2 * i, 2), nullptr, 16)); };
+        const auto b = [&z](std::size_t i) {
+            return static_cast<std::size_t>(std::stoul(z.substr(1 + 2 * i, 2), nullptr, 16));
+        };
         const std::size_t n = b(0);
         const std::size_t adresse = b(1) * 256 + b(2);
         const std::size_t art = b(3);
@@ -401,8 +434,8 @@ TEST(Formate, AsmAssembliertMitAvraZuDenBinBytes)
             for (const Export::Codes codes : {Export::Codes{}, Export::Codes{32, 126}}) {
                 const std::string fall = std::to_string(breite) + "x" + std::to_string(hoehe) + " " +
                                          std::string(Export::name(l.anordnung)) + "/" +
-                                         std::string(Export::name(l.bitfolge)) + " " +
-                                         std::to_string(codes.anzahl()) + " Codes";
+                                         std::string(Export::name(l.bitfolge)) + " " + std::to_string(codes.anzahl()) +
+                                         " Codes";
                 const auto text = Export::ausgabeText(satz, ausgabe(Format::Asm, l, codes));
                 ASSERT_TRUE(text) << fall << text.meldung();
                 testhilfen::dateiSchreiben(ordner.datei("t.asm"), *text);
@@ -472,7 +505,7 @@ TEST(Formate, BogenGeprueftWieGeschrieben)
         Export::Codes codes;
     };
     const Fall faelle[] = {
-        {16, 1, false, {}}, {0, 1, false, {}},  {257, 1, false, {}}, {16, 0, false, {}},  {16, 65, false, {}},
+        {16, 1, false, {}}, {0, 1, false, {}},  {257, 1, false, {}}, {16, 0, false, {}},     {16, 65, false, {}},
         {16, 64, true, {}}, {1, 20, false, {}}, {16, 20, true, {}},  {16, 1, false, {9, 3}}, {3, 5, true, {65, 65}},
     };
     const auto& png = Export::formatEintrag(Format::Png);

@@ -1,7 +1,7 @@
 #include "check/GeraetVerify.hpp"
 #include "export/Flashbedarf.hpp"
-#include "export/Geraeteformate.hpp"
-#include "export/Formate.hpp"
+#include "export/formats/Geraeteformate.hpp"
+#include "export/formats/Formate.hpp"
 #include "glyphs/Glyphbox.hpp"
 #include "glyphs/Textbild.hpp"
 

@@ -1,6 +1,6 @@
 #include "export/Geraeteschrift.hpp"
-#include "export/Gfx.hpp"
-#include "export/Lvgl.hpp"
+#include "export/formats/Gfx.hpp"
+#include "export/formats/Lvgl.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "export/Hd44780.hpp"
+#include "export/formats/Hd44780.hpp"
 
 #include "tests/support/Bildsatz.hpp"
 #include "tests/support/Hilfen.hpp"

@@ -1,7 +1,7 @@
 #include "import/Import.hpp"
 #include "import/Installiert.hpp"
 
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Schriften.hpp"
 

@@ -1,4 +1,4 @@
-#include "export/Png.hpp"
+#include "export/formats/Png.hpp"
 
 #include "tests/support/Zufallssatz.hpp"
 

@@ -1,4 +1,4 @@
-#include "export/Psf.hpp"
+#include "export/formats/Psf.hpp"
 #include <algorithm>
 #include <tuple>
 #include "import/sources/Psf.hpp"

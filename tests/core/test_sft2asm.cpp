@@ -1,5 +1,5 @@
-#include "export/Export.hpp"
-#include "export/Sft2Asm.hpp"
+#include "export/seed/Export.hpp"
+#include "export/seed/Sft2Asm.hpp"
 #include "project/Projektdatei.hpp"
 
 #include "tests/support/Hilfen.hpp"

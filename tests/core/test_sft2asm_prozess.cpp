@@ -1,6 +1,6 @@
 // The sft2asm program as a build system runs it: a real process, its exit status,
 // its output streams and the files it leaves behind.
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 #include "project/Projektdatei.hpp"
 
 #include "tests/support/Hilfen.hpp"

@@ -1,5 +1,5 @@
-#include "export/Export.hpp"
-#include "export/Tabelle.hpp"
+#include "export/seed/Export.hpp"
+#include "export/seed/Tabelle.hpp"
 #include "tests/support/Zufallssatz.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "check/Verify.hpp"
 
-#include "export/Export.hpp"
-#include "export/Tabelle.hpp"
+#include "export/seed/Export.hpp"
+#include "export/seed/Tabelle.hpp"
 #include "project/Projektdatei.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Zufallssatz.hpp"

@@ -1,6 +1,6 @@
 #include "check/Vorschau.hpp"
 
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 #include "tests/support/Zufallssatz.hpp"
 
 #include <gtest/gtest.h>

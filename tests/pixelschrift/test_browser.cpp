@@ -1,6 +1,6 @@
 // A browser setting every glyph of the WOFF2 on a page, at the design size and at twice
 // it: the screenshot holds exactly the project's pixels, black on white, no grey.
-#include "export/Png.hpp"
+#include "export/formats/Png.hpp"
 #include "export/formats/Woff2.hpp"
 #include "tests/pixelschrift/Pixelhilfen.hpp"
 #include "tests/support/Prozess.hpp"

@@ -1,7 +1,7 @@
 // The fonts as the programs that take them in the field read them: the sanitizer every
 // browser runs on web fonts, the WOFF2 reference decoder, fontconfig, and a browser
 // drawing a page set in the WOFF2. A program that is not installed skips its test.
-#include "export/Png.hpp"
+#include "export/formats/Png.hpp"
 #include "export/formats/Otb.hpp"
 #include "export/formats/Ttf.hpp"
 #include "export/formats/TtfLesen.hpp"

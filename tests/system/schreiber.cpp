@@ -5,7 +5,7 @@
 //
 // After the first write has completed it prints one line to stdout, so the test knows
 // the target exists before it kills for the first time.
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 #include "project/Projektdatei.hpp"
 #include "tests/system/SchreiberInhalte.hpp"
 

@@ -1,6 +1,6 @@
 // A writer killed with SIGKILL at random moments must leave at the target either the
 // whole old file or the whole new one, never a part and, once written, never nothing.
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 #include "project/Projektdatei.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Prozess.hpp"

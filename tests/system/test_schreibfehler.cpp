@@ -1,6 +1,6 @@
 // Writes that fail: the message names the path, the previous file survives whole, no
 // temporary file stays behind, and the glyph set in memory is what it was.
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 #include "tests/support/Hilfen.hpp"

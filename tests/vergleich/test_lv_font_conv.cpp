@@ -1,4 +1,4 @@
-#include "export/Lvgl.hpp"
+#include "export/formats/Lvgl.hpp"
 
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Prozess.hpp"

@@ -1,7 +1,7 @@
 #include "ui/bild/Bytelage.hpp"
 
-#include "export/Tabelle.hpp"
-#include "export/Tabellenform.hpp"
+#include "export/seed/Tabelle.hpp"
+#include "export/seed/Tabellenform.hpp"
 #include "glyphs/Zeichenwerkzeuge.hpp"
 
 namespace Bytelage {

@@ -2,7 +2,7 @@
 
 #include "check/Satzvorschau.hpp"
 #include "check/Vorschau.hpp"
-#include "export/Tabelle.hpp"
+#include "export/seed/Tabelle.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
 #include <QImage>

@@ -1,8 +1,10 @@
 #include "ui/fenster/ExportierenAls.hpp"
 
-#include "export/Bogen.hpp"
+#include "export/CQuelltext.hpp"
 #include "export/Flashbedarf.hpp"
-#include "export/Geraeteformate.hpp"
+#include "export/formats/Bogen.hpp"
+#include "export/formats/Geraeteformate.hpp"
+#include "export/formats/Optionen.hpp"
 #include "project/Datei.hpp"
 #include "ui/bild/Pixelbild.hpp"
 #include "ui/fenster/Exportoptionen.hpp"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -31,6 +34,16 @@
 #include <algorithm>
 
 namespace {
+
+// A control with its name, which is its objectName.
+template <class W> W* benannt(W* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// What a window manager adds around the dialog: title bar and borders.
+constexpr QSize RAHMEN(16, 48);
 
 [[nodiscard]] QString text(const std::string& utf8)
 {
@@ -63,37 +76,18 @@ ExportierenAls::ExportierenAls(Sitzung& sitzung, Plattform& plattform, QWidget* 
     connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
     aktualisieren();
     // Room for the widest format's options and the flash table from the start, so the
-    // window does not jump as the format changes.
-    resize(sizeHint().expandedTo(QSize(1040, 700)));
+    // window does not jump as the format changes; never more than the screen holds with
+    // the window's frame (a netbook's 1024 x 600).
+    QSize groesse = sizeHint().expandedTo(QSize(1040, 700));
+    if (const QScreen* bildschirm = screen()) {
+        groesse = groesse.boundedTo(bildschirm->availableGeometry().size() - RAHMEN);
+    }
+    resize(groesse.expandedTo(minimumSizeHint()));
 }
 
 void ExportierenAls::aufbauen()
 {
-    const auto benannt = [](auto* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
-    format_ = benannt(new QComboBox, "cboFormat");
-    // Every format of the one table of formats, in its order; C chosen first, as before.
-    for (const Export::Formateintrag& f : Export::formate()) {
-        format_->addItem(QString::fromUtf8(f.titel.data(), static_cast<qsizetype>(f.titel.size())),
-                         static_cast<int>(f.format));
-        format_->setItemData(format_->count() - 1, text(std::string(f.beschreibung)), Qt::ToolTipRole);
-    }
-    format_->setCurrentIndex(format_->findData(static_cast<int>(Export::Format::C)));
-    anordnung_ = benannt(new QComboBox, "cboLayout");
-    // German words; the command line's term in the tooltip, for whoever knows the driver's.
-    anordnung_->addItem(QStringLiteral("Zeilen von oben"), static_cast<int>(Export::Anordnung::Zeilen));
-    anordnung_->setItemData(0, QStringLiteral("rows (sft export --layout rows)"), Qt::ToolTipRole);
-    anordnung_->addItem(QStringLiteral("Spalten von links"), static_cast<int>(Export::Anordnung::Spalten));
-    anordnung_->setItemData(1, QStringLiteral("columns (sft export --layout columns)"), Qt::ToolTipRole);
-    anordnung_->addItem(QStringLiteral("Seiten zu 8 Zeilen (SSD1306)"), static_cast<int>(Export::Anordnung::Seiten));
-    anordnung_->setItemData(2, QStringLiteral("pages (sft export --layout pages)"), Qt::ToolTipRole);
-    bitfolge_ = benannt(new QComboBox, "cboBitfolge");
-    bitfolge_->addItem(QStringLiteral("erstes Pixel im höchsten Bit (Bit 7)"), static_cast<int>(Export::Bitfolge::Msb));
-    bitfolge_->setItemData(0, QStringLiteral("msb, most significant bit (sft export --bit-order msb)"), Qt::ToolTipRole);
-    bitfolge_->addItem(QStringLiteral("erstes Pixel im niedrigsten Bit (Bit 0)"), static_cast<int>(Export::Bitfolge::Lsb));
-    bitfolge_->setItemData(1, QStringLiteral("lsb, least significant bit (sft export --bit-order lsb)"), Qt::ToolTipRole);
+    auswahlAufbauen();
     von_ = benannt(new QSpinBox, "spnVon");
     bis_ = benannt(new QSpinBox, "spnBis");
     for (QSpinBox* s : {von_, bis_}) {
@@ -103,23 +97,6 @@ void ExportierenAls::aufbauen()
     name_ = benannt(new QLineEdit(QString::fromLatin1(Export::STANDARD_NAME.data(),
                                                       static_cast<qsizetype>(Export::STANDARD_NAME.size()))),
                     "txtName");
-    // BDF: the glyphs "sft export --keep-empty" keeps.
-    leereBehalten_ =
-        benannt(new QCheckBox(QStringLiteral("leere und vorbelegte Glyphen behalten")), "chkLeereBehalten");
-    leereBehalten_->setToolTip(QStringLiteral("Sonst lässt die Datei Zeichen ohne Pixel und noch vorbelegte aus "
-                                              "(sft export --keep-empty)"));
-    // A PNG sheet: "--columns", "--scale", "--grid".
-    spalten_ = benannt(new QSpinBox, "spnSpalten");
-    spalten_->setRange(1, MODUL_ALLGEMEIN::ANZAHL_CODES);
-    spalten_->setValue(Export::Ausgabe{}.spalten);
-    spalten_->setToolTip(QStringLiteral("Zellen je Zeile des Bogens (sft export --columns)"));
-    skala_ = benannt(new QSpinBox, "spnSkala");
-    skala_->setRange(1, Export::BOGEN_MAX_SKALA);
-    skala_->setValue(Export::Ausgabe{}.skala);
-    skala_->setSuffix(QStringLiteral(" ×"));
-    skala_->setToolTip(QStringLiteral("Bildpixel je Pixel der Glyphe (sft export --scale)"));
-    gitter_ = benannt(new QCheckBox(QStringLiteral("Gitterlinien")), "chkGitter");
-    gitter_->setToolTip(QStringLiteral("1 Pixel breite graue Linien zwischen den Zellen (sft export --grid)"));
     ordnerText_ = benannt(new QLabel, "lblOrdner");
     ordnerText_->setWordWrap(true);
     auto* ordnerKnopf = benannt(new QPushButton(QStringLiteral("Ordner...")), "cmdOrdner");
@@ -139,12 +116,6 @@ void ExportierenAls::aufbauen()
     bereich->addWidget(benannt(new QLabel(QStringLiteral("bis")), "lblBis"));
     bereich->addWidget(bis_);
     bereich->addStretch();
-    auto* bogen = bogen_ = new QHBoxLayout;
-    bogen->addWidget(spalten_);
-    bogen->addWidget(benannt(new QLabel(QStringLiteral("Spalten, Maßstab")), "lblSpalten"));
-    bogen->addWidget(skala_);
-    bogen->addWidget(gitter_);
-    bogen->addStretch();
     auto* ordnerZeile = new QHBoxLayout;
     ordnerZeile->addWidget(ordnerText_, 1);
     ordnerZeile->addWidget(ordnerKnopf);
@@ -154,8 +125,7 @@ void ExportierenAls::aufbauen()
     formular->addRow(benannt(new QLabel(QStringLiteral("Layout:")), "lblLayout"), anordnung_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Bitfolge:")), "lblBitfolge"), bitfolge_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Codes:")), "lblCodes"), bereich);
-    formular->addRow(benannt(new QLabel(QStringLiteral("Glyphen:")), "lblLeereBehalten"), leereBehalten_);
-    formular->addRow(benannt(new QLabel(QStringLiteral("Bogen:")), "lblBogen"), bogen);
+    optionenAufbauen(*formular);
     formular->addRow(benannt(new QLabel(QStringLiteral("Name:")), "lblName"), name_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Ordner:")), "lblOrdnerTitel"), ordnerZeile);
     formular->addRow(benannt(new QLabel(QStringLiteral("Datei:")), "lblDateiTitel"), dateiText_);
@@ -165,6 +135,64 @@ void ExportierenAls::aufbauen()
     knoepfe->addWidget(schreibenKnopf_);
     knoepfe->addWidget(schliessen);
 
+    auto* flashGruppe = flashAufbauen();
+
+    auto* links = new QVBoxLayout;
+    links->addLayout(formular);
+    links->addWidget(hinweis_);
+    links->addWidget(ergebnis_);
+    links->addWidget(flashGruppe, 1);
+    links->addLayout(knoepfe);
+
+    auto* vorschau = vorschauAufbauen();
+
+    auto* ganz = new QHBoxLayout(this);
+    ganz->addLayout(links, 1);
+    ganz->addWidget(vorschau, 1);
+
+    connect(format_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
+    connect(anordnung_, &QComboBox::currentIndexChanged, this, &ExportierenAls::anordnungGewechselt);
+    connect(bitfolge_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
+    // Each end is the user's: typing in one field never moves the other (32, Tab, 127 is
+    // 32..127 whatever passed on the way); a range from above to below is shown as an error.
+    connect(von_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
+    connect(bis_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
+    connect(name_, &QLineEdit::textChanged, this, &ExportierenAls::aktualisieren);
+    connect(ordnerKnopf, &QPushButton::clicked, this, &ExportierenAls::ordnerWaehlen);
+    connect(schreibenKnopf_, &QPushButton::clicked, this, &ExportierenAls::schreiben);
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void ExportierenAls::auswahlAufbauen()
+{
+    format_ = benannt(new QComboBox, "cboFormat");
+    // Every format of the one table of formats, in its order; C chosen first, as before.
+    for (const Export::Formateintrag& f : Export::formate()) {
+        format_->addItem(QString::fromUtf8(f.titel.data(), static_cast<qsizetype>(f.titel.size())),
+                         static_cast<int>(f.format));
+        format_->setItemData(format_->count() - 1, text(std::string(f.beschreibung)), Qt::ToolTipRole);
+    }
+    format_->setCurrentIndex(format_->findData(static_cast<int>(Export::Format::C)));
+    anordnung_ = benannt(new QComboBox, "cboLayout");
+    // German words; the command line's term in the tooltip, for whoever knows the driver's.
+    anordnung_->addItem(QStringLiteral("Zeilen von oben"), static_cast<int>(Export::Anordnung::Zeilen));
+    anordnung_->setItemData(0, QStringLiteral("rows (sft export --layout rows)"), Qt::ToolTipRole);
+    anordnung_->addItem(QStringLiteral("Spalten von links"), static_cast<int>(Export::Anordnung::Spalten));
+    anordnung_->setItemData(1, QStringLiteral("columns (sft export --layout columns)"), Qt::ToolTipRole);
+    anordnung_->addItem(QStringLiteral("Seiten zu 8 Zeilen (SSD1306)"), static_cast<int>(Export::Anordnung::Seiten));
+    anordnung_->setItemData(2, QStringLiteral("pages (sft export --layout pages)"), Qt::ToolTipRole);
+    bitfolge_ = benannt(new QComboBox, "cboBitfolge");
+    bitfolge_->addItem(QStringLiteral("erstes Pixel im höchsten Bit (Bit 7)"), static_cast<int>(Export::Bitfolge::Msb));
+    bitfolge_->setItemData(0, QStringLiteral("msb, most significant bit (sft export --bit-order msb)"),
+                           Qt::ToolTipRole);
+    bitfolge_->addItem(QStringLiteral("erstes Pixel im niedrigsten Bit (Bit 0)"),
+                       static_cast<int>(Export::Bitfolge::Lsb));
+    bitfolge_->setItemData(1, QStringLiteral("lsb, least significant bit (sft export --bit-order lsb)"),
+                           Qt::ToolTipRole);
+}
+
+QGroupBox* ExportierenAls::flashAufbauen()
+{
     // What each format costs on the device, for the codes chosen: `sft size` in the dialog.
     flash_ = benannt(new QTableWidget(0, 3), "tblFlash");
     flash_->setHorizontalHeaderLabels({QStringLiteral("Format"), QStringLiteral("Bytes"), QStringLiteral("Anmerkung")});
@@ -187,18 +215,15 @@ void ExportierenAls::aufbauen()
     auto* flashGruppe = benannt(new QGroupBox(QStringLiteral("Bytes im Flash des Geräts")), "grpFlash");
     auto* flashSpalte = new QVBoxLayout(flashGruppe);
     flashSpalte->addWidget(flash_);
+    return flashGruppe;
+}
 
-    auto* links = new QVBoxLayout;
-    links->addLayout(formular);
-    links->addWidget(hinweis_);
-    links->addWidget(ergebnis_);
-    links->addWidget(flashGruppe, 1);
-    links->addLayout(knoepfe);
-
+QGroupBox* ExportierenAls::vorschauAufbauen()
+{
     // The glyph on the grid: its picture, the picture its bytes draw, and the bytes.
     raster_ = benannt(new Pixelbild, "bildRaster");
     zurueck_ = benannt(new Pixelbild, "bildZurueck");
-    const auto mitTitel = [&benannt](QWidget* w, const QString& titel, const char* name) {
+    const auto mitTitel = [](QWidget* w, const QString& titel, const char* name) {
         auto* spalte = new QVBoxLayout;
         auto* t = benannt(new QLabel(titel), name);
         t->setAlignment(Qt::AlignHCenter);
@@ -221,26 +246,39 @@ void ExportierenAls::aufbauen()
     rechts->addLayout(bilder, 2);
     rechts->addWidget(vergleich_);
     rechts->addWidget(bytes_, 3);
+    return vorschau;
+}
 
-    auto* ganz = new QHBoxLayout(this);
-    ganz->addLayout(links, 1);
-    ganz->addWidget(vorschau, 1);
-
-    connect(format_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
-    connect(anordnung_, &QComboBox::currentIndexChanged, this, &ExportierenAls::anordnungGewechselt);
-    connect(bitfolge_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
-    // Each end is the user's: typing in one field never moves the other (32, Tab, 127 is
-    // 32..127 whatever passed on the way); a range from above to below is shown as an error.
-    connect(von_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
-    connect(bis_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
-    connect(name_, &QLineEdit::textChanged, this, &ExportierenAls::aktualisieren);
-    connect(leereBehalten_, &QCheckBox::toggled, this, &ExportierenAls::aktualisieren);
-    connect(spalten_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
-    connect(skala_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
-    connect(gitter_, &QCheckBox::toggled, this, &ExportierenAls::aktualisieren);
-    connect(ordnerKnopf, &QPushButton::clicked, this, &ExportierenAls::ordnerWaehlen);
-    connect(schreibenKnopf_, &QPushButton::clicked, this, &ExportierenAls::schreiben);
-    connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+void ExportierenAls::optionenAufbauen(QFormLayout& formular)
+{
+    Export::Ausgabe standard;
+    for (const Export::Optionseintrag& e : Export::optionen()) {
+        const QString kennung = text(std::string(e.kennung));
+        const QString titel = text(std::string(e.titel));
+        QWidget* feld = nullptr;
+        if (e.schalter) {
+            auto* kasten = new QCheckBox(titel);
+            kasten->setChecked(e.wert(standard) != 0);
+            connect(kasten, &QCheckBox::toggled, this, &ExportierenAls::aktualisieren);
+            formular.addRow(QString(), kasten);
+            feld = kasten;
+            feld->setObjectName(QStringLiteral("chk") + kennung);
+        } else {
+            auto* zahl = new QSpinBox;
+            zahl->setRange(e.min, e.max);
+            zahl->setValue(e.wert(standard));
+            connect(zahl, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
+            auto* titelText = new QLabel(titel + QStringLiteral(":"));
+            titelText->setObjectName(QStringLiteral("lbl") + kennung);
+            formular.addRow(titelText, zahl);
+            feld = zahl;
+            feld->setObjectName(QStringLiteral("spn") + kennung);
+        }
+        // The command line's name in the tooltip, for whoever scripts the same export.
+        feld->setToolTip(text(std::string(e.hilfe)) + QStringLiteral(" (sft export ") + text(std::string(e.name)) +
+                         QStringLiteral(")"));
+        optionsFelder_.push_back(feld);
+    }
 }
 
 void ExportierenAls::anordnungGewechselt()
@@ -259,10 +297,14 @@ Export::Ausgabe ExportierenAls::ausgabe() const
                 static_cast<Export::Bitfolge>(bitfolge_->currentData().toInt())};
     a.codes = {von_->value(), bis_->value()};
     a.name = name_->text().toStdString();
-    a.leereBehalten = leereBehalten_->isChecked();
-    a.spalten = spalten_->value();
-    a.skala = skala_->value();
-    a.gitter = gitter_->isChecked();
+    const auto optionen = Export::optionen();
+    for (std::size_t i = 0; i < optionen.size() && i < optionsFelder_.size(); ++i) {
+        if (const auto* kasten = qobject_cast<const QCheckBox*>(optionsFelder_[i])) {
+            optionen[i].setzen(a, kasten->isChecked() ? 1 : 0);
+        } else if (const auto* zahl = qobject_cast<const QSpinBox*>(optionsFelder_[i])) {
+            optionen[i].setzen(a, zahl->value());
+        }
+    }
     if (sitzung_) {
         a.quelle = QFileInfo(Pfadtext::text(sitzung_->satz().PROJEKT_DATEI)).fileName().toStdString();
     }
@@ -277,7 +319,8 @@ QString ExportierenAls::zielPfad() const
 
 void ExportierenAls::optionenZeigen()
 {
-    const Exportoptionen::Optionen o = Exportoptionen::optionen(ausgabe().format);
+    const Export::Format format = ausgabe().format;
+    const Exportoptionen::Optionen o = Exportoptionen::optionen(format);
     // Hidden rows and disabled controls both: whatever a hidden control holds is not used.
     const auto zeile = [this](QWidget* feld, bool an) {
         formular_->setRowVisible(feld, an);
@@ -285,10 +328,9 @@ void ExportierenAls::optionenZeigen()
     };
     zeile(anordnung_, o.layout);
     zeile(bitfolge_, o.layout);
-    zeile(leereBehalten_, o.leereBehalten);
-    formular_->setRowVisible(bogen_, o.bogen);
-    for (QWidget* w : std::initializer_list<QWidget*>{spalten_, skala_, gitter_}) {
-        w->setEnabled(o.bogen);
+    const auto optionen = Export::optionen();
+    for (std::size_t i = 0; i < optionen.size() && i < optionsFelder_.size(); ++i) {
+        zeile(optionsFelder_[i], Export::formatEintrag(format).liest(optionen[i].option));
     }
     if (auto* titel = findChild<QLabel*>(QStringLiteral("lblName"))) {
         // Where the name stands only in the file's name, the label says so.

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+
+#include <vector>
 
 class Plattform;
 class Pixelbild;
@@ -12,6 +14,7 @@ class Sitzung;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -47,6 +50,13 @@ public:
 
 private:
     void aufbauen();
+    // The choices of format, layout and bit order.
+    void auswahlAufbauen();
+    // The flash table's group, and the glyph's preview beside the options.
+    QGroupBox* flashAufbauen();
+    QGroupBox* vorschauAufbauen();
+    // A row for each option of the table of options.
+    void optionenAufbauen(QFormLayout& formular);
     void anordnungGewechselt();
     // Everything after a change of the options or of the stored glyphs.
     void aktualisieren();
@@ -71,12 +81,10 @@ private:
     QSpinBox* von_ = nullptr;
     QSpinBox* bis_ = nullptr;
     QLineEdit* name_ = nullptr;
-    QCheckBox* leereBehalten_ = nullptr;
-    QSpinBox* spalten_ = nullptr;
-    QSpinBox* skala_ = nullptr;
-    QCheckBox* gitter_ = nullptr;
+    // One control per option of the table of options, in its order: a QSpinBox for a
+    // number, a QCheckBox for a switch.
+    std::vector<QWidget*> optionsFelder_;
     QFormLayout* formular_ = nullptr;
-    QHBoxLayout* bogen_ = nullptr; // the sheet's row
     QLabel* ordnerText_ = nullptr;
     QLabel* dateiText_ = nullptr;
     QLabel* hinweis_ = nullptr;

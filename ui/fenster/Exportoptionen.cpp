@@ -1,5 +1,7 @@
 #include "ui/fenster/Exportoptionen.hpp"
 
+#include "export/CQuelltext.hpp"
+
 namespace Exportoptionen {
 
 Optionen optionen(Export::Format format)
@@ -7,28 +9,26 @@ Optionen optionen(Export::Format format)
     // From the table of formats, which the command line reads too.
     const Export::Formateintrag& e = Export::formatEintrag(format);
     Optionen o;
-    o.layout = e.folgtLayout;
-    o.leereBehalten = e.optionen.leereBehalten;
-    o.bogen = e.optionen.bogen;
-    o.nameImInhalt = e.optionen.nameImInhalt;
+    o.layout = e.folgtLayout();
+    o.leereBehalten = e.liest(Export::Option::LeereBehalten);
+    o.bogen = e.liest(Export::Option::Spalten) || e.liest(Export::Option::Skala) || e.liest(Export::Option::Gitter);
+    o.nameImInhalt = e.nameImInhalt;
     return o;
 }
 
 QString vergleichText(const Export::Ausgabe& ausgabe, const Vergleich& v)
 {
-    using F = Export::Format;
-    if (optionen(ausgabe.format).layout) {
+    const Export::Formateintrag& e = Export::formatEintrag(ausgabe.format);
+    if (e.folgtLayout()) {
         return v.anders         ? QStringLiteral("Die Bytes zeichnen ein anderes Bild!")
                : v.rasterAnders ? QStringLiteral("Die Bytes zeichnen die gespeicherte Glyphe, nicht das Raster.")
                                 : QStringLiteral("Die Bytes zeichnen das Zeichen im Raster.");
     }
-    // Two formats leave a glyph out on purpose; say why rather than "another picture".
-    if (v.zurueckLeer && !v.gespeichertLeer) {
-        if (ausgabe.format == F::Bdf && !ausgabe.leereBehalten) {
-            return QStringLiteral("Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung.");
-        }
-        if (ausgabe.format == F::Lvgl || ausgabe.format == F::LvglBin) {
-            return QStringLiteral("Die Datei lässt dieses Zeichen aus: der Code hat in der Codeseite kein Zeichen.");
+    // A format that leaves a glyph out on purpose says why, rather than "another picture".
+    if (v.zurueckLeer && !v.gespeichertLeer && e.auslassGrund != nullptr) {
+        if (const std::string_view grund = e.auslassGrund(ausgabe); !grund.empty()) {
+            return QStringLiteral("Die Datei lässt dieses Zeichen aus: %1.")
+                .arg(QString::fromUtf8(grund.data(), static_cast<qsizetype>(grund.size())));
         }
     }
     return v.anders         ? QStringLiteral("Die Datei zeichnet ein anderes Bild!")

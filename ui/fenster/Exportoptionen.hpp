@@ -1,7 +1,7 @@
 #pragma once
 
 #include "export/Flashbedarf.hpp"
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 
 #include <QString>
 

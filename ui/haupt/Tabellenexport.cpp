@@ -1,6 +1,6 @@
 #include "ui/haupt/Tabellenexport.hpp"
 
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 #include "ui/grund/Ansi.hpp"
 #include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"

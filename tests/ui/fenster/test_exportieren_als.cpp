@@ -1,6 +1,6 @@
 // "Exportieren als...": the dialog on a session of its own, with a test platform.
-#include "export/Bdf.hpp"
-#include "export/Formate.hpp"
+#include "export/formats/Bdf.hpp"
+#include "export/formats/Formate.hpp"
 #include "ui/bild/Pixelbild.hpp"
 #include "ui/fenster/ExportierenAls.hpp"
 #include "ui/fenster/Exportoptionen.hpp"
@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -585,3 +586,38 @@ TEST_F(ExportierenAlsImFenster, EinDialogAusDemMenueSchrift)
 }
 
 } // namespace
+
+// BDF and PSF2 hide the layout's rows; back at the C header both are there again, and lsb
+// can be chosen at once.
+TEST_F(ExportierenAlsTest, BitfolgeNachBdfUndPsfWiederDa)
+{
+    using F = Export::Format;
+    for (const F f : {F::Bdf, F::Psf, F::C}) {
+        waehlen("cboFormat", static_cast<int>(f));
+    }
+    auto* bitfolge = kind<QComboBox>("cboBitfolge");
+    EXPECT_TRUE(bitfolge->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(bitfolge->isEnabled());
+    EXPECT_TRUE(kind<QComboBox>("cboLayout")->isVisibleTo(dialog.get()));
+    waehlen("cboBitfolge", static_cast<int>(Export::Bitfolge::Lsb));
+    EXPECT_EQ(dialog->ausgabe().layout.bitfolge, Export::Bitfolge::Lsb);
+    EXPECT_EQ(bitfolge->currentData().toInt(), static_cast<int>(Export::Bitfolge::Lsb));
+}
+
+// Every format's options fit a screen of 1024 x 600 with the window's frame, and the dialog
+// opens no larger than its screen.
+TEST_F(ExportierenAlsTest, PasstAufEinenBildschirmVon1024Mal600)
+{
+    const QSize frei = dialog->screen()->availableGeometry().size();
+    EXPECT_LE(dialog->width(), frei.width());
+    EXPECT_LE(dialog->height(), frei.height());
+    auto* format = kind<QComboBox>("cboFormat");
+    for (int i = 0; i < format->count(); ++i) {
+        format->setCurrentIndex(i);
+        QApplication::processEvents();
+        const QSize kleinste = dialog->minimumSizeHint();
+        EXPECT_LE(kleinste.width(), 1000) << format->itemText(i).toStdString();
+        EXPECT_LE(kleinste.height(), 560) << format->itemText(i).toStdString();
+        EXPECT_LE(dialog->minimumSize().height(), 560);
+    }
+}

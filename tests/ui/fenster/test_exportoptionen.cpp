@@ -2,7 +2,7 @@
 // a file draws back.
 #include "ui/fenster/Exportoptionen.hpp"
 
-#include "export/Formate.hpp"
+#include "export/formats/Formate.hpp"
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Zeichensatz.hpp"
 

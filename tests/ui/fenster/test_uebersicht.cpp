@@ -8,8 +8,8 @@
 #include "tests/ui/Objektnamen.hpp"
 
 #include "check/Pruefung.hpp"
-#include "export/Export.hpp"
-#include "export/Tabelle.hpp"
+#include "export/seed/Export.hpp"
+#include "export/seed/Tabelle.hpp"
 #include "project/Projektdatei.hpp"
 #include "ui/fenster/ExportierenAls.hpp"
 #include "ui/fenster/Form_PRUEFEN.hpp"

@@ -1,7 +1,7 @@
 // Drawing with the mouse, undo and redo, as the user does them in the main window.
 #include "tests/ui/FensterTest.hpp"
 
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 #include "project/Projektdatei.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "ui/sitzung/Sitzung.hpp"

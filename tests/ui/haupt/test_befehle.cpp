@@ -1,7 +1,7 @@
 // Load or create a project, save, dimension and export, as the user does them.
 #include "tests/ui/FensterTest.hpp"
 
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 #include "project/Projektdatei.hpp"
 
 #include "tests/support/Hilfen.hpp"

@@ -2,7 +2,7 @@
 // window's "Schrift" menu: OK applies one undoable step, Cancel changes nothing.
 #include "ui/import/Form_IMPORT.hpp"
 
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Schriften.hpp"
 #include "tests/ui/FensterTest.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/Geraeteschrift.hpp"
+#include "export/formats/LvglKern.hpp"
 #include "glyphs/Ergebnis.hpp"
 
 #include <cstdint>
@@ -13,27 +14,6 @@
 // glyph ids rising with the Unicode code point as LVGL's own converter numbers them, so
 // the files of both agree glyph for glyph.
 namespace Lvgl {
-
-// A character map: a run of code points with its first glyph id. A range maps every
-// code point from `start` on (`ids`: the glyph id offsets of a range with holes), a list
-// the code points of `liste` (offsets from `start`).
-struct Cmap {
-    enum class Art { Bereich, BereichMitLuecken, Liste };
-    Art art = Art::Bereich;
-    std::uint32_t start = 0;
-    std::uint32_t laenge = 0; // code points covered: last - start + 1
-    std::uint16_t ersteId = 0;
-    std::vector<std::uint8_t> ids{};      // BereichMitLuecken: one per code point, 0 none
-    std::vector<std::uint16_t> liste{};   // Liste: code point - start of each glyph
-};
-
-// The fewest bytes of maps for the code points (rising, without duplicates, glyph ids
-// 1..N in that order): runs as ranges, scattered code points as lists.
-[[nodiscard]] std::vector<Cmap> cmapsPlanen(const std::vector<std::uint32_t>& zeichen);
-
-// LVGL's limits for the glyphs, checked by both writers and by lint: a message naming the
-// first code beyond them, or a code point given twice.
-[[nodiscard]] Status pruefen(const Export::GeraeteSchrift& schrift);
 
 // The C source; `name` is the lv_font_t (a C identifier). `hinweise` go into the head
 // comment, one line each.

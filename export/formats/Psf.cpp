@@ -1,4 +1,6 @@
-#include "export/Psf.hpp"
+#include "export/formats/Psf.hpp"
+#include "export/formats/Format.hpp"
+#include "glyphs/Glyphbox.hpp"
 
 #include <algorithm>
 #include <array>
@@ -166,9 +168,8 @@ Ergebnis<std::vector<Glyphen::Bitmap>> psfDecodieren(std::string_view inhalt, in
     }
     if (k->breite != static_cast<std::uint64_t>(breite) || k->hoehe != static_cast<std::uint64_t>(hoehe) ||
         k->je != static_cast<std::uint64_t>(bytesJeZeichen(PSF_LAYOUT, breite, hoehe))) {
-        return E::fehler("die PSF-Datei hat Zeichen von " + std::to_string(k->breite) + "x" +
-                         std::to_string(k->hoehe) + " Pixeln statt " + std::to_string(breite) + "x" +
-                         std::to_string(hoehe));
+        return E::fehler("die PSF-Datei hat Zeichen von " + std::to_string(k->breite) + "x" + std::to_string(k->hoehe) +
+                         " Pixeln statt " + std::to_string(breite) + "x" + std::to_string(hoehe));
     }
     if (k->anzahl < static_cast<std::uint64_t>(codes.letzter) + 1) {
         return E::fehler("die PSF-Datei endet vor Zeichen " + std::to_string(codes.letzter));
@@ -184,5 +185,69 @@ Ergebnis<std::vector<Glyphen::Bitmap>> psfDecodieren(std::string_view inhalt, in
     }
     return satzDecodieren(gewaehlt, PSF_LAYOUT, breite, hoehe, codes);
 }
+
+namespace {
+
+[[nodiscard]] Ergebnis<std::string> psf2Schreiben(const Satz& satz, const Ausgabe& ausgabe)
+{
+    return psfSchreiben(satz, PsfVersion::Psf2, satz.METRIK.codeseite, ausgabe.codes);
+}
+
+[[nodiscard]] Ergebnis<std::string> psf1Schreiben(const Satz& satz, const Ausgabe& ausgabe)
+{
+    return psfSchreiben(satz, PsfVersion::Psf1, satz.METRIK.codeseite, ausgabe.codes);
+}
+
+// A console font's device bytes are its glyphs, rows of whole bytes, the leftmost pixel in bit 7.
+[[nodiscard]] Ergebnis<std::vector<std::uint8_t>> psfBytesLesen(std::string_view inhalt)
+{
+    return psfGlyphBytes(inhalt);
+}
+
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> psfEintragDecodieren(const Formateintrag& /*eintrag*/,
+                                                                          std::string_view inhalt,
+                                                                          const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    return psfDecodieren(inhalt, breite, hoehe, ausgabe.codes);
+}
+
+// What the kernel keeps of a console font: the header and 256 glyphs.
+[[nodiscard]] std::size_t psf2GeraeteBytes(const Satz& satz, const Ausgabe& /*ausgabe*/)
+{
+    return 32 + 256 * static_cast<std::size_t>(bytesJeZeichen({}, satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE));
+}
+
+[[nodiscard]] std::size_t psf1GeraeteBytes(const Satz& satz, const Ausgabe& /*ausgabe*/)
+{
+    return 4 + 256 * static_cast<std::size_t>(bytesJeZeichen({}, satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE));
+}
+
+} // namespace
+
+extern const Formateintrag EINTRAG_Psf = {
+    .format = Format::Psf,
+    .name = "psf",
+    .endung = ".psf",
+    .titel = "Konsolenschrift PSF2 (.psf)",
+    .beschreibung = "Linux-Konsolenschrift PSF2 mit Unicode-Tabelle (setfont)",
+    .art = Art::Eigenform,
+    .schreiben = psf2Schreiben,
+    .bytesLesen = psfBytesLesen,
+    .decodieren = psfEintragDecodieren,
+    .geraeteBytes = psf2GeraeteBytes,
+};
+
+extern const Formateintrag EINTRAG_Psf1 = {
+    .format = Format::Psf1,
+    .name = "psf1",
+    .endung = ".psf",
+    .titel = "Konsolenschrift PSF1 (.psf)",
+    .beschreibung = "PSF1 f\xC3\xBCr 8 Pixel breite Zeichen bis 32 Pixel H\xC3\xB6he",
+    .art = Art::Eigenform,
+    .schreiben = psf1Schreiben,
+    .bytesLesen = psfBytesLesen,
+    .decodieren = psfEintragDecodieren,
+    .geraeteBytes = psf1GeraeteBytes,
+};
 
 } // namespace Export

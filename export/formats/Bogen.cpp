@@ -1,4 +1,7 @@
-#include "export/Bogen.hpp"
+#include "export/formats/Bogen.hpp"
+
+#include "glyphs/Bitpacker.hpp"
+#include "glyphs/Glyphbox.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -25,23 +28,6 @@ namespace {
     return static_cast<int>(rest / je);
 }
 
-// A bit for each of eight characters of a bit text (the first in the byte's highest bit), set
-// where the character is '1': the bytes that are '1' become zero, the others get their high
-// bit set without a carry between bytes, and one multiplication gathers the high bits.
-[[nodiscard]] unsigned einsenVonAcht(const char* text)
-{
-    std::uint64_t w = 0;
-    std::memcpy(&w, text, 8);
-    if constexpr (std::endian::native == std::endian::big) {
-        w = __builtin_bswap64(w);
-    }
-    constexpr std::uint64_t NIEDRIG = 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t t = w ^ 0x3131313131313131ULL;
-    const std::uint64_t nichtNull = ((t & NIEDRIG) + NIEDRIG) | t;
-    const std::uint64_t hoch = ~nichtNull & 0x8080808080808080ULL;
-    return static_cast<unsigned>(((hoch >> 7) * 0x8040201008040201ULL) >> 56);
-}
-
 // `n` pixels of one index, packed `bits` a pixel into the low n * bits bits (at most 56).
 [[nodiscard]] std::uint64_t muster(std::uint8_t index, int n, int bits)
 {
@@ -49,67 +35,22 @@ namespace {
     return wiederholt & ((1ULL << (n * bits)) - 1);
 }
 
-// Appends pixels to a packed row, the first in the highest bits of a byte. The bits gather in
-// a word and go out eight bytes at a time, so the row needs 8 bytes of room beyond its end.
-class Bitschreiber {
-public:
-    Bitschreiber(std::uint8_t* ziel, int bits) : ziel_(ziel), bits_(bits) {}
-
-    // n pixels of one index.
-    void lauf(std::uint8_t index, int n)
-    {
-        const int jeGriff = 48 / bits_;
-        for (; n > 0; n -= jeGriff) {
-            const int k = std::min(n, jeGriff);
-            bitsSchreiben(muster(index, k, bits_), k * bits_);
-        }
+// n pixels of one index, `bits` each, into a packed row.
+void lauf(Glyphen::Bitpacker& packer, std::uint8_t index, int n, int bits)
+{
+    const int jeGriff = 48 / bits;
+    for (; n > 0; n -= jeGriff) {
+        const int k = std::min(n, jeGriff);
+        packer.schreiben(muster(index, k, bits), k * bits);
     }
+}
 
-    // n <= 56 bits, the highest first.
-    void bitsSchreiben(std::uint64_t wert, int n)
-    {
-        if (anzahl_ + n > 64) {
-            speichern();
-            ziel_ += anzahl_ / 8;
-            anzahl_ %= 8;
-        }
-        puffer_ = (puffer_ << n) | wert;
-        anzahl_ += n;
-    }
-
-    // Writes what is left, the last byte padded with zero bits.
-    void ende()
-    {
-        if (anzahl_ > 0) {
-            speichern();
-            ziel_ += (anzahl_ + 7) / 8;
-            anzahl_ = 0;
-        }
-    }
-
-private:
-    // The gathered bits at ziel_, as eight bytes with the first bit highest.
-    void speichern()
-    {
-        std::uint64_t w = puffer_ << (64 - anzahl_);
-        if constexpr (std::endian::native == std::endian::little) {
-            w = __builtin_bswap64(w);
-        }
-        std::memcpy(ziel_, &w, 8);
-    }
-
-    std::uint8_t* ziel_;
-    int bits_;
-    std::uint64_t puffer_ = 0;
-    int anzahl_ = 0; // bits in puffer_ not yet written
-};
-
-// Draws glyph rows from their bit texts: "1" black, anything else white, each pixel `skala`
-// pixels wide. Where eight glyph pixels make at most 56 bits, they go out together, looked up
-// by the byte of their '1's.
+// Draws glyph rows from their pictures: a set pixel black, each pixel `skala` pixels wide.
+// Where eight glyph pixels make at most 56 bits, they go out together, looked up by their
+// byte.
 class Glyphzeilen {
 public:
-    Glyphzeilen(int skala, int bits) : skala_(skala), jePixel_(skala * bits)
+    Glyphzeilen(int skala, int bits) : skala_(skala), bits_(bits), jePixel_(skala * bits)
     {
         if (jePixel_ * 8 > 56) {
             return;
@@ -124,21 +65,29 @@ public:
         mitTabelle_ = true;
     }
 
-    void schreiben(Bitschreiber& schreiber, const char* text, int n) const
+    void schreiben(Glyphen::Bitpacker& packer, const Glyphen::Bitmap& bild, int zeile) const
     {
-        int x = 0;
-        if (mitTabelle_) {
-            for (; x + 8 <= n; x += 8) {
-                schreiber.bitsSchreiben(achter_[einsenVonAcht(text + x)], 8 * jePixel_);
+        const int n = bild.breite();
+        for (int x = 0; x < n; x += 64) {
+            // Up to 64 pixels of the row at once, the first in the highest bit.
+            const int k = std::min(64, n - x);
+            const std::uint64_t stueck = bild.zeilenStueck(zeile, x, k) << (64 - k);
+            int i = 0;
+            if (mitTabelle_) {
+                for (; i + 8 <= k; i += 8) {
+                    packer.schreiben(achter_[(stueck >> (56 - i)) & 0xFFU], 8 * jePixel_);
+                }
             }
-        }
-        for (; x < n; ++x) {
-            schreiber.lauf(text[x] == '1' ? BOGEN_INDEX_SCHWARZ : BOGEN_INDEX_WEISS, skala_);
+            for (; i < k; ++i) {
+                const bool an = ((stueck >> (63 - i)) & 1U) != 0;
+                lauf(packer, an ? BOGEN_INDEX_SCHWARZ : BOGEN_INDEX_WEISS, skala_, bits_);
+            }
         }
     }
 
 private:
     int skala_;
+    int bits_;
     int jePixel_;
     bool mitTabelle_ = false;
     std::array<std::uint64_t, 256> achter_{};
@@ -182,7 +131,6 @@ Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
         return E::fehler(geprueft.meldung());
     }
     const Bogenraster& raster = *geprueft;
-    const int breite = satz.DIMENSION2.BREITE;
     const int hoehe = satz.DIMENSION2.HOEHE;
     const int skala = optionen.skala;
     const int n = optionen.codes.anzahl();
@@ -195,14 +143,14 @@ Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     const std::size_t abstand = bogen.abstand();
     bogen.bytes.assign(abstand * static_cast<std::size_t>(bogen.hoehe), 0);
 
-    std::vector<const char*> texte;
-    texte.reserve(static_cast<std::size_t>(n));
+    std::vector<Glyphen::Bitmap> bilder;
+    bilder.reserve(static_cast<std::size_t>(n));
     for (const int code : optionen.codes.folge()) {
-        texte.push_back(satz.SYMBOLE[static_cast<std::size_t>(code)].data());
+        bilder.push_back(Glyphen::exportBild(satz, code));
     }
-    const auto b = static_cast<std::size_t>(breite);
     // Each row is drawn here and copied to its places: a scaled glyph row is `skala` rows.
-    std::vector<std::uint8_t> zeilenPuffer(bogen.zeilenBytes + 8);
+    std::vector<std::uint8_t> zeilenPuffer;
+    zeilenPuffer.reserve(bogen.zeilenBytes + 8);
     const Glyphzeilen glyphzeilen(skala, bogen.bits);
     const auto setzen = [&](int y) {
         std::memcpy(bogen.bytes.data() + static_cast<std::size_t>(y) * abstand + vorspann, zeilenPuffer.data(),
@@ -212,29 +160,29 @@ Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
         const int erste = zeile * raster.spalten;
         const int y0 = raster.y(erste);
         for (int r = 0; r < hoehe; ++r) {
-            Bitschreiber schreiber(zeilenPuffer.data(), bogen.bits);
+            zeilenPuffer.clear();
+            Glyphen::Bitpacker packer(zeilenPuffer);
             for (int spalte = 0; spalte < raster.spalten; ++spalte) {
                 if (spalte > 0 && optionen.gitter) {
-                    schreiber.lauf(BOGEN_INDEX_GITTER, 1);
+                    lauf(packer, BOGEN_INDEX_GITTER, 1, bogen.bits);
                 }
                 const int z = erste + spalte;
                 if (z >= n) {
-                    schreiber.lauf(BOGEN_INDEX_WEISS, raster.zelleBreite);
+                    lauf(packer, BOGEN_INDEX_WEISS, raster.zelleBreite, bogen.bits);
                     continue;
                 }
-                // The bit text holds the bottom row first, each row from the left.
-                const char* text = texte[static_cast<std::size_t>(z)] + static_cast<std::size_t>(hoehe - 1 - r) * b;
-                glyphzeilen.schreiben(schreiber, text, breite);
+                glyphzeilen.schreiben(packer, bilder[static_cast<std::size_t>(z)], r);
             }
-            schreiber.ende();
+            packer.abschliessen();
             for (int k = 0; k < skala; ++k) {
                 setzen(y0 + r * skala + k);
             }
         }
         if (optionen.gitter && zeile + 1 < raster.zeilen) {
-            Bitschreiber schreiber(zeilenPuffer.data(), bogen.bits);
-            schreiber.lauf(BOGEN_INDEX_GITTER, bogen.breite);
-            schreiber.ende();
+            zeilenPuffer.clear();
+            Glyphen::Bitpacker packer(zeilenPuffer);
+            lauf(packer, BOGEN_INDEX_GITTER, bogen.breite, bogen.bits);
+            packer.abschliessen();
             setzen(y0 + raster.zelleHoehe);
         }
     }
@@ -264,7 +212,8 @@ Ergebnis<Bogenraster> bogenRaster(const Graubild& bild, int spalten, int zeilen,
     // The last row may be partly empty, as the writer leaves it; a whole row more is no sheet of 256 codes.
     if (spalten < 1 || zeilen < 1 || spalten > MODUL_ALLGEMEIN::ANZAHL_CODES ||
         static_cast<long long>(spalten) * (zeilen - 1) >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
-        return E::fehler("ein Bogen hat Platz für 1 bis 256 Zeichen, ohne leere Zeile, nicht " + groesse(spalten, zeilen));
+        return E::fehler("ein Bogen hat Platz für 1 bis 256 Zeichen, ohne leere Zeile, nicht " +
+                         groesse(spalten, zeilen));
     }
     const std::string gemessen = "das Bild misst " + groesse(bild.breite, bild.hoehe) + " Pixel";
     if (zelle) {
@@ -323,13 +272,14 @@ std::optional<Glyphen::Bitmap> zelleAlsGlyph(const Graubild& bild, const Bogenra
 
 std::vector<std::uint8_t> zellDunkelheit(const Graubild& bild, const Bogenraster& raster, int zelle)
 {
-    std::vector<std::uint8_t> d(static_cast<std::size_t>(raster.zelleBreite) * static_cast<std::size_t>(raster.zelleHoehe));
+    std::vector<std::uint8_t> d(static_cast<std::size_t>(raster.zelleBreite) *
+                                static_cast<std::size_t>(raster.zelleHoehe));
     const int x0 = raster.x(zelle);
     const int y0 = raster.y(zelle);
     for (int r = 0; r < raster.zelleHoehe; ++r) {
         for (int c = 0; c < raster.zelleBreite; ++c) {
-            d[static_cast<std::size_t>(r) * static_cast<std::size_t>(raster.zelleBreite) + static_cast<std::size_t>(c)] =
-                static_cast<std::uint8_t>(255 - bild.wert(x0 + c, y0 + r));
+            d[static_cast<std::size_t>(r) * static_cast<std::size_t>(raster.zelleBreite) +
+              static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(255 - bild.wert(x0 + c, y0 + r));
         }
     }
     return d;

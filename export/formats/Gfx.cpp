@@ -1,8 +1,8 @@
-#include "export/Gfx.hpp"
+#include "export/formats/Gfx.hpp"
 
 #include "export/CQuelltext.hpp"
-#include "export/Formate.hpp"
 #include "export/Zahltext.hpp"
+#include "export/formats/Geraeteformate.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -84,10 +84,44 @@ Status pruefen(const GeraeteSchrift& schrift)
         }
     }
     if (schrift.zeilenhoehe < 0 || schrift.zeilenhoehe > 255) {
-        return Status::fehler("Zeilenhöhe " + std::to_string(schrift.zeilenhoehe) + ", GFX hält höchstens 255 (yAdvance)");
+        return Status::fehler("Zeilenhöhe " + std::to_string(schrift.zeilenhoehe) +
+                              ", GFX hält höchstens 255 (yAdvance)");
     }
     return erledigt();
 }
+
+namespace {
+
+// The GFXglyph rows from the first code to the last, an empty one for each gap.
+void glyphTabelle(std::string& s, const std::vector<const GeraeteGlyphe*>& glyphen,
+                  const std::vector<std::size_t>& stellen, unsigned erster, unsigned letzter)
+{
+    std::size_t i = 0;
+    for (unsigned c = erster; c <= letzter; ++c) {
+        // The glyph after a gap starts where the gap's empty one points.
+        const bool da = glyphen[i]->zeichen == c;
+        const GeraeteGlyphe leer;
+        const auto& g = da ? *glyphen[i] : leer;
+        s += "    {";
+        Zahltext::dezimal(s, static_cast<long long>(stellen[i]), 5);
+        s += ", ";
+        Zahltext::dezimal(s, g.breite, 3);
+        s += ", ";
+        Zahltext::dezimal(s, g.hoehe, 3);
+        s += ", ";
+        Zahltext::dezimal(s, g.vorschub, 3);
+        s += ", ";
+        Zahltext::dezimal(s, g.breite * g.hoehe == 0 ? 0 : g.x, 4);
+        s += ", ";
+        Zahltext::dezimal(s, yOffset(g), 4);
+        s += c < letzter ? "}, /* " : "}  /* ";
+        s += codeKommentar(c);
+        s += " */\n";
+        i += da ? 1 : 0;
+    }
+}
+
+} // namespace
 
 Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view name,
                                 const std::vector<std::string>& hinweise)
@@ -114,9 +148,7 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
         }
     }
     const std::string n(name);
-    std::string gross = n;
-    std::transform(gross.begin(), gross.end(), gross.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string gross = CQuelltext::grossbuchstaben(n);
 
     std::string s;
     // Room for all of it at once: growing a text of 100 KB costs more than writing it.
@@ -159,29 +191,7 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
 
     s += "static const GFXglyph " + n + "Glyphs[] PROGMEM = {\n";
     s += "    /* bitmapOffset, width, height, xAdvance, xOffset, yOffset */\n";
-    std::size_t i = 0;
-    for (unsigned c = erster; c <= letzter; ++c) {
-        // The glyph after a gap starts where the gap's empty one points.
-        const bool da = glyphen[i]->zeichen == c;
-        const GeraeteGlyphe leer;
-        const auto& g = da ? *glyphen[i] : leer;
-        s += "    {";
-        Zahltext::dezimal(s, static_cast<long long>(stellen[i]), 5);
-        s += ", ";
-        Zahltext::dezimal(s, g.breite, 3);
-        s += ", ";
-        Zahltext::dezimal(s, g.hoehe, 3);
-        s += ", ";
-        Zahltext::dezimal(s, g.vorschub, 3);
-        s += ", ";
-        Zahltext::dezimal(s, g.breite * g.hoehe == 0 ? 0 : g.x, 4);
-        s += ", ";
-        Zahltext::dezimal(s, yOffset(g), 4);
-        s += c < letzter ? "}, /* " : "}  /* ";
-        s += codeKommentar(c);
-        s += " */\n";
-        i += da ? 1 : 0;
-    }
+    glyphTabelle(s, glyphen, stellen, erster, letzter);
     s += "};\n\n";
     s += "static const GFXfont " + n + " PROGMEM = {(uint8_t *)" + n + "Bitmaps, (GFXglyph *)" + n + "Glyphs, " +
          hex2(erster) + ", " + hex2(letzter) + ", " + std::to_string(schrift.zeilenhoehe) + "};\n\n";
@@ -204,6 +214,47 @@ std::size_t geraeteBytes(const GeraeteSchrift& schrift)
     }
     return std::max<std::size_t>(bitmap, 1) + 8 * static_cast<std::size_t>(letzter - erster + 1) + 16;
 }
+
+namespace {
+
+// A GFXglyph's six numbers (offset, width, height, advance, x and y offset) as a glyph
+// without its pixels; an empty box is none at all, an empty glyph without advance a filler.
+GeraeteGlyphe glyphAusZahlen(const std::vector<std::int64_t>& w, unsigned zeichen)
+{
+    GeraeteGlyphe g;
+    g.zeichen = zeichen;
+    g.code = static_cast<int>(zeichen);
+    g.breite = static_cast<int>(w[1]);
+    g.hoehe = static_cast<int>(w[2]);
+    g.vorschub = static_cast<int>(w[3]);
+    g.x = static_cast<int>(w[4]);
+    g.y = static_cast<int>(w[5]) - 1;
+    if (g.breite * g.hoehe == 0) {
+        g.breite = g.hoehe = g.x = g.y = 0;
+    }
+    g.fueller = g.breite == 0 && g.vorschub == 0;
+    return g;
+}
+
+// The value of the last "#define NAME_ASCENT n" of the code.
+std::optional<int> aufstiegsMakro(const std::string& code)
+{
+    std::optional<int> aufstieg;
+    const std::string makro = "#define ";
+    for (std::size_t p = code.find(makro); p != std::string::npos; p = code.find(makro, p + 1)) {
+        const auto ende = code.find('\n', p);
+        const std::string_view zeile = std::string_view(code).substr(p + makro.size(), ende - p - makro.size());
+        const auto leer = zeile.find(' ');
+        if (leer != std::string_view::npos && zeile.substr(0, leer).ends_with("_ASCENT")) {
+            if (const auto a = CQuelltext::zahl(zeile.substr(leer + 1))) {
+                aufstieg = static_cast<int>(*a);
+            }
+        }
+    }
+    return aufstieg;
+}
+
+} // namespace
 
 Ergebnis<GeraeteSchrift> lesen(std::string_view text)
 {
@@ -249,16 +300,8 @@ Ergebnis<GeraeteSchrift> lesen(std::string_view text)
     GeraeteSchrift schrift;
     schrift.zeilenhoehe = static_cast<int>(*zeilenhoehe);
     // Our own macro, where the file has it; a foreign file leaves the baseline under the line.
-    const std::string makro = "#define ";
-    for (std::size_t p = ohne->find(makro); p != std::string::npos; p = ohne->find(makro, p + 1)) {
-        const auto ende = ohne->find('\n', p);
-        const std::string_view zeile = std::string_view(*ohne).substr(p + makro.size(), ende - p - makro.size());
-        const auto leer = zeile.find(' ');
-        if (leer != std::string_view::npos && zeile.substr(0, leer).ends_with("_ASCENT")) {
-            if (const auto a = CQuelltext::zahl(zeile.substr(leer + 1))) {
-                schrift.unterlaenge = schrift.zeilenhoehe - static_cast<int>(*a);
-            }
-        }
+    if (const auto a = aufstiegsMakro(*ohne)) {
+        schrift.unterlaenge = schrift.zeilenhoehe - *a;
     }
     for (std::size_t i = 0; i < anzahl; ++i) {
         const auto d = CQuelltext::datensatz(eintraege[i]);
@@ -270,20 +313,10 @@ Ergebnis<GeraeteSchrift> lesen(std::string_view text)
         }
         const unsigned zeichen = static_cast<unsigned>(*erster) + static_cast<unsigned>(i);
         if (w.size() != 6 || w[1] < 0 || w[1] > 255 || w[2] < 0 || w[2] > 255) {
-            return E::fehler("Glyphe " + codeKommentar(zeichen) + ": nicht sechs Zahlen in {} mit Breite und Höhe 0 bis 255");
+            return E::fehler("Glyphe " + codeKommentar(zeichen) +
+                             ": nicht sechs Zahlen in {} mit Breite und Höhe 0 bis 255");
         }
-        GeraeteGlyphe g;
-        g.zeichen = zeichen;
-        g.code = static_cast<int>(zeichen);
-        g.breite = static_cast<int>(w[1]);
-        g.hoehe = static_cast<int>(w[2]);
-        g.vorschub = static_cast<int>(w[3]);
-        g.x = static_cast<int>(w[4]);
-        g.y = static_cast<int>(w[5]) - 1;
-        if (g.breite * g.hoehe == 0) {
-            g.breite = g.hoehe = g.x = g.y = 0;
-        }
-        g.fueller = g.breite == 0 && g.vorschub == 0;
+        GeraeteGlyphe g = glyphAusZahlen(w, zeichen);
         const auto stelle = static_cast<std::size_t>(std::max<std::int64_t>(0, w[0]));
         bool ganz = stelle <= bytes.size() || g.breite * g.hoehe == 0;
         if (ganz) {
@@ -299,3 +332,65 @@ Ergebnis<GeraeteSchrift> lesen(std::string_view text)
 }
 
 } // namespace Gfx
+
+namespace Export {
+namespace {
+
+Ergebnis<std::string> gfxSchreiben(const Satz& satz, const Ausgabe& ausgabe)
+{
+    const auto a = auszug(satz, ausgabe);
+    if (!a) {
+        return Ergebnis<std::string>::fehler(a.meldung());
+    }
+    return Gfx::schreiben(a->schrift, ausgabe.name, kopfHinweise(satz, ausgabe, *a));
+}
+
+Ergebnis<std::vector<std::uint8_t>> gfxBytesLesen(std::string_view inhalt)
+{
+    return arrayBytes(inhalt, "Bitmaps", true);
+}
+
+std::size_t gfxGeraeteBytes(const Satz& satz, const Ausgabe& ausgabe)
+{
+    const auto a = auszug(satz, ausgabe);
+    return a ? Gfx::geraeteBytes(a->schrift) : 0;
+}
+
+// GFX's limits, and the codes a range with gaps fills with empty glyphs.
+std::vector<Zielbefund> gfxBefunde(const Satz& satz, const Ausgabe& ausgabe)
+{
+    auto befunde = schriftBefunde(satz, ausgabe, Gfx::pruefen);
+    if (!befunde.empty() && befunde.front().fehler && !auszug(satz, ausgabe)) {
+        return befunde;
+    }
+    const auto codes = gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE);
+    if (!codes.empty()) {
+        const auto [klein, gross] = std::minmax_element(codes.begin(), codes.end());
+        if (static_cast<int>(codes.size()) != *gross - *klein + 1) {
+            befunde.push_back({false, "GFX hält einen zusammenhängenden Bereich: die nicht gewählten Codes von " +
+                                          std::to_string(*klein) + " bis " + std::to_string(*gross) +
+                                          " werden leere Glyphen mit Vorschub 0"});
+        }
+    }
+    return befunde;
+}
+
+} // namespace
+
+extern const Formateintrag EINTRAG_Gfx = {
+    .format = Format::Gfx,
+    .name = "gfx",
+    .endung = ".h",
+    .titel = "Adafruit GFX (.h)",
+    .beschreibung = "GFXfont f\xC3\xBCr Adafruit GFX: knappe Boxen, ein Codebereich",
+    .art = Art::Geraeteschrift,
+    .schreiben = gfxSchreiben,
+    .bytesLesen = gfxBytesLesen,
+    .decodieren = geraetDecodieren,
+    .geraeteBytes = gfxGeraeteBytes,
+    .nameImInhalt = true,
+    .schriftLesen = Gfx::lesen,
+    .zielBefunde = gfxBefunde,
+};
+
+} // namespace Export

@@ -1,8 +1,8 @@
-#include "export/Hd44780.hpp"
+#include "export/formats/Hd44780.hpp"
 
 #include "export/CQuelltext.hpp"
-#include "export/Formate.hpp"
 #include "export/Layout.hpp"
+#include "export/formats/Geraeteformate.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -97,8 +97,8 @@ std::vector<std::string> befunde(const MODUL_ALLGEMEIN::Zeichensatz& satz, const
     }
     if (static_cast<int>(codes.size()) > f.hoechstens) {
         aus.push_back(std::to_string(codes.size()) + " Codes gewählt, das CGRAM hält höchstens " +
-                      std::to_string(f.hoechstens) + " Zeichen " + groesse + " (erster zu viel: " +
-                      codeText(codes[static_cast<std::size_t>(f.hoechstens)]) + ")");
+                      std::to_string(f.hoechstens) + " Zeichen " + groesse +
+                      " (erster zu viel: " + codeText(codes[static_cast<std::size_t>(f.hoechstens)]) + ")");
     }
     for (const int code : codes) {
         const auto g = glyphe(satz, code);
@@ -121,9 +121,9 @@ std::vector<std::string> befunde(const MODUL_ALLGEMEIN::Zeichensatz& satz, const
                           "), ein HD44780-Zeichen hat die Spalten 0 bis 4");
         }
         if (unten >= f.zeilen) {
-            aus.push_back(codeText(code) + " ist höher als " + std::to_string(f.zeilen) + " Zeilen (gesetzt bis Zeile " +
-                          std::to_string(unten) + "), ein HD44780-Zeichen " + groesse + " hat die Zeilen 0 bis " +
-                          std::to_string(f.zeilen - 1));
+            aus.push_back(codeText(code) + " ist höher als " + std::to_string(f.zeilen) +
+                          " Zeilen (gesetzt bis Zeile " + std::to_string(unten) + "), ein HD44780-Zeichen " + groesse +
+                          " hat die Zeilen 0 bis " + std::to_string(f.zeilen - 1));
         }
     }
     return aus;
@@ -185,9 +185,7 @@ Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
         s += "; 5x10 belegt 16 Bytes je Zeichen, die Zeilen 10 bis 15 sind 0";
     }
     s += ". */\n";
-    std::string waechter = "HD44780_" + n + "_H";
-    std::transform(waechter.begin(), waechter.end(), waechter.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string waechter = CQuelltext::grossbuchstaben("HD44780_" + n + "_H");
     s += "#ifndef " + waechter + "\n#define " + waechter + "\n\n#include <stdint.h>\n\n";
     s += "static const uint8_t " + n + "[" + anzahl + "][" + std::to_string(f.zeilen) + "] = {\n";
     for (std::size_t i = 0; i < glyphen.size(); ++i) {
@@ -212,6 +210,28 @@ Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     return s;
 }
 
+namespace {
+
+// NAME of the first array NAME_codes with an initializer.
+std::optional<std::string> basisName(const std::string& code)
+{
+    std::optional<std::string> basis;
+    for (std::size_t i = code.find("_codes"); i != std::string::npos; i = code.find("_codes", i + 1)) {
+        std::size_t anfang = i;
+        while (anfang > 0 &&
+               (std::isalnum(static_cast<unsigned char>(code[anfang - 1])) != 0 || code[anfang - 1] == '_')) {
+            --anfang;
+        }
+        if (CQuelltext::initialisierer(code, code.substr(anfang, i + 6 - anfang))) {
+            basis = code.substr(anfang, i - anfang);
+            break;
+        }
+    }
+    return basis;
+}
+
+} // namespace
+
 Ergebnis<Export::GeraeteSchrift> lesen(std::string_view text)
 {
     using E = Ergebnis<Export::GeraeteSchrift>;
@@ -220,18 +240,7 @@ Ergebnis<Export::GeraeteSchrift> lesen(std::string_view text)
         return E::fehler(code.meldung());
     }
     // The arrays are found by the names the writer gives them: NAME, NAME_cgram, NAME_codes.
-    std::optional<std::string> basis;
-    for (std::size_t i = code->find("_codes"); i != std::string::npos; i = code->find("_codes", i + 1)) {
-        std::size_t anfang = i;
-        while (anfang > 0 && (std::isalnum(static_cast<unsigned char>((*code)[anfang - 1])) != 0 ||
-                              (*code)[anfang - 1] == '_')) {
-            --anfang;
-        }
-        if (CQuelltext::initialisierer(*code, code->substr(anfang, i + 6 - anfang))) {
-            basis = code->substr(anfang, i - anfang);
-            break;
-        }
-    }
+    const std::optional<std::string> basis = basisName(*code);
     if (!basis) {
         return E::fehler("keine HD44780-Ausgabe: das Feld NAME_codes fehlt");
     }
@@ -299,3 +308,58 @@ Ergebnis<Export::GeraeteSchrift> lesen(std::string_view text)
 }
 
 } // namespace Hd44780
+
+namespace Export {
+namespace {
+
+Ergebnis<std::string> hd44780Schreiben(const Satz& satz, const Ausgabe& ausgabe)
+{
+    return Hd44780::schreiben(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE), ausgabe.name, ausgabe.quelle);
+}
+
+Ergebnis<std::vector<std::uint8_t>> hd44780BytesLesen(std::string_view inhalt)
+{
+    return arrayBytes(inhalt, "_cgram", true);
+}
+
+std::size_t hd44780GeraeteBytes(const Satz& satz, const Ausgabe& ausgabe)
+{
+    return Hd44780::geraeteBytes(static_cast<int>(gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE).size()),
+                                 satz.DIMENSION2.HOEHE);
+}
+
+Ergebnis<GeraeteSchrift> hd44780Erwartet(const Satz& satz, const Ausgabe& ausgabe)
+{
+    return Hd44780::erwartet(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE));
+}
+
+std::vector<Zielbefund> hd44780Befunde(const Satz& satz, const Ausgabe& ausgabe)
+{
+    std::vector<Zielbefund> befunde;
+    for (auto& t : Hd44780::befunde(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE))) {
+        befunde.push_back({true, std::move(t)});
+    }
+    return befunde;
+}
+
+} // namespace
+
+extern const Formateintrag EINTRAG_Hd44780 = {
+    .format = Format::Hd44780,
+    .name = "hd44780",
+    .endung = ".h",
+    .titel = "HD44780-Zeichen (.h)",
+    .beschreibung = "bis 8 eigene Zeichen 5x8 (4 zu 5x10) f\xC3\xBCr Text-LCDs",
+    .art = Art::Geraeteschrift,
+    .schreiben = hd44780Schreiben,
+    .bytesLesen = hd44780BytesLesen,
+    .decodieren = geraetDecodieren,
+    .geraeteBytes = hd44780GeraeteBytes,
+    .nameImInhalt = true,
+    .standardCodes = Hd44780::standardCodes,
+    .schriftLesen = Hd44780::lesen,
+    .schriftErwartet = hd44780Erwartet,
+    .zielBefunde = hd44780Befunde,
+};
+
+} // namespace Export

@@ -1,6 +1,6 @@
-#include "export/Sft2Asm.hpp"
+#include "export/seed/Sft2Asm.hpp"
 
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 

@@ -73,7 +73,7 @@ struct Packbogen {
     int hoehe = 0;
     int bits = 1;
     std::size_t vorspann = 0;
-    std::size_t zeilenBytes = 0; // of one row's pixels
+    std::size_t zeilenBytes = 0;     // of one row's pixels
     std::vector<std::uint8_t> bytes; // hoehe rows of vorspann + zeilenBytes
 
     [[nodiscard]] std::size_t abstand() const { return vorspann + zeilenBytes; }

@@ -1,4 +1,4 @@
-#include "export/LayoutExport.hpp"
+#include "export/seed/LayoutExport.hpp"
 
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"

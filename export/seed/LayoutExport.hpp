@@ -1,7 +1,7 @@
 #pragma once
 
-#include "export/Formate.hpp"
-#include "export/Sft2Asm.hpp"
+#include "export/formats/Formate.hpp"
+#include "export/seed/Sft2Asm.hpp"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,6 @@
-#include "export/Png.hpp"
+#include "export/formats/Png.hpp"
+#include "export/formats/Format.hpp"
+#include "glyphs/Glyphbox.hpp"
 
 #include <png.h>
 #include <zlib.h>
@@ -36,8 +38,8 @@ public:
         }
         // Sheets shrink a lot, scaled ones most: room for a quarter, more when it is short.
         const std::size_t alt = aus.size();
-        aus.resize(alt + std::min<std::size_t>(deflateBound(&strom_, static_cast<uLong>(roh.size())),
-                                               roh.size() / 4 + 4096));
+        aus.resize(alt +
+                   std::min<std::size_t>(deflateBound(&strom_, static_cast<uLong>(roh.size())), roh.size() / 4 + 4096));
         strom_.next_in = const_cast<Bytef*>(roh.data()); // zlib's interface, it only reads
         strom_.avail_in = 0;
         strom_.next_out = reinterpret_cast<Bytef*>(aus.data() + alt);
@@ -169,5 +171,72 @@ Ergebnis<Graubild> pngLesen(std::string_view inhalt)
     }
     return bild;
 }
+
+namespace {
+
+[[nodiscard]] BogenOptionen bogenOptionen(const Ausgabe& ausgabe)
+{
+    return {ausgabe.spalten, ausgabe.skala, ausgabe.gitter, ausgabe.codes};
+}
+
+[[nodiscard]] Ergebnis<std::string> pngBogenSchreiben(const Satz& satz, const Ausgabe& ausgabe)
+{
+    return pngSchreiben(satz, bogenOptionen(ausgabe));
+}
+
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> pngBogenDecodieren(const Formateintrag& /*eintrag*/,
+                                                                        std::string_view inhalt, const Ausgabe& ausgabe,
+                                                                        int breite, int hoehe)
+{
+    using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
+    const auto bild = pngLesen(inhalt);
+    if (!bild) {
+        return E::fehler(bild.meldung());
+    }
+    const int n = ausgabe.codes.anzahl();
+    const int spalten = std::clamp(ausgabe.spalten, 1, n);
+    const auto raster = bogenRaster(*bild, spalten, (n + spalten - 1) / spalten, std::nullopt, breite, hoehe);
+    if (!raster) {
+        return E::fehler(raster.meldung());
+    }
+    std::vector<Glyphen::Bitmap> glyphen;
+    glyphen.reserve(static_cast<std::size_t>(n));
+    for (int z = 0; z < n; ++z) {
+        glyphen.push_back(*zelleAlsGlyph(*bild, *raster, z, breite, hoehe));
+    }
+    return glyphen;
+}
+
+// A picture of 8-bit grey as an image library holds it in memory.
+[[nodiscard]] std::size_t pngGeraeteBytes(const Satz& satz, const Ausgabe& ausgabe)
+{
+    const auto r = bogenRaster(satz, bogenOptionen(ausgabe));
+    return r ? static_cast<std::size_t>(r->bildBreite()) * static_cast<std::size_t>(r->bildHoehe()) : 0;
+}
+
+// A sheet is refused for its geometry or a glyph's length, both known before drawing: a large
+// scale costs the flash table no drawing then.
+[[nodiscard]] Status pngPruefen(const Satz& satz, const Ausgabe& ausgabe)
+{
+    const auto r = bogenRaster(satz, bogenOptionen(ausgabe));
+    return r ? erledigt() : Status::fehler(r.meldung());
+}
+
+} // namespace
+
+extern const Formateintrag EINTRAG_Png = {
+    .format = Format::Png,
+    .name = "png",
+    .endung = ".png",
+    .titel = "PNG-Bogen (.png)",
+    .beschreibung = "alle Zeichen als Bild, schwarz auf wei\xC3\x9F (--columns, --scale, --grid)",
+    .art = Art::Eigenform,
+    .schreiben = pngBogenSchreiben,
+    .bytesLesen = keineBytes,
+    .decodieren = pngBogenDecodieren,
+    .geraeteBytes = pngGeraeteBytes,
+    .optionen = {Option::Spalten, Option::Skala, Option::Gitter},
+    .pruefen = pngPruefen,
+};
 
 } // namespace Export

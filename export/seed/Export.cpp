@@ -1,7 +1,7 @@
-#include "export/Export.hpp"
+#include "export/seed/Export.hpp"
 
 #include "export/Modul_ZAHLEN.hpp"
-#include "export/Tabellenform.hpp"
+#include "export/seed/Tabellenform.hpp"
 #include "project/Datei.hpp"
 
 #include <array>
@@ -11,7 +11,7 @@
 namespace Export {
 namespace {
 
-constexpr std::size_t GLYPH_LAENGE = TABELLEN_BREITE * TABELLEN_HOEHE; // 384
+constexpr std::size_t GLYPH_LAENGE = TABELLEN_BREITE * TABELLEN_HOEHE;                // 384
 constexpr std::size_t FELD_GROESSE = MODUL_ALLGEMEIN::ANZAHL_CODES * BYTES_JE_GLYPHE; // 12288
 constexpr std::size_t TABELLEN_WERTE = TABELLEN_BYTES;
 constexpr int DRUCKZONE = 14;
@@ -43,6 +43,46 @@ std::string dateiName(const MODUL_ALLGEMEIN::Dimension& d)
     return "OUT_" + MODUL_ALLGEMEIN::dimensionText(d) + ".asm";
 }
 
+namespace {
+
+// One table value's two hex digits.
+using Eintrag = std::array<char, 2>;
+
+// The table part has a fixed shape, so it is written into place rather than appended piece
+// by piece: ".db " + 32 x "0xHH" joined by "," + CR LF, and after every eighth line an
+// empty one.
+void tabelleSchreiben(std::string& aus, const std::vector<Eintrag>& tabelle)
+{
+    constexpr std::size_t ZEILEN_LAENGE = DB_PRAEFIX + WERTE_JE_ZEILE * WERT_BREITE - 1 + 2;
+    constexpr std::size_t ZEILEN_JE_BLOCK = DB_ZEILEN_JE_BLOCK;
+    const std::size_t anfang = aus.size();
+    aus.resize(anfang + static_cast<std::size_t>(BLOECKE) * (ZEILEN_JE_BLOCK * ZEILEN_LAENGE + 2));
+    char* z = aus.data() + anfang;
+    std::size_t i = 0;
+    for (int block = 0; block < BLOECKE; ++block) {
+        for (std::size_t zeile = 0; zeile < ZEILEN_JE_BLOCK; ++zeile) {
+            std::memcpy(z, ".db ", 4);
+            z += 4;
+            for (int w = 0; w < WERTE_JE_ZEILE; ++w, ++i) {
+                z[0] = '0';
+                z[1] = 'x';
+                z[2] = tabelle[i][0];
+                z[3] = tabelle[i][1];
+                z[4] = ',';
+                z += 5;
+            }
+            z[-1] = '\r';
+            z[0] = '\n';
+            z += 1;
+        }
+        z[0] = '\r';
+        z[1] = '\n';
+        z += 2;
+    }
+}
+
+} // namespace
+
 Ergebnis<std::string> text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum)
 {
     // Every glyph of every code is checked before anything is converted.
@@ -55,7 +95,6 @@ Ergebnis<std::string> text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string
     // FELD: 48 nibble-swapped bytes per glyph, rows from the top, right half first.
     // Each entry is what HEX8_SWAP(BINAER8_HEX8(piece)) gives, built without the two
     // temporary texts per piece: the export must take well under a millisecond.
-    using Eintrag = std::array<char, 2>;
     std::vector<Eintrag> feld(FELD_GROESSE, Eintrag{'\0', '\0'});
     std::size_t k = 0;
     for (const auto& s : satz.SYMBOLE) {
@@ -95,35 +134,7 @@ Ergebnis<std::string> text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string
     aus += datum;
     aus += ZEILENENDE;
 
-    // The table part has a fixed shape, so it is written into place rather than appended
-    // piece by piece: ".db " + 32 x "0xHH" joined by "," + CR LF, and after every eighth
-    // line an empty one.
-    constexpr std::size_t ZEILEN_LAENGE = DB_PRAEFIX + WERTE_JE_ZEILE * WERT_BREITE - 1 + 2;
-    constexpr std::size_t ZEILEN_JE_BLOCK = DB_ZEILEN_JE_BLOCK;
-    const std::size_t anfang = aus.size();
-    aus.resize(anfang + static_cast<std::size_t>(BLOECKE) * (ZEILEN_JE_BLOCK * ZEILEN_LAENGE + 2));
-    char* z = aus.data() + anfang;
-    std::size_t i = 0;
-    for (int block = 0; block < BLOECKE; ++block) {
-        for (std::size_t zeile = 0; zeile < ZEILEN_JE_BLOCK; ++zeile) {
-            std::memcpy(z, ".db ", 4);
-            z += 4;
-            for (int w = 0; w < WERTE_JE_ZEILE; ++w, ++i) {
-                z[0] = '0';
-                z[1] = 'x';
-                z[2] = tabelle[i][0];
-                z[3] = tabelle[i][1];
-                z[4] = ',';
-                z += 5;
-            }
-            z[-1] = '\r';
-            z[0] = '\n';
-            z += 1;
-        }
-        z[0] = '\r';
-        z[1] = '\n';
-        z += 2;
-    }
+    tabelleSchreiben(aus, tabelle);
     aus += ZEILENENDE;
     for (const auto zeile : ANMERKUNGEN) {
         aus += zeile;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/Tabellenform.hpp"
+#include "export/seed/Tabellenform.hpp"
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Ergebnis.hpp"
 

@@ -17,9 +17,9 @@ namespace Hd44780 {
 inline constexpr int SPALTEN = 5;
 
 struct Form {
-    int zeilen = 8;          // rows of the character (8 or 10)
-    int hoechstens = 8;      // characters the CGRAM holds
-    int bytesJeZeichen = 8;  // CGRAM bytes per character (5 x 10: 16, rows 10..15 zero)
+    int zeilen = 8;         // rows of the character (8 or 10)
+    int hoechstens = 8;     // characters the CGRAM holds
+    int bytesJeZeichen = 8; // CGRAM bytes per character (5 x 10: 16, rows 10..15 zero)
 };
 
 // A cell of 10 or 11 rows makes 5 x 10 characters, any other 5 x 8.

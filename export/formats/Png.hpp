@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/Bogen.hpp"
+#include "export/formats/Bogen.hpp"
 #include "glyphs/Ergebnis.hpp"
 
 #include <string>
@@ -12,7 +12,8 @@
 namespace Export {
 
 // The sheet of bogenPacken as a PNG file.
-[[nodiscard]] Ergebnis<std::string> pngSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen);
+[[nodiscard]] Ergebnis<std::string> pngSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                 const BogenOptionen& optionen);
 
 // Refuses what is no PNG, a damaged one and a picture beyond BOGEN_MAX_PIXEL before
 // its pixels are unpacked.

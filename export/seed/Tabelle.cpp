@@ -1,4 +1,4 @@
-#include "export/Tabelle.hpp"
+#include "export/seed/Tabelle.hpp"
 
 #include "glyphs/ZahlLesen.hpp"
 

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "export/Geraeteschrift.hpp"
+#include "export/Layout.hpp"
+#include "glyphs/Bitmap.hpp"
+#include "glyphs/Codeseite.hpp"
+#include "glyphs/Ergebnis.hpp"
+#include "glyphs/Zeichensatz.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a format is to everyone who asks it: the output settings it is written with and the
+// entry each format fills in its own file (export/formats/<Format>.cpp). The list of
+// formats and its lookups stand in Formate.hpp.
+namespace Export {
+
+enum class Format {
+#define FORMAT(wert, datei) wert,
+#include "export/formats/Liste.inc"
+#undef FORMAT
+};
+
+// The options a writer may read beside the layout; each has its line in the table of
+// options (Optionen.hpp), a new one a value here too.
+enum class Option : std::uint8_t { Spalten, Skala, Gitter, LeereBehalten };
+
+// The options a format reads.
+class Optionsmenge {
+public:
+    constexpr Optionsmenge() = default;
+    constexpr Optionsmenge(std::initializer_list<Option> optionen)
+    {
+        for (const Option o : optionen) {
+            bits_ |= bit(o);
+        }
+    }
+    [[nodiscard]] constexpr bool enthaelt(Option o) const { return (bits_ & bit(o)) != 0; }
+    [[nodiscard]] constexpr bool leer() const { return bits_ == 0; }
+
+private:
+    [[nodiscard]] static constexpr std::uint32_t bit(Option o) { return 1U << static_cast<unsigned>(o); }
+    std::uint32_t bits_ = 0;
+};
+
+inline constexpr std::string_view STANDARD_NAME = "zeichensatz";
+
+struct Ausgabe {
+    Format format = Format::C;
+    Layout layout{};
+    Codes codes{};
+    std::string name{STANDARD_NAME}; // the array and label name; a C identifier
+    std::string quelle{};            // the project's file name, for the header
+    std::string datum{};             // as the export writes it
+    // A PNG sheet: cells a row, pixels a glyph pixel, lines between cells.
+    int spalten = 16;
+    int skala = 1;
+    bool gitter = false;
+    // BDF: empty and preset glyphs are written too.
+    bool leereBehalten = false;
+    // The character each code stands for, for reading back a file that names glyphs by
+    // character and not by code (LVGL); a writer takes the set's own.
+    Glyphen::Codeseite codeseite = Glyphen::STANDARD_CODESEITE;
+};
+
+// What a format's file is, which also says how verify compares it with the project.
+enum class Art {
+    Layout,        // the device's bytes in `Ausgabe::layout` (asm, C, bin): byte by byte
+    Eigenform,     // a structure of its own (console font, font source, picture): picture by picture
+    Geraeteschrift // a graphics library's font: box by box, with the advances
+};
+
+// One thing the target itself keeps from the set, before anything is written.
+struct Zielbefund {
+    bool fehler = true; // the writer refuses; otherwise written, but not quite as asked
+    std::string text;
+};
+
+using Satz = MODUL_ALLGEMEIN::Zeichensatz;
+
+// One output format: everything the command line, verify, lint, size and the export dialog
+// need to know of it. Filled in the format's own file, named in Liste.inc.
+struct Formateintrag {
+    Format format;
+    std::string_view name;         // on the command line: --format NAME
+    std::string_view endung;       // of the file written when no -o is given
+    std::string_view titel;        // in the export dialog
+    std::string_view beschreibung; // one line for --help and the manual
+    Art art = Art::Layout;
+    // The file's content; refuses what the format cannot hold.
+    Ergebnis<std::string> (*schreiben)(const Satz& satz, const Ausgabe& ausgabe) = nullptr;
+    // The bytes a device gets from such a file, in their order; anything the reader does not
+    // understand is a message naming the line.
+    Ergebnis<std::vector<std::uint8_t>> (*bytesLesen)(std::string_view inhalt) = nullptr;
+    // The writer read backwards: the glyphs of the output's codes the file draws.
+    Ergebnis<std::vector<Glyphen::Bitmap>> (*decodieren)(const Formateintrag& eintrag, std::string_view inhalt,
+                                                         const Ausgabe& ausgabe, int breite, int hoehe) = nullptr;
+    // What the file costs in the device's flash, in bytes: for the fonts with tight boxes
+    // that depends on the glyphs, so it is asked of the set.
+    std::size_t (*geraeteBytes)(const Satz& satz, const Ausgabe& ausgabe) = nullptr;
+    // The options of the table of options its writer reads: the command line
+    // refuses the others for it, the export dialog shows only these.
+    Optionsmenge optionen{};
+    bool nameImInhalt = false; // the name stands in the file (array, label); else it only names the file
+    // Its glyphs are keyed by the code page's character, not by the code: a code without one
+    // is left out.
+    bool nachZeichen = false;
+    // The codes written when the whole range is chosen; nullptr: the range itself.
+    std::vector<int> (*standardCodes)(int hoehe) = nullptr;
+    // A graphics library's font (Art::Geraeteschrift): the one the file holds, and the one
+    // the writer makes of the set, which verify compares.
+    Ergebnis<GeraeteSchrift> (*schriftLesen)(std::string_view inhalt) = nullptr;
+    Ergebnis<GeraeteSchrift> (*schriftErwartet)(const Satz& satz, const Ausgabe& ausgabe) = nullptr;
+    // What lint says of the target: its own limits; nullptr: the writer's refusal, if any.
+    std::vector<Zielbefund> (*zielBefunde)(const Satz& satz, const Ausgabe& ausgabe) = nullptr;
+    // Whether the writer leaves a code out on purpose (verify expects nothing there), and
+    // why, for the dialog: empty where these options leave nothing out. nullptr: every code
+    // is written.
+    bool (*laesstAus)(const Satz& satz, const Ausgabe& ausgabe, int code) = nullptr;
+    std::string_view (*auslassGrund)(const Ausgabe& ausgabe) = nullptr;
+    // The advance the file gives each code of the output (-1: none), for verify; nullptr:
+    // the file holds none of its own.
+    Ergebnis<std::vector<int>> (*vorschuebeLesen)(std::string_view inhalt, const Ausgabe& ausgabe, int breite,
+                                                  int hoehe) = nullptr;
+    // Whether the writer would take the set, asked without writing, where writing costs much
+    // (a large sheet); nullptr: the writer itself is asked.
+    Status (*pruefen)(const Satz& satz, const Ausgabe& ausgabe) = nullptr;
+
+    [[nodiscard]] bool folgtLayout() const { return art == Art::Layout; }
+    [[nodiscard]] bool liest(Option o) const { return optionen.enthaelt(o); }
+};
+
+// For the formats whose file holds no bytes a device reads as they stand (a picture).
+[[nodiscard]] inline Ergebnis<std::vector<std::uint8_t>> keineBytes(std::string_view /*inhalt*/)
+{
+    return Ergebnis<std::vector<std::uint8_t>>::fehler("dieses Format enthält keine Tabellenbytes");
+}
+
+} // namespace Export

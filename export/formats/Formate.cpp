@@ -1,0 +1,138 @@
+#include "export/formats/Formate.hpp"
+
+#include "export/Namenstabelle.hpp"
+#include "export/formats/Format.hpp"
+
+#include <algorithm>
+
+namespace Export {
+
+// Each format's entry stands in its own file.
+#define FORMAT(wert, datei) extern const Formateintrag EINTRAG_##wert;
+#include "export/formats/Liste.inc"
+#undef FORMAT
+
+namespace {
+
+// The entries copied into one array on first use, after every entry is initialized.
+std::span<const Formateintrag> liste()
+{
+    static const Formateintrag formate[] = {
+#define FORMAT(wert, datei) EINTRAG_##wert,
+#include "export/formats/Liste.inc"
+#undef FORMAT
+    };
+    return formate;
+}
+
+} // namespace
+
+std::span<const Formateintrag> formate()
+{
+    return liste();
+}
+
+const Formateintrag& formatEintrag(Format f)
+{
+    // The list is in the order of the enum it makes.
+    const auto alle = liste();
+    const auto i = static_cast<std::size_t>(f);
+    return i < alle.size() ? alle[i] : alle[0];
+}
+
+std::string_view name(Format f)
+{
+    return formatEintrag(f).name;
+}
+
+Ergebnis<Format> formatLesen(std::string_view text)
+{
+    const auto f = namenLesen(formate(), text, "unbekanntes Format");
+    if (!f) {
+        return Ergebnis<Format>::fehler(f.meldung());
+    }
+    return (*f)->format;
+}
+
+std::string dateiName(const Ausgabe& ausgabe)
+{
+    return ausgabe.name + std::string(formatEintrag(ausgabe.format).endung);
+}
+
+Status nimmtAn(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    if (eintrag.pruefen != nullptr) {
+        return eintrag.pruefen(satz, ausgabe);
+    }
+    const auto text = eintrag.schreiben(satz, ausgabe);
+    return text ? erledigt() : Status::fehler(text.meldung());
+}
+
+Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
+{
+    return formatEintrag(ausgabe.format).schreiben(satz, ausgabe);
+}
+
+Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausgabe& ausgabe, int code,
+                                      const Glyphen::Metrik& metrik)
+{
+    using E = Ergebnis<GlyphVorschau>;
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {static_cast<std::int16_t>(glyphe.breite()), static_cast<std::int16_t>(glyphe.hoehe())};
+    satz.METRIK = metrik;
+    const int c = std::clamp(code, 0, MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
+    satz.SYMBOLE[static_cast<std::size_t>(c)] = glyphe.alsBittext();
+    Ausgabe eine = ausgabe;
+    eine.codes = {c, c};
+    eine.codeseite = metrik.codeseite;
+    const auto text = ausgabeText(satz, eine);
+    if (!text) {
+        return E::fehler(text.meldung());
+    }
+    // A file of its own structure (BDF) has no device bytes: its picture is read back
+    // through its own decoder.
+    if (!formatEintrag(ausgabe.format).folgtLayout()) {
+        auto glyphen = decodieren(ausgabe.format, *text, eine, glyphe.breite(), glyphe.hoehe());
+        if (!glyphen) {
+            return E::fehler(glyphen.meldung());
+        }
+        if (glyphen->size() != 1) {
+            return E::fehler("Die Datei zeichnet nicht genau ein Zeichen.");
+        }
+        return GlyphVorschau{{}, std::move(glyphen->front())};
+    }
+    auto bytes = bytesLesen(ausgabe.format, *text);
+    if (!bytes) {
+        return E::fehler(bytes.meldung());
+    }
+    auto zurueck = decodieren(*bytes, ausgabe.layout, glyphe.breite(), glyphe.hoehe());
+    return GlyphVorschau{std::move(*bytes), std::move(zurueck)};
+}
+
+Ergebnis<std::vector<std::uint8_t>> bytesLesen(Format format, std::string_view inhalt)
+{
+    return formatEintrag(format).bytesLesen(inhalt);
+}
+
+Ergebnis<std::vector<Glyphen::Bitmap>> decodieren(Format format, std::string_view inhalt, const Ausgabe& ausgabe,
+                                                  int breite, int hoehe)
+{
+    const Formateintrag& e = formatEintrag(format);
+    return e.decodieren(e, inhalt, ausgabe, breite, hoehe);
+}
+
+std::vector<Zielbefund> zielBefunde(Format format, const Satz& satz, const Ausgabe& ausgabe)
+{
+    const Formateintrag& e = formatEintrag(format);
+    Ausgabe a = ausgabe;
+    a.format = format;
+    if (e.zielBefunde != nullptr) {
+        return e.zielBefunde(satz, a);
+    }
+    if (const auto text = e.schreiben(satz, a); !text) {
+        return {{true, text.meldung()}};
+    }
+    return {};
+}
+
+} // namespace Export

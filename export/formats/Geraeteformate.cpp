@@ -1,0 +1,242 @@
+#include "export/formats/Geraeteformate.hpp"
+
+#include "export/CQuelltext.hpp"
+#include "export/formats/Formate.hpp"
+#include "glyphs/Codeseite.hpp"
+#include "glyphs/Glyphbox.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+
+namespace Export {
+namespace {
+
+// The eight pixels of a byte (the first in bit 7) as bytes of 0 or 1.
+constexpr auto PIXEL_BYTES = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> t{};
+    for (std::size_t w = 0; w < t.size(); ++w) {
+        for (std::size_t k = 0; k < 8; ++k) {
+            t[w][k] = static_cast<std::uint8_t>((w >> (7 - k)) & 1U);
+        }
+    }
+    return t;
+}();
+
+std::string codeListe(const std::vector<int>& codes)
+{
+    std::string s;
+    for (const int c : codes) {
+        s += (s.empty() ? "" : ", ") + std::to_string(c);
+    }
+    return s;
+}
+
+} // namespace
+
+std::vector<std::string> kopfHinweise(const Satz& satz, const Ausgabe& ausgabe, const Schriftauszug& a)
+{
+    std::vector<std::string> h;
+    if (!ausgabe.quelle.empty()) {
+        h.push_back("Aus " + ausgabe.quelle + (ausgabe.datum.empty() ? "" : ", " + ausgabe.datum) + ", Zelle " +
+                    MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2) + ", Grundlinie unter Zeile " +
+                    std::to_string(Glyphen::aufstieg(satz) - 1));
+    }
+    if (formatEintrag(ausgabe.format).nachZeichen) {
+        h.push_back("Zeichen nach " + std::string(Glyphen::codeseitenName(satz.METRIK.codeseite)));
+    }
+    if (!a.ohneZeichen.empty()) {
+        h.push_back("Ohne Zeichen in der Codeseite, weggelassen: Codes " + codeListe(a.ohneZeichen));
+    }
+    return h;
+}
+
+Ergebnis<Schriftauszug> auszug(const Satz& satz, const Ausgabe& ausgabe)
+{
+    return geraeteSchrift(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE),
+                          formatEintrag(ausgabe.format).nachZeichen);
+}
+
+// The device's bytes of a C file: the values of the array `name` names.
+Ergebnis<std::vector<std::uint8_t>> arrayBytes(std::string_view inhalt, std::string_view typ, bool endetMit)
+{
+    using E = Ergebnis<std::vector<std::uint8_t>>;
+    const auto code = CQuelltext::ohneKommentare(inhalt);
+    if (!code) {
+        return E::fehler(code.meldung());
+    }
+    const std::string c = CQuelltext::ersteZweige(*code);
+    // The first uint8_t array whose name ends as asked ("Bitmaps", "glyph_bitmap", "_cgram").
+    for (std::size_t p = c.find("uint8_t "); p != std::string::npos; p = c.find("uint8_t ", p + 1)) {
+        std::size_t a = p + 8;
+        std::size_t e = a;
+        while (e < c.size() && (std::isalnum(static_cast<unsigned char>(c[e])) != 0 || c[e] == '_')) {
+            ++e;
+        }
+        const std::string_view name = std::string_view(c).substr(a, e - a);
+        if (endetMit ? name.ends_with(typ) : name == typ) {
+            const auto inhaltArray = CQuelltext::initialisierer(c, name);
+            const auto zahlen = inhaltArray ? CQuelltext::zahlen(*inhaltArray, 0, 0xFF)
+                                            : Ergebnis<std::vector<std::int64_t>>::fehler(std::string(name) + " fehlt");
+            if (!zahlen) {
+                return E::fehler(std::string(name) + ": " + zahlen.meldung());
+            }
+            return std::vector<std::uint8_t>(zahlen->begin(), zahlen->end());
+        }
+    }
+    return E::fehler("kein uint8_t-Array …" + std::string(typ) + " in der Datei");
+}
+
+Ergebnis<Schriftauszug> geraeteSchrift(const Satz& satz, const std::vector<int>& codes, bool unicode)
+{
+    using E = Ergebnis<Schriftauszug>;
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
+    const int aufstieg = Glyphen::aufstieg(satz);
+    Schriftauszug a;
+    a.schrift.zeilenhoehe = hoehe;
+    a.schrift.unterlaenge = hoehe - aufstieg;
+    a.schrift.glyphen.reserve(codes.size());
+    for (const int code : codes) {
+        if (code < 0 || code >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
+            return E::fehler("Code " + std::to_string(code) + " gibt es nicht");
+        }
+        const auto& text = satz.SYMBOLE[static_cast<std::size_t>(code)];
+        if (static_cast<long>(text.size()) != static_cast<long>(breite) * hoehe) {
+            return E::fehler("Code " + std::to_string(code) + " hat " + std::to_string(text.size()) +
+                             " Zeichen statt " + std::to_string(breite * hoehe) + " für " +
+                             MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2));
+        }
+        GeraeteGlyphe g;
+        g.code = code;
+        g.zeichen = static_cast<std::uint32_t>(code);
+        if (unicode) {
+            const auto z = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(code));
+            if (!z) {
+                a.ohneZeichen.push_back(code);
+                continue;
+            }
+            g.zeichen = static_cast<std::uint32_t>(*z);
+        }
+        const auto bild = Glyphen::exportBild(satz, code);
+        const auto box = Glyphen::box(bild, aufstieg, Glyphen::vorschub(satz, code));
+        g.breite = box.w;
+        g.hoehe = box.h;
+        g.x = box.links;
+        g.y = -box.oberkante;
+        g.vorschub = box.vorschub;
+        // The box's pixels out of the picture's rows: up to 64 a step, each byte of them
+        // spread to eight pixels through a table.
+        g.pixel.resize(static_cast<std::size_t>(box.w * box.h) + 8);
+        std::uint8_t* p = g.pixel.data();
+        for (int z = 0; z < box.h; ++z) {
+            for (int s = 0; s < box.w; s += 64) {
+                const int n = std::min(64, box.w - s);
+                const std::uint64_t stueck = bild.zeilenStueck(box.y + z, box.x + s, n) << (64 - n);
+                for (int k = 0; k < n; k += 8) {
+                    std::memcpy(p, PIXEL_BYTES[(stueck >> (56 - k)) & 0xFFU].data(), 8);
+                    p += std::min(8, n - k);
+                }
+            }
+        }
+        g.pixel.resize(static_cast<std::size_t>(box.w * box.h));
+        a.schrift.glyphen.push_back(std::move(g));
+    }
+    return a;
+}
+
+std::vector<int> gewaehlteCodes(const Ausgabe& ausgabe, int hoehe)
+{
+    const auto standard = formatEintrag(ausgabe.format).standardCodes;
+    if (standard != nullptr && ausgabe.codes == Codes{}) {
+        return standard(hoehe);
+    }
+    std::vector<int> codes;
+    const int anzahl = ausgabe.codes.anzahl();
+    codes.reserve(static_cast<std::size_t>(anzahl));
+    for (int i = 0; i < anzahl; ++i) {
+        codes.push_back(ausgabe.codes.code(i));
+    }
+    return codes;
+}
+
+Ergebnis<GeraeteSchrift> auszugsSchrift(const Satz& satz, const Ausgabe& ausgabe)
+{
+    auto a = auszug(satz, ausgabe);
+    if (!a) {
+        return Ergebnis<GeraeteSchrift>::fehler(a.meldung());
+    }
+    return std::move(a->schrift);
+}
+
+Ergebnis<GeraeteSchrift> schriftErwartet(const Formateintrag& eintrag, const Satz& satz, const Ausgabe& ausgabe)
+{
+    Ausgabe a = ausgabe;
+    a.format = eintrag.format;
+    return eintrag.schriftErwartet != nullptr ? eintrag.schriftErwartet(satz, a) : auszugsSchrift(satz, a);
+}
+
+Ergebnis<std::vector<Glyphen::Bitmap>> geraetDecodieren(const Formateintrag& eintrag, std::string_view inhalt,
+                                                        const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
+    const auto schrift = eintrag.schriftLesen(inhalt);
+    if (!schrift) {
+        return E::fehler(schrift.meldung());
+    }
+    const int aufstieg = schrift->zeilenhoehe - schrift->unterlaenge;
+    Ausgabe eigene = ausgabe;
+    eigene.format = eintrag.format;
+    std::vector<Glyphen::Bitmap> glyphen;
+    for (const int code : gewaehlteCodes(eigene, hoehe)) {
+        Glyphen::Bitmap b(breite, hoehe);
+        std::uint32_t gesucht = static_cast<std::uint32_t>(code);
+        if (eintrag.nachZeichen) {
+            const auto z = Glyphen::zeichen(ausgabe.codeseite, static_cast<std::uint8_t>(code));
+            gesucht = z ? static_cast<std::uint32_t>(*z) : 0xFFFFFFFFU;
+        }
+        const auto g = std::find_if(schrift->glyphen.begin(), schrift->glyphen.end(),
+                                    [&](const GeraeteGlyphe& x) { return x.zeichen == gesucht; });
+        if (g != schrift->glyphen.end()) {
+            for (int z = 0; z < g->hoehe; ++z) {
+                for (int s = 0; s < g->breite; ++s) {
+                    b.setzen(aufstieg + g->y + z, g->x + s, g->gesetzt(z, s));
+                }
+            }
+        }
+        glyphen.push_back(std::move(b));
+    }
+    return glyphen;
+}
+
+std::vector<Zielbefund> schriftBefunde(const Satz& satz, const Ausgabe& ausgabe,
+                                       Status (*pruefen)(const GeraeteSchrift& schrift))
+{
+    std::vector<Zielbefund> befunde;
+    const auto a = auszug(satz, ausgabe);
+    if (!a) {
+        return {{true, a.meldung()}};
+    }
+    if (const Status ok = pruefen(a->schrift); !ok) {
+        befunde.push_back({true, ok.meldung()});
+    }
+    if (!a->ohneZeichen.empty()) {
+        befunde.push_back({false, "Codes ohne Zeichen in " +
+                                      std::string(Glyphen::codeseitenName(satz.METRIK.codeseite)) +
+                                      " werden weggelassen: " + codeListe(a->ohneZeichen)});
+    }
+    return befunde;
+}
+
+bool ohneZeichenLaesstAus(const Satz& satz, const Ausgabe& /*ausgabe*/, int code)
+{
+    return !Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(code));
+}
+
+std::string_view ohneZeichenGrund(const Ausgabe& /*ausgabe*/)
+{
+    return "der Code hat in der Codeseite kein Zeichen";
+}
+
+} // namespace Export
