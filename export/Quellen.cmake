@@ -19,4 +19,9 @@ set(QUELLEN
   Bogen.cpp
   Png.cpp
   Bdf.cpp
+  formats/CArray.cpp
+  formats/U8g2.cpp
+  formats/U8g2Lesen.cpp
+  formats/U8g2Laeufe.cpp
+  formats/U8x8.cpp
 )

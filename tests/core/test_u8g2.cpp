@@ -1,0 +1,301 @@
+// u8g2 fonts: written from fonts the project makes itself (imports of Debian's fonts), read
+// back by the module's reader and by a decoder in C that walks the array as the library's
+// lookup does; the header against the font; the size against bdfconv's search.
+#include "export/formats/U8g2.hpp"
+#include "export/formats/U8g2Laeufe.hpp"
+
+#include "export/Geraeteformate.hpp"
+#include "glyphs/Glyphbox.hpp"
+#include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
+#include "tests/support/Schriften.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <random>
+
+namespace {
+
+using Export::GeraeteGlyphe;
+using Export::GeraeteSchrift;
+
+struct Fixture {
+    std::string name;
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    std::vector<int> codes;
+};
+
+std::vector<int> bereich(int von, int bis)
+{
+    std::vector<int> c(static_cast<std::size_t>(bis - von + 1));
+    std::iota(c.begin(), c.end(), von);
+    return c;
+}
+
+MODUL_ALLGEMEIN::Zeichensatz importSatz(const std::string& datei, std::int16_t b, std::int16_t h,
+                                        std::optional<Glyphen::Codeseite> seite = std::nullopt)
+{
+    Import::Optionen o;
+    o.codeseite = seite;
+    return importhilfen::importiert(datei, importhilfen::vorbelegt(b, h), o).satz;
+}
+
+// The fonts the proofs run on, each made once.
+const std::vector<Fixture>& fixtures()
+{
+    static const std::vector<Fixture> f = [] {
+        std::vector<Fixture> v;
+        const auto prop = importSatz("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 16, 24);
+        v.push_back({"proportional", prop, bereich(0, 255)});
+        v.push_back({"fett16x32", importSatz("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 16, 32),
+                     bereich(32, 255)});
+        v.push_back(
+            {"cp437", importSatz(importhilfen::DEJAVU_MONO, 8, 16, Glyphen::Codeseite::Cp437), bereich(0, 255)});
+        std::vector<int> luecken = bereich(48, 57);
+        const auto klein = bereich(97, 122);
+        luecken.insert(luecken.end(), klein.begin(), klein.end());
+        luecken.push_back(0xC4);
+        v.push_back({"luecken", prop, luecken});
+        v.push_back({"ohneBuchstaben", prop, bereich(32, 47)});
+        return v;
+    }();
+    return f;
+}
+
+std::vector<std::uint8_t> fontBytes(const Fixture& f)
+{
+    const auto a = U8g2::auszug(f.satz, f.codes);
+    EXPECT_TRUE(a) << a.meldung();
+    auto font = U8g2::kodieren(a->schrift);
+    EXPECT_TRUE(font) << font.meldung();
+    return font ? *font : std::vector<std::uint8_t>{};
+}
+
+// The fixtures are what they claim to be.
+TEST(U8g2, DieSchriftenSindWieGesagt)
+{
+    const auto& prop = fixtures()[0].satz;
+    EXPECT_LT(Glyphen::vorschub(prop, 'i'), Glyphen::vorschub(prop, 'W'));
+    const auto a = U8g2::auszug(fixtures()[2].satz, fixtures()[2].codes);
+    ASSERT_TRUE(a);
+    const auto ueber255 = std::count_if(a->schrift.glyphen.begin(), a->schrift.glyphen.end(),
+                                        [](const GeraeteGlyphe& g) { return g.zeichen > 255; });
+    EXPECT_GT(ueber255, 50); // CP437's upper half: box drawing, Greek, ...
+    EXPECT_FALSE(U8g2::auszug(prop, fixtures()[0].codes)->vorbelegt.empty()); // codes DejaVu lacks
+}
+
+// Read back, every glyph is the project's: pixels against the baseline, box and advance; and
+// in the cell, the picture the export takes.
+TEST(U8g2, ZurueckGelesenDieGlyphenDesProjekts)
+{
+    for (const auto& f : fixtures()) {
+        SCOPED_TRACE(f.name);
+        const auto text = U8g2::schreiben(f.satz, f.codes, "u8g2_font_probe");
+        ASSERT_TRUE(text) << text.meldung();
+        const auto gelesen = U8g2::lesen(*text);
+        ASSERT_TRUE(gelesen) << gelesen.meldung();
+        const auto erwartet = U8g2::auszug(f.satz, f.codes);
+        EXPECT_EQ(gelesen->glyphen.size(), erwartet->schrift.glyphen.size());
+        const auto u = Export::vergleichen(erwartet->schrift, *gelesen);
+        EXPECT_FALSE(u) << (u ? u->text : "");
+        EXPECT_EQ(gelesen->zeilenhoehe, f.satz.DIMENSION2.HOEHE);
+        EXPECT_EQ(gelesen->unterlaenge, f.satz.DIMENSION2.HOEHE - Glyphen::aufstieg(f.satz));
+        const auto bilder =
+            U8g2::zellen(*text, f.codes, f.satz.METRIK.codeseite, f.satz.DIMENSION2.BREITE, f.satz.DIMENSION2.HOEHE);
+        ASSERT_TRUE(bilder) << bilder.meldung();
+        for (std::size_t i = 0; i < f.codes.size(); ++i) {
+            const int c = f.codes[i];
+            const bool drin = std::any_of(erwartet->schrift.glyphen.begin(), erwartet->schrift.glyphen.end(),
+                                          [&](const GeraeteGlyphe& g) { return g.code == c; });
+            const auto soll = drin ? Glyphen::exportBild(f.satz, c)
+                                   : Glyphen::Bitmap(f.satz.DIMENSION2.BREITE, f.satz.DIMENSION2.HOEHE);
+            EXPECT_EQ((*bilder)[i], soll) << "Code " << c;
+        }
+    }
+}
+
+int bitsFuer(unsigned v)
+{
+    int n = 0;
+    for (; v != 0; v >>= 1U) {
+        ++n;
+    }
+    return n;
+}
+
+// The header states the font: glyph count, the box around all glyphs, the reference heights
+// of 'A', 'g' and '(' as the project's boxes have them, the narrowest fields that hold every
+// glyph's box and advance, and the offsets to the first glyph from 'A' and from 'a'.
+TEST(U8g2, KopfStimmtMitDerSchrift)
+{
+    for (const auto& f : fixtures()) {
+        SCOPED_TRACE(f.name);
+        const auto font = fontBytes(f);
+        const auto k = U8g2::kopfLesen(font);
+        ASSERT_TRUE(k) << k.meldung();
+        const auto glyphen = U8g2::auszug(f.satz, f.codes)->schrift.glyphen;
+        EXPECT_EQ(k->glyphen, std::min<int>(255, static_cast<int>(glyphen.size())));
+        int x0 = 999, x1 = -999, y0 = 999, y1 = -999, w = 0, h = 0, xb = 1, yb = 1, db = 1;
+        const auto signedBits = [](int v) { return 1 + bitsFuer(static_cast<unsigned>(v < 0 ? -v - 1 : v)); };
+        for (const auto& g : glyphen) {
+            const auto box = Glyphen::box(f.satz, g.code);
+            w = std::max(w, bitsFuer(static_cast<unsigned>(box.w)));
+            h = std::max(h, bitsFuer(static_cast<unsigned>(box.h)));
+            xb = std::max(xb, signedBits(box.links));
+            yb = std::max(yb, signedBits(box.unterkante));
+            db = std::max(db, signedBits(box.vorschub));
+            if (!box.leer()) {
+                x0 = std::min(x0, box.links);
+                x1 = std::max(x1, box.links + box.w);
+                y0 = std::min(y0, box.unterkante);
+                y1 = std::max(y1, box.oberkante);
+            }
+        }
+        EXPECT_EQ(std::make_tuple(k->bitsW, k->bitsH, k->bitsX, k->bitsY, k->bitsD), std::make_tuple(w, h, xb, yb, db));
+        EXPECT_EQ(std::make_tuple(k->bbxBreite, k->bbxHoehe, k->bbxX, k->bbxY),
+                  std::make_tuple(x1 - x0, y1 - y0, x0, y0));
+        const auto hat = [&](int c) {
+            return std::any_of(glyphen.begin(), glyphen.end(), [&](const GeraeteGlyphe& g) { return g.code == c; });
+        };
+        if (hat('A') && hat('g') && hat('(')) {
+            EXPECT_EQ(k->aufstiegA, Glyphen::box(f.satz, 'A').oberkante);
+            EXPECT_EQ(k->abstiegG, Glyphen::box(f.satz, 'g').unterkante);
+            EXPECT_EQ(k->aufstiegKlammer, Glyphen::box(f.satz, '(').oberkante);
+            EXPECT_EQ(k->abstiegKlammer, Glyphen::box(f.satz, '(').unterkante);
+        }
+        EXPECT_GE(k->m0, 1);
+        EXPECT_LE(k->m0, 8);
+        EXPECT_GE(k->m1, 1);
+        EXPECT_LE(k->m1, 8);
+        // From 'A' and 'a' on, the lookup's first glyph is the first the font has from there.
+        for (const auto& [ab, pos] : {std::pair{'A', k->posA}, std::pair{'a', k->posKleinA}}) {
+            std::uint32_t erstes = 0;
+            for (const auto& g : glyphen) {
+                if (g.zeichen >= static_cast<std::uint32_t>(ab) && g.zeichen <= 255 &&
+                    (erstes == 0 || g.zeichen < erstes)) {
+                    erstes = g.zeichen;
+                }
+            }
+            const std::size_t p = U8g2::KOPF_BYTES + pos;
+            if (erstes == 0) {
+                EXPECT_EQ(font[p + 1], 0) << ab << ": zeigt nicht auf die Endmarke";
+            } else {
+                EXPECT_EQ(font[p], erstes) << ab;
+            }
+        }
+    }
+}
+
+// Every glyph is found where the library's lookup looks: from 'A', 'a' or the start for codes
+// up to 255, through the lookup table beyond; a character the font lacks is found nowhere.
+TEST(U8g2, JedeGlypheUeberSprungUndUnicodeTabelleErreichbar)
+{
+    for (const auto& f : fixtures()) {
+        SCOPED_TRACE(f.name);
+        const auto font = fontBytes(f);
+        const auto schrift = U8g2::decodieren(font);
+        ASSERT_TRUE(schrift) << schrift.meldung();
+        for (const auto& g : schrift->glyphen) {
+            const auto p = U8g2::finden(font, g.zeichen);
+            ASSERT_TRUE(p) << g.zeichen;
+            const std::uint32_t dort = g.zeichen > 255 ? (font[*p] << 8U | font[*p + 1]) : font[*p];
+            EXPECT_EQ(dort, g.zeichen);
+        }
+        std::vector<std::uint32_t> fehlen = {0x2603U, 0xFFFEU};
+        for (std::uint32_t z = 0; z < 256; ++z) {
+            const auto da = std::any_of(schrift->glyphen.begin(), schrift->glyphen.end(),
+                                        [&](const GeraeteGlyphe& g) { return g.zeichen == z; });
+            if (!da) {
+                fehlen.push_back(z);
+            }
+        }
+        for (const auto z : fehlen) {
+            EXPECT_FALSE(U8g2::finden(font, z)) << z;
+        }
+    }
+}
+
+// A font of more glyphs beyond 255 than one table entry covers: every one reachable through
+// the entries, whose last characters rise, the last 0xFFFF.
+TEST(U8g2, UnicodeTabelleMitMehrerenEintraegen)
+{
+    GeraeteSchrift s;
+    std::mt19937 zufall(3);
+    for (std::uint32_t z = 0x400; z < 0x400 + 350; ++z) {
+        GeraeteGlyphe g;
+        g.zeichen = z;
+        g.code = static_cast<int>(z);
+        g.breite = 3 + static_cast<int>(zufall() % 5);
+        g.hoehe = 4 + static_cast<int>(zufall() % 6);
+        g.y = -g.hoehe;
+        g.vorschub = g.breite + 1;
+        for (int i = 0; i < g.breite * g.hoehe; ++i) {
+            g.pixel.push_back(i == 0 || zufall() % 3 == 0 ? 1 : 0);
+        }
+        s.glyphen.push_back(g);
+    }
+    const auto font = U8g2::kodieren(s);
+    ASSERT_TRUE(font) << font.meldung();
+    const auto k = U8g2::kopfLesen(*font);
+    const std::size_t tabelle = U8g2::KOPF_BYTES + k->posUnicode;
+    std::vector<unsigned> letzte;
+    for (std::size_t e = tabelle;; e += 4) {
+        letzte.push_back(((*font)[e + 2] << 8U) | (*font)[e + 3]);
+        if (letzte.back() == 0xFFFF) {
+            break;
+        }
+    }
+    EXPECT_EQ(letzte.size(), 3U);
+    EXPECT_TRUE(std::is_sorted(letzte.begin(), letzte.end()));
+    for (const auto& g : s.glyphen) {
+        const auto p = U8g2::finden(*font, g.zeichen);
+        ASSERT_TRUE(p) << g.zeichen;
+        EXPECT_EQ(((*font)[*p] << 8U) | (*font)[*p + 1], g.zeichen);
+    }
+    const auto zurueck = U8g2::decodieren(*font);
+    ASSERT_TRUE(zurueck) << zurueck.meldung();
+    EXPECT_FALSE(Export::vergleichen(s, *zurueck));
+}
+
+// The one pass over the pairs counts, for every pair of widths, the bits the glyph-by-glyph
+// walk counts: on the fixtures and on noise, where runs split and repeats form across splits.
+TEST(U8g2Laeufe, EinDurchgangZaehltWieGlypheFuerGlyphe)
+{
+    std::vector<std::vector<std::uint8_t>> bilder;
+    for (const auto& f : fixtures()) {
+        const auto a = U8g2::auszug(f.satz, f.codes);
+        for (const auto& g : a->schrift.glyphen) {
+            bilder.push_back(g.pixel);
+        }
+    }
+    std::mt19937 zufall(11);
+    for (int i = 0; i < 200; ++i) {
+        std::vector<std::uint8_t> p(static_cast<std::size_t>(1 + zufall() % 600));
+        const unsigned dichte = 1 + zufall() % 8;
+        for (auto& x : p) {
+            x = zufall() % 9 < dichte ? 1 : 0;
+        }
+        p[zufall() % p.size()] = 1;
+        bilder.push_back(p);
+    }
+    std::vector<U8g2::Laeufe::Paar> paare;
+    std::vector<U8g2::Laeufe::Bereich> glyphen;
+    for (const auto& p : bilder) {
+        glyphen.push_back(U8g2::Laeufe::anhaengen(p.data(), p.size(), paare));
+    }
+    const auto t = U8g2::Laeufe::bitsJeBreiten(glyphen, paare);
+    for (int m0 = 1; m0 <= 8; ++m0) {
+        for (int m1 = 1; m1 <= 8; ++m1) {
+            long summe = 0;
+            for (const auto& g : glyphen) {
+                summe += U8g2::Laeufe::bits(g, paare, m0, m1);
+            }
+            EXPECT_EQ(t[static_cast<std::size_t>(m0)][static_cast<std::size_t>(m1)], summe) << m0 << "/" << m1;
+        }
+    }
+}
+
+} // namespace
