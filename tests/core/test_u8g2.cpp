@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <iostream>
 #include <map>
 #include <numeric>
 #include <random>
@@ -295,6 +297,145 @@ TEST(U8g2Laeufe, EinDurchgangZaehltWieGlypheFuerGlyphe)
             }
             EXPECT_EQ(t[static_cast<std::size_t>(m0)][static_cast<std::size_t>(m1)], summe) << m0 << "/" << m1;
         }
+    }
+}
+
+// The fields and pairs of a font as the writer and bdfconv both see them.
+struct Roh {
+    int felder = 0;
+    std::vector<std::vector<std::pair<unsigned, unsigned>>> paare; // per glyph
+    std::vector<int> kopf;                                         // 2 or 3 bytes per glyph
+    std::size_t unicode = 0;
+};
+
+Roh roh(const GeraeteSchrift& s)
+{
+    Roh r;
+    int w = 0, h = 0, x = 1, y = 1, d = 1;
+    const auto mitVorzeichen = [](int v) { return 1 + bitsFuer(static_cast<unsigned>(v < 0 ? -v - 1 : v)); };
+    for (const auto& g : s.glyphen) {
+        const int unten = g.breite * g.hoehe == 0 ? 0 : -(g.y + g.hoehe);
+        w = std::max(w, bitsFuer(static_cast<unsigned>(g.breite)));
+        h = std::max(h, bitsFuer(static_cast<unsigned>(g.hoehe)));
+        x = std::max(x, mitVorzeichen(g.x));
+        y = std::max(y, mitVorzeichen(unten));
+        d = std::max(d, mitVorzeichen(g.vorschub));
+        std::vector<std::pair<unsigned, unsigned>> p;
+        for (std::size_t i = 0; i < g.pixel.size();) {
+            unsigned a = 0, b = 0;
+            for (; i < g.pixel.size() && g.pixel[i] == 0; ++i) {
+                ++a;
+            }
+            for (; i < g.pixel.size() && g.pixel[i] != 0; ++i) {
+                ++b;
+            }
+            p.emplace_back(a, b);
+        }
+        r.paare.push_back(p);
+        r.kopf.push_back(g.zeichen > 255 ? 3 : 2);
+        r.unicode += g.zeichen > 255 ? 1 : 0;
+    }
+    r.felder = w + h + x + y + d;
+    return r;
+}
+
+std::size_t rahmenBytes(const Roh& r)
+{
+    return 23 + 2 + 4 * std::max<std::size_t>(1, r.unicode / 100) + 2;
+}
+
+// bdfconv's search as its source has it: clear-run fields of 2..8 bits, set-run fields of 2..6,
+// a run split as soon as it reaches the field's maximum, the widths with the fewest bits over
+// the whole font; then each glyph in whole bytes, its runs closed by a 0 bit (an empty glyph's
+// too).
+std::size_t bdfconvGroesse(const Roh& r)
+{
+    long besteBits = -1;
+    std::vector<long> besteJe;
+    for (int m0 = 2; m0 < 9; ++m0) {
+        for (int m1 = 2; m1 < 7; ++m1) {
+            const unsigned max0 = (1U << m0) - 1, max1 = (1U << m1) - 1;
+            long summe = 0;
+            std::vector<long> je;
+            for (const auto& glyphe : r.paare) {
+                long bits = 1;
+                bool erstes = true;
+                unsigned la = 0, lb = 0;
+                const auto paar = [&](unsigned a, unsigned b) {
+                    bits += !erstes && a == la && b == lb ? 1 : (erstes ? 0 : 1) + m0 + m1;
+                    erstes = false;
+                    la = a;
+                    lb = b;
+                };
+                for (auto [a, b] : glyphe) {
+                    for (; a >= max0; a -= max0) {
+                        paar(max0, 0);
+                    }
+                    for (; b >= max1; b -= max1, a = 0) {
+                        paar(a, max1);
+                    }
+                    if (a != 0 || b != 0) {
+                        paar(a, b);
+                    }
+                }
+                je.push_back(bits);
+                summe += bits + r.felder;
+            }
+            if (besteBits < 0 || summe < besteBits) {
+                besteBits = summe;
+                besteJe = je;
+            }
+        }
+    }
+    std::size_t bytes = rahmenBytes(r);
+    for (std::size_t i = 0; i < besteJe.size(); ++i) {
+        bytes += static_cast<std::size_t>(r.kopf[i]) + static_cast<std::size_t>((besteJe[i] + r.felder + 7) / 8);
+    }
+    return bytes;
+}
+
+// The smallest size over every pair of widths 1..8, each counted glyph by glyph.
+std::size_t kleinsteGroesse(const Roh& r)
+{
+    std::vector<U8g2::Laeufe::Paar> paare;
+    std::vector<U8g2::Laeufe::Bereich> bereiche;
+    for (const auto& glyphe : r.paare) {
+        std::vector<std::uint8_t> pixel;
+        for (const auto& [a, b] : glyphe) {
+            pixel.insert(pixel.end(), a, 0);
+            pixel.insert(pixel.end(), b, 1);
+        }
+        bereiche.push_back(U8g2::Laeufe::anhaengen(pixel.data(), pixel.size(), paare));
+    }
+    std::size_t beste = SIZE_MAX;
+    for (int m0 = 1; m0 <= 8; ++m0) {
+        for (int m1 = 1; m1 <= 8; ++m1) {
+            std::size_t bytes = rahmenBytes(r);
+            for (std::size_t i = 0; i < bereiche.size(); ++i) {
+                bytes += static_cast<std::size_t>(r.kopf[i]) +
+                         static_cast<std::size_t>((r.felder + U8g2::Laeufe::bits(bereiche[i], paare, m0, m1) + 7) / 8);
+            }
+            beste = std::min(beste, bytes);
+        }
+    }
+    return beste;
+}
+
+// No larger than what bdfconv's search makes of the same glyphs, and the smallest any pair of
+// run widths gives.
+TEST(U8g2, HoechstensSoGrossWieBdfconvUndDieKleinsteWahl)
+{
+    for (const auto& f : fixtures()) {
+        SCOPED_TRACE(f.name);
+        const auto a = U8g2::auszug(f.satz, f.codes);
+        const auto font = U8g2::kodieren(a->schrift);
+        ASSERT_TRUE(font) << font.meldung();
+        const Roh r = roh(a->schrift);
+        const std::size_t bdfconv = bdfconvGroesse(r);
+        EXPECT_LE(font->size(), bdfconv);
+        EXPECT_EQ(font->size(), kleinsteGroesse(r));
+        EXPECT_EQ(U8g2::geraeteBytes(f.satz, f.codes), font->size());
+        std::cout << "[ Größe    ] " << f.name << ": " << font->size() << " Bytes, bdfconvs Suche " << bdfconv << "\n";
     }
 }
 
