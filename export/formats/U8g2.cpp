@@ -364,6 +364,13 @@ Ergebnis<std::vector<std::uint8_t>> kodieren(const GeraeteSchrift& schrift)
 
 Ergebnis<Auszug> auszug(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes)
 {
+    // The box function sees a picture of at most 512 pixels; a larger cell would lose the
+    // rest of each glyph without a word.
+    if (static_cast<long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE > Glyphen::MAX_PIXEL) {
+        return Ergebnis<Auszug>::fehler("Zelle " + MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2) + ": mehr als " +
+                                        std::to_string(Glyphen::MAX_PIXEL) +
+                                        " Pixel, die Boxen der Glyphen werden nur bis dahin bestimmt");
+    }
     const std::string vorbelegt = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
     std::vector<int> gestaltet;
     Auszug a;

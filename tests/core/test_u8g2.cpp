@@ -439,4 +439,106 @@ TEST(U8g2, HoechstensSoGrossWieBdfconvUndDieKleinsteWahl)
     }
 }
 
+MODUL_ALLGEMEIN::Zeichensatz leererSatz(std::int16_t b, std::int16_t h)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {b, h};
+    for (auto& t : satz.SYMBOLE) {
+        t.assign(static_cast<std::size_t>(b * h), '0');
+    }
+    return satz;
+}
+
+// What the format cannot hold is refused before anything is made, naming the code and why.
+TEST(U8g2, VerweigertMitCodeUndGrund)
+{
+    auto weit = leererSatz(16, 16);
+    weit.SYMBOLE['W'][0] = '1';
+    weit.METRIK.vorschub['W'] = 200;
+    struct Fall {
+        MODUL_ALLGEMEIN::Zeichensatz satz;
+        std::vector<int> codes;
+        std::string name;
+        std::vector<std::string> teile;
+    };
+    const std::vector<Fall> faelle = {
+        {leererSatz(32, 32), bereich(65, 90), "u8g2_font_x", {"Zelle 32x32", "512 Pixel"}},
+        {weit, bereich(65, 90), "u8g2_font_x", {"Code 87 ('W')", "Vorschub 200", "127"}},
+        {weit, bereich(65, 90), "u8g2 font", {"kein Name"}},
+        {importhilfen::vorbelegt(16, 24), bereich(65, 90), "u8g2_font_x", {"keine Glyphe"}},
+    };
+    for (const auto& f : faelle) {
+        const auto text = U8g2::schreiben(f.satz, f.codes, f.name);
+        ASSERT_FALSE(text) << f.name << " " << f.teile.front();
+        for (const auto& t : f.teile) {
+            EXPECT_NE(text.meldung().find(t), std::string::npos) << text.meldung();
+        }
+        EXPECT_EQ(U8g2::geraeteBytes(f.satz, f.codes), 0U);
+    }
+}
+
+// A glyph beyond 255 bytes however its runs are encoded (noise of 4096 bits of entropy) is
+// refused naming its code.
+TEST(U8g2, GlypheUeber255BytesVerweigert)
+{
+    GeraeteSchrift s;
+    GeraeteGlyphe g;
+    g.zeichen = 0x20AC;
+    g.code = 0x80;
+    g.breite = g.hoehe = 64;
+    g.y = -64;
+    g.vorschub = 65;
+    std::mt19937 zufall(2);
+    for (int i = 0; i < 64 * 64; ++i) {
+        g.pixel.push_back(zufall() % 2 != 0 ? 1 : 0);
+    }
+    s.glyphen.push_back(g);
+    const auto font = U8g2::kodieren(s);
+    ASSERT_FALSE(font);
+    EXPECT_NE(font.meldung().find("Code 128 (U+20AC): komprimiert mindestens"), std::string::npos) << font.meldung();
+}
+
+// Hostile bytes end in a message, never in a read past the array or a loop without end: each
+// field of a valid font broken, and every single byte of it changed.
+TEST(U8g2, FremdeBytesBegrenztGelesen)
+{
+    const auto gut = fontBytes(fixtures()[3]);
+    ASSERT_TRUE(U8g2::decodieren(gut));
+    const auto kaputt = [&](std::size_t stelle, std::uint8_t wert) {
+        auto f = gut;
+        f[stelle] = wert;
+        return f;
+    };
+    const std::vector<std::pair<std::vector<std::uint8_t>, std::string>> faelle = {
+        {std::vector<std::uint8_t>(gut.begin(), gut.begin() + 20), "23"},
+        {std::vector<std::uint8_t>(gut.begin(), gut.end() - 1), "Endmarke"},
+        {kaputt(2, 0), "Bitbreiten"},
+        {kaputt(3, 9), "Bitbreiten"},
+        {kaputt(24, 0xFF), "reicht über"},
+        {kaputt(24, 1), "Sprung 1"},
+        {kaputt(21, 0xFF), "Offsets"},
+    };
+    for (const auto& [f, teil] : faelle) {
+        const auto s = U8g2::decodieren(f);
+        ASSERT_FALSE(s) << teil;
+        EXPECT_NE(s.meldung().find(teil), std::string::npos) << teil << ": " << s.meldung();
+    }
+    for (std::size_t i = 0; i < gut.size(); ++i) {
+        for (const std::uint8_t x : {0x01, 0x80, 0xFF}) {
+            auto f = gut;
+            f[i] ^= x;
+            const auto s = U8g2::decodieren(f);
+            if (s) {
+                for (const auto& g : s->glyphen) {
+                    EXPECT_EQ(g.pixel.size(), static_cast<std::size_t>(g.breite * g.hoehe));
+                }
+            }
+            for (std::uint32_t z : {0x41U, 0x61U, 0x30U, 0x2603U}) {
+                const auto p = U8g2::finden(f, z);
+                EXPECT_TRUE(!p || *p < f.size());
+            }
+        }
+    }
+}
+
 } // namespace
