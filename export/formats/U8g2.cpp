@@ -259,6 +259,75 @@ Status hoehenSchreiben(std::vector<std::uint8_t>& f, const std::vector<Glyph>& g
     return erledigt();
 }
 
+// The two lists of glyphs, the lookup table between them and the header's offsets into them.
+Status listenSchreiben(std::vector<std::uint8_t>& font, const std::vector<Glyph>& glyphen,
+                       const std::vector<Paar>& paare, const Felder& f, Wahl wahl)
+{
+    std::optional<std::size_t> stelleA;
+    std::optional<std::size_t> stelleKleinA;
+    std::size_t i = 0;
+    for (; i < glyphen.size() && glyphen[i].g->zeichen <= 255; ++i) {
+        const auto zeichen = glyphen[i].g->zeichen;
+        if (!stelleA && zeichen >= 'A') {
+            stelleA = font.size() - KOPF_BYTES;
+        }
+        if (!stelleKleinA && zeichen >= 'a') {
+            stelleKleinA = font.size() - KOPF_BYTES;
+        }
+        glyphSchreiben(font, glyphen[i], paare, f, wahl);
+    }
+    // The end of the first list: a glyph whose jump is 0. Searches past the last glyph end there.
+    const std::size_t ende = font.size() - KOPF_BYTES;
+    font.push_back(0);
+    font.push_back(0);
+    const std::size_t unicode = font.size() - KOPF_BYTES;
+    // The lookup table: per block of glyphs its distance from the block before (the first
+    // from the table) and its last character; the last entry 0xFFFF catches every search.
+    const std::size_t eintraege = std::max<std::size_t>(1, (glyphen.size() - i) / GLYPHEN_JE_EINTRAG);
+    const std::size_t tabelle = font.size();
+    font.resize(font.size() + 4 * eintraege, 0);
+    std::size_t blockAnfang = tabelle;
+    for (std::size_t e = 0; e < eintraege; ++e) {
+        const std::size_t start = font.size();
+        const std::size_t bis = e + 1 == eintraege ? glyphen.size() : i + GLYPHEN_JE_EINTRAG;
+        std::uint32_t letztes = 0xFFFF;
+        for (; i < bis; ++i) {
+            glyphSchreiben(font, glyphen[i], paare, f, wahl);
+            letztes = glyphen[i].g->zeichen;
+        }
+        wort(font, tabelle + 4 * e, start - blockAnfang);
+        wort(font, tabelle + 4 * e + 2, e + 1 == eintraege ? 0xFFFF : letztes);
+        blockAnfang = start;
+    }
+    font.push_back(0); // the end of the second list: character 0
+    font.push_back(0);
+    if (unicode > 0xFFFF) {
+        return Status::fehler("die Schrift wird " + std::to_string(font.size()) +
+                              " Bytes groß, u8g2s Offsets reichen nur über 65535");
+    }
+    wort(font, 17, stelleA.value_or(ende));
+    wort(font, 19, stelleKleinA.value_or(ende));
+    wort(font, 21, unicode);
+    return erledigt();
+}
+
+// The header's first 17 bytes: count, mode, field widths, the font's box, reference heights.
+Status kopfSchreiben(std::vector<std::uint8_t>& font, const std::vector<Glyph>& glyphen, const Felder& f, Wahl wahl)
+{
+    const Box box = fontBox(glyphen);
+    font[0] = static_cast<std::uint8_t>(std::min<std::size_t>(glyphen.size(), 255));
+    font[1] = 0; // every box as tight as its pixels
+    const int felder[] = {wahl.m0, wahl.m1, f.w, f.h, f.x, f.y, f.d};
+    for (std::size_t i = 0; i < 7; ++i) {
+        font[2 + i] = static_cast<std::uint8_t>(felder[i]);
+    }
+    font[9] = static_cast<std::uint8_t>(box.x1 - box.x0);
+    font[10] = static_cast<std::uint8_t>(box.y1 - box.y0);
+    font[11] = static_cast<std::uint8_t>(box.x0);
+    font[12] = static_cast<std::uint8_t>(box.y0);
+    return hoehenSchreiben(font, glyphen);
+}
+
 } // namespace
 
 Ergebnis<std::vector<std::uint8_t>> kodieren(const GeraeteSchrift& schrift)
@@ -293,72 +362,14 @@ Ergebnis<std::vector<std::uint8_t>> kodieren(const GeraeteSchrift& schrift)
     if (!wahl) {
         return E::fehler(wahl.meldung());
     }
-    const Box box = fontBox(glyphen);
     std::vector<std::uint8_t> font(KOPF_BYTES, 0);
     font.reserve(KOPF_BYTES + glyphen.size() * 24 + 64);
-    font[0] = static_cast<std::uint8_t>(std::min<std::size_t>(glyphen.size(), 255));
-    font[1] = 0; // every box as tight as its pixels
-    const int felder[] = {wahl->m0, wahl->m1, f.w, f.h, f.x, f.y, f.d};
-    for (std::size_t i = 0; i < 7; ++i) {
-        font[2 + i] = static_cast<std::uint8_t>(felder[i]);
-    }
-    font[9] = static_cast<std::uint8_t>(box.x1 - box.x0);
-    font[10] = static_cast<std::uint8_t>(box.y1 - box.y0);
-    font[11] = static_cast<std::uint8_t>(box.x0);
-    font[12] = static_cast<std::uint8_t>(box.y0);
-    if (auto ok = hoehenSchreiben(font, glyphen); !ok) {
+    if (auto ok = kopfSchreiben(font, glyphen, f, *wahl); !ok) {
         return E::fehler(ok.meldung());
     }
-    std::size_t stelleA = 0;
-    std::size_t stelleKleinA = 0;
-    bool gesetztA = false;
-    bool gesetztKleinA = false;
-    std::size_t i = 0;
-    for (; i < glyphen.size() && glyphen[i].g->zeichen <= 255; ++i) {
-        const auto zeichen = glyphen[i].g->zeichen;
-        if (!gesetztA && zeichen >= 'A') {
-            stelleA = font.size() - KOPF_BYTES;
-            gesetztA = true;
-        }
-        if (!gesetztKleinA && zeichen >= 'a') {
-            stelleKleinA = font.size() - KOPF_BYTES;
-            gesetztKleinA = true;
-        }
-        glyphSchreiben(font, glyphen[i], paare, f, *wahl);
+    if (auto ok = listenSchreiben(font, glyphen, paare, f, *wahl); !ok) {
+        return E::fehler(ok.meldung());
     }
-    // The end of the first list: a glyph whose jump is 0. Searches past the last glyph end there.
-    const std::size_t ende = font.size() - KOPF_BYTES;
-    font.push_back(0);
-    font.push_back(0);
-    const std::size_t unicode = font.size() - KOPF_BYTES;
-    // The lookup table: per block of glyphs its distance from the block before (the first
-    // from the table) and its last character; the last entry 0xFFFF catches every search.
-    const std::size_t weitere = glyphen.size() - i;
-    const std::size_t eintraege = std::max<std::size_t>(1, weitere / GLYPHEN_JE_EINTRAG);
-    const std::size_t tabelle = font.size();
-    font.resize(font.size() + 4 * eintraege, 0);
-    std::size_t blockAnfang = tabelle;
-    for (std::size_t e = 0; e < eintraege; ++e) {
-        const std::size_t start = font.size();
-        const std::size_t bis = e + 1 == eintraege ? glyphen.size() : i + GLYPHEN_JE_EINTRAG;
-        std::uint32_t letztes = 0xFFFF;
-        for (; i < bis; ++i) {
-            glyphSchreiben(font, glyphen[i], paare, f, *wahl);
-            letztes = glyphen[i].g->zeichen;
-        }
-        wort(font, tabelle + 4 * e, start - blockAnfang);
-        wort(font, tabelle + 4 * e + 2, e + 1 == eintraege ? 0xFFFF : letztes);
-        blockAnfang = start;
-    }
-    font.push_back(0); // the end of the second list: character 0
-    font.push_back(0);
-    if (unicode > 0xFFFF) {
-        return E::fehler("die Schrift wird " + std::to_string(font.size()) +
-                         " Bytes groß, u8g2s Offsets reichen nur über 65535");
-    }
-    wort(font, 17, gesetztA ? stelleA : ende);
-    wort(font, 19, gesetztKleinA ? stelleKleinA : ende);
-    wort(font, 21, unicode);
     return font;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace U8g2::Laeufe {
 namespace {
@@ -89,19 +91,54 @@ long bytesBei(const std::vector<Bereich>& glyphen, const std::vector<Glyphkosten
 
 Bereich anhaengen(const std::uint8_t* pixel, std::size_t n, std::vector<Paar>& paare)
 {
+    // The pixels as bits, so that a run is found word by word and not pixel by pixel.
+    thread_local std::vector<std::uint64_t> woerter;
+    woerter.resize((n + 63) / 64);
+    for (std::size_t k = 0; k < woerter.size(); ++k) {
+        const std::size_t bis = std::min<std::size_t>(64, n - k * 64);
+        const std::uint8_t* p = pixel + k * 64;
+        std::uint64_t w = 0;
+        std::size_t j = 0;
+        // Eight pixels at a time: each byte folded to its bit 0, the eight gathered by one product.
+        for (; j + 8 <= bis; j += 8) {
+            std::uint64_t x = 0;
+            std::memcpy(&x, p + j, 8);
+            x |= x >> 1U;
+            x |= x >> 2U;
+            x |= x >> 4U;
+            x &= 0x0101010101010101ULL;
+            if constexpr (std::endian::native == std::endian::big) {
+                x = __builtin_bswap64(x);
+            }
+            w |= ((x * 0x0102040810204080ULL) >> 56U) << j;
+        }
+        for (; j < bis; ++j) {
+            w |= static_cast<std::uint64_t>(p[j] != 0 ? 1U : 0U) << j;
+        }
+        woerter[k] = w;
+    }
+    // The length of the run of `wert` from `p`, to at most the last pixel.
+    const auto lauf = [&](std::size_t p, bool wert) {
+        std::size_t q = p;
+        while (q < n) {
+            const std::uint64_t w = (wert ? ~woerter[q / 64] : woerter[q / 64]) >> (q % 64);
+            const auto frei = static_cast<std::size_t>(64 - q % 64);
+            const auto gleich = w == 0 ? frei : static_cast<std::size_t>(std::countr_zero(w));
+            q += std::min(gleich, frei);
+            if (gleich < frei) {
+                break;
+            }
+        }
+        return std::min(q, n) - p;
+    };
     Bereich z;
     z.von = static_cast<std::uint32_t>(paare.size());
     std::size_t i = 0;
     while (i < n) {
-        const std::size_t a0 = i;
-        while (i < n && pixel[i] == 0) {
-            ++i;
-        }
-        const std::size_t b0 = i;
-        while (i < n && pixel[i] != 0) {
-            ++i;
-        }
-        const Paar p{static_cast<std::uint16_t>(b0 - a0), static_cast<std::uint16_t>(i - b0)};
+        const std::size_t a = lauf(i, false);
+        const std::size_t b = lauf(i + a, true);
+        i += a + b;
+        const Paar p{static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b)};
         z.maxA = std::max<unsigned>(z.maxA, p.a);
         z.maxB = std::max<unsigned>(z.maxB, p.b);
         if (paare.size() == z.von || paare.back().a != p.a || paare.back().b != p.b) {
