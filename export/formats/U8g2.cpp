@@ -404,15 +404,6 @@ Ergebnis<Auszug> auszug(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vec
 
 namespace {
 
-std::string codeListe(const std::vector<int>& codes)
-{
-    std::string s;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        s += (i == 0 ? "" : i % 16 == 0 ? ",\n *   " : ", ") + std::to_string(codes[i]);
-    }
-    return s;
-}
-
 std::string gross(std::string_view name)
 {
     std::string g(name);
@@ -421,6 +412,36 @@ std::string gross(std::string_view name)
 }
 
 } // namespace
+
+std::string codeBereiche(const std::vector<int>& codes)
+{
+    std::string s;
+    std::size_t stuecke = 0;
+    for (std::size_t i = 0; i < codes.size();) {
+        std::size_t j = i;
+        while (j + 1 < codes.size() && codes[j + 1] == codes[j] + 1) {
+            ++j;
+        }
+        if (stuecke > 0) {
+            s += stuecke % 12 == 0 ? ",\n *   " : ", ";
+        }
+        s += std::to_string(codes[i]);
+        if (j > i) {
+            s += '-';
+            s += std::to_string(codes[j]);
+        }
+        ++stuecke;
+        i = j + 1;
+    }
+    return s;
+}
+
+std::string herkunft(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view quelle)
+{
+    const std::string name = quelle.empty() ? Glyphen::schriftName(satz) : std::string(quelle);
+    return (name.empty() ? std::string() : "Aus " + CQuelltext::kommentarSicher(name) + ", ") + "Zelle " +
+           MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2);
+}
 
 Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes,
                                 std::string_view name, std::string_view quelle)
@@ -449,17 +470,15 @@ Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     s += "/* " + n + ": u8g2-Schrift, " + std::to_string(a->schrift.glyphen.size()) + " Glyphen, " +
          std::to_string(font->size()) + " Bytes, Zeichen nach " +
          std::string(Glyphen::codeseitenName(satz.METRIK.codeseite)) + "\n";
-    s += " * Aus " + CQuelltext::kommentarSicher(quelle.empty() ? Glyphen::schriftName(satz) : quelle) + ", Zelle " +
-         MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2) + ", Grundlinie unter Zeile " + std::to_string(aufstieg - 1) +
-         "\n";
+    s += " * " + herkunft(satz, quelle) + ", Grundlinie unter Zeile " + std::to_string(aufstieg - 1) + "\n";
     s += " * Lauflängen " + std::to_string(kopf->m0) + "/" + std::to_string(kopf->m1) + " Bit, Box " +
          std::to_string(kopf->bbxBreite) + "x" + std::to_string(kopf->bbxHoehe) + " bei " + std::to_string(kopf->bbxX) +
          ", " + std::to_string(kopf->bbxY) + "\n";
     if (!a->ohneZeichen.empty()) {
-        s += " * Ohne Zeichen in der Codeseite, weggelassen: Codes " + codeListe(a->ohneZeichen) + "\n";
+        s += " * Ohne Zeichen in der Codeseite, weggelassen: Codes " + codeBereiche(a->ohneZeichen) + "\n";
     }
     if (!a->vorbelegt.empty()) {
-        s += " * Nie gestaltet (vorbelegt), weggelassen: Codes " + codeListe(a->vorbelegt) + "\n";
+        s += " * Nie gestaltet (vorbelegt), weggelassen: Codes " + codeBereiche(a->vorbelegt) + "\n";
     }
     s += " * Nach u8g2.h einbinden (Arduino: U8g2lib.h), dann u8g2.setFont(" + n +
          "); Zeichen über 0x7F zeichnet drawUTF8.\n";

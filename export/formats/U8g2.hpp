@@ -85,6 +85,11 @@ struct Auszug {
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> zellen(std::string_view text, const std::vector<int>& codes,
                                                             Glyphen::Codeseite seite, int breite, int hoehe);
 
+// For the head comments: codes as ranges ("32-126, 196"), and where the glyphs come from
+// ("Aus NAME, Zelle 16x24").
+[[nodiscard]] std::string codeBereiche(const std::vector<int>& codes);
+[[nodiscard]] std::string herkunft(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view quelle);
+
 // For an entry of the table of formats.
 [[nodiscard]] Ergebnis<std::string> eintragSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz,
                                                      const Export::Ausgabe& ausgabe);

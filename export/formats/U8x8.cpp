@@ -3,6 +3,7 @@
 #include "export/CQuelltext.hpp"
 #include "export/Geraeteformate.hpp"
 #include "export/formats/CArray.hpp"
+#include "export/formats/U8g2.hpp"
 #include "glyphs/Glyphbox.hpp"
 
 #include <algorithm>
@@ -152,14 +153,9 @@ Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     s += "/* " + n + ": u8x8-Schrift, Codes " + std::to_string(erster) + " bis " + std::to_string(letzter) + ", " +
          std::to_string((*font)[2]) + "x" + std::to_string((*font)[3]) + " Kacheln je Zeichen, " +
          std::to_string(font->size()) + " Bytes\n";
-    s += " * Aus " + CQuelltext::kommentarSicher(quelle.empty() ? Glyphen::schriftName(satz) : quelle) + ", Zelle " +
-         MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2) + "\n";
+    s += " * " + U8g2::herkunft(satz, quelle) + "\n";
     if (!leer.empty()) {
-        std::string liste;
-        for (std::size_t i = 0; i < leer.size(); ++i) {
-            liste += (i == 0 ? "" : i % 16 == 0 ? ",\n *   " : ", ") + std::to_string(leer[i]);
-        }
-        s += " * Leer, da nicht gewählt oder nie gestaltet: Codes " + liste + "\n";
+        s += " * Leer, da nicht gewählt oder nie gestaltet: Codes " + U8g2::codeBereiche(leer) + "\n";
     }
     s += " * Nach u8x8.h einbinden (Arduino: U8x8lib.h), dann u8x8.setFont(" + n + "). */\n\n";
     s += "const uint8_t " + n + "[" + std::to_string(font->size()) + "] U8X8_FONT_SECTION(\"" + n + "\") = {\n";
