@@ -484,6 +484,12 @@ Ergebnis<Quelle> lesen(std::string_view text)
                 return E::fehler(a.name + ": " + ok.meldung());
             }
             if (a.groesse) {
+                // A size alone would make the reader allocate it: no font needs more.
+                if (*a.groesse > MAX_ARRAY) {
+                    return E::fehler(fehlerBei(t[i], a.name + ": Array der Größe " + std::to_string(*a.groesse) +
+                                                         ", gelesen werden höchstens " + std::to_string(MAX_ARRAY) +
+                                                         " Bytes"));
+                }
                 if (a.bytes.size() > *a.groesse) {
                     return E::fehler(fehlerBei(t[i], a.name + ": " + std::to_string(a.bytes.size()) +
                                                          " Bytes für ein Array der Größe " +

@@ -17,6 +17,7 @@ namespace CArray {
 
 inline constexpr std::size_t MAX_TEXT = 32U * 1024U * 1024U;
 inline constexpr std::size_t MAX_TOKENS = 8U * 1024U * 1024U;
+inline constexpr std::size_t MAX_ARRAY = 16U * 1024U * 1024U;
 
 enum class Art : std::uint8_t { Name, Zahl, Text, Zeichen, Direktive };
 

@@ -68,6 +68,7 @@ TEST(CArray, VerweigertAllesAndereMitZeile)
         {"const uint8_t f[] = {0x};", "keine ganze Zahl"},
         {"const uint8_t f[] = {99999999999999999999};", "64 Bit"},
         {"uint8_t f[] = {1};\nx = f[0];", "Zeile 2"},
+        {"\nc[44444444444444] = \"\";", "Zeile 2: c: Array der Größe 44444444444444"},
     };
     for (const auto& [text, teil] : faelle) {
         const auto q = CArray::lesen(text);
