@@ -72,17 +72,21 @@ struct Auswahl {
     Wahl wahl{};
 };
 
-// The font in whole bytes under m0 and m1; -1 when a glyph exceeds the limit.
+// The font in whole bytes under m0 and m1; -1 when a glyph exceeds the limit. Counting stops
+// once the sum passes `schranke` (when not -1): such widths cannot win.
 long bytesBei(const std::vector<Bereich>& glyphen, const std::vector<Glyphkosten>& kosten,
-              const std::vector<Paar>& paare, int m0, int m1, int hoechstens, std::vector<int>& kleinste)
+              const std::vector<Paar>& paare, Wahl w, int hoechstens, long schranke, std::vector<int>& kleinste)
 {
     long summe = 0;
     bool passt = true;
     for (std::size_t i = 0; i < glyphen.size(); ++i) {
-        const int b = kosten[i].kopfBytes + (kosten[i].feldBits + bits(glyphen[i], paare, m0, m1) + 7) / 8;
+        const int b = kosten[i].kopfBytes + (kosten[i].feldBits + bits(glyphen[i], paare, w.m0, w.m1) + 7) / 8;
         kleinste[i] = std::min(kleinste[i], b);
         passt = passt && b <= hoechstens;
         summe += b;
+        if (schranke >= 0 && summe > schranke) {
+            return -1;
+        }
     }
     return passt ? summe : -1;
 }
@@ -254,7 +258,7 @@ Suche waehlen(const std::vector<Bereich>& glyphen, const std::vector<Glyphkosten
     Auswahl beste;
     for (int i = 0; i < KANDIDATEN; ++i) {
         const Wahl w = folge[static_cast<std::size_t>(i)];
-        const long b = bytesBei(glyphen, kosten, paare, w.m0, w.m1, hoechstens, s.kleinste);
+        const long b = bytesBei(glyphen, kosten, paare, w, hoechstens, beste.bytes, s.kleinste);
         if (b >= 0 && (beste.bytes < 0 || b < beste.bytes)) {
             beste = {b, w};
         }
@@ -275,7 +279,7 @@ Suche waehlenEinzeln(const std::vector<Bereich>& glyphen, const std::vector<Glyp
     Auswahl beste;
     for (int m0 = 1; m0 <= MAX_BITS; ++m0) {
         for (int m1 = 1; m1 <= MAX_BITS; ++m1) {
-            const long b = bytesBei(glyphen, kosten, paare, m0, m1, hoechstens, s.kleinste);
+            const long b = bytesBei(glyphen, kosten, paare, {m0, m1}, hoechstens, -1, s.kleinste);
             if (b >= 0 && (beste.bytes < 0 || b < beste.bytes)) {
                 beste = {b, {m0, m1}};
             }
