@@ -18,6 +18,11 @@ set(QUELLEN
   formats/Bogen.cpp
   formats/LvglKern.cpp
   formats/PsfLesen.cpp
+  formats/CArray.cpp
+  formats/U8g2.cpp
+  formats/U8g2Lesen.cpp
+  formats/U8g2Laeufe.cpp
+  formats/U8x8.cpp
 )
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/formats/Liste.inc FORMAT_ZEILEN REGEX "^FORMAT\\(")
 foreach(zeile IN LISTS FORMAT_ZEILEN)
