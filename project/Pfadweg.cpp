@@ -1,0 +1,172 @@
+#include "project/Pfadweg.hpp"
+
+#include "project/Dateifehler.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <deque>
+#include <string_view>
+
+namespace Pfadweg {
+namespace {
+
+constexpr int MAX_VERWEISE = 40; // as the kernel allows in one path
+
+constexpr std::string_view FREMDER_VERWEIS =
+    "der symbolische Verweis gehört einem anderen Nutzer in einem Ordner, in den alle schreiben dürfen";
+
+// The components of a path, in order; empty ones and "." left out.
+void zerlegen(std::string_view pfad, std::deque<std::string>& vorne)
+{
+    std::deque<std::string> teile;
+    std::size_t anfang = 0;
+    while (anfang <= pfad.size()) {
+        const auto ende = std::min(pfad.find('/', anfang), pfad.size());
+        const auto teil = pfad.substr(anfang, ende - anfang);
+        if (!teil.empty() && teil != ".") {
+            teile.emplace_back(teil);
+        }
+        anfang = ende + 1;
+    }
+    vorne.insert(vorne.begin(), teile.begin(), teile.end());
+}
+
+[[nodiscard]] bool fremdImOffenenOrdner(const struct stat& ordner, const struct stat& eintrag)
+{
+    return (ordner.st_mode & S_ISVTX) != 0 && (ordner.st_mode & S_IWOTH) != 0 && eintrag.st_uid != ::geteuid() &&
+           eintrag.st_uid != ordner.st_uid;
+}
+
+[[nodiscard]] std::string nutzerName(uid_t uid)
+{
+    std::array<char, 1024> puffer{};
+    struct passwd eintrag {};
+    struct passwd* gefunden = nullptr;
+    std::string name = std::to_string(uid);
+    if (::getpwuid_r(uid, &eintrag, puffer.data(), puffer.size(), &gefunden) == 0 && gefunden != nullptr) {
+        name = std::string(gefunden->pw_name).append(" (").append(name).append(")");
+    }
+    return name;
+}
+
+[[nodiscard]] std::string verbunden(const std::string& ordner, const std::string& name)
+{
+    if (ordner.empty()) {
+        return name;
+    }
+    std::string pfad = ordner;
+    if (pfad.back() != '/') {
+        pfad += '/';
+    }
+    return pfad.append(name);
+}
+
+} // namespace
+
+std::string schreibenVerboten(int ordnerFd, const struct stat& datei, const std::string& pfad)
+{
+    struct stat ordner {};
+    if (!(S_ISREG(datei.st_mode) || S_ISFIFO(datei.st_mode)) || ::fstat(ordnerFd, &ordner) != 0 ||
+        !fremdImOffenenOrdner(ordner, datei)) {
+        return {};
+    }
+    // Built by appending: GCC 12 warns falsely about chained std::string operator+.
+    std::string grund = "sie gehört dem Nutzer ";
+    grund.append(nutzerName(datei.st_uid)).append(" in einem Ordner, in den alle schreiben dürfen");
+    return Dateifehler::text("geschrieben", pfad, EPERM, grund);
+}
+
+Ergebnis<Ziel> aufloesen(const std::string& pfad)
+{
+    const auto fehler = [&pfad](int nummer) { return Ergebnis<Ziel>::fehler(Dateifehler::schreiben(pfad, nummer)); };
+    if (pfad.empty()) {
+        return fehler(ENOENT);
+    }
+    const bool absolut = pfad.front() == '/';
+    Ziel ziel;
+    ziel.ordner = ::open(absolut ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::string ordnerText = absolut ? "/" : "";
+    std::deque<std::string> rest;
+    zerlegen(pfad, rest);
+    if (rest.empty() || pfad.back() == '/') {
+        return fehler(EISDIR);
+    }
+    int verweise = 0;
+    while (ziel.ordner.offen()) {
+        std::string name = std::move(rest.front());
+        rest.pop_front();
+        struct stat info {};
+        if (::fstatat(ziel.ordner.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT && rest.empty()) {
+                ziel.name = std::move(name); // a new file
+                return ziel;
+            }
+            return fehler(errno);
+        }
+        struct stat ordner {};
+        if (::fstat(ziel.ordner.get(), &ordner) != 0) {
+            return fehler(errno);
+        }
+        const std::string text = verbunden(ordnerText, name);
+        if (S_ISLNK(info.st_mode)) {
+            if (fremdImOffenenOrdner(ordner, info)) {
+                return Ergebnis<Ziel>::fehler(Dateifehler::text("geschrieben", text, EPERM, FREMDER_VERWEIS));
+            }
+            if (++verweise > MAX_VERWEISE) {
+                return fehler(ELOOP);
+            }
+            // A link to a device or a pipe (/dev/stdout) leads where the system takes it.
+            struct stat ende {};
+            if (rest.empty() && ::fstatat(ziel.ordner.get(), name.c_str(), &ende, 0) == 0 && !S_ISREG(ende.st_mode) &&
+                !S_ISDIR(ende.st_mode)) {
+                ziel.name = std::move(name);
+                ziel.vorhanden = true;
+                ziel.info = ende;
+                ziel.geraet = true;
+                ziel.verfolgen = true;
+                return ziel;
+            }
+            std::array<char, 4096> verweis{};
+            const ssize_t n = ::readlinkat(ziel.ordner.get(), name.c_str(), verweis.data(), verweis.size());
+            if (n < 0 || static_cast<std::size_t>(n) == verweis.size()) {
+                return fehler(n < 0 ? errno : ENAMETOOLONG);
+            }
+            const std::string_view weiter(verweis.data(), static_cast<std::size_t>(n));
+            if (!weiter.empty() && weiter.front() == '/') {
+                ziel.ordner = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+                ordnerText.assign(1, '/');
+            }
+            zerlegen(weiter, rest);
+            if (rest.empty()) {
+                return fehler(EISDIR); // the link names "/" or its own folder
+            }
+            continue;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            if (rest.empty()) {
+                return fehler(EISDIR);
+            }
+            ziel.ordner = ::openat(ziel.ordner.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            ordnerText = text;
+            continue;
+        }
+        if (!rest.empty()) {
+            return fehler(ENOTDIR);
+        }
+        if (auto verboten = schreibenVerboten(ziel.ordner.get(), info, pfad); !verboten.empty()) {
+            return Ergebnis<Ziel>::fehler(std::move(verboten));
+        }
+        ziel.name = std::move(name);
+        ziel.vorhanden = true;
+        ziel.info = info;
+        ziel.geraet = !S_ISREG(info.st_mode);
+        return ziel;
+    }
+    return fehler(errno);
+}
+
+} // namespace Pfadweg
