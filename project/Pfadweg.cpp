@@ -107,12 +107,12 @@ Ergebnis<Ziel> aufloesen(const std::string& pfad)
             }
             return fehler(errno);
         }
-        struct stat ordner {};
-        if (::fstat(ziel.ordner.get(), &ordner) != 0) {
-            return fehler(errno);
-        }
         const std::string text = verbunden(ordnerText, name);
         if (S_ISLNK(info.st_mode)) {
+            struct stat ordner {};
+            if (::fstat(ziel.ordner.get(), &ordner) != 0) {
+                return fehler(errno);
+            }
             if (fremdImOffenenOrdner(ordner, info)) {
                 return Ergebnis<Ziel>::fehler(Dateifehler::text("geschrieben", text, EPERM, FREMDER_VERWEIS));
             }
