@@ -4,6 +4,7 @@
 #include "ui/bild/Zwischenablage.hpp"
 
 #include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
 
 #include <gtest/gtest.h>
 
@@ -115,12 +116,16 @@ TEST_F(X11Zwischenablage, RiesigerTextWirdNachSeinerGroesseAbgelehntOhneIhnZuHol
     EXPECT_FALSE(Zwischenablage::einfuegbar(daten));
     EXPECT_FALSE(Zwischenablage::lesen(daten));
     const QString meldung = Zwischenablage::keineGlyphe(daten);
-    // xclip announces no size for what it sends in pieces: measured only so far.
-    EXPECT_TRUE(
-        meldung.startsWith(QStringLiteral("Der Text in der Zwischenablage ist zu groß für eine Glyphe (mehr als ")))
+    // xclip announces no size for what it sends in pieces: its pieces are counted.
+    EXPECT_TRUE(meldung.startsWith(
+        QStringLiteral("Der Text in der Zwischenablage ist zu groß für eine Glyphe (%1 Bytes;").arg(BYTES)))
         << meldung.toStdString();
-    // Not fetched: 100 MB of text would raise the peak by far more than this.
+    // Not kept: 100 MB of text would raise the peak by far more than this.
     EXPECT_LT(spitzeKb() - vorher, 20 * 1024L);
+    // And the offer is still there for others, whole.
+    const auto danach = testhilfen::prozessStarten("/usr/bin/xclip", {"-o", "-selection", "clipboard"});
+    EXPECT_EQ(danach.status, 0);
+    EXPECT_EQ(danach.aus.size(), BYTES);
 }
 
 TEST_F(X11Zwischenablage, KleinerTextWirdEingefuegt)

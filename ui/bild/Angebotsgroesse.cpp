@@ -23,6 +23,9 @@ namespace {
 
 // As long as an owner may take to answer before the offer counts as unknown.
 constexpr auto ANTWORT_HOECHSTENS = std::chrono::seconds(2);
+// As long as the pieces of an offer without a size are counted (100 MB from xclip take
+// about a fifth of a second).
+constexpr auto STUECKE_HOECHSTENS = std::chrono::seconds(2);
 
 struct Frei {
     void operator()(void* p) const { std::free(p); }
@@ -72,16 +75,20 @@ template <typename T> using Antwort = std::unique_ptr<T, Frei>;
 }
 
 // An offer sent in pieces (INCR) whose owner gives no size: the pieces are taken and
-// dropped until the end or until more than `hoechstens` came, so memory stays bounded.
+// dropped, so memory stays that of one piece, until the end, which lets the owner finish
+// as it expects (xclip serves nobody else meanwhile) and gives the exact size. Where that
+// takes longer than a moment, it is left with the size seen so far, once that is more
+// than `hoechstens`.
 [[nodiscard]] std::optional<Groesse> stueckweise(xcb_connection_t* c, xcb_window_t fenster, xcb_atom_t name,
                                                  qint64 hoechstens)
 {
+    const auto frist = std::chrono::steady_clock::now() + STUECKE_HOECHSTENS;
     qint64 gesehen = 0;
     xcb_delete_property(c, fenster, name); // asks for the first piece
     xcb_flush(c);
     for (;;) {
         if (!warteAuf(c, XCB_PROPERTY_NOTIFY, fenster)) {
-            return std::nullopt;
+            return gesehen > hoechstens ? std::optional<Groesse>(Groesse{gesehen, true}) : std::nullopt;
         }
         const auto stueck = eigenschaft(c, fenster, name, true, UINT32_MAX / 4);
         xcb_flush(c);
@@ -93,7 +100,7 @@ template <typename T> using Antwort = std::unique_ptr<T, Frei>;
             return Groesse{gesehen, false};
         }
         gesehen += laenge;
-        if (gesehen > hoechstens) {
+        if (gesehen > hoechstens && std::chrono::steady_clock::now() > frist) {
             return Groesse{gesehen, true};
         }
     }
