@@ -138,7 +138,8 @@ Systemaufrufe aufrufe;
 }
 
 // How long a save waits for another program's lock on its target before it gives up.
-constexpr auto SPERRE_HOECHSTENS = std::chrono::seconds(10);
+constexpr std::chrono::milliseconds SPERRE_HOECHSTENS = std::chrono::seconds(10);
+std::optional<std::chrono::milliseconds> sperrfrist;
 
 // Locks the file now at `name` (`fd`, open for writing) against the other saves of it, so
 // that an in-place write and a rename never meet: waits while another holds it, and takes
@@ -147,7 +148,7 @@ constexpr auto SPERRE_HOECHSTENS = std::chrono::seconds(10);
 [[nodiscard]] bool zielSperren(const std::string& pfad, int ordnerFd, const std::string& name, Fd& fd,
                                std::string& verboten)
 {
-    const auto frist = std::chrono::steady_clock::now() + SPERRE_HOECHSTENS;
+    const auto frist = std::chrono::steady_clock::now() + sperrfrist.value_or(SPERRE_HOECHSTENS);
     for (;;) {
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
             struct stat offen {};
@@ -461,6 +462,11 @@ std::optional<std::uintmax_t> laenge(const std::string& pfad)
         return std::nullopt;
     }
     return groesse;
+}
+
+void simuliereSperrfrist(std::optional<std::chrono::milliseconds> frist)
+{
+    sperrfrist = frist;
 }
 
 void simuliereVolleFestplatte(std::optional<std::size_t> bytes)

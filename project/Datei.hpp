@@ -2,6 +2,7 @@
 
 #include "glyphs/Ergebnis.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -54,6 +55,10 @@ struct Systemaufrufe {
     int (*renameat)(int altOrdner, const char* alt, int neuOrdner, const char* neu) = nullptr;
 };
 void systemaufrufeErsetzen(const Systemaufrufe& aufrufe);
+
+// Test seam: how long a save waits for a lock another holds on its target before it fails
+// (10 seconds); std::nullopt restores that.
+void simuliereSperrfrist(std::optional<std::chrono::milliseconds> frist);
 
 // Test seam: makes the next writes fail as a full disk does after `bytes` bytes.
 // std::nullopt restores normal writing.

@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using testhilfen::dateiLesen;
@@ -233,6 +237,44 @@ TEST(DateiSchreiben, AnOrtGeschriebenIstGesichert)
     ASSERT_TRUE(antwort);
     EXPECT_EQ(*antwort, "|1|Datei gesichert " + std::to_string(inode(ziel)));
     EXPECT_EQ(dateiLesen(ziel), "neu");
+}
+
+// Another holds the target's lock, as an in-place save does while it writes: a save by
+// rename waits and replaces the file only once the lock is free, and one that cannot get
+// it in time fails naming why, the file as it was.
+TEST(DateiSchreiben, UmbenennungWartetAufDieSperreDesZiels)
+{
+    TempOrdner ordner;
+    const std::string ziel = ordner.datei("p.sft");
+    dateiSchreiben(ziel, "alt");
+    const int halter = ::open(ziel.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(halter, 0);
+    ASSERT_EQ(::flock(halter, LOCK_EX), 0);
+    std::atomic<bool> fertig{false};
+    std::thread speichern([&] {
+        EXPECT_TRUE(Datei::schreibenAtomar(ziel, "neu"));
+        fertig = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(fertig.load());
+    EXPECT_EQ(dateiLesen(ziel), "alt");
+    ::flock(halter, LOCK_UN);
+    speichern.join();
+    EXPECT_EQ(dateiLesen(ziel), "neu");
+
+    ASSERT_EQ(::flock(halter, LOCK_EX), 0); // the old inode, no longer the target
+    const int neuHalter = ::open(ziel.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(neuHalter, LOCK_EX), 0);
+    Datei::simuliereSperrfrist(std::chrono::milliseconds(50));
+    const auto e = Datei::schreibenAtomar(ziel, "zu spät");
+    Datei::simuliereSperrfrist(std::nullopt);
+    ::close(neuHalter);
+    ::close(halter);
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.meldung(),
+              "Die Datei kann nicht geschrieben werden (ein anderes Programm hält die Datei gesperrt): " + ziel);
+    EXPECT_EQ(dateiLesen(ziel), "neu");
+    EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{"p.sft"});
 }
 
 } // namespace
