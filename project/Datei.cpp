@@ -226,6 +226,29 @@ std::optional<std::chrono::milliseconds> sperrfrist;
     return erledigt();
 }
 
+// A file the user may not write stays as it is, exactly as a plain write would leave it:
+// the open itself asks the system (mode, ACLs, read-only mounts, immutable files). The
+// open changes nothing; its descriptor `fd` serves an in-place save and the lock against
+// one, `alt` gets what it is. No link is followed any more: one put there since the path
+// was walked is refused.
+[[nodiscard]] Status zielOeffnen(const std::string& pfad, int ordnerFd, const std::string& name, Fd& fd,
+                                 struct stat& alt)
+{
+    fd = ::openat(ordnerFd, name.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (!fd.offen()) {
+        const int nummer = errno;
+        return Status::fehler(
+            fehlerText("geschrieben", pfad, nummer, nummer == EACCES || nummer == EPERM ? SCHREIBGESCHUETZT : ""));
+    }
+    if (::fstat(fd.get(), &alt) != 0 || !S_ISREG(alt.st_mode)) {
+        return Status::fehler(schreibFehler(pfad, EINVAL));
+    }
+    if (auto verboten = Pfadweg::schreibenVerboten(ordnerFd, alt, pfad); !verboten.empty()) {
+        return Status::fehler(std::move(verboten));
+    }
+    return erledigt();
+}
+
 // Gives the new file the replaced one's owner and group, as far as the saver may (root
 // always; others may pick one of their groups), then its mode, which a change of owner
 // would otherwise clear of set-id bits.
@@ -281,26 +304,12 @@ Status schreibenAtomar(const std::string& pfad, std::string_view inhalt)
     const int ordnerFd = weg->ordner.get();
     const std::string& zielName = weg->name;
 
-    // A file the user may not write stays as it is, exactly as a plain write would
-    // leave it: the open itself asks the system (mode, ACLs, read-only mounts,
-    // immutable files). The open changes nothing; its descriptor serves an in-place save
-    // and the lock against one. No link is followed any more: one put there since the
-    // path was walked is refused.
     struct stat alt = weg->info;
     const bool gabEs = weg->vorhanden;
     Fd zielFd;
     if (gabEs) {
-        zielFd = ::openat(ordnerFd, zielName.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (!zielFd.offen()) {
-            const int nummer = errno;
-            return Status::fehler(
-                fehlerText("geschrieben", pfad, nummer, nummer == EACCES || nummer == EPERM ? SCHREIBGESCHUETZT : ""));
-        }
-        if (::fstat(zielFd.get(), &alt) != 0 || !S_ISREG(alt.st_mode)) {
-            return Status::fehler(schreibFehler(pfad, EINVAL));
-        }
-        if (auto verboten = Pfadweg::schreibenVerboten(ordnerFd, alt, pfad); !verboten.empty()) {
-            return Status::fehler(std::move(verboten));
+        if (auto offen = zielOeffnen(pfad, ordnerFd, zielName, zielFd, alt); !offen) {
+            return offen;
         }
     }
 

@@ -65,6 +65,58 @@ void zerlegen(std::string_view pfad, std::deque<std::string>& vorne)
     return pfad.append(name);
 }
 
+// The walk so far: the folder reached, its path for messages, the components still to go
+// and the links followed.
+struct Weg {
+    Ziel ziel{};
+    std::string ordnerText{};
+    std::deque<std::string> rest{};
+    int verweise = 0;
+};
+
+// Follows the link `name` of the folder reached, as the protection rule allows: its target's
+// components go first in the rest. A last link to a device or a pipe (/dev/stdout) leads
+// where the system takes it and ends the walk (`verfolgen`). The message when it may not.
+[[nodiscard]] std::string verweisFolgen(Weg& weg, std::string& name, const struct stat& info, const std::string& pfad)
+{
+    Ziel& ziel = weg.ziel;
+    struct stat ordner {};
+    if (::fstat(ziel.ordner.get(), &ordner) != 0) {
+        return Dateifehler::schreiben(pfad, errno);
+    }
+    if (fremdImOffenenOrdner(ordner, info)) {
+        return Dateifehler::text("geschrieben", verbunden(weg.ordnerText, name), EPERM, FREMDER_VERWEIS);
+    }
+    if (++weg.verweise > MAX_VERWEISE) {
+        return Dateifehler::schreiben(pfad, ELOOP);
+    }
+    struct stat ende {};
+    if (weg.rest.empty() && ::fstatat(ziel.ordner.get(), name.c_str(), &ende, 0) == 0 && !S_ISREG(ende.st_mode) &&
+        !S_ISDIR(ende.st_mode)) {
+        ziel.name = std::move(name);
+        ziel.vorhanden = true;
+        ziel.info = ende;
+        ziel.geraet = true;
+        ziel.verfolgen = true;
+        return {};
+    }
+    std::array<char, 4096> verweis{};
+    const ssize_t n = ::readlinkat(ziel.ordner.get(), name.c_str(), verweis.data(), verweis.size());
+    if (n < 0 || static_cast<std::size_t>(n) == verweis.size()) {
+        return Dateifehler::schreiben(pfad, n < 0 ? errno : ENAMETOOLONG);
+    }
+    const std::string_view weiter(verweis.data(), static_cast<std::size_t>(n));
+    if (!weiter.empty() && weiter.front() == '/') {
+        ziel.ordner = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        weg.ordnerText.assign(1, '/');
+    }
+    zerlegen(weiter, weg.rest);
+    if (weg.rest.empty()) {
+        return Dateifehler::schreiben(pfad, EISDIR); // the link names "/" or its own folder
+    }
+    return {};
+}
+
 } // namespace
 
 std::string schreibenVerboten(int ordnerFd, const struct stat& datei, const std::string& pfad)
@@ -86,75 +138,45 @@ Ergebnis<Ziel> aufloesen(const std::string& pfad)
     if (pfad.empty()) {
         return fehler(ENOENT);
     }
-    const bool absolut = pfad.front() == '/';
-    Ziel ziel;
-    ziel.ordner = ::open(absolut ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    std::string ordnerText = absolut ? "/" : "";
-    std::deque<std::string> rest;
-    zerlegen(pfad, rest);
-    if (rest.empty() || pfad.back() == '/') {
+    Weg weg;
+    weg.ziel.ordner = ::open(pfad.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (pfad.front() == '/') {
+        weg.ordnerText.assign(1, '/');
+    }
+    zerlegen(pfad, weg.rest);
+    if (weg.rest.empty() || pfad.back() == '/') {
         return fehler(EISDIR);
     }
-    int verweise = 0;
+    Ziel& ziel = weg.ziel;
     while (ziel.ordner.offen()) {
-        std::string name = std::move(rest.front());
-        rest.pop_front();
+        std::string name = std::move(weg.rest.front());
+        weg.rest.pop_front();
         struct stat info {};
         if (::fstatat(ziel.ordner.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno == ENOENT && rest.empty()) {
+            if (errno == ENOENT && weg.rest.empty()) {
                 ziel.name = std::move(name); // a new file
-                return ziel;
+                return std::move(ziel);
             }
             return fehler(errno);
         }
-        const std::string text = verbunden(ordnerText, name);
         if (S_ISLNK(info.st_mode)) {
-            struct stat ordner {};
-            if (::fstat(ziel.ordner.get(), &ordner) != 0) {
-                return fehler(errno);
+            if (auto warum = verweisFolgen(weg, name, info, pfad); !warum.empty()) {
+                return Ergebnis<Ziel>::fehler(std::move(warum));
             }
-            if (fremdImOffenenOrdner(ordner, info)) {
-                return Ergebnis<Ziel>::fehler(Dateifehler::text("geschrieben", text, EPERM, FREMDER_VERWEIS));
-            }
-            if (++verweise > MAX_VERWEISE) {
-                return fehler(ELOOP);
-            }
-            // A link to a device or a pipe (/dev/stdout) leads where the system takes it.
-            struct stat ende {};
-            if (rest.empty() && ::fstatat(ziel.ordner.get(), name.c_str(), &ende, 0) == 0 && !S_ISREG(ende.st_mode) &&
-                !S_ISDIR(ende.st_mode)) {
-                ziel.name = std::move(name);
-                ziel.vorhanden = true;
-                ziel.info = ende;
-                ziel.geraet = true;
-                ziel.verfolgen = true;
-                return ziel;
-            }
-            std::array<char, 4096> verweis{};
-            const ssize_t n = ::readlinkat(ziel.ordner.get(), name.c_str(), verweis.data(), verweis.size());
-            if (n < 0 || static_cast<std::size_t>(n) == verweis.size()) {
-                return fehler(n < 0 ? errno : ENAMETOOLONG);
-            }
-            const std::string_view weiter(verweis.data(), static_cast<std::size_t>(n));
-            if (!weiter.empty() && weiter.front() == '/') {
-                ziel.ordner = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-                ordnerText.assign(1, '/');
-            }
-            zerlegen(weiter, rest);
-            if (rest.empty()) {
-                return fehler(EISDIR); // the link names "/" or its own folder
+            if (ziel.verfolgen) {
+                return std::move(ziel);
             }
             continue;
         }
         if (S_ISDIR(info.st_mode)) {
-            if (rest.empty()) {
+            if (weg.rest.empty()) {
                 return fehler(EISDIR);
             }
             ziel.ordner = ::openat(ziel.ordner.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            ordnerText = text;
+            weg.ordnerText = verbunden(weg.ordnerText, name);
             continue;
         }
-        if (!rest.empty()) {
+        if (!weg.rest.empty()) {
             return fehler(ENOTDIR);
         }
         if (auto verboten = schreibenVerboten(ziel.ordner.get(), info, pfad); !verboten.empty()) {
@@ -164,7 +186,7 @@ Ergebnis<Ziel> aufloesen(const std::string& pfad)
         ziel.vorhanden = true;
         ziel.info = info;
         ziel.geraet = !S_ISREG(info.st_mode);
-        return ziel;
+        return std::move(ziel);
     }
     return fehler(errno);
 }
