@@ -1,5 +1,10 @@
 // Peak memory of the sft2asm program: a 100 KB project against a 1 GB file of many short
 // lines. Only the first 257 lines count, so the huge file must cost about as much.
+// And what a durable save costs beside the durable floor: the save itself, the least any
+// save that is whole after a power cut must do (a temporary flushed, renamed, its folder
+// flushed), and a durable copy in place as `dd conv=fsync` makes it, which is not atomic.
+#include "project/Datei.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -8,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -88,6 +94,49 @@ void BM_Sft2AsmSpitzenspeicher(benchmark::State& state)
     state.counters["spitze_kB"] = static_cast<double>(spitze);
 }
 BENCHMARK(BM_Sft2AsmSpitzenspeicher)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What sft2asm writes for a 16 × 24 project: about 32 KB.
+constexpr std::size_t SICHERUNG_BYTES = 32U << 10U;
+
+[[nodiscard]] bool untergrenze(const std::string& ziel, const std::string& inhalt)
+{
+    const std::string temp = ziel + ".neu";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok =
+        fd >= 0 && ::write(fd, inhalt.data(), inhalt.size()) == static_cast<ssize_t>(inhalt.size()) && ::fsync(fd) == 0;
+    ok = fd >= 0 && ::close(fd) == 0 && ok && ::rename(temp.c_str(), ziel.c_str()) == 0;
+    const int o = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && o >= 0 && ::fsync(o) == 0;
+    return o >= 0 && ::close(o) == 0 && ok;
+}
+
+[[nodiscard]] bool kopieAnOrt(const std::string& ziel, const std::string& inhalt)
+{
+    const int fd = ::open(ziel.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool ok =
+        fd >= 0 && ::write(fd, inhalt.data(), inhalt.size()) == static_cast<ssize_t>(inhalt.size()) && ::fsync(fd) == 0;
+    return fd >= 0 && ::close(fd) == 0 && ok;
+}
+
+void BM_DauerhaftSpeichern(benchmark::State& state)
+{
+    static constexpr std::array<const char*, 3> NAMEN{
+        "schreibenAtomar", "Untergrenze: Temp, fsync, rename, fsync Ordner", "an Ort wie dd conv=fsync (nicht atomar)"};
+    const auto art = static_cast<std::size_t>(state.range(0));
+    state.SetLabel(NAMEN.at(art));
+    const std::string ziel = (ordner / "dauerhaft.asm").string();
+    const std::string inhalt(SICHERUNG_BYTES, 'x');
+    for (auto _ : state) {
+        const bool ok = art == 0   ? Datei::schreibenAtomar(ziel, inhalt).ok()
+                        : art == 1 ? untergrenze(ziel, inhalt)
+                                   : kopieAnOrt(ziel, inhalt);
+        if (!ok) {
+            state.SkipWithError("Schreiben fehlgeschlagen");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_DauerhaftSpeichern)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,9 +1,13 @@
 #include "project/Datei.hpp"
 
-// The one place the core talks to the operating system directly: the standard library
-// has no way to flush a file to disk or to create a file exclusively.
+#include "project/Dateifehler.hpp"
+#include "project/Fd.hpp"
+#include "project/Pfadweg.hpp"
+#include "project/Tempdatei.hpp"
+
+// With Pfadweg and Tempdatei the place the core talks to the operating system directly:
+// the standard library has no way to flush a file to disk or to create a file exclusively.
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,13 +15,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <new>
-#include <random>
 #include <system_error>
-#include <vector>
+#include <thread>
 
 namespace Datei {
 namespace {
@@ -26,66 +29,36 @@ std::optional<std::size_t> volleFestplatteNach;
 
 constexpr std::size_t BLOCK = 1 << 16;
 
-[[nodiscard]] std::string grund(int fehlernummer)
-{
-    switch (fehlernummer) {
-    case ENOSPC:
-    case EDQUOT:
-        return "kein Platz auf dem Datenträger";
-    case EACCES:
-    case EPERM:
-        return "keine Berechtigung";
-    case EROFS:
-        return "Datenträger ist schreibgeschützt";
-    case ENOENT:
-        return "Datei oder Ordner nicht vorhanden";
-    case ENOTDIR:
-        return "ein Teil des Pfads ist kein Ordner";
-    case EISDIR:
-        return "ist ein Ordner";
-    case ENAMETOOLONG:
-        return "Name zu lang";
-    case ELOOP:
-        return "symbolische Verweise bilden eine Schleife";
-    case EINVAL:
-        return "keine gewöhnliche Datei";
-    case ENXIO:
-        return "niemand liest aus der Pipe";
-    default:
-        return "Systemfehler " + std::to_string(fehlernummer);
-    }
-}
-
 constexpr std::string_view SCHREIBGESCHUETZT = "die Datei ist schreibgeschützt";
 constexpr std::string_view ORDNER_GESCHUETZT = "keine Schreibberechtigung im Ordner";
 constexpr std::string_view ZU_WENIG_SPEICHER = "zu wenig Arbeitsspeicher";
-constexpr std::string_view FREMDER_VERWEIS =
-    "der symbolische Verweis gehört einem anderen Nutzer in einem Ordner, in den alle schreiben dürfen";
-
-// `grundText` names the cause where the error number alone would mislead.
 [[nodiscard]] std::string fehlerText(std::string_view was, const std::string& pfad, int fehlernummer,
                                      std::string_view grundText = {})
 {
-    // Built by appending: GCC 12 warns falsely about chained std::string operator+.
-    std::string text = "Die Datei kann nicht ";
-    text.append(was).append(" werden (");
-    if (grundText.empty()) {
-        text.append(grund(fehlernummer));
-    } else {
-        text.append(grundText);
-    }
-    text.append("): ").append(pfad);
-    return text;
+    return Dateifehler::text(was, pfad, fehlernummer, grundText);
 }
 
 [[nodiscard]] std::string schreibFehler(const std::string& pfad, int fehlernummer)
 {
-    return fehlerText("geschrieben", pfad, fehlernummer);
+    return Dateifehler::schreiben(pfad, fehlernummer);
 }
 
 [[nodiscard]] std::string leseFehler(const std::string& pfad, int fehlernummer)
 {
-    return fehlerText("gelesen", pfad, fehlernummer);
+    return Dateifehler::lesen(pfad, fehlernummer);
+}
+
+Systemaufrufe aufrufe;
+
+// Makes what was written to `fd` survive a power cut.
+[[nodiscard]] bool sichern(int fd)
+{
+    return (aufrufe.fsync != nullptr ? aufrufe.fsync : ::fsync)(fd) == 0;
+}
+
+[[nodiscard]] bool umbenennen(int ordnerFd, const char* von, const char* nach)
+{
+    return (aufrufe.renameat != nullptr ? aufrufe.renameat : ::renameat)(ordnerFd, von, ordnerFd, nach) == 0;
 }
 
 // `platzReserviert`: the blocks are already there, so a full disk cannot stop the write.
@@ -113,57 +86,6 @@ constexpr std::string_view FREMDER_VERWEIS =
     return true;
 }
 
-// Where a save goes once the symbolic links at `pfad` are followed.
-struct Ziel {
-    std::filesystem::path pfad;
-    bool geraet = false; // a device or a pipe: written into, never replaced
-};
-
-constexpr int MAX_VERWEISE = 40; // as the kernel allows in one path
-
-// Follows symbolic links, so that saving through one replaces the linked file and keeps
-// the link, but only as the kernel's protected-symlinks rule would: in a sticky folder
-// everyone may write (/tmp), a link is followed only when it belongs to the saver or to
-// the folder's owner, so another user cannot point a save at a file of their choice.
-[[nodiscard]] Ergebnis<Ziel> zielAufloesen(const std::string& pfad)
-{
-    std::filesystem::path p(pfad);
-    for (int tiefe = 0;; ++tiefe) {
-        struct stat info {};
-        if (::lstat(p.c_str(), &info) != 0) {
-            const int nummer = errno;
-            if (nummer == ELOOP || nummer == ENAMETOOLONG) {
-                return Ergebnis<Ziel>::fehler(schreibFehler(pfad, nummer));
-            }
-            return Ziel{p}; // a new file; a missing folder is reported when it is opened
-        }
-        if (!S_ISLNK(info.st_mode)) {
-            return Ziel{p, !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)};
-        }
-        if (tiefe == MAX_VERWEISE) {
-            return Ergebnis<Ziel>::fehler(schreibFehler(pfad, ELOOP));
-        }
-        const std::filesystem::path ordner = p.has_parent_path() ? p.parent_path() : ".";
-        struct stat o {};
-        if (::stat(ordner.c_str(), &o) == 0 && (o.st_mode & S_ISVTX) != 0 && (o.st_mode & S_IWOTH) != 0 &&
-            info.st_uid != ::geteuid() && info.st_uid != o.st_uid) {
-            return Ergebnis<Ziel>::fehler(fehlerText("geschrieben", p.string(), EPERM, FREMDER_VERWEIS));
-        }
-        // A link to a device or a pipe (/dev/stdout) leads where the system takes it.
-        struct stat ende {};
-        if (::stat(p.c_str(), &ende) == 0 && !S_ISREG(ende.st_mode) && !S_ISDIR(ende.st_mode)) {
-            return Ziel{p, true};
-        }
-        std::array<char, 4096> verweis{};
-        const ssize_t n = ::readlink(p.c_str(), verweis.data(), verweis.size());
-        if (n < 0 || static_cast<std::size_t>(n) == verweis.size()) {
-            return Ergebnis<Ziel>::fehler(schreibFehler(pfad, n < 0 ? errno : ENAMETOOLONG));
-        }
-        const std::filesystem::path weiter(std::string(verweis.data(), static_cast<std::size_t>(n)));
-        p = weiter.is_absolute() ? weiter : ordner / weiter;
-    }
-}
-
 // The mode a new file gets: 0666 less the umask, read without changing it (setting the
 // umask to read it would affect files other threads create meanwhile).
 [[nodiscard]] mode_t neuerModus()
@@ -183,50 +105,24 @@ constexpr int MAX_VERWEISE = 40; // as the kernel allows in one path
     return 0666 & ~maske;
 }
 
-// Closes a descriptor when it goes out of scope.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() { schliessen(); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    Fd& operator=(int fd)
-    {
-        schliessen();
-        fd_ = fd;
-        return *this;
-    }
-    [[nodiscard]] int get() const { return fd_; }
-    [[nodiscard]] bool offen() const { return fd_ >= 0; }
-    // Hands the descriptor on; it is no longer closed here.
-    void loslassen() { fd_ = -1; }
-    // Closes now, so the caller sees whether the close itself failed.
-    [[nodiscard]] bool schliessenMitPruefung()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    void schliessen()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = -1;
-    }
-    int fd_;
-};
-
 // A device or a pipe (/dev/null, /dev/stdout) is written into, never replaced: renaming
 // over it would put a plain file where the device was. Non-blocking open, so a pipe
 // without a reader is an error rather than a wait.
-[[nodiscard]] Status hineinSchreiben(const std::string& pfad, std::string_view inhalt)
+[[nodiscard]] Status hineinSchreiben(const std::string& pfad, const Pfadweg::Ziel& ziel, std::string_view inhalt)
 {
-    Fd fd(::open(pfad.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+    const int folgen = ziel.verfolgen ? 0 : O_NOFOLLOW;
+    Fd fd(::openat(ziel.ordner.get(), ziel.name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | folgen));
     if (!fd.offen()) {
         return Status::fehler(schreibFehler(pfad, errno));
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        return Status::fehler(schreibFehler(pfad, errno));
+    }
+    if (!ziel.verfolgen) {
+        if (auto verboten = Pfadweg::schreibenVerboten(ziel.ordner.get(), info, pfad); !verboten.empty()) {
+            return Status::fehler(std::move(verboten));
+        }
     }
     const int flags = ::fcntl(fd.get(), F_GETFL);
     bool ok = flags >= 0 && ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) == 0;
@@ -241,129 +137,52 @@ private:
     return erledigt();
 }
 
-// Temporary files are named ".zs_" + 16 hex digits of a hash of the target's name +
-// "_" + 8 random hex digits + ".tmp": 33 bytes whatever the target is called, so every
-// name the file system takes for the target also works here, and a later save finds
-// what a killed save of the same target left.
-constexpr std::string_view TEMP_ANFANG = ".zs_";
-constexpr std::string_view TEMP_ENDE = ".tmp";
-constexpr std::size_t HASH_STELLEN = 16;
-constexpr std::size_t ZUFALL_STELLEN = 8;
+// How long a save waits for another program's lock on its target before it gives up.
+constexpr std::chrono::milliseconds SPERRE_HOECHSTENS = std::chrono::seconds(10);
+std::optional<std::chrono::milliseconds> sperrfrist;
 
-[[nodiscard]] std::string hex(std::uint64_t wert, std::size_t stellen)
+// Locks the file now at `name` (`fd`, open for writing) against the other saves of it, so
+// that an in-place write and a rename never meet: waits while another holds it, and takes
+// the new file when another save replaced the one `fd` holds meanwhile. False with errno
+// set when it cannot; ENOENT when the name is gone.
+[[nodiscard]] bool zielSperren(const std::string& pfad, int ordnerFd, const std::string& name, Fd& fd,
+                               std::string& verboten)
 {
-    static constexpr std::string_view ZIFFERN = "0123456789abcdef";
-    std::string text(stellen, '0');
-    for (std::size_t i = stellen; i-- > 0; wert >>= 4U) {
-        text[i] = ZIFFERN[wert & 15U];
-    }
-    return text;
-}
-
-[[nodiscard]] bool istTempVon(std::string_view name, std::string_view praefix)
-{
-    if (name.size() != praefix.size() + ZUFALL_STELLEN + TEMP_ENDE.size() ||
-        name.substr(0, praefix.size()) != praefix || name.substr(name.size() - TEMP_ENDE.size()) != TEMP_ENDE) {
-        return false;
-    }
-    const auto zufall = name.substr(praefix.size(), ZUFALL_STELLEN);
-    return zufall.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
-
-// A named temporary younger than this may belong to a save that has created it but not
-// yet locked it (only where files cannot be made without a name first).
-constexpr int JUNG_SEKUNDEN = 5;
-
-// Removes temporaries of this target that no running save holds: every save keeps its
-// temporary locked (flock) until the rename, and a killed process loses its locks. Only
-// the saver's own files are touched: in a shared folder a file of that name may be
-// another user's. `alleGesperrt`: temporaries here are locked before they get their name,
-// so even a young unlocked one is left over.
-void verwaisteEntfernen(int ordnerFd, const std::string& zielName, bool alleGesperrt)
-{
-    const int lesbar = ::openat(ordnerFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lesbar < 0) {
-        return; // a folder that cannot be listed is left as it is
-    }
-    DIR* liste = ::fdopendir(lesbar);
-    if (liste == nullptr) {
-        ::close(lesbar);
-        return;
-    }
-    const std::string praefix = tempPraefix(zielName);
-    std::vector<std::string> verwaist;
-    while (const dirent* e = ::readdir(liste)) {
-        if (istTempVon(e->d_name, praefix)) {
-            verwaist.emplace_back(e->d_name);
-        }
-    }
-    const uid_t ich = ::geteuid();
-    const std::time_t jetzt = std::time(nullptr);
-    for (const auto& name : verwaist) {
-        struct stat vorab {};
-        if (::fstatat(ordnerFd, name.c_str(), &vorab, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(vorab.st_mode) ||
-            vorab.st_uid != ich) {
+    const auto frist = std::chrono::steady_clock::now() + sperrfrist.value_or(SPERRE_HOECHSTENS);
+    for (;;) {
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
+            struct stat offen {};
+            struct stat jetzt {};
+            if (::fstat(fd.get(), &offen) != 0 || ::fstatat(ordnerFd, name.c_str(), &jetzt, AT_SYMLINK_NOFOLLOW) != 0) {
+                return false;
+            }
+            if (offen.st_ino == jetzt.st_ino && offen.st_dev == jetzt.st_dev) {
+                return true;
+            }
+            fd = ::openat(ordnerFd, name.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (!fd.offen() || ::fstat(fd.get(), &offen) != 0) {
+                return false;
+            }
+            if (!S_ISREG(offen.st_mode)) {
+                errno = EINVAL;
+                return false;
+            }
+            verboten = Pfadweg::schreibenVerboten(ordnerFd, offen, pfad);
+            if (!verboten.empty()) {
+                errno = EPERM;
+                return false;
+            }
             continue;
         }
-        Fd fd(::openat(ordnerFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        struct stat offen {};
-        struct stat nachher {};
-        if (fd.offen() && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(fd.get(), &offen) == 0 &&
-            S_ISREG(offen.st_mode) && offen.st_uid == ich &&
-            (alleGesperrt || jetzt - offen.st_mtim.tv_sec >= JUNG_SEKUNDEN) &&
-            ::fstatat(ordnerFd, name.c_str(), &nachher, AT_SYMLINK_NOFOLLOW) == 0 && nachher.st_ino == offen.st_ino &&
-            nachher.st_dev == offen.st_dev) {
-            ::unlinkat(ordnerFd, name.c_str(), 0);
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            return false;
         }
-    }
-    ::closedir(liste);
-}
-
-// Creates and locks a new temporary file in the folder, mode 0600 so nobody else can read
-// it before it has the target's mode, or gives -1 with errno set. Where the file system
-// allows it the file is made without a name, locked, and only then named: no other save's
-// cleanup can ever see it unlocked. `unbenannt` tells whether that was so.
-[[nodiscard]] int tempAnlegen(int ordnerFd, const std::string& zielName, std::string& name, bool& unbenannt)
-{
-    static thread_local std::mt19937_64 zufall{std::random_device{}()};
-    const std::string praefix = tempPraefix(zielName);
-    const auto neuerName = [&] {
-        name = praefix;
-        name.append(hex(zufall(), ZUFALL_STELLEN)).append(TEMP_ENDE);
-    };
-    unbenannt = false;
-    Fd ohneName(::openat(ordnerFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
-    if (!ohneName.offen() && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOSPC ||
-                              errno == EDQUOT)) {
-        return -1; // the folder refuses any new file
-    }
-    if (ohneName.offen() && ::flock(ohneName.get(), LOCK_EX) == 0) {
-        const std::string selbst = "/proc/self/fd/" + std::to_string(ohneName.get());
-        for (int versuch = 0; versuch < 100; ++versuch) {
-            neuerName();
-            if (::linkat(AT_FDCWD, selbst.c_str(), ordnerFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-                unbenannt = true;
-                const int fd = ohneName.get();
-                ohneName.loslassen();
-                return fd;
-            }
-            if (errno != EEXIST) {
-                break; // no /proc, or the link refused: a named file instead
-            }
+        if (std::chrono::steady_clock::now() > frist) {
+            errno = EWOULDBLOCK;
+            return false;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        neuerName();
-        const int fd = ::openat(ordnerFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            (void)::flock(fd, LOCK_EX);
-            return fd;
-        }
-        if (errno != EEXIST) {
-            return -1;
-        }
-    }
-    return -1;
 }
 
 // Where no temporary file may replace the target (the folder forbids new files, or a
@@ -371,10 +190,15 @@ void verwaisteEntfernen(int ordnerFd, const std::string& zielName, bool alleGesp
 // overwritten in place. The space for the new length is reserved first: on a full disk
 // the save is refused and the old file stays whole. Written over from the start and cut
 // to length only afterwards.
-[[nodiscard]] Status anOrtSchreiben(const std::string& pfad, int fd, std::string_view inhalt)
+[[nodiscard]] Status anOrtSchreiben(const std::string& pfad, int ordnerFd, const std::string& name, Fd& fd,
+                                    std::string_view inhalt)
 {
+    std::string verboten;
+    if (!zielSperren(pfad, ordnerFd, name, fd, verboten)) {
+        return Status::fehler(verboten.empty() ? schreibFehler(pfad, errno) : verboten);
+    }
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+    if (::fstat(fd.get(), &info) != 0) {
         return Status::fehler(schreibFehler(pfad, errno));
     }
     const auto alteLaenge = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
@@ -383,21 +207,44 @@ void verwaisteEntfernen(int ordnerFd, const std::string& zielName, bool alleGesp
         if (volleFestplatteNach && inhalt.size() - alteLaenge > *volleFestplatteNach) {
             rc = ENOSPC;
         } else {
-            rc = ::posix_fallocate(fd, 0, static_cast<off_t>(inhalt.size()));
+            rc = ::posix_fallocate(fd.get(), 0, static_cast<off_t>(inhalt.size()));
         }
         if (rc != 0) {
             // A reservation cut short may have made the file longer; its old bytes are intact.
             struct stat danach {};
-            if (::fstat(fd, &danach) == 0 && danach.st_size != info.st_size) {
-                (void)::ftruncate(fd, info.st_size);
+            if (::fstat(fd.get(), &danach) == 0 && danach.st_size != info.st_size) {
+                (void)::ftruncate(fd.get(), info.st_size);
             }
             return Status::fehler(schreibFehler(pfad, rc));
         }
     }
-    bool ok = ::lseek(fd, 0, SEEK_SET) == 0 && allesSchreiben(fd, inhalt, true) &&
-              ::ftruncate(fd, static_cast<off_t>(inhalt.size())) == 0 && ::fsync(fd) == 0;
+    bool ok = ::lseek(fd.get(), 0, SEEK_SET) == 0 && allesSchreiben(fd.get(), inhalt, true) &&
+              ::ftruncate(fd.get(), static_cast<off_t>(inhalt.size())) == 0 && sichern(fd.get());
     if (!ok) {
         return Status::fehler(schreibFehler(pfad, errno));
+    }
+    return erledigt();
+}
+
+// A file the user may not write stays as it is, exactly as a plain write would leave it:
+// the open itself asks the system (mode, ACLs, read-only mounts, immutable files). The
+// open changes nothing; its descriptor `fd` serves an in-place save and the lock against
+// one, `alt` gets what it is. No link is followed any more: one put there since the path
+// was walked is refused.
+[[nodiscard]] Status zielOeffnen(const std::string& pfad, int ordnerFd, const std::string& name, Fd& fd,
+                                 struct stat& alt)
+{
+    fd = ::openat(ordnerFd, name.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (!fd.offen()) {
+        const int nummer = errno;
+        return Status::fehler(
+            fehlerText("geschrieben", pfad, nummer, nummer == EACCES || nummer == EPERM ? SCHREIBGESCHUETZT : ""));
+    }
+    if (::fstat(fd.get(), &alt) != 0 || !S_ISREG(alt.st_mode)) {
+        return Status::fehler(schreibFehler(pfad, EINVAL));
+    }
+    if (auto verboten = Pfadweg::schreibenVerboten(ordnerFd, alt, pfad); !verboten.empty()) {
+        return Status::fehler(std::move(verboten));
     }
     return erledigt();
 }
@@ -441,65 +288,39 @@ void verwaisteEntfernen(int ordnerFd, const std::string& zielName, bool alleGesp
 
 std::string tempPraefix(const std::string& zielName)
 {
-    // FNV-1a over the name's bytes: stable from run to run.
-    std::uint64_t h = 14695981039346656037ULL;
-    for (const char c : zielName) {
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-    std::string praefix(TEMP_ANFANG);
-    praefix.append(hex(h, HASH_STELLEN)).append("_");
-    return praefix;
+    return Tempdatei::praefix(zielName);
 }
 
 Status schreibenAtomar(const std::string& pfad, std::string_view inhalt)
 {
-    const auto aufgeloest = zielAufloesen(pfad);
-    if (!aufgeloest) {
-        return Status::fehler(aufgeloest.meldung());
+    auto weg = Pfadweg::aufloesen(pfad);
+    if (!weg) {
+        return Status::fehler(weg.meldung());
     }
-    if (aufgeloest->geraet) {
-        return hineinSchreiben(aufgeloest->pfad.string(), inhalt);
+    if (weg->geraet) {
+        return hineinSchreiben(pfad, *weg, inhalt);
     }
-    const std::filesystem::path& zielPfad = aufgeloest->pfad;
-    std::error_code ec;
-    if (std::filesystem::is_directory(zielPfad, ec)) {
-        return Status::fehler(schreibFehler(pfad, EISDIR));
-    }
-    const std::filesystem::path ordner = zielPfad.has_parent_path() ? zielPfad.parent_path() : ".";
-    const std::string zielName = zielPfad.filename().string();
     // Names relative to the folder, so a temporary name never makes a path too long.
-    Fd ordnerFd(::open(ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!ordnerFd.offen()) {
-        return Status::fehler(schreibFehler(pfad, errno));
-    }
+    const int ordnerFd = weg->ordner.get();
+    const std::string& zielName = weg->name;
 
-    // A file the user may not write stays as it is, exactly as a plain write would
-    // leave it: the open itself asks the system (mode, ACLs, read-only mounts,
-    // immutable files). The open changes nothing; its descriptor serves an in-place save.
-    // No link is followed any more: one put there since it was resolved is refused.
-    struct stat alt {};
-    const bool gabEs = ::fstatat(ordnerFd.get(), zielName.c_str(), &alt, AT_SYMLINK_NOFOLLOW) == 0;
+    struct stat alt = weg->info;
+    const bool gabEs = weg->vorhanden;
     Fd zielFd;
     if (gabEs) {
-        zielFd = ::openat(ordnerFd.get(), zielName.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (!zielFd.offen()) {
-            const int nummer = errno;
-            return Status::fehler(
-                fehlerText("geschrieben", pfad, nummer, nummer == EACCES || nummer == EPERM ? SCHREIBGESCHUETZT : ""));
-        }
-        if (::fstat(zielFd.get(), &alt) != 0 || !S_ISREG(alt.st_mode)) {
-            return Status::fehler(schreibFehler(pfad, EINVAL));
+        if (auto offen = zielOeffnen(pfad, ordnerFd, zielName, zielFd, alt); !offen) {
+            return offen;
         }
     }
 
     std::string tempName;
     bool unbenannt = false;
-    Fd fd(tempAnlegen(ordnerFd.get(), zielName, tempName, unbenannt));
+    Fd fd(Tempdatei::anlegen(ordnerFd, zielName, tempName, unbenannt));
     if (!fd.offen()) {
         const int nummer = errno;
         const bool ordnerGeschuetzt = nummer == EACCES || nummer == EPERM;
         if (ordnerGeschuetzt && zielFd.offen()) {
-            return anOrtSchreiben(pfad, zielFd.get(), inhalt);
+            return anOrtSchreiben(pfad, ordnerFd, zielName, zielFd, inhalt);
         }
         return Status::fehler(fehlerText("geschrieben", pfad, nummer, ordnerGeschuetzt ? ORDNER_GESCHUETZT : ""));
     }
@@ -511,35 +332,44 @@ Status schreibenAtomar(const std::string& pfad, std::string_view inhalt)
     if (ok) {
         ok = gabEs ? rechteUebernehmen(fd.get(), alt) : ::fchmod(fd.get(), neuerModus()) == 0;
     }
-    if (ok) {
-        ok = ::fsync(fd.get()) == 0;
+    ok = ok && sichern(fd.get());
+    // The target is locked for the rename, so it never replaces a file an in-place save is
+    // writing; a target gone meanwhile needs no lock.
+    std::string verboten;
+    if (ok && zielFd.offen() && !zielSperren(pfad, ordnerFd, zielName, zielFd, verboten) && errno != ENOENT) {
+        ok = false;
     }
     int nummer = errno;
-    // The rename happens while the lock is held, so no other save takes this file for
-    // one a killed save left.
-    if (ok && ::renameat(ordnerFd.get(), tempName.c_str(), ordnerFd.get(), zielName.c_str()) != 0) {
+    // The rename happens while the temporary's lock is held, so no other save takes this
+    // file for one a killed save left.
+    if (ok && !umbenennen(ordnerFd, tempName.c_str(), zielName.c_str())) {
         ok = false;
         nummer = errno;
         // A sticky folder forbids replacing another user's file even where it may be
         // written: then it is written where it is, as in a folder without write access.
         if ((nummer == EPERM || nummer == EACCES) && zielFd.offen()) {
-            ::unlinkat(ordnerFd.get(), tempName.c_str(), 0);
-            return anOrtSchreiben(pfad, zielFd.get(), inhalt);
+            ::unlinkat(ordnerFd, tempName.c_str(), 0);
+            return anOrtSchreiben(pfad, ordnerFd, zielName, zielFd, inhalt);
         }
     }
     if (!ok) {
-        ::unlinkat(ordnerFd.get(), tempName.c_str(), 0);
-        return Status::fehler(schreibFehler(pfad, nummer));
+        ::unlinkat(ordnerFd, tempName.c_str(), 0);
+        return Status::fehler(verboten.empty() ? schreibFehler(pfad, nummer) : verboten);
     }
     zielFd = -1;
     // Makes the rename itself survive a power cut; failing here changes nothing written.
-    const int lesbar = ::openat(ordnerFd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int lesbar = ::openat(ordnerFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lesbar >= 0) {
-        (void)::fsync(lesbar);
+        (void)sichern(lesbar);
         ::close(lesbar);
     }
-    verwaisteEntfernen(ordnerFd.get(), zielName, unbenannt);
+    Tempdatei::verwaisteEntfernen(ordnerFd, zielName, unbenannt);
     return erledigt();
+}
+
+void systemaufrufeErsetzen(const Systemaufrufe& ersatz)
+{
+    aufrufe = ersatz;
 }
 
 Ergebnis<std::string> lesen(const std::string& pfad, std::size_t hoechstensZeilen, bool bisNullByte)
@@ -549,7 +379,8 @@ Ergebnis<std::string> lesen(const std::string& pfad, std::size_t hoechstensZeile
     const bool eingabe = pfad == STANDARD_STROM;
     // Non-blocking open, so a named pipe cannot stall the editor; only regular files
     // are read, which also keeps devices without an end from being read forever.
-    Fd fd(eingabe ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0) : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Fd fd(eingabe ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)
+                  : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.offen()) {
         return Ergebnis<std::string>::fehler(leseFehler(eingabe ? "die Standardeingabe" : pfad, errno));
     }
@@ -605,7 +436,8 @@ Status stueckweiseLesen(const std::string& pfad, const std::function<bool(std::s
     const bool eingabe = pfad == STANDARD_STROM;
     const std::string name = eingabe ? "die Standardeingabe" : pfad;
     // Non-blocking open, so a named pipe cannot stall the editor; only regular files.
-    Fd fd(eingabe ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0) : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Fd fd(eingabe ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)
+                  : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.offen()) {
         return Status::fehler(leseFehler(name, errno));
     }
@@ -639,6 +471,11 @@ std::optional<std::uintmax_t> laenge(const std::string& pfad)
         return std::nullopt;
     }
     return groesse;
+}
+
+void simuliereSperrfrist(std::optional<std::chrono::milliseconds> frist)
+{
+    sperrfrist = frist;
 }
 
 void simuliereVolleFestplatte(std::optional<std::size_t> bytes)

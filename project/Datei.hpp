@@ -2,6 +2,7 @@
 
 #include "glyphs/Ergebnis.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,18 @@ lesen(const std::string& pfad, std::size_t hoechstensZeilen = static_cast<std::s
 
 // Length of a regular file, or nothing when there is none at `pfad`.
 [[nodiscard]] std::optional<std::uintmax_t> laenge(const std::string& pfad);
+
+// Test seam: the system calls that make a save durable, to watch them; unset ones are the
+// system's own.
+struct Systemaufrufe {
+    int (*fsync)(int fd) = nullptr;
+    int (*renameat)(int altOrdner, const char* alt, int neuOrdner, const char* neu) = nullptr;
+};
+void systemaufrufeErsetzen(const Systemaufrufe& aufrufe);
+
+// Test seam: how long a save waits for a lock another holds on its target before it fails
+// (10 seconds); std::nullopt restores that.
+void simuliereSperrfrist(std::optional<std::chrono::milliseconds> frist);
 
 // Test seam: makes the next writes fail as a full disk does after `bytes` bytes.
 // std::nullopt restores normal writing.

@@ -48,7 +48,8 @@ constexpr int MAX_ABSTAND = 255;
         return std::nullopt;
     }
     const auto version = zahl(getrimmt(zeile.substr(KENNUNG.size())), MAX_WERT);
-    if (!version || *version < 1 || zeile.size() == KENNUNG.size() || LEER.find(zeile[KENNUNG.size()]) == std::string_view::npos) {
+    if (!version || *version < 1 || zeile.size() == KENNUNG.size() ||
+        LEER.find(zeile[KENNUNG.size()]) == std::string_view::npos) {
         return std::nullopt;
     }
     return version;
@@ -144,19 +145,31 @@ void zeileAnhaengen(std::string& aus, std::string_view schluessel, std::string_v
     return std::nullopt;
 }
 
+// One note for all that a file has beyond what is kept: foreign lines past the room for
+// them (from line `erste` on, `anzahl` of them) and lines past the last one read.
+[[nodiscard]] std::string nichtBehaltenText(int erste, std::size_t anzahl, bool abgeschnitten)
+{
+    std::string text;
+    if (anzahl > 0) {
+        text = "Ab Zeile " + std::to_string(erste) + " werden " + std::to_string(anzahl) +
+               " unbekannte Metrikzeilen nicht behalten (h\xC3\xB6"
+               "chstens " +
+               std::to_string(MAX_FREMDE) + " neben den bekannten Schl\xC3\xBCsseln)";
+    }
+    if (abgeschnitten) {
+        text += text.empty() ? "Nach" : "; nach";
+        text += " Zeile " + std::to_string(ERSTE_ZEILE + static_cast<int>(MAX_ZEILEN)) +
+                " werden keine Metrikzeilen mehr gelesen";
+    }
+    return text + ".";
+}
+
 } // namespace
 
-std::string text(const Glyphen::Metrik& metrik)
+std::string text(const Glyphen::Metrik& metrik, const MODUL_ALLGEMEIN::Dimension& dimension)
 {
     std::string aus;
-    if (metrik.standard()) {
-        return aus;
-    }
-    aus += KENNUNG;
-    aus += ' ';
-    aus += std::to_string(VERSION);
-    aus += ZEILENENDE;
-    if (metrik.aufstieg) {
+    if (metrik.aufstieg && *metrik.aufstieg != dimension.HOEHE) {
         zeileAnhaengen(aus, "ascent", std::to_string(*metrik.aufstieg));
     }
     if (metrik.abstand != Glyphen::STANDARD_ABSTAND) {
@@ -169,15 +182,23 @@ std::string text(const Glyphen::Metrik& metrik)
         zeileAnhaengen(aus, "codepage", Glyphen::codeseitenName(metrik.codeseite));
     }
     for (int code = 0; code < Glyphen::ANZAHL_VORSCHUEBE; ++code) {
-        if (const auto& v = metrik.vorschub[static_cast<std::size_t>(code)]) {
+        if (const auto& v = metrik.vorschub[static_cast<std::size_t>(code)]; v && *v != dimension.BREITE) {
             zeileAnhaengen(aus, "advance " + std::to_string(code), std::to_string(*v));
         }
     }
-    for (const auto& zeile : metrik.fremdeZeilen) {
-        aus += zeile;
+    const std::size_t fremde = std::min(metrik.fremdeZeilen.size(), MAX_FREMDE);
+    for (std::size_t k = 0; k < fremde; ++k) {
+        aus += metrik.fremdeZeilen[k];
         aus += ZEILENENDE;
     }
-    return aus;
+    if (aus.empty()) {
+        return aus;
+    }
+    std::string kennung(KENNUNG);
+    kennung += ' ';
+    kennung += std::to_string(VERSION);
+    kennung += ZEILENENDE;
+    return aus.insert(0, kennung);
 }
 
 Gelesen lesen(const std::vector<std::string_view>& zeilen)
@@ -189,33 +210,43 @@ Gelesen lesen(const std::vector<std::string_view>& zeilen)
     const auto version = kennung(zeilen.front());
     if (!version) {
         if (getrimmt(zeilen.front()).substr(0, KENNUNG.size()) == KENNUNG) {
-            g.hinweise.push_back(hinweis(ERSTE_ZEILE, zeilen.front(), "nennt keine Version (wie SFT-METRICS 1); die Metrik wird nicht gelesen."));
+            g.hinweise.push_back(hinweis(ERSTE_ZEILE, zeilen.front(),
+                                         "nennt keine Version (wie SFT-METRICS 1); die Metrik wird nicht gelesen."));
         }
         return g;
     }
     if (*version > VERSION) {
-        g.hinweise.push_back("Zeile " + std::to_string(ERSTE_ZEILE) + ": Metrik der Version " + std::to_string(*version) +
-                             "; dieses Programm kennt Version " + std::to_string(VERSION) +
+        g.hinweise.push_back("Zeile " + std::to_string(ERSTE_ZEILE) + ": Metrik der Version " +
+                             std::to_string(*version) + "; dieses Programm kennt Version " + std::to_string(VERSION) +
                              ", unbekannte Schl\xC3\xBCssel bleiben erhalten.");
     }
     const std::size_t anzahl = std::min(zeilen.size(), MAX_ZEILEN + 1);
+    std::size_t nichtBehalten = 0;
+    int ersteNichtBehaltene = 0;
     for (std::size_t k = 1; k < anzahl; ++k) {
         const std::string_view zeile = zeilen[k];
         const int nummer = ERSTE_ZEILE + static_cast<int>(k);
         if (getrimmt(zeile).empty()) {
             continue;
         }
+        const std::size_t fremdeVorher = g.metrik.fremdeZeilen.size();
         if (getrimmt(zeile).front() == '#') {
             g.metrik.fremdeZeilen.emplace_back(zeile);
-            continue;
+        } else if (const auto warum = zeileLesen(g.metrik, zeile)) {
+            g.hinweise.push_back(hinweis(nummer, zeile,
+                                         *warum + "; \xC3\xBC"
+                                                  "bersprungen."));
         }
-        if (const auto warum = zeileLesen(g.metrik, zeile)) {
-            g.hinweise.push_back(hinweis(nummer, zeile, *warum + "; \xC3\xBC" "bersprungen."));
+        if (g.metrik.fremdeZeilen.size() > MAX_FREMDE) {
+            g.metrik.fremdeZeilen.resize(fremdeVorher);
+            if (nichtBehalten++ == 0) {
+                ersteNichtBehaltene = nummer;
+            }
         }
     }
-    if (zeilen.size() > anzahl) {
-        g.hinweise.push_back("Nach Zeile " + std::to_string(ERSTE_ZEILE + static_cast<int>(MAX_ZEILEN)) +
-                             " werden keine Metrikzeilen mehr gelesen.");
+    const bool abgeschnitten = zeilen.size() > anzahl;
+    if (nichtBehalten > 0 || abgeschnitten) {
+        g.hinweise.push_back(nichtBehaltenText(ersteNichtBehaltene, nichtBehalten, abgeschnitten));
     }
     return g;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "glyphs/Metrik.hpp"
+#include "glyphs/Zeichensatz.hpp"
 
 #include <cstddef>
 #include <string>
@@ -20,8 +21,10 @@
 //
 // Plain text, CR LF, Windows-1252 like the rest of the file. Blanks around keys and
 // values are allowed. A later version only adds keys; keys this program does not know,
-// and lines starting with "#", are kept and written back unchanged after the known ones.
-// A line that is none of these is reported by its number and skipped.
+// and lines starting with "#", are kept and written back unchanged after the known ones,
+// as many as fit beside every known key in the lines the reader takes: what is written is
+// always read back whole. A line that is none of these is reported by its number and
+// skipped.
 namespace Metrikzeilen {
 
 inline constexpr std::string_view KENNUNG = "SFT-METRICS";
@@ -29,11 +32,18 @@ inline constexpr int VERSION = 1;
 // The most lines read after the marker: every advance, the font's keys and room for keys
 // of later versions, and still a bound on what a file can make the reader hold.
 inline constexpr std::size_t MAX_ZEILEN = 4096;
+// The known keys written at most: ascent, spacing, name, code page and every advance.
+inline constexpr std::size_t MAX_EIGENE = 4 + Glyphen::ANZAHL_VORSCHUEBE;
+// The foreign lines (unknown keys, "#" lines) kept at most, so that they and every known
+// key together never exceed what the reader takes.
+inline constexpr std::size_t MAX_FREMDE = MAX_ZEILEN - MAX_EIGENE;
 // Line number of the marker in the file.
 inline constexpr int ERSTE_ZEILE = 258;
 
-// The lines with their CR LF; empty when the metrics are the defaults.
-[[nodiscard]] std::string text(const Glyphen::Metrik& metrik);
+// The lines with their CR LF for glyphs of `dimension`: only values that differ from
+// what they default to there (an ascent equal to the height, an advance equal to the
+// width are not written); empty when nothing differs.
+[[nodiscard]] std::string text(const Glyphen::Metrik& metrik, const MODUL_ALLGEMEIN::Dimension& dimension);
 
 struct Gelesen {
     Glyphen::Metrik metrik{};

@@ -256,7 +256,7 @@ std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz)
         aus += satz.BEMERKUNGEN[code];
         aus += ZEILENENDE;
     }
-    aus += Metrikzeilen::text(satz.METRIK);
+    aus += Metrikzeilen::text(satz.METRIK, satz.DIMENSION2);
     return aus;
 }
 

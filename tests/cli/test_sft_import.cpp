@@ -82,10 +82,12 @@ TEST(SftImport, BasisCodesUndDimension)
     const Lauf l = sft({"import", "--base", basisPfad, "--codes", "65-90", "-o", ziel, importhilfen::TERMINUS_PCF});
     ASSERT_EQ(l.status, 0) << l.fehler;
     const auto zeilen = projekt(ziel);
-    // The 257 lines, then the font's metrics: marker, ascent, name and the 26 advances.
-    ASSERT_EQ(zeilen.size(), 257U + 3U + 26U);
+    // The 257 lines, then the font's metrics: marker, ascent and name; the 26 advances
+    // equal the cell's width, which is what an advance defaults to, so none is written.
+    ASSERT_EQ(zeilen.size(), 257U + 3U);
     EXPECT_EQ(zeilen[257], "SFT-METRICS 1");
-    EXPECT_EQ(zeilen[260], "advance 65=12");
+    EXPECT_EQ(zeilen[258].rfind("ascent=", 0), 0U) << zeilen[258];
+    EXPECT_EQ(zeilen[259].rfind("name=", 0), 0U) << zeilen[259];
     EXPECT_EQ(zeilen[0], "12x24"); // the base's dimension
     for (std::size_t c = 0; c < 256; ++c) {
         const std::string& z = zeilen[c + 1];

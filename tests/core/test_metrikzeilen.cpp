@@ -66,7 +66,7 @@ TEST(Metrikzeilen, OhneMetrikWieVorher)
         EXPECT_TRUE(satz->METRIK.standard());
         EXPECT_EQ(Projektdatei::text(*satz), roh) << datei;
     }
-    EXPECT_EQ(Metrikzeilen::text(Glyphen::Metrik{}), "");
+    EXPECT_EQ(Metrikzeilen::text(Glyphen::Metrik{}, Dimension{}), "");
 }
 
 TEST(Metrikzeilen, KleinesBeispielWieGeschrieben)
@@ -111,13 +111,13 @@ TEST(Metrikzeilen, RundreiseUndDerAlteLeserSiehtDieselbenGlyphen)
 TEST(Metrikzeilen, UnbekannteZeilenBleibenUndSchadhafteWerdenGemeldet)
 {
     const std::string glyphen = Projektdatei::text(unterscheidbar());
-    const std::string roh = glyphen + "SFT-METRICS 1\r\n"     // 258
-                                      "ascent = 20\r\n"       // 259
+    const std::string roh = glyphen + "SFT-METRICS 1\r\n"       // 258
+                                      "ascent = 20\r\n"         // 259
                                       "advance 65=zw\xF6lf\r\n" // 260
-                                      "kerning 65 86=-1\r\n"  // 261
-                                      "\r\n"                  // 262
-                                      "# Kommentar\r\n"       // 263
-                                      "advance 66=9\r\n";     // 264
+                                      "kerning 65 86=-1\r\n"    // 261
+                                      "\r\n"                    // 262
+                                      "# Kommentar\r\n"         // 263
+                                      "advance 66=9\r\n";       // 264
     std::vector<std::string> hinweise;
     auto satz = Projektdatei::mitEigenerDimension(roh, nullptr, &hinweise);
     ASSERT_TRUE(satz);
@@ -126,8 +126,10 @@ TEST(Metrikzeilen, UnbekannteZeilenBleibenUndSchadhafteWerdenGemeldet)
     EXPECT_EQ(satz->METRIK.vorschub[65], std::nullopt);
     EXPECT_EQ(satz->METRIK.vorschub[66], 9);
     ASSERT_EQ(hinweise.size(), 1U);
-    EXPECT_EQ(hinweise[0], "Zeile 260 (\xE2\x80\x9E" "advance 65=zw\xC3\xB6lf\xE2\x80\x9C): nennt keine Breite 0..9999; "
-                           "\xC3\xBC" "bersprungen.");
+    EXPECT_EQ(hinweise[0], "Zeile 260 (\xE2\x80\x9E"
+                           "advance 65=zw\xC3\xB6lf\xE2\x80\x9C): nennt keine Breite 0..9999; "
+                           "\xC3\xBC"
+                           "bersprungen.");
     EXPECT_EQ(Projektdatei::text(*satz), glyphen + "SFT-METRICS 1\r\nascent=20\r\nadvance 66=9\r\n"
                                                    "kerning 65 86=-1\r\n# Kommentar\r\n");
 }
@@ -135,7 +137,7 @@ TEST(Metrikzeilen, UnbekannteZeilenBleibenUndSchadhafteWerdenGemeldet)
 struct Zeilenfall {
     const char* name;
     const char* zeile;
-    const char* warum; // empty: a good line
+    const char* warum;        // empty: a good line
     const char* zurueck = ""; // a good line as written back after the marker
 };
 
@@ -148,7 +150,8 @@ TEST_P(MetrikzeilenEinzeln, GutOderGemeldet)
     if (warum.empty()) {
         EXPECT_TRUE(g.hinweise.empty());
         const std::string zurueck = GetParam().zurueck;
-        EXPECT_EQ(Metrikzeilen::text(g.metrik), zurueck.empty() ? "" : "SFT-METRICS 1\r\n" + zurueck + "\r\n");
+        EXPECT_EQ(Metrikzeilen::text(g.metrik, Dimension{}),
+                  zurueck.empty() ? "" : "SFT-METRICS 1\r\n" + zurueck + "\r\n");
     } else {
         ASSERT_EQ(g.hinweise.size(), 1U);
         EXPECT_NE(g.hinweise[0].find("Zeile 259 "), std::string::npos);
@@ -157,25 +160,25 @@ TEST_P(MetrikzeilenEinzeln, GutOderGemeldet)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, MetrikzeilenEinzeln,
-    ::testing::Values(Zeilenfall{"Aufstieg", "ascent=0", "", "ascent=0"},
-                      Zeilenfall{"GrosserVorschub", " advance\t7 = 300 ", "", "advance 7=300"},
-                      Zeilenfall{"CodepageIstDieVorgabe", "codepage=Windows-1252", "", ""},
-                      Zeilenfall{"Codepage", "codepage=cp437", "", "codepage=CP437"},
-                      Zeilenfall{"Name", "name= Terminus Bold", "", "name=Terminus Bold"},
-                      Zeilenfall{"Fremd", "bearing 65=2", "", "bearing 65=2"},
-                      Zeilenfall{"CodeZuGross", "advance 256=5", "keinen Code"},
-                      Zeilenfall{"OhneCode", "advance=5", "keinen Code"},
-                      Zeilenfall{"CodeAlsZeichen", "advance A=5", "keinen Code"},
-                      Zeilenfall{"Negativ", "ascent=-1", "keinen Aufstieg"},
-                      Zeilenfall{"Riesig", "advance 5=99999999999", "keine Breite"},
-                      Zeilenfall{"CodeZuViel", "ascent 3=4", "einen Code"},
-                      Zeilenfall{"AbstandZuGross", "spacing=256", "keinen Abstand"},
-                      Zeilenfall{"FremdeCodepage", "codepage=klingonisch", "keine bekannte Codepage"},
-                      Zeilenfall{"OhneGleich", "ascent 19", "Schl\xC3\xBCssel=Wert"},
-                      Zeilenfall{"OhneSchluessel", "=5", "keinen Schl\xC3\xBCssel"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, MetrikzeilenEinzeln,
+                         ::testing::Values(Zeilenfall{"Aufstieg", "ascent=0", "", "ascent=0"},
+                                           Zeilenfall{"GrosserVorschub", " advance\t7 = 300 ", "", "advance 7=300"},
+                                           Zeilenfall{"CodepageIstDieVorgabe", "codepage=Windows-1252", "", ""},
+                                           Zeilenfall{"Codepage", "codepage=cp437", "", "codepage=CP437"},
+                                           Zeilenfall{"Name", "name= Terminus Bold", "", "name=Terminus Bold"},
+                                           Zeilenfall{"Fremd", "bearing 65=2", "", "bearing 65=2"},
+                                           Zeilenfall{"CodeZuGross", "advance 256=5", "keinen Code"},
+                                           Zeilenfall{"OhneCode", "advance=5", "keinen Code"},
+                                           Zeilenfall{"CodeAlsZeichen", "advance A=5", "keinen Code"},
+                                           Zeilenfall{"Negativ", "ascent=-1", "keinen Aufstieg"},
+                                           Zeilenfall{"Riesig", "advance 5=99999999999", "keine Breite"},
+                                           Zeilenfall{"CodeZuViel", "ascent 3=4", "einen Code"},
+                                           Zeilenfall{"AbstandZuGross", "spacing=256", "keinen Abstand"},
+                                           Zeilenfall{"FremdeCodepage", "codepage=klingonisch",
+                                                      "keine bekannte Codepage"},
+                                           Zeilenfall{"OhneGleich", "ascent 19", "Schl\xC3\xBCssel=Wert"},
+                                           Zeilenfall{"OhneSchluessel", "=5", "keinen Schl\xC3\xBCssel"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Metrikzeilen, OhneKennungWieVorherUndNeuereVersionMitHinweis)
 {
@@ -200,7 +203,7 @@ TEST(Metrikzeilen, NameOhneZeilenendeGeschrieben)
 {
     Glyphen::Metrik m;
     m.name = "A\r\nascent=3";
-    EXPECT_EQ(Metrikzeilen::text(m), "SFT-METRICS 1\r\nname=A  ascent=3\r\n");
+    EXPECT_EQ(Metrikzeilen::text(m, Dimension{}), "SFT-METRICS 1\r\nname=A  ascent=3\r\n");
 }
 
 TEST(Metrikzeilen, LesenBegrenzt)
@@ -215,7 +218,7 @@ TEST(Metrikzeilen, LesenBegrenzt)
     std::vector<std::string> hinweise;
     auto satz = Projektdatei::mitEigenerDimensionLesen(pfad, &hinweise);
     ASSERT_TRUE(satz);
-    EXPECT_EQ(satz->METRIK.fremdeZeilen.size(), Metrikzeilen::MAX_ZEILEN);
+    EXPECT_EQ(satz->METRIK.fremdeZeilen.size(), Metrikzeilen::MAX_FREMDE);
     ASSERT_EQ(hinweise.size(), 1U);
     EXPECT_EQ(hinweise[0].rfind(pfad + ": ", 0), 0U);
 }
@@ -236,6 +239,61 @@ TEST(Metrikzeilen, LadenOhneMetrikSetztSieZurueck)
     Zeichensatz satz = mitMetrik();
     Projektdatei::einlesen(satz, Projektdatei::text(unterscheidbar()));
     EXPECT_TRUE(satz.METRIK.standard());
+}
+
+// Values equal to what they default to at the project's size are not written: an import
+// that sets every advance to the width, or an ascent set to the height, leaves the file as
+// a project without metrics.
+TEST(Metrikzeilen, StandardwerteNichtGeschrieben)
+{
+    Zeichensatz schmal = unterscheidbar();
+    schmal.DIMENSION2 = {8, 16};
+    const std::string ohne = Projektdatei::text(schmal);
+    schmal.METRIK.vorschub.fill(8);
+    schmal.METRIK.aufstieg = 16;
+    EXPECT_EQ(Projektdatei::text(schmal), ohne);
+
+    schmal.METRIK.vorschub[65] = 7;
+    schmal.METRIK.aufstieg = 15;
+    EXPECT_EQ(Projektdatei::text(schmal), ohne + "SFT-METRICS 1\r\nascent=15\r\nadvance 65=7\r\n");
+
+    Glyphen::Metrik hoch;
+    hoch.aufstieg = 24;
+    EXPECT_EQ(Metrikzeilen::text(hoch, Dimension{16, 24}), "");
+    EXPECT_EQ(Metrikzeilen::text(hoch, Dimension{16, 32}), "SFT-METRICS 1\r\nascent=24\r\n");
+}
+
+// A file full of foreign lines: what is kept of it, written back with every known key
+// set, reads back whole; the lines not kept are named once.
+TEST(Metrikzeilen, WasGeschriebenWirdWirdGanzGelesen)
+{
+    std::string roh = Projektdatei::text(unterscheidbar()) + "SFT-METRICS 1\r\n";
+    for (std::size_t k = 0; k < Metrikzeilen::MAX_ZEILEN; ++k) {
+        roh += testhilfen::verketten({k % 2 == 0 ? "kerning " : "# ", std::to_string(k), "=1\r\n"});
+    }
+    std::vector<std::string> hinweise;
+    auto satz = Projektdatei::mitEigenerDimension(roh, nullptr, &hinweise);
+    ASSERT_TRUE(satz) << satz.meldung();
+    ASSERT_EQ(satz->METRIK.fremdeZeilen.size(), Metrikzeilen::MAX_FREMDE);
+    EXPECT_EQ(satz->METRIK.fremdeZeilen.back(),
+              testhilfen::verketten({"# ", std::to_string(Metrikzeilen::MAX_FREMDE - 1), "=1"}));
+    ASSERT_EQ(hinweise.size(), 1U);
+    const int erste = Metrikzeilen::ERSTE_ZEILE + 1 + static_cast<int>(Metrikzeilen::MAX_FREMDE);
+    EXPECT_NE(hinweise[0].find(testhilfen::verketten({"Ab Zeile ", std::to_string(erste), " werden ",
+                                                      std::to_string(Metrikzeilen::MAX_EIGENE),
+                                                      " unbekannte Metrikzeilen nicht behalten"})),
+              std::string::npos)
+        << hinweise[0];
+
+    satz->METRIK.aufstieg = 3;
+    satz->METRIK.abstand = 2;
+    satz->METRIK.name = "N";
+    satz->METRIK.codeseite = Glyphen::Codeseite::Cp437;
+    satz->METRIK.vorschub.fill(5);
+    auto zurueck = Projektdatei::mitEigenerDimension(Projektdatei::text(*satz), nullptr, &hinweise);
+    ASSERT_TRUE(zurueck) << zurueck.meldung();
+    EXPECT_TRUE(hinweise.empty()) << hinweise.front();
+    EXPECT_EQ(zurueck->METRIK, satz->METRIK);
 }
 
 // A changed ascent or advance is unsaved work, as a changed glyph is.

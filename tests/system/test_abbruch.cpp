@@ -1,6 +1,7 @@
 // A writer killed with SIGKILL at random moments must leave at the target either the
 // whole old file or the whole new one, never a part and, once written, never nothing.
 #include "export/seed/Export.hpp"
+#include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Prozess.hpp"
@@ -10,10 +11,12 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -219,6 +222,49 @@ TEST(Gleichzeitig, SpeichernStoertSichNicht)
     EXPECT_EQ(nichtGanz, 0) << "von " << gelesen;
     ASSERT_EQ(Projektdatei::schreiben(SchreiberInhalte::saetze()[0], ziel.string()).meldung(), "");
     EXPECT_EQ(tempDateienIn(ordner.pfad(), art.dateiName), 0);
+}
+
+// Saves written in place (a folder the saver may not make files in) running at once, a
+// long one and a short one, again and again: each reports success and the file is
+// always one of them whole, never the start of one with the other's end.
+TEST(Gleichzeitig, AnOrtSpeichernIstImmerGanz)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string ziel = ordner.datei("p.sft");
+    const std::array<std::string, 2> inhalte{std::string(100000, 'L'), std::string(20000, 'k')};
+    testhilfen::dateiSchreiben(ziel, inhalte[1]);
+    ASSERT_EQ(::chmod(ziel.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(ordner.pfad().c_str(), 0555), 0);
+    const auto bericht = testhilfen::alsGewoehnlicherNutzer([&] {
+        constexpr int RUNDEN = 200;
+        int nichtGanz = 0;
+        std::string fehler;
+        for (int runde = 0; runde < RUNDEN; ++runde) {
+            std::atomic<int> bereit{0};
+            std::array<std::string, 2> meldungen;
+            const auto speichern = [&](std::size_t i) {
+                ++bereit;
+                while (bereit.load() < 2) {
+                }
+                meldungen[i] =
+                    Datei::schreibenAtomar(ziel, inhalte[(i + static_cast<std::size_t>(runde)) % 2]).meldung();
+            };
+            std::thread a(speichern, 0);
+            std::thread b(speichern, 1);
+            a.join();
+            b.join();
+            for (const auto& m : meldungen) {
+                fehler += m.empty() ? "" : m + "\n";
+            }
+            const auto jetzt = testhilfen::dateiLesen(ziel);
+            nichtGanz += jetzt != inhalte[0] && jetzt != inhalte[1] ? 1 : 0;
+        }
+        return std::to_string(nichtGanz) + " von " + std::to_string(RUNDEN) + " nicht ganz\n" + fehler;
+    });
+    ASSERT_EQ(::chmod(ordner.pfad().c_str(), 0700), 0);
+    ASSERT_TRUE(bericht) << "kein gewöhnlicher Nutzer";
+    EXPECT_EQ(*bericht, "0 von 200 nicht ganz\n");
+    EXPECT_EQ(ordner.eintraege(), std::vector<std::string>{"p.sft"});
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "ui/bild/Zwischenablage.hpp"
 
+#include "ui/bild/Angebotsgroesse.hpp"
 #include "ui/bild/Glyphbild.hpp"
 
 #include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QSize>
@@ -19,6 +22,69 @@ constexpr int HOECHSTENS_SEITE = Glyphen::MAX_PIXEL;
 // up to three bytes ("█") and CR LF, and the own type's size line. Anything longer (100 MB
 // another program offers) is no picture, which is known without reading it as one.
 constexpr qsizetype HOECHSTENS_BYTES = (3 * HOECHSTENS_SEITE + 2) * HOECHSTENS_SEITE + 32;
+// The most bytes an image is fetched with: far more than a picture of any grid needs (one
+// of 512 × 512 pixels is 1 MB as a bitmap), and still a bound on what an offer costs.
+constexpr qint64 HOECHSTENS_BILD_BYTES = qint64{32} << 20U;
+
+// What another program offers in `format`, asked without fetching more of it than
+// `hoechstens`; nothing where it cannot be asked: data not from the clipboard, the
+// editor's own, other platforms.
+[[nodiscard]] std::optional<Angebotsgroesse::Groesse> angeboten(const QMimeData* daten, const QString& format,
+                                                                qint64 hoechstens)
+{
+    const QClipboard* ablage = QGuiApplication::clipboard();
+    if (ablage == nullptr || daten != ablage->mimeData() || ablage->ownsClipboard()) {
+        return std::nullopt;
+    }
+    return Angebotsgroesse::bytes(format, hoechstens);
+}
+
+// The bytes of `format`, fetched only when the offer is known to be no larger than
+// `hoechstens` or cannot be asked; `zuGross` gets the size that was too large.
+[[nodiscard]] std::optional<QByteArray> begrenzt(const QMimeData* daten, const QString& format, qint64 hoechstens,
+                                                 Angebotsgroesse::Groesse* zuGross = nullptr)
+{
+    if (const auto g = angeboten(daten, format, hoechstens); g && g->bytes > hoechstens) {
+        if (zuGross != nullptr) {
+            *zuGross = *g;
+        }
+        return std::nullopt;
+    }
+    QByteArray roh = daten->data(format);
+    if (roh.size() > hoechstens) {
+        if (zuGross != nullptr) {
+            *zuGross = {roh.size(), false};
+        }
+        return std::nullopt;
+    }
+    return roh;
+}
+
+// "12345 Bytes", or "mehr als 12345 Bytes" where only that much was measured.
+[[nodiscard]] QString bytesText(const Angebotsgroesse::Groesse& g)
+{
+    return (g.mindestens ? QStringLiteral("mehr als %1 Bytes") : QStringLiteral("%1 Bytes")).arg(g.bytes);
+}
+
+// The size of the image form another program offers when it is too large to fetch; the
+// one asked for is the form Qt decodes first (PNG where there is one).
+[[nodiscard]] std::optional<Angebotsgroesse::Groesse> bildZuGross(const QMimeData* daten)
+{
+    const QStringList formen = daten->formats();
+    QString form = QStringLiteral("image/png");
+    if (!formen.contains(form)) {
+        const auto bild = std::find_if(formen.begin(), formen.end(),
+                                       [](const QString& f) { return f.startsWith(QLatin1String("image/")); });
+        if (bild == formen.end()) {
+            return std::nullopt;
+        }
+        form = *bild;
+    }
+    if (const auto g = angeboten(daten, form, HOECHSTENS_BILD_BYTES); g && g->bytes > HOECHSTENS_BILD_BYTES) {
+        return g;
+    }
+    return std::nullopt;
+}
 
 [[nodiscard]] bool gesetzt(QChar c)
 {
@@ -34,10 +100,10 @@ constexpr qsizetype HOECHSTENS_BYTES = (3 * HOECHSTENS_SEITE + 2) * HOECHSTENS_S
 // at LF (a CR before it dropped), empty rows at the end ignored. Nothing when it shows none.
 [[nodiscard]] std::optional<QSize> textMasse(QStringView text)
 {
-    int zeilen = 0;        // rows up to the last one with content
-    int gezaehlt = 0;      // rows so far
+    int zeilen = 0;   // rows up to the last one with content
+    int gezaehlt = 0; // rows so far
     int breite = 0;
-    int laenge = 0;        // of the row being read
+    int laenge = 0; // of the row being read
     bool crAmEnde = false;
     const auto zeileEnde = [&] {
         const int l = laenge - (crAmEnde ? 1 : 0);
@@ -88,11 +154,20 @@ constexpr qsizetype HOECHSTENS_BYTES = (3 * HOECHSTENS_SEITE + 2) * HOECHSTENS_S
     if (!daten->hasText()) {
         return std::nullopt;
     }
-    const QByteArray roh = daten->data(QStringLiteral("text/plain"));
-    if (roh.size() > HOECHSTENS_BYTES) {
+    const auto roh = begrenzt(daten, QStringLiteral("text/plain"), HOECHSTENS_BYTES);
+    if (!roh) {
         return std::nullopt;
     }
-    return roh.isEmpty() ? daten->text() : QString::fromUtf8(roh);
+    return roh->isEmpty() ? daten->text() : QString::fromUtf8(*roh);
+}
+
+// The own type's bytes, when it is there and no larger than it can be.
+[[nodiscard]] std::optional<QByteArray> eigenerTyp(const QMimeData* daten)
+{
+    if (!daten->hasFormat(QString::fromLatin1(EIGENER_TYP))) {
+        return std::nullopt;
+    }
+    return begrenzt(daten, QString::fromLatin1(EIGENER_TYP), HOECHSTENS_BYTES);
 }
 
 std::optional<Vorlage> ausBild(const QImage& bild)
@@ -201,17 +276,14 @@ bool einfuegbar(const QMimeData* daten)
     if (daten == nullptr) {
         return false;
     }
-    if (daten->hasFormat(QString::fromLatin1(EIGENER_TYP))) {
-        const QByteArray eigen = daten->data(QString::fromLatin1(EIGENER_TYP));
-        if (eigen.size() <= HOECHSTENS_BYTES && ausEigenemTyp(eigen)) {
-            return true;
-        }
+    if (const auto eigen = eigenerTyp(daten); eigen && ausEigenemTyp(*eigen)) {
+        return true;
     }
     if (const auto text = kurzerText(daten); text && textMasse(*text)) {
         return true;
     }
     // An image is only decoded when it is pasted.
-    return daten->hasImage();
+    return daten->hasImage() && !bildZuGross(daten);
 }
 
 QString keineGlyphe(const QMimeData* daten)
@@ -219,16 +291,23 @@ QString keineGlyphe(const QMimeData* daten)
     if (daten == nullptr || daten->formats().isEmpty()) {
         return QStringLiteral("Die Zwischenablage ist leer: nichts eingefügt.");
     }
+    if (const auto bild = bildZuGross(daten); bild && !daten->hasText()) {
+        return QStringLiteral("Das Bild in der Zwischenablage ist zu groß (%1; höchstens %2): nichts eingefügt.")
+            .arg(bytesText(*bild))
+            .arg(HOECHSTENS_BILD_BYTES);
+    }
     if (daten->hasText()) {
-        // Measured before it is read as text: 100 MB another program offers are not split.
-        const QByteArray roh = daten->data(QStringLiteral("text/plain"));
-        if (roh.size() > HOECHSTENS_BYTES) {
-            return QStringLiteral("Der Text in der Zwischenablage ist zu groß für eine Glyphe (%1 Bytes; höchstens %2 "
+        // Measured before it is fetched where the platform tells, and before it is read as
+        // text anyway: 100 MB another program offers are neither fetched nor split.
+        Angebotsgroesse::Groesse groesse;
+        const auto roh = begrenzt(daten, QStringLiteral("text/plain"), HOECHSTENS_BYTES, &groesse);
+        if (!roh) {
+            return QStringLiteral("Der Text in der Zwischenablage ist zu groß für eine Glyphe (%1; höchstens %2 "
                                   "Zeilen zu %2 Zeichen): nichts eingefügt.")
-                .arg(roh.size())
+                .arg(bytesText(groesse))
                 .arg(HOECHSTENS_SEITE);
         }
-        QStringList zeilen = (roh.isEmpty() ? daten->text() : QString::fromUtf8(roh)).split(QLatin1Char('\n'));
+        QStringList zeilen = (roh->isEmpty() ? daten->text() : QString::fromUtf8(*roh)).split(QLatin1Char('\n'));
         while (!zeilen.isEmpty() && zeilen.back().isEmpty()) {
             zeilen.removeLast(); // as the reading ignores them
         }
@@ -276,12 +355,9 @@ std::optional<Vorlage> lesen(const QMimeData* daten)
     if (daten == nullptr) {
         return std::nullopt;
     }
-    if (daten->hasFormat(QString::fromLatin1(EIGENER_TYP))) {
-        const QByteArray eigen = daten->data(QString::fromLatin1(EIGENER_TYP));
-        if (eigen.size() <= HOECHSTENS_BYTES) {
-            if (auto v = ausEigenemTyp(eigen)) {
-                return v;
-            }
+    if (const auto eigen = eigenerTyp(daten)) {
+        if (auto v = ausEigenemTyp(*eigen)) {
+            return v;
         }
     }
     if (const auto text = kurzerText(daten)) {
@@ -289,7 +365,7 @@ std::optional<Vorlage> lesen(const QMimeData* daten)
             return v;
         }
     }
-    if (daten->hasImage()) {
+    if (daten->hasImage() && !bildZuGross(daten)) {
         return ausBild(qvariant_cast<QImage>(daten->imageData()));
     }
     return std::nullopt;
