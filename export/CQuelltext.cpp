@@ -402,6 +402,14 @@ std::string grossbuchstaben(std::string_view name)
     return s;
 }
 
+void waechterAnfang(std::string& ziel, std::string_view vor, std::string_view name, std::string_view nach)
+{
+    std::string g(vor);
+    g.append(name).append(nach);
+    g = grossbuchstaben(g);
+    ziel.append("#ifndef ").append(g).append("\n#define ").append(g).append("\n\n");
+}
+
 std::string zeichenKommentar(int code, Glyphen::Codeseite seite)
 {
     std::string s = std::to_string(code);

@@ -74,6 +74,10 @@ void werteAnhaengen(std::string& ziel, std::span<const std::uint8_t> werte, char
 // The name in capitals, for the macros and include guards of a header ("font" -> "FONT").
 [[nodiscard]] std::string grossbuchstaben(std::string_view name);
 
+// The opening of an include guard, "#ifndef G\n#define G\n\n", of the guard G: the
+// capitals of `vor`, the name and `nach` ("", "font", "_H" gives FONT_H).
+void waechterAnfang(std::string& ziel, std::string_view vor, std::string_view name, std::string_view nach);
+
 // "65 'A'": the code, and the character it stands for on the project's code page where that
 // is a visible one; the same character every other file of the project names.
 [[nodiscard]] std::string zeichenKommentar(int code, Glyphen::Codeseite seite);

@@ -113,6 +113,13 @@ std::optional<std::int32_t> BitLeser::lesenMitVorzeichen(int bits)
 
 void pixelSchreiben(Glyphen::Bitpacker& bits, const GeraeteGlyphe& g)
 {
+    if (g.bild) {
+        for (int z = 0; z < g.hoehe; ++z) {
+            bits.zeile(*g.bild, g.bildY + z, g.bildX, g.breite);
+        }
+        bits.abschliessen();
+        return;
+    }
     const std::size_t n = g.pixel.size();
     const std::uint8_t* p = g.pixel.data();
     // Eight pixels (bytes of 0 or 1) to a byte in one multiplication, the first in bit 7;

@@ -24,11 +24,19 @@ struct GeraeteGlyphe {
     int vorschub = 0;                  // the pen's move, in pixels
     std::vector<std::uint8_t> pixel{}; // breite * hoehe, row by row from the top, 1 set
     bool fueller = false;              // a decoder's stand-in for a code the file leaves out
+    // A font made of the set keeps the glyph's picture instead of `pixel`: the box stands
+    // at bildX, bildY in it, and the writers pack its rows straight from there.
+    std::optional<Glyphen::Bitmap> bild{};
+    int bildX = 0;
+    int bildY = 0;
 
     [[nodiscard]] bool gesetzt(int zeile, int spalte) const
     {
-        return zeile >= 0 && zeile < hoehe && spalte >= 0 && spalte < breite &&
-               pixel[static_cast<std::size_t>(zeile * breite + spalte)] != 0;
+        if (zeile < 0 || zeile >= hoehe || spalte < 0 || spalte >= breite) {
+            return false;
+        }
+        return bild ? bild->pixel(bildY + zeile, bildX + spalte)
+                    : pixel[static_cast<std::size_t>(zeile * breite + spalte)] != 0;
     }
 };
 

@@ -75,16 +75,8 @@ std::uint64_t Bitmap::zellenBitsVorNull(int ab, int laenge) const
     return ab + laenge <= 0 ? 0 : (zellenBits(0, ab + laenge) << -ab) & maske;
 }
 
-std::uint64_t Bitmap::zeilenStueck(int zeile, int spalte, int anzahl) const
+std::uint64_t Bitmap::zeilenStueckRand(int zeile, int spalte, int anzahl) const
 {
-    anzahl = std::clamp(anzahl, 0, 64);
-    if (zeile < 0 || zeile >= hoehe_ || anzahl == 0) {
-        return 0;
-    }
-    if (spalte >= 0 && spalte + anzahl <= breite_) {
-        // A row counts its cells from the right: the piece's rightmost pixel is its first cell.
-        return zellenBits(zeile * breite_ + breite_ - spalte - anzahl, anzahl);
-    }
     std::uint64_t wert = 0;
     for (int k = 0; k < anzahl; ++k) {
         wert = (wert << 1) | static_cast<std::uint64_t>(pixel(zeile, spalte + k));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -75,7 +76,18 @@ public:
     // leftmost in bit anzahl - 1: the order in which packed fonts store a row, most
     // significant bit first. Pixels outside the picture are clear. The exports take their
     // rows from here, a word at a time rather than a pixel at a time.
-    [[nodiscard]] std::uint64_t zeilenStueck(int zeile, int spalte, int anzahl) const;
+    [[nodiscard]] std::uint64_t zeilenStueck(int zeile, int spalte, int anzahl) const
+    {
+        anzahl = std::clamp(anzahl, 0, 64);
+        if (zeile < 0 || zeile >= hoehe_ || anzahl == 0) {
+            return 0;
+        }
+        if (spalte >= 0 && spalte + anzahl <= breite_) {
+            // A row counts its cells from the right: the piece's rightmost pixel is its first cell.
+            return zellenBits(zeile * breite_ + breite_ - spalte - anzahl, anzahl);
+        }
+        return zeilenStueckRand(zeile, spalte, anzahl);
+    }
 
     // The picture of a bit text under a rule. Pixel i is the character at position
     // n - 1 - i of a text of length n; pixels beyond the text stay clear, and of a text
@@ -112,6 +124,8 @@ private:
         return wert & maske;
     }
     [[nodiscard]] std::uint64_t zellenBitsVorNull(int ab, int laenge) const;
+    // A piece reaching beyond the picture's sides, pixel by pixel.
+    [[nodiscard]] std::uint64_t zeilenStueckRand(int zeile, int spalte, int anzahl) const;
 
     int breite_ = 0;
     int hoehe_ = 0;

@@ -39,15 +39,17 @@ public:
     ~Bitpacker() { abschliessen(); }
 
     // The low `n` (0..56) bits of `wert`, the highest first.
-    void schreiben(std::uint64_t wert, int n)
+    void schreiben(std::uint64_t wert, int n) { anhaengen(wert & ((std::uint64_t{1} << n) - 1), n); }
+
+    // The same for a value without bits above the low `n`, as the hot loops have them.
+    void anhaengen(std::uint64_t wert, int n)
     {
         if (anzahl_ + n > 64) {
             speichern();
             stelle_ += static_cast<std::size_t>(anzahl_ / 8);
             anzahl_ %= 8;
         }
-        const std::uint64_t maske = n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
-        puffer_ = (puffer_ << n) | (wert & maske);
+        puffer_ = (puffer_ << n) | wert;
         anzahl_ += n;
     }
 
@@ -76,7 +78,7 @@ public:
     {
         for (; anzahl > 0; spalte += 56, anzahl -= 56) {
             const int k = std::min(anzahl, 56);
-            schreiben(bild.zeilenStueck(zeile, spalte, k), k);
+            anhaengen(bild.zeilenStueck(zeile, spalte, k), k);
         }
     }
 

@@ -471,6 +471,7 @@ extern const Formateintrag EINTRAG_Bdf = {
     .laesstAus = bdfLaesstAus,
     .auslassGrund = bdfAuslassGrund,
     .vorschuebeLesen = bdfVorschuebe,
+    .flashAnmerkung = "Bitmaps f\xC3\xBCr ein Umsetzwerkzeug",
 };
 
 } // namespace Export

@@ -41,7 +41,7 @@ void lauf(Glyphen::Bitpacker& packer, std::uint8_t index, int n, int bits)
     const int jeGriff = 48 / bits;
     for (; n > 0; n -= jeGriff) {
         const int k = std::min(n, jeGriff);
-        packer.schreiben(muster(index, k, bits), k * bits);
+        packer.anhaengen(muster(index, k, bits), k * bits);
     }
 }
 
@@ -75,7 +75,7 @@ public:
             int i = 0;
             if (mitTabelle_) {
                 for (; i + 8 <= k; i += 8) {
-                    packer.schreiben(achter_[(stueck >> (56 - i)) & 0xFFU], 8 * jePixel_);
+                    packer.anhaengen(achter_[(stueck >> (56 - i)) & 0xFFU], 8 * jePixel_);
                 }
             }
             for (; i < k; ++i) {

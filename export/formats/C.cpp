@@ -101,7 +101,8 @@ namespace {
     s.append(" * die Tabelle liest, hat eine eigene Kopie; wo der Flash knapp ist, liest sie nur eine.\n");
     s.append(" * AVR: mit #define ").append(progmem).append(" vor dem #include liegt die Tabelle im\n");
     s.append(" * Programmspeicher (PROGMEM aus <avr/pgmspace.h>); gelesen wird sie mit pgm_read_byte().\n");
-    s.append(" */\n\n#ifndef ").append(gross).append("_H\n#define ").append(gross).append("_H\n\n");
+    s.append(" */\n\n");
+    CQuelltext::waechterAnfang(s, "", ausgabe.name, "_H");
     s.append("#include <stdint.h>\n");
     s.append("#ifdef ").append(progmem).append("\n#include <avr/pgmspace.h>\n#define ");
     s.append(gross).append("_STORAGE PROGMEM\n#else\n#define ").append(gross).append("_STORAGE\n#endif\n");

@@ -126,6 +126,9 @@ struct Formateintrag {
     // the file holds none of its own.
     Ergebnis<std::vector<int>> (*vorschuebeLesen)(std::string_view inhalt, const Ausgabe& ausgabe, int breite,
                                                   int hoehe) = nullptr;
+    // What the figure of `geraeteBytes` is where it is not the device's own bytes (a font
+    // source reaches the device only through a converter); empty otherwise.
+    std::string_view flashAnmerkung{};
     // Whether the writer would take the set, asked without writing, where writing costs much
     // (a large sheet); nullptr: the writer itself is asked.
     Status (*pruefen)(const Satz& satz, const Ausgabe& ausgabe) = nullptr;

@@ -13,17 +13,6 @@
 namespace Export {
 namespace {
 
-// The eight pixels of a byte (the first in bit 7) as bytes of 0 or 1.
-constexpr auto PIXEL_BYTES = [] {
-    std::array<std::array<std::uint8_t, 8>, 256> t{};
-    for (std::size_t w = 0; w < t.size(); ++w) {
-        for (std::size_t k = 0; k < 8; ++k) {
-            t[w][k] = static_cast<std::uint8_t>((w >> (7 - k)) & 1U);
-        }
-    }
-    return t;
-}();
-
 std::string codeListe(const std::vector<int>& codes)
 {
     std::string s;
@@ -126,21 +115,10 @@ Ergebnis<Schriftauszug> geraeteSchrift(const Satz& satz, const std::vector<int>&
         g.x = box.links;
         g.y = -box.oberkante;
         g.vorschub = box.vorschub;
-        // The box's pixels out of the picture's rows: up to 64 a step, each byte of them
-        // spread to eight pixels through a table.
-        g.pixel.resize(static_cast<std::size_t>(box.w * box.h) + 8);
-        std::uint8_t* p = g.pixel.data();
-        for (int z = 0; z < box.h; ++z) {
-            for (int s = 0; s < box.w; s += 64) {
-                const int n = std::min(64, box.w - s);
-                const std::uint64_t stueck = bild.zeilenStueck(box.y + z, box.x + s, n) << (64 - n);
-                for (int k = 0; k < n; k += 8) {
-                    std::memcpy(p, PIXEL_BYTES[(stueck >> (56 - k)) & 0xFFU].data(), 8);
-                    p += std::min(8, n - k);
-                }
-            }
-        }
-        g.pixel.resize(static_cast<std::size_t>(box.w * box.h));
+        // The writers pack the box's rows straight from the picture.
+        g.bildX = box.x;
+        g.bildY = box.y;
+        g.bild = bild;
         a.schrift.glyphen.push_back(std::move(g));
     }
     return a;

@@ -172,7 +172,7 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
     s += " * Nach Adafruit_GFX.h einbinden, dann setFont(&" + n + "). Der Cursor steht auf der Zeile\n";
     s += " * über der Grundlinie: die Oberkante der Zelle bei Zeile T gibt setCursor(x, T + " + gross +
          "_ASCENT - 1). */\n\n";
-    s += "#ifndef " + gross + "_GFX_H\n#define " + gross + "_GFX_H\n\n";
+    CQuelltext::waechterAnfang(s, "", n, "_GFX_H");
     s += "#ifndef PROGMEM\n#define PROGMEM\n#endif\n\n";
     s += "#define " + gross + "_ASCENT " + std::to_string(schrift.zeilenhoehe - schrift.unterlaenge) + "\n\n";
 

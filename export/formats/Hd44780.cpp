@@ -185,8 +185,8 @@ Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
         s += "; 5x10 belegt 16 Bytes je Zeichen, die Zeilen 10 bis 15 sind 0";
     }
     s += ". */\n";
-    const std::string waechter = CQuelltext::grossbuchstaben("HD44780_" + n + "_H");
-    s += "#ifndef " + waechter + "\n#define " + waechter + "\n\n#include <stdint.h>\n\n";
+    CQuelltext::waechterAnfang(s, "HD44780_", n, "_H");
+    s += "#include <stdint.h>\n\n";
     s += "static const uint8_t " + n + "[" + anzahl + "][" + std::to_string(f.zeilen) + "] = {\n";
     for (std::size_t i = 0; i < glyphen.size(); ++i) {
         std::vector<std::uint8_t> zeilen(bytes.begin() + static_cast<std::ptrdiff_t>(i * f.bytesJeZeichen),

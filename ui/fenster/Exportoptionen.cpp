@@ -55,9 +55,13 @@ QString flashAnmerkung(const Export::Flashzeile& zeile)
     if (!zeile.bytes) {
         return QString::fromStdString(zeile.grund);
     }
-    // BDF reaches a device only through a converter: its figure is the bitmaps it hands over.
-    return zeile.name == Export::name(Export::Format::Bdf) ? QStringLiteral("Bitmaps für ein Umsetzwerkzeug")
-                                                           : QString();
+    // A format whose figure is not the device's own bytes says what it is.
+    const auto format = Export::formatLesen(zeile.name);
+    if (!format) {
+        return {};
+    }
+    const std::string_view anmerkung = Export::formatEintrag(*format).flashAnmerkung;
+    return QString::fromUtf8(anmerkung.data(), static_cast<qsizetype>(anmerkung.size()));
 }
 
 } // namespace Exportoptionen

@@ -106,3 +106,22 @@ TEST(Exportoptionen, VergleichSagtWarumEinZeichenFehlt)
 }
 
 } // namespace
+
+// The flash table's remark: a refusal's reason, what BDF's figure is, nothing for the rest.
+TEST(Exportoptionen, FlashAnmerkungNachDemFormat)
+{
+    struct Fall {
+        Export::Flashzeile zeile;
+        const char* anmerkung;
+    };
+    const Fall faelle[] = {
+        {{"bdf", "BDF", 120, ""}, "Bitmaps für ein Umsetzwerkzeug"},
+        {{"c", "C", 120, ""}, ""},
+        {{"tabelle", "Tabelle", 6144, ""}, ""},
+        {{"psf1", "PSF1", std::nullopt, "PSF1 hält nur Zeichen von 8 Pixel Breite"},
+         "PSF1 hält nur Zeichen von 8 Pixel Breite"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Exportoptionen::flashAnmerkung(f.zeile).toStdString(), f.anmerkung) << f.zeile.name;
+    }
+}
