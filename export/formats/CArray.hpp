@@ -15,8 +15,8 @@
 // Bounded: a text, a token list and an array have a largest size.
 namespace CArray {
 
-inline constexpr std::size_t MAX_TEXT = 32U * 1024U * 1024U;
-inline constexpr std::size_t MAX_TOKENS = 8U * 1024U * 1024U;
+inline constexpr std::size_t MAX_TEXT = 16U * 1024U * 1024U;
+inline constexpr std::size_t MAX_TOKENS = 2U * 1024U * 1024U; // some 200 MB of tokens
 inline constexpr std::size_t MAX_ARRAY = 16U * 1024U * 1024U;
 
 enum class Art : std::uint8_t { Name, Zahl, Text, Zeichen, Direktive };
