@@ -1,14 +1,16 @@
 #include "export/formats/U8g2.hpp"
 
 #include "export/CQuelltext.hpp"
-#include "export/formats/Geraeteformate.hpp"
 #include "export/Zahltext.hpp"
 #include "export/formats/CArray.hpp"
+#include "export/formats/Geraeteformate.hpp"
 #include "export/formats/U8g2Laeufe.hpp"
 #include "glyphs/Glyphbox.hpp"
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 namespace U8g2 {
 namespace {
@@ -72,7 +74,26 @@ struct Glyph {
     const GeraeteGlyphe* g = nullptr;
     int yUnten = 0; // from the baseline up to the box's bottom
     Laeufe::Bereich laeufe{};
+    // The box's pixels, one byte each: the glyph's own, or read out of its picture into
+    // `gelesen` where a font made of the set keeps the picture instead.
+    const std::vector<std::uint8_t>* pixel = nullptr;
+    std::vector<std::uint8_t> gelesen{};
 };
+
+[[nodiscard]] std::vector<std::uint8_t> boxPixel(const GeraeteGlyphe& g)
+{
+    const auto n = static_cast<std::size_t>(g.breite) * static_cast<std::size_t>(g.hoehe);
+    if (!g.bild && g.pixel.size() == n) {
+        return g.pixel;
+    }
+    std::vector<std::uint8_t> pixel(n, 0);
+    for (int r = 0; r < g.hoehe; ++r) {
+        for (int sp = 0; sp < g.breite; ++sp) {
+            pixel[static_cast<std::size_t>(r * g.breite + sp)] = g.gesetzt(r, sp) ? 1 : 0;
+        }
+    }
+    return pixel;
+}
 
 struct Felder {
     int w = 0, h = 0, x = 1, y = 1, d = 1;
@@ -340,8 +361,11 @@ Ergebnis<std::vector<std::uint8_t>> kodieren(const GeraeteSchrift& schrift)
         Glyph z;
         z.g = &g;
         z.yUnten = g.breite * g.hoehe == 0 ? 0 : -(g.y + g.hoehe);
-        glyphen.push_back(z);
-        pixel += g.pixel.size();
+        if (g.bild) {
+            z.gelesen = boxPixel(g);
+        }
+        pixel += g.bild ? z.gelesen.size() : g.pixel.size();
+        glyphen.push_back(std::move(z));
     }
     // Up to 255 first, then beyond; each part rising, as the lookup walks them.
     std::stable_sort(glyphen.begin(), glyphen.end(), [](const Glyph& a, const Glyph& b) {
@@ -355,7 +379,9 @@ Ergebnis<std::vector<std::uint8_t>> kodieren(const GeraeteSchrift& schrift)
     std::vector<Paar> paare;
     paare.reserve(pixel / 4 + glyphen.size());
     for (auto& z : glyphen) {
-        z.laeufe = Laeufe::anhaengen(z.g->pixel.data(), z.g->pixel.size(), paare);
+        // Pointed to only now: sorting moves the glyphs and what they hold.
+        z.pixel = z.g->bild ? &z.gelesen : &z.g->pixel;
+        z.laeufe = Laeufe::anhaengen(z.pixel->data(), z.pixel->size(), paare);
     }
     const Felder f = felderFuer(glyphen);
     const auto wahl = breitenWaehlen(glyphen, paare, f);
@@ -399,6 +425,12 @@ Ergebnis<Auszug> auszug(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vec
     }
     a.schrift = std::move(roh->schrift);
     a.ohneZeichen = std::move(roh->ohneZeichen);
+    // The runs are counted over the box's pixels one byte each, so each box is read out of
+    // its picture once here.
+    for (auto& g : a.schrift.glyphen) {
+        g.pixel = boxPixel(g);
+        g.bild.reset();
+    }
     return a;
 }
 
