@@ -9,6 +9,7 @@
 #include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/sitzung/Sitzung.hpp"
+#include "ui/sitzung/Sitzungsfenster.hpp"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -60,7 +61,7 @@ ExportierenAls::ExportierenAls(Sitzung& sitzung, Plattform& plattform, QWidget* 
     connect(&sitzung, &Sitzung::metrikGeaendert, this, &ExportierenAls::aktualisieren);
     connect(&sitzung, &Sitzung::projektGeaendert, this, &ExportierenAls::aktualisieren);
     // Opened beside the main window without a parent, it closes with the session.
-    connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
+    Sitzungsfenster::binden(this, sitzung, [this] { sitzung_ = nullptr; });
     aktualisieren();
     // Room for the widest format's options and the flash table from the start, so the
     // window does not jump as the format changes.

@@ -52,6 +52,7 @@ void Sitzung::gesichertPruefen()
 
 Sitzung::~Sitzung()
 {
+    emit endet();
     raster_.beiAenderung = nullptr;
     // The commands refer to the session; they go before the rest of it.
     verlauf_.leeren();

@@ -32,7 +32,7 @@ class Schrittgruppe;
 // `Schrittgruppe`.
 //
 // The session lives as long as the main window that created it (it is that window's
-// child). A second view keeps it in a QPointer or closes with it.
+// child). A window beside it ends with it (Sitzungsfenster::binden).
 class Sitzung : public QObject, private Befehle::Befehlsziel {
     Q_OBJECT
 
@@ -180,6 +180,8 @@ signals:
     // The ascent, the spacing or advances changed (also by undo and redo); a load or an
     // import, which bring their own, come with `satzGeaendert`.
     void metrikGeaendert();
+    // The session is ending (its destructor has begun): a view lets go of it now.
+    void endet();
 
 private:
     friend class Schrittgruppe;

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -412,6 +414,47 @@ TEST_F(Sicherung, UebersichtSagtFremdeAenderung)
     plattform.frageAntworten.push_back(1); // overwrite
     klick("Command_SYMBOL2_speichern");
     QTRY_VERIFY_WITH_TIMEOUT(!fremd->isVisibleTo(fremd->window()), 5000);
+}
+
+// Every window beside the main one ends with the session it reads: at once it is closed and
+// its file watcher gone, so a file written afterwards reaches nothing of it; then it is deleted.
+TEST_F(Sicherung, SeitenfensterEndenMitIhrerSitzung)
+{
+    for (const char* name :
+         {"MENUE_UEBERSICHT", "MENUE_PRUEFEN", "MENUE_EXPORTIEREN_ALS", "MENUE_METRIK", "MENUE_ZEICHENFLAECHE"}) {
+        aktion(name);
+    }
+    std::vector<QPointer<QWidget>> seitenfenster;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != fenster.get() && w->isVisible() &&
+            QStringList{"Form_UEBERSICHT", "Form_PRUEFEN", "ExportierenAls", "Form_METRIK", "Form_ZEICHENFLAECHE"}
+                .contains(w->objectName())) {
+            seitenfenster.emplace_back(w);
+        }
+    }
+    ASSERT_EQ(seitenfenster.size(), 5u);
+    const auto wachen = [&seitenfenster] {
+        qsizetype n = 0;
+        for (const QPointer<QWidget>& w : seitenfenster) {
+            n += w ? w->findChildren<QFileSystemWatcher*>().size() : 0;
+        }
+        return n;
+    };
+    ASSERT_GT(wachen(), 0); // the overview's
+
+    fenster.reset();
+    for (const QPointer<QWidget>& w : seitenfenster) {
+        if (w) {
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(wachen(), 0);
+    schreiben(datei, fremdFassung());
+    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& w : seitenfenster) {
+        EXPECT_TRUE(w.isNull());
+    }
 }
 
 } // namespace

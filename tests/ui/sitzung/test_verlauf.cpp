@@ -232,6 +232,27 @@ INSTANTIATE_TEST_SUITE_P(
                  t.waehle("fremd.sft");
              },
              [](Verlaufsfenster& t) { t.klick("Command_DATEI_LADEN2"); }},
+        // Another dimension: the question, then the grid laid out anew; undo gives back the old
+        // grid at the old dimension (the group's parts undone last to first).
+        Fall{"ProjektAndererDimensionLaden",
+             [](Verlaufsfenster& t) {
+                 MODUL_ALLGEMEIN::Zeichensatz fremd;
+                 fremd.DIMENSION2 = {8, 12};
+                 for (auto& s : fremd.SYMBOLE) {
+                     s = std::string(96, '0');
+                 }
+                 fremd.SYMBOLE[65] = std::string(96, '1');
+                 t.projektDatei("klein.sft", fremd);
+                 t.waehle("klein.sft");
+                 t.plattform.frageAntworten.push_back(0); // open at 8x12
+             },
+             [](Verlaufsfenster& t) { t.klick("Command_DATEI_LADEN2"); },
+             [](Verlaufsfenster& t) {
+                 EXPECT_EQ(t.sichtbareZellen(), 8 * 12);
+                 EXPECT_EQ(t.sitzung().raster().breite, 8);
+                 EXPECT_EQ(t.sitzung().bild(),
+                           Glyphen::Bitmap::ausBittext(std::string(96, '1'), 8, 12, Glyphen::Regel::Zeichnen));
+             }},
         Fall{"ProjektAnlegen",
              [](Verlaufsfenster& t) {
                  t.waehle("neu.sft");
