@@ -316,15 +316,29 @@ xdotool key ctrl+y
 warte_auf_raster "$gestrichen" wiederholen 10
 echo "Ctrl+Y bringt ihn wieder"
 
-# ">" shows code 66 (the same stripes) and drops the unstored stroke; Ctrl+Z brings code 65
-# back with the stroke on the grid.
+# ">" shows code 66 (the same stripes) and keeps the unstored stroke as code 65's draft,
+# which the title names; "<" shows code 65 with the stroke again; Ctrl+Z takes that step
+# back and Ctrl+Y brings it again.
+titel_ist() { # pattern, what: waits up to 10 s for the main window's title
+  local frist=$(($(jetzt) + 10))
+  until xdotool getwindowname "$fenster" 2>/dev/null | grep -q -- "$1"; do
+    [ "$(jetzt)" -lt "$frist" ] || fehler "$2: Titel \"$(xdotool getwindowname "$fenster")\""
+    sleep 0.05
+  done
+}
 klicken $((FX + 566)) $((FY + MENUE + 344))
 warte_auf_raster "" weiter 10
-echo "\">\" zeigt den nächsten Code, der Strich ist verworfen"
+titel_ist 'Entwurf: 65' "nach \">\""
+echo "\">\" zeigt den nächsten Code, der Strich bleibt Entwurf von 65: $(xdotool getwindowname "$fenster")"
+klicken $((FX + 490)) $((FY + MENUE + 344))
+warte_auf_raster "$gestrichen" zurueckgeholt 10
+echo "\"<\" zeigt 65 mit seinem Entwurf"
 zeiger $((FX + 100)) $((FY + MENUE + 500))
 xdotool key ctrl+z
-warte_auf_raster "$gestrichen" zurueckgeholt 10
-echo "Ctrl+Z holt das verworfene Bild zurück"
+warte_auf_raster "" entwurf_zurueck 10
+xdotool key ctrl+y
+warte_auf_raster "$gestrichen" entwurf_wieder 10
+echo "Ctrl+Z und Ctrl+Y nehmen den Codewechsel zurück und bringen ihn wieder"
 
 # ---------------------------------------------------------------------------
 # "Schrift" -> "Exportieren als..." (Ctrl+Shift+E) opens its dialog as a window of its own,

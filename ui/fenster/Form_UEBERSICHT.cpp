@@ -107,6 +107,7 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     connect(sitzung_, &Sitzung::metrikGeaendert, this, &Form_UEBERSICHT::allesNeuZeigen);
     connect(sitzung_, &Sitzung::bildGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
     connect(sitzung_, &Sitzung::codeGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
+    connect(sitzung_, &Sitzung::entwuerfeGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
     wache_ = new QFileSystemWatcher(this);
     // The watcher goes with the session, before anything of it can be read again.
     Sitzungsfenster::binden(this, sitzung, [this] {
@@ -194,7 +195,7 @@ void Form_UEBERSICHT::legendeSetzen()
                           zeichen(GlyphDelegate::AKTUELL, QStringLiteral("\u25a1")) +
                           QStringLiteral(" aktueller Code &nbsp; ") +
                           zeichen(GlyphDelegate::GEAENDERT, QStringLiteral("*")) +
-                          QStringLiteral(" im Raster ge\u00e4ndert, nicht gespeichert &nbsp; ") +
+                          QStringLiteral(" gezeichnet, nicht gespeichert (im Raster oder als Entwurf) &nbsp; ") +
                           farbfeld(GlyphDelegate::AUSSERHALB) + aussen);
     if (Text_OBEN) {
         Text_OBEN->setText(ziel.tabelle ? QStringLiteral("Codes 128..255: nicht in der Export-Tabelle")
@@ -244,6 +245,7 @@ void Form_UEBERSICHT::rasterGeaendert()
     if (sitzung_ == nullptr) {
         return;
     }
+    modell_->entwuerfeSetzen(sitzung_->entwurfCodes());
     const int code = sitzung_->code();
     if (code < 0 || code >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
         modell_->aktuellSetzen(-1, false);

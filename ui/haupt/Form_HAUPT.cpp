@@ -155,6 +155,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
 
     connect(sitzung_, &Sitzung::codeGeaendert, this, &Form_HAUPT::codeAnzeigen);
     connect(sitzung_, &Sitzung::projektGeaendert, this, &Form_HAUPT::titelSetzen);
+    connect(sitzung_, &Sitzung::entwuerfeGeaendert, this, &Form_HAUPT::titelSetzen);
     // Another code page: the code field's character follows.
     connect(sitzung_, &Sitzung::metrikGeaendert, this, [this] {
         Text_ASCII_ZEICHEN->setText(Ansi::zeichen(Text_ASCII_ZAHL->text().toInt(), sitzung_->satz().METRIK.codeseite));
@@ -295,8 +296,9 @@ void Form_HAUPT::closeEvent(QCloseEvent* ereignis)
 
 void Form_HAUPT::titelSetzen()
 {
-    // Qt shows "[*]" as "*" while the window is modified, and nothing otherwise.
-    setWindowTitle(sitzung_->titel() + QStringLiteral("[*]"));
+    // Qt shows "[*]" as "*" while the window is modified, and nothing otherwise. The codes
+    // holding a draft follow the name, so a drawing left on another code is not forgotten.
+    setWindowTitle(sitzung_->titel() + Codefeld::entwurfsTitel(sitzung_->entwurfCodes()) + QStringLiteral("[*]"));
 }
 
 void Form_HAUPT::codefeldVergleichen()

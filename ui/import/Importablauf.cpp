@@ -63,6 +63,9 @@ void oeffnen(QWidget* fenster, Sitzung& sitzung, Plattform& plattform, const QSt
         {
             const Schrittgruppe schritt(sitzung, QStringLiteral("Schrift importieren"));
             sitzung.importAnwenden(ergebnis->satz, QStringLiteral("Schrift importieren"));
+            // The grid shows the imported glyph; what was drawn there comes back with the
+            // same undo that takes the import back.
+            sitzung.entwurfVerwerfen();
             if (sitzung.code() >= 0) {
                 sitzung.codeZeigen(sitzung.code());
             }

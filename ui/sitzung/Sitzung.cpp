@@ -1,5 +1,7 @@
 #include "ui/sitzung/Sitzung.hpp"
 
+#include "ui/sitzung/Schrittgruppe.hpp"
+
 #include <algorithm>
 #include <utility>
 
@@ -24,6 +26,7 @@ Sitzung::Sitzung(MODUL_ALLGEMEIN::Zeichensatz& satz, QObject* parent) : QObject(
     connect(this, &Sitzung::glyphGeaendert, this, &Sitzung::gesichertPruefen);
     connect(this, &Sitzung::metrikGeaendert, this, &Sitzung::gesichertPruefen);
     connect(this, &Sitzung::codeGeaendert, this, &Sitzung::gesichertPruefen);
+    connect(this, &Sitzung::entwuerfeGeaendert, this, &Sitzung::gesichertPruefen);
     dateistand_.merken(satz_);
 }
 
@@ -63,11 +66,35 @@ bool Sitzung::ungespeichert() const
     return code_ >= 0 && (raster_.zellen() != gezeigtZellen_ || bemerkung_ != gezeigtBemerkung_);
 }
 
+std::vector<int> Sitzung::entwurfCodes() const
+{
+    std::vector<int> codes;
+    if (entwuerfe_) {
+        for (const auto& [code, entwurf] : *entwuerfe_) {
+            codes.push_back(code);
+        }
+    }
+    return codes;
+}
+
+void Sitzung::entwuerfeSetzen(std::shared_ptr<const Befehle::Entwuerfe> neu)
+{
+    if (neu && neu->empty()) {
+        neu.reset();
+    }
+    const bool gleich = (!neu && !entwuerfe_) || (neu && entwuerfe_ && *neu == *entwuerfe_);
+    entwuerfe_ = std::move(neu);
+    if (!gleich) {
+        emit entwuerfeGeaendert();
+    }
+}
+
 // ---- States and appliers ---------------------------------------------------------------------
 
 Befehle::Ansicht Sitzung::ansicht() const
 {
-    return {code_, raster_.breite, raster_.hoehe, raster_.zellen(), bemerkung_, gezeigtZellen_, gezeigtBemerkung_};
+    return {code_,      raster_.breite, raster_.hoehe,     raster_.zellen(),
+            bemerkung_, gezeigtZellen_, gezeigtBemerkung_, entwuerfe_};
 }
 
 Befehle::Satzwechsel Sitzung::satzwechsel() const
@@ -146,6 +173,7 @@ void Sitzung::ansichtAnwenden(const Befehle::Ansicht& a)
     bemerkung_ = a.bemerkung;
     gezeigtZellen_ = a.gezeigtZellen;
     gezeigtBemerkung_ = a.gezeigtBemerkung;
+    entwuerfeSetzen(a.entwuerfe);
     if (code_ >= 0) {
         emit codeGeaendert(code_);
     }
@@ -214,25 +242,77 @@ bool Sitzung::rasterAufbauen(int breite, int hoehe, const std::function<bool()>&
 
 void Sitzung::codeZeigen(int code)
 {
+    if (code == code_ && ungespeichert()) {
+        // The draft on the grid stays; the fields show the code again.
+        emit codeGeaendert(code);
+        return;
+    }
+    const bool behalten = ungespeichert();
+    const bool holen = entwuerfe_ && code != code_ && entwuerfe_->contains(code);
     // Inside a group (a project loaded, then its code shown) the view is always part of the
     // step, so redo shows what the command showed.
-    const bool verworfen = ungespeichert() || verlauf_.gruppeOffen();
     std::optional<Befehle::Ansicht> vorher;
-    if (verworfen) {
+    if (behalten || holen || verlauf_.gruppeOffen()) {
         vorher = ansicht();
+    }
+    auto entwuerfe =
+        entwuerfe_ ? std::make_shared<Befehle::Entwuerfe>(*entwuerfe_) : std::make_shared<Befehle::Entwuerfe>();
+    if (behalten) {
+        (*entwuerfe)[code_] = Befehle::Entwurf{raster_.zellen(), bemerkung_};
+    }
+    std::optional<Befehle::Entwurf> entwurf;
+    if (holen) {
+        entwurf = entwuerfe->at(code);
+        entwuerfe->erase(code);
     }
     const int bisher = code_;
     code_ = code;
-    bemerkung_ = satz_.BEMERKUNGEN[static_cast<std::size_t>(code)];
+    const std::string& gespeichert = satz_.BEMERKUNGEN[static_cast<std::size_t>(code)];
+    bemerkung_ = entwurf ? entwurf->bemerkung : gespeichert;
     emit codeGeaendert(code);
     Modul_ZEICHNEN::SYMBOL_ZEICHNEN(raster_, satz_, code);
     gezeigtZellen_ = raster_.zellen();
-    gezeigtBemerkung_ = bemerkung_;
+    gezeigtBemerkung_ = gespeichert;
+    if (entwurf) {
+        raster_.zellenSetzen(entwurf->zellen);
+    }
+    entwuerfeSetzen(std::move(entwuerfe));
     emit bildGeaendert();
     if (vorher) {
         aufnehmen(std::make_unique<Befehle::Codewechselbefehl>(
             ziel(), std::move(*vorher), ansicht(), QStringLiteral("Codewechsel %1 → %2").arg(bisher).arg(code)));
     }
+}
+
+void Sitzung::entwurfVerwerfen()
+{
+    if (!ungespeichert()) {
+        return;
+    }
+    Befehle::Ansicht vorher = ansicht();
+    bemerkung_ = satz_.BEMERKUNGEN[static_cast<std::size_t>(code_)];
+    emit codeGeaendert(code_);
+    Modul_ZEICHNEN::SYMBOL_ZEICHNEN(raster_, satz_, code_);
+    gezeigtZellen_ = raster_.zellen();
+    gezeigtBemerkung_ = bemerkung_;
+    emit bildGeaendert();
+    aufnehmen(std::make_unique<Befehle::Codewechselbefehl>(ziel(), std::move(vorher), ansicht(),
+                                                           QStringLiteral("Entwurf %1 verwerfen").arg(code_)));
+}
+
+void Sitzung::entwuerfeSpeichern()
+{
+    const std::vector<int> codes = entwurfCodes();
+    if (codes.empty()) {
+        return;
+    }
+    const int zurueck = code_;
+    const Schrittgruppe schritt(*this, QStringLiteral("Entwürfe speichern"));
+    for (const int code : codes) {
+        codeZeigen(code);
+        symbolSpeichern(code);
+    }
+    codeZeigen(zurueck);
 }
 
 void Sitzung::bemerkungBearbeiten(const std::string& bemerkung)
@@ -317,9 +397,11 @@ void Sitzung::glyphenSpeichern(const std::vector<std::pair<int, std::string>>& g
                                                        text));
 }
 
-void Sitzung::satzErsetzen(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QString& titel, const QString& text)
+void Sitzung::satzErsetzen(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QString& titel, const QString& text,
+                           Entwurfsfolge entwuerfe)
 {
-    if (gleich(neu, satz_) && titel == titel_) {
+    const bool verwerfen = entwuerfe == Entwurfsfolge::Verwerfen && ungespeicherteZeichen() > 0;
+    if (gleich(neu, satz_) && titel == titel_ && !verwerfen) {
         return;
     }
     Befehle::Satzwechsel vorher = satzwechsel();
@@ -327,6 +409,11 @@ void Sitzung::satzErsetzen(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QStrin
     const bool dimensionNeu =
         neu.DIMENSION2.BREITE != satz_.DIMENSION2.BREITE || neu.DIMENSION2.HOEHE != satz_.DIMENSION2.HOEHE;
     satzAnwenden(*nachher);
+    if (verwerfen || dimensionNeu) {
+        gezeigtZellen_ = raster_.zellen();
+        gezeigtBemerkung_ = bemerkung_;
+        entwuerfeSetzen({});
+    }
     if (dimensionNeu) {
         rasterAufbauen(satz_.DIMENSION2.BREITE, satz_.DIMENSION2.HOEHE);
     }
@@ -344,6 +431,7 @@ bool Sitzung::dimensionAendern(MODUL_ALLGEMEIN::Dimension neu, const std::functi
     Befehle::Satzwechsel vorher = satzwechsel();
     satz_.DIMENSION2 = neu;
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz_);
+    entwuerfeSetzen({});
     // Recorded before the layout: the layout lets events run, and the window (and this
     // session) may be gone when it returns.
     aufnehmen(std::make_unique<Befehle::Dimensionsbefehl>(ziel(), std::move(vorher), neu));

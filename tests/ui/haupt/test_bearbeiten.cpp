@@ -237,19 +237,26 @@ INSTANTIATE_TEST_SUITE_P(
                      t.plattform.erwarteteMeldungen.emplace_back(QStringLiteral("Neues Projekt wird angelegt"));
                  },
                  [](Bearbeiten& t) { t.klick("Command_DATEI_LADEN2"); }},
-        UndoFall{"WeiterVerwirftDasBild", [](Bearbeiten& t) { static_cast<UndoSchritte&>(t).zeichne(); },
+        UndoFall{"WeiterBehaeltDasBildAlsEntwurf", [](Bearbeiten& t) { static_cast<UndoSchritte&>(t).zeichne(); },
                  [](Bearbeiten& t) { t.klick("Command_ASCII_PLUS"); }},
-        UndoFall{"OkVerwirftDieBemerkung",
+        UndoFall{"OkBehaeltDieBemerkungAlsEntwurf",
                  [](Bearbeiten& t) { t.tippen("Text_BEMERKUNGEN2", QStringLiteral("ungespeichert")); },
-                 [](Bearbeiten& t) { t.zeigeCode(QStringLiteral("70")); }},
-        UndoFall{"ExportVerwirftDasBild",
-                 [](Bearbeiten& t) {
-                     static_cast<UndoSchritte&>(t).zeichne();
-                     t.plattform.erwarteteMeldungen.push_back(
-                         TestPlattform::Erwartung::mit(QStringLiteral("Erfolgreich gespeichert in: ")));
-                 },
-                 [](Bearbeiten& t) { t.klick("Command_EXPORT"); }}),
+                 [](Bearbeiten& t) { t.zeigeCode(QStringLiteral("70")); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// "Export..." shows the code field's code as "ok" does: the same code, so the drawing stays on
+// the grid, and no step is made.
+TEST_F(UndoSchritte, ExportBehaeltDasBild)
+{
+    zeichne();
+    const Zustand vorher = zustand();
+    const int schritte = sitzung().verlauf().count();
+    plattform.erwarteteMeldungen.push_back(TestPlattform::Erwartung::mit(QStringLiteral("Erfolgreich gespeichert in: ")));
+    klick("Command_EXPORT");
+    EXPECT_TRUE(zustand() == vorher);
+    EXPECT_EQ(sitzung().verlauf().count(), schritte);
+    EXPECT_TRUE(sitzung().ungespeichert());
+}
 
 TEST_F(Bearbeiten, CodewechselOhneUngespeichertesIstKeinSchritt)
 {

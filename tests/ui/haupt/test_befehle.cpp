@@ -363,8 +363,10 @@ TEST_F(Befehle, ExportNimmtDasGespeicherteSymbolNichtDasBild)
     klick("Command_EXPORT");
 
     EXPECT_EQ(dateiInhalt(datei), *Export::text(satz, "21.12.2026"));
-    EXPECT_EQ(bild(), satz.SYMBOLE[65]);
-    EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QString());
+    // The drawing and the remark stay on the grid, not stored.
+    EXPECT_EQ(bild(), std::string(384, '1'));
+    EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QStringLiteral("ungespeichert"));
+    EXPECT_EQ(satz.SYMBOLE[65], std::string(383, '0') + "1");
     // No viewer program on this system: the desktop's handler gets the file.
     EXPECT_EQ(plattform.geoeffnet, QStringList{datei});
 }

@@ -414,14 +414,14 @@ INSTANTIATE_TEST_SUITE_P(Form_HAUPT, Schritt,
                                            SchrittFall{"de_DE", "2.5", "Command_ASCII_PLUS", "2"},
                                            SchrittFall{"de_DE", "40000", "Command_ASCII_PLUS", "0"}));
 
-TEST_F(FensterTest, UngespeicherteBemerkungGehtBeimCodewechselVerloren)
+TEST_F(FensterTest, UngespeicherteBemerkungBleibtBeimCodewechselAlsEntwurf)
 {
     satz.BEMERKUNGEN[66] = "zweite";
     tippen("Text_BEMERKUNGEN2", QStringLiteral("getippt"));
     klick("Command_ASCII_PLUS");
     EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QStringLiteral("zweite"));
     klick("Command_ASCII_MINUS");
-    EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QString());
+    EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QStringLiteral("getippt"));
     EXPECT_EQ(satz.BEMERKUNGEN[65], "");
 }
 

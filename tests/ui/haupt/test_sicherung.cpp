@@ -458,3 +458,120 @@ TEST_F(Sicherung, SeitenfensterEndenMitIhrerSitzung)
 }
 
 } // namespace
+
+namespace {
+
+// Loading another project over unsaved work asks as closing does; each answer, and the
+// files afterwards byte for byte.
+struct LadeFall {
+    const char* name;
+    int antwort;
+    bool geladen;           // the other project is open afterwards
+    bool gespeichert;       // the work went into the old file first
+};
+
+class Laden : public Sicherung, public ::testing::WithParamInterface<LadeFall> {};
+
+TEST_P(Laden, FragtVorDemErsetzen)
+{
+    const LadeFall& f = GetParam();
+    const QString andere = pfad_("andere.sft");
+    const std::string andererInhalt = fremdFassung();
+    schreiben_(andere, andererInhalt);
+    zelle0();
+    plattform.frageAntworten.push_back(f.antwort);
+    laden_(andere);
+    ASSERT_EQ(plattform.fragen.size(), 1u);
+    EXPECT_EQ(plattform.fragen[0], Projektsicherung::ladenUeberFrage(QStringLiteral("p.sft"), 1));
+    EXPECT_EQ(plattform.frageKnoepfe[0], Projektsicherung::SCHLIESSEN_KNOEPFE);
+    EXPECT_EQ(haupt().sitzung().satz().PROJEKT_DATEI, bytes_(f.geladen ? andere : datei_()));
+    EXPECT_EQ(inhalt(datei_()), f.gespeichert ? mitZelle0() : original_());
+    EXPECT_EQ(inhalt(andere), andererInhalt);
+    EXPECT_EQ(haupt().sitzung().ungesichert(), !f.geladen);
+    if (f.geladen) {
+        // Undo brings the work back as it was left.
+        haupt().rueckgaengig();
+        EXPECT_EQ(haupt().sitzung().satz().PROJEKT_DATEI, bytes_(datei_()));
+        EXPECT_EQ(haupt().raster().istSchwarz(0), gestalteterSatz({16, 24}).SYMBOLE[65].back() != '1');
+        EXPECT_EQ(haupt().sitzung().ungespeichert(), !f.gespeichert);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sicherung, Laden,
+                         ::testing::Values(LadeFall{"Speichern", 0, true, true}, LadeFall{"Verwerfen", 1, true, false},
+                                           LadeFall{"Abbrechen", 2, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file that does not exist yet becomes a new project with the glyphs as they are: nothing
+// is replaced, so nothing is asked.
+TEST_F(Sicherung, NeuesProjektFragtNicht)
+{
+    zelle0();
+    plattform.erwarteteMeldungen = {QStringLiteral("Neues Projekt wird angelegt"),
+                                    QStringLiteral("Neues Projekt wird angelegt")};
+    laden(pfad(QStringLiteral("neu.sft")));
+    EXPECT_TRUE(plattform.fragen.isEmpty());
+    EXPECT_EQ(inhalt(pfad(QStringLiteral("neu.sft"))), mitZelle0());
+}
+
+// A drawing left by "<", ">" or "ok" stays as its code's draft: shown again with its code,
+// named in the title, counted by the close question, stored by "Speichern" there.
+TEST_F(Sicherung, EntwuerfeBleibenUndDerSchlussZaehltSie)
+{
+    zelle0(); // 65
+    klick("Command_ASCII_PLUS");
+    zelle0(); // 66
+    zeigeCode(QStringLiteral("67"));
+    zelle0();
+    const std::string gezeichnet67 = bild();
+    EXPECT_EQ(fenster->sitzung().entwurfCodes(), (std::vector<int>{65, 66}));
+    EXPECT_EQ(sichtbarerTitel(*fenster), QStringLiteral("p.sft – Entwürfe: 65, 66*"));
+    EXPECT_EQ(satz.SYMBOLE, gestalteterSatz({16, 24}).SYMBOLE); // nothing stored
+
+    klick("Command_ASCII_MINUS"); // 66 with its draft
+    EXPECT_TRUE(fenster->raster().istSchwarz(0) != (gestalteterSatz({16, 24}).SYMBOLE[66].back() == '1'));
+    EXPECT_EQ(fenster->sitzung().entwurfCodes(), (std::vector<int>{65, 67}));
+    zeigeCode(QStringLiteral("66")); // "ok" on the same code keeps it
+    EXPECT_TRUE(fenster->sitzung().ungespeichert());
+    zeigeCode(QStringLiteral("67"));
+    EXPECT_EQ(bild(), gezeichnet67);
+
+    plattform.frageAntworten.push_back(0); // Speichern
+    fenster->close();
+    ASSERT_EQ(plattform.fragen.size(), 1u);
+    EXPECT_EQ(plattform.fragen[0], QStringLiteral("Es gibt ungespeicherte Änderungen an „p.sft“.\n3 Zeichen "
+                                                  "gezeichnet, aber nicht gespeichert.\nVor dem Beenden speichern?"));
+    auto erwartet = gestalteterSatz({16, 24});
+    for (const int code : {65, 66, 67}) {
+        auto& t = erwartet.SYMBOLE[static_cast<std::size_t>(code)];
+        t.back() = t.back() == '1' ? '0' : '1';
+    }
+    EXPECT_EQ(inhalt(datei), Projektdatei::text(erwartet));
+}
+
+// "Symbol speichern" stores the draft on the grid; "Entwurf verwerfen" drops it (undoably).
+TEST_F(Sicherung, EntwurfSpeichernOderVerwerfen)
+{
+    zelle0(); // 65
+    klick("Command_ASCII_PLUS");
+    zelle0(); // 66
+    klick("Command_ASCII_MINUS");
+    klick("Command_SYMBOL2_speichern");
+    EXPECT_EQ(inhalt(datei), mitZelle0());
+    EXPECT_EQ(fenster->sitzung().entwurfCodes(), std::vector<int>{66});
+    EXPECT_TRUE(fenster->isWindowModified());
+
+    klick("Command_ASCII_PLUS");
+    const std::string entwurf = bild();
+    aktion("MENUE_ENTWURF_VERWERFEN");
+    EXPECT_EQ(bild(), satz.SYMBOLE[66]);
+    EXPECT_TRUE(fenster->sitzung().entwurfCodes().empty());
+    EXPECT_FALSE(fenster->isWindowModified());
+    EXPECT_EQ(sichtbarerTitel(*fenster), QStringLiteral("p.sft"));
+    fenster->rueckgaengig();
+    EXPECT_EQ(bild(), entwurf);
+    EXPECT_TRUE(fenster->isWindowModified());
+    aktion("MENUE_ENTWURF_VERWERFEN");
+}
+
+} // namespace

@@ -32,6 +32,7 @@ struct Schnappschuss {
     std::vector<bool> zellen, sichtbar, widgetSichtbar;
     int code = -1;
     QString codeFeld, bemerkungsFeld;
+    std::vector<int> entwuerfe;
 
     friend bool operator==(const Schnappschuss&, const Schnappschuss&) = default;
 };
@@ -70,6 +71,7 @@ public:
         s.code = sitzung().code();
         s.codeFeld = feld("Text_ASCII_ZAHL")->text();
         s.bemerkungsFeld = feld("Text_BEMERKUNGEN2")->text();
+        s.entwuerfe = sitzung().entwurfCodes();
         return s;
     }
 
