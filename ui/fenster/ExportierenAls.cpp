@@ -5,6 +5,7 @@
 #include "export/Geraeteformate.hpp"
 #include "project/Datei.hpp"
 #include "ui/bild/Pixelbild.hpp"
+#include "ui/fenster/Exportdatei.hpp"
 #include "ui/fenster/Exportoptionen.hpp"
 #include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
@@ -273,7 +274,7 @@ Export::Ausgabe ExportierenAls::ausgabe() const
 
 QString ExportierenAls::zielPfad() const
 {
-    return QDir(ordner_).filePath(QString::fromStdString(Export::dateiName(ausgabe())));
+    return QDir(ordner_).filePath(QString::fromStdString(Exportdatei::name(ausgabe())));
 }
 
 void ExportierenAls::optionenZeigen()
@@ -321,7 +322,7 @@ void ExportierenAls::aktualisieren()
     }
     const QString fehler = vorbedingung().isEmpty() ? abgelehnt_ : vorbedingung();
     ordnerText_->setText(QDir::toNativeSeparators(ordner_));
-    dateiText_->setText(Export::istCName(a.name) ? QString::fromStdString(Export::dateiName(a)) : QString());
+    dateiText_->setText(Export::istCName(a.name) ? QString::fromStdString(Exportdatei::name(a)) : QString());
     hinweis_->setText(fehler);
     schreibenKnopf_->setEnabled(fehler.isEmpty());
     for (QSpinBox* s : {von_, bis_}) {
@@ -414,6 +415,12 @@ void ExportierenAls::schreiben()
         return;
     }
     const QString pfad = zielPfad();
+    // A file already there (an earlier export, or another program's) is replaced only when
+    // the user says so.
+    if (QFileInfo::exists(pfad) &&
+        plattform_.frage(this, Exportdatei::ersetzenFrage(pfad), Exportdatei::ERSETZEN_KNOEPFE) != 0) {
+        return;
+    }
     if (const auto geschrieben = Datei::schreibenAtomar(Pfadtext::bytes(pfad), *inhalt); !geschrieben) {
         ergebnis_->clear();
         plattform_.meldung(this, text(geschrieben.meldung()));
