@@ -571,6 +571,10 @@ TEST_F(Werkzeuge, TooltipNenntZeileSpalteBytesUndOrt)
     EXPECT_TRUE(text.contains(QStringLiteral("Zeile 0, Spalte 0"))) << text.toStdString();
     // Pixel byte 0x80 is written nibble-swapped as 0x08; the right half is 0x00.
     EXPECT_TRUE(text.contains(QStringLiteral("0x08 (Spalten 0–7), 0x00 (Spalten 8–15)"))) << text.toStdString();
+    // Each number named as what it is: the pixels as drawn, the table's values swapped.
+    EXPECT_TRUE(text.contains(QStringLiteral("wie gezeichnet (Bit 7 links): 0x80 (Spalten 0–7), 0x00 (Spalten 8–15)")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Halbbytes getauscht: 0x08 (Spalten 0–7)"))) << text.toStdString();
     // Code 65, row 0: value 65 of the first block, so line 2 + 65 / 32 = 4, value 2 (its
     // "0x" at column 5 + 5); the right half 4 lines further down.
     EXPECT_TRUE(text.contains(QStringLiteral("Zeile 4 und Zeile 8, jeweils Wert 2 (ab Spalte 10)")))

@@ -181,9 +181,8 @@ TEST_F(StartFenster, TabReihenfolgeUndFokusAufPlus)
 
     QStringList erwartet{"Command_ASCII_PLUS", "Command_ASCII_MINUS", "Command_ASCII_OK",
                          "Text_ASCII_ZAHL",    "Text_ASCII_ZEICHEN",  "Text_ASCII_HEX"};
-    for (int i = 0; i < 512; ++i) {
-        erwartet << QStringLiteral("PIX2[%1]").arg(i);
-    }
+    // The grid is one stop, its first cell until the arrow keys move it.
+    erwartet << QStringLiteral("PIX2[0]");
     erwartet << "Text_DIMENSION2"
              << "Command_SYMBOL2_speichern"
              << "Command_DATEI_LADEN2"
@@ -513,6 +512,61 @@ TEST(Aufbau, FensterSchliessenWaehrendDesAufbausGehtGut)
     EXPECT_EQ(weiter, !fenster.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(fenster.isNull());
+}
+
+} // namespace
+
+namespace {
+
+// One Tab stop for the whole grid: the arrow keys move within it, Tab leaves it and comes
+// back to the cell left; Space toggles that cell.
+TEST_F(FensterTest, RasterIstEinTabHaltMitPfeiltastenInnen)
+{
+    int halte = 0;
+    for (Pixelzelle* z : zellen) {
+        halte += (z->focusPolicy() & Qt::TabFocus) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(halte, 1);
+    zellen[0]->setFocus();
+    QTest::keyClick(zellen[0], Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    ASSERT_EQ(QApplication::focusWidget(), zellen[17]);
+    QTest::keyClick(zellen[17], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Text_DIMENSION2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), zellen[17]);
+    const bool vorher = fenster->raster().istSchwarz(17);
+    QTest::keyClick(zellen[17], Qt::Key_Space);
+    EXPECT_NE(fenster->raster().istSchwarz(17), vorher);
+}
+
+// Bild auf / Bild ab and Alt+Links / Alt+Rechts show the previous and next code from
+// anywhere in the window, as "<" and ">" do.
+TEST_F(FensterTest, BildtastenWechselnDenCode)
+{
+    struct Fall {
+        QKeyCombination taste;
+        int code;
+    };
+    for (const Fall f : {Fall{Qt::Key_PageDown, 66}, Fall{Qt::ALT | Qt::Key_Right, 67},
+                         Fall{Qt::Key_PageUp, 66}, Fall{Qt::ALT | Qt::Key_Left, 65}}) {
+        feld("Text_BEMERKUNGEN2")->setFocus();
+        QTest::keySequence(fenster.get(), QKeySequence(f.taste));
+        EXPECT_EQ(fenster->sitzung().code(), f.code);
+        EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QString::number(f.code));
+    }
+}
+
+// What the buttons without words do is said in their tooltips.
+TEST_F(FensterTest, KnoepfeSagenWasSieTun)
+{
+    for (const char* name : {"Command_RECHTS2", "Command_DIMMENSION2", "Command_CLEAR2", "Command_VOLL2"}) {
+        EXPECT_FALSE(knopf(name)->toolTip().isEmpty()) << name;
+    }
+    EXPECT_TRUE(knopf("Command_RECHTS2")->toolTip().contains(QStringLiteral("nach rechts")));
+    EXPECT_TRUE(knopf("Command_DIMMENSION2")->toolTip().contains(QStringLiteral("Dimension")));
+    EXPECT_TRUE(knopf("Command_CLEAR2")->toolTip().contains(QStringLiteral("weiß")));
+    EXPECT_TRUE(knopf("Command_VOLL2")->toolTip().contains(QStringLiteral("schwarz")));
 }
 
 } // namespace

@@ -17,6 +17,9 @@
 #include <QFileSystemWatcher>
 #include <QPointer>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <functional>
 #include <vector>
 
@@ -572,6 +575,23 @@ TEST_F(Sicherung, EntwurfSpeichernOderVerwerfen)
     EXPECT_EQ(bild(), entwurf);
     EXPECT_TRUE(fenster->isWindowModified());
     aktion("MENUE_ENTWURF_VERWERFEN");
+}
+
+} // namespace
+
+namespace {
+
+// A "touch" of the project (only its time changes) is no change by another program: the
+// save asks nothing and the overview says nothing.
+TEST_F(Sicherung, NurBeruehrtIstKeineFremdeAenderung)
+{
+    const timespec zeiten[2] = {{2'000'000'000, 0}, {2'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, bytes(datei).c_str(), zeiten, 0), 0);
+    EXPECT_FALSE(fenster->sitzung().dateistand().vonAussenGeaendert(bytes(datei)));
+    zelle0();
+    klick("Command_SYMBOL2_speichern");
+    EXPECT_TRUE(plattform.fragen.isEmpty());
+    EXPECT_EQ(inhalt(datei), mitZelle0());
 }
 
 } // namespace
