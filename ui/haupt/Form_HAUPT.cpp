@@ -366,7 +366,15 @@ void Form_HAUPT::MENUE_ASCII_Click()
         Seitenfenster::zeigen(ascii_);
         return;
     }
-    // Without a parent: the table lives on when the main window closes.
-    ascii_ = new Form_ASCII_ZEICHENSATZ();
+    // Without a parent: the table lives on when the main window closes, with the page it
+    // last had. While the session lives it follows the project's page.
+    ascii_ = new Form_ASCII_ZEICHENSATZ(nullptr, sitzung_->satz().METRIK.codeseite);
+    const auto folgen = [this] {
+        if (ascii_) {
+            ascii_->codeseiteSetzen(sitzung_->satz().METRIK.codeseite);
+        }
+    };
+    connect(sitzung_, &Sitzung::metrikGeaendert, ascii_, folgen);
+    connect(sitzung_, &Sitzung::satzGeaendert, ascii_, folgen);
     ascii_->show();
 }

@@ -2,12 +2,14 @@
 #include "tests/ui/FensterTest.hpp"
 
 #include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
+#include "glyphs/Metrikaenderung.hpp"
 #include "ui/start/MODUL_ALLGEMEIN.hpp"
 #include "ui/grund/Programmwahl.hpp"
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -567,6 +569,37 @@ TEST_F(FensterTest, KnoepfeSagenWasSieTun)
     EXPECT_TRUE(knopf("Command_DIMMENSION2")->toolTip().contains(QStringLiteral("Dimension")));
     EXPECT_TRUE(knopf("Command_CLEAR2")->toolTip().contains(QStringLiteral("weiß")));
     EXPECT_TRUE(knopf("Command_VOLL2")->toolTip().contains(QStringLiteral("schwarz")));
+}
+
+} // namespace
+
+namespace {
+
+// Extras -> ASCII shows the project's code page and follows a change of it; once the main
+// window is gone it keeps the page it had.
+TEST_F(FensterTest, AsciiFolgtDerCodeseiteDesProjekts)
+{
+    Glyphen::Metrikaenderung seite;
+    seite.codeseite = Glyphen::Codeseite::Cp437;
+    ASSERT_TRUE(fenster->sitzung().metrikAendern(seite, QStringLiteral("Codeseite")).isEmpty());
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_ASCII"))->trigger();
+    QPointer<Form_ASCII_ZEICHENSATZ> tabelle;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<Form_ASCII_ZEICHENSATZ*>(w); t && t->isVisible()) {
+            tabelle = t;
+        }
+    }
+    ASSERT_TRUE(tabelle);
+    auto* liste = tabelle->findChild<QListWidget*>(QStringLiteral("List1"));
+    EXPECT_EQ(tabelle->windowTitle(), QStringLiteral("Form1 – Codeseite CP437"));
+    EXPECT_EQ(liste->item(130)->text(), QString::fromUtf8("130------>é"));
+    fenster->sitzung().rueckgaengig();
+    EXPECT_EQ(tabelle->windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(liste->item(130)->text(), QString::fromUtf8("130------>‚"));
+    fenster->sitzung().wiederholen();
+    fenster.reset();
+    EXPECT_EQ(tabelle->codeseite(), Glyphen::Codeseite::Cp437);
+    EXPECT_TRUE(tabelle->isVisible());
 }
 
 } // namespace
