@@ -392,8 +392,12 @@ QString ExportierenAls::vorbedingung() const
 
 void ExportierenAls::ordnerWaehlen()
 {
-    const auto gewaehlt = plattform_.ordnerWaehlen(this, QStringLiteral("Ordner f\u00fcr den Export"), ordner_);
+    const QString start = sitzung_ && !sitzung_->dialogOrdner().isEmpty() ? sitzung_->dialogOrdner() : ordner_;
+    const auto gewaehlt = plattform_.ordnerWaehlen(this, QStringLiteral("Ordner f\u00fcr den Export"), start);
     if (gewaehlt && !gewaehlt->isEmpty()) {
+        if (sitzung_) {
+            sitzung_->dialogOrdnerMerken(*gewaehlt, true);
+        }
         ordner_ = *gewaehlt;
         aktualisieren();
     }

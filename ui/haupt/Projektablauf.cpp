@@ -52,9 +52,14 @@ void Projektablauf::melden(const QString& text)
 
 void Projektablauf::dateiLaden()
 {
-    const Plattform::DateiDialog dialog{QStringLiteral("Datei-Laden"), plattform_.programmOrdner(),
+    const QString ordner = sitzung_.dialogOrdner();
+    const Plattform::DateiDialog dialog{QStringLiteral("Datei-Laden"),
+                                        ordner.isEmpty() ? plattform_.programmOrdner() : ordner,
                                         Pfadtext::text(sitzung_.satz().PROJEKT_NAME)};
     const auto wahl = plattform_.dateiWaehlen(fenster_, dialog);
+    if (wahl) {
+        sitzung_.dialogOrdnerMerken(wahl->pfad);
+    }
     QPointer<QWidget> fenster(fenster_);
     // Lets the closed dialog's area be repainted; a queued END may delete the window (and
     // this with it) here.

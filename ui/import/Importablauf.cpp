@@ -16,7 +16,9 @@ void ausDatei(QWidget* fenster, Sitzung& sitzung, Plattform& plattform)
     Plattform::DateiDialog dialog;
     dialog.titel = QStringLiteral("Schrift importieren");
     dialog.filter = Form_IMPORT::dateiFilter();
+    dialog.ordner = sitzung.dialogOrdner();
     if (const auto wahl = plattform.dateiWaehlen(fenster, dialog)) {
+        sitzung.dialogOrdnerMerken(wahl->pfad);
         oeffnen(fenster, sitzung, plattform, wahl->pfad);
     }
 }

@@ -2,6 +2,10 @@
 
 #include "ui/sitzung/Schrittgruppe.hpp"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <utility>
 
@@ -35,6 +39,27 @@ void Sitzung::layoutCodesSetzen(Export::Codes codes)
     if (codes != layoutCodes_) {
         layoutCodes_ = codes;
         emit exportzielGeaendert();
+    }
+}
+
+QString Sitzung::dialogOrdner() const
+{
+    if (!dialogOrdner_.isEmpty() && QFileInfo(dialogOrdner_).isDir()) {
+        return dialogOrdner_;
+    }
+    if (!satz_.PROJEKT_DATEI.empty()) {
+        const QFileInfo projekt(QFile::decodeName(QByteArray::fromStdString(satz_.PROJEKT_DATEI)));
+        if (projekt.absoluteDir().exists()) {
+            return projekt.absolutePath();
+        }
+    }
+    return {};
+}
+
+void Sitzung::dialogOrdnerMerken(const QString& gewaehlt, bool istOrdner)
+{
+    if (!gewaehlt.isEmpty()) {
+        dialogOrdner_ = istOrdner ? QFileInfo(gewaehlt).absoluteFilePath() : QFileInfo(gewaehlt).absolutePath();
     }
 }
 

@@ -83,6 +83,13 @@ public:
     [[nodiscard]] Export::Codes layoutCodes() const { return layoutCodes_; }
     void layoutCodesSetzen(Export::Codes codes);
 
+    // Where a file or folder dialog opens: the folder the user last chose a file or folder
+    // in, in any of the editor's dialogs; before that the project's folder; empty when
+    // neither exists (the caller's own folder then).
+    [[nodiscard]] QString dialogOrdner() const;
+    // A file or folder the user chose in a dialog: the next dialog opens there.
+    void dialogOrdnerMerken(const QString& gewaehlt, bool istOrdner = false);
+
     [[nodiscard]] QUndoStack& verlauf() { return verlauf_.stapel(); }
     // The history keeps at least this many steps and at most this many bytes of state,
     // whatever the steps hold; beyond that the oldest steps are forgotten.
@@ -239,6 +246,7 @@ private:
     Glyphen::Bitmap gezeigtZellen_{Glyphen::MAX_PIXEL, 1};
     std::string gezeigtBemerkung_{};
     std::shared_ptr<const Befehle::Entwuerfe> entwuerfe_{};
+    QString dialogOrdner_{};
 
     Verlauf verlauf_{};
     // The stroke while the button is down: its number tells its moves from another stroke's.
