@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 using Fensterbau::feld;
@@ -218,6 +220,14 @@ bool Form_HAUPT::RASTER_AUFBAUEN(int breite, int hoehe)
     QPointer<Form_HAUPT> selbst(this);
     sitzung_->rasterAufbauen(breite, hoehe, zeilenweiseMalen());
     return !selbst.isNull();
+}
+
+QSize Form_HAUPT::startGroesse(QSize wunsch, QSize frei, int titelleiste)
+{
+    if (frei.isEmpty()) {
+        return wunsch;
+    }
+    return wunsch.boundedTo(QSize(frei.width(), frei.height() - std::max(titelleiste, 0)));
 }
 
 void Form_HAUPT::Timer_START_Timer()

@@ -36,6 +36,11 @@ public:
     static constexpr int INNEN_BREITE = 16968;
     static constexpr int INNEN_HOEHE = 8784;
 
+    // The window's first size: `wunsch` (the inner area and the menu bar), but no larger than
+    // the screen's free area less the frame's title bar, so that on a small screen (1024 x
+    // 600) the whole window is on it and its inner area scrolls.
+    [[nodiscard]] static QSize startGroesse(QSize wunsch, QSize frei, int titelleiste);
+
     void Timer_START_Timer();
     void Timer_ANZEIGE_Timer();
 

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <cmath>
@@ -600,6 +601,41 @@ TEST_F(FensterTest, AsciiFolgtDerCodeseiteDesProjekts)
     fenster.reset();
     EXPECT_EQ(tabelle->codeseite(), Glyphen::Codeseite::Cp437);
     EXPECT_TRUE(tabelle->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// On a screen as small as 1024 x 600 the main window fits, frame and all, and its inner
+// area scrolls; on a larger one it keeps its size.
+TEST(Hauptfenster, PasstAufDenBildschirm)
+{
+    const QSize wunsch(1131, 605);
+    struct Fall {
+        QSize frei;
+        QSize erwartet;
+    };
+    for (const Fall& f : {Fall{{1600, 1170}, wunsch}, Fall{{1024, 600}, {1024, 570}}, Fall{{1024, 576}, {1024, 546}},
+                          Fall{{1280, 800}, wunsch}, Fall{{}, wunsch}}) {
+        EXPECT_EQ(Form_HAUPT::startGroesse(wunsch, f.frei, 30), f.erwartet) << f.frei.width() << "x" << f.frei.height();
+    }
+}
+
+TEST_F(FensterTest, KleinesFensterRolltSeineInnenflaeche)
+{
+    fenster->resize(Form_HAUPT::startGroesse(fenster->size(), {1024, 600}, 30));
+    QCoreApplication::processEvents();
+    auto* rollen = fenster->findChild<QScrollArea*>(QStringLiteral("Bereich_INNEN"));
+    ASSERT_NE(rollen, nullptr);
+    EXPECT_LE(fenster->height(), 570);
+    EXPECT_LE(fenster->width(), 1024);
+    // Every control can be scrolled to: the "Export..." button at the bottom right too.
+    auto* export_ = knopf("Command_EXPORT");
+    rollen->ensureWidgetVisible(export_);
+    QCoreApplication::processEvents();
+    const QRect sichtbar(rollen->viewport()->mapToGlobal(QPoint(0, 0)), rollen->viewport()->size());
+    EXPECT_TRUE(sichtbar.contains(QRect(export_->mapToGlobal(QPoint(0, 0)), export_->size()))) << sichtbar.width();
 }
 
 } // namespace
