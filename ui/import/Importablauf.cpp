@@ -4,6 +4,7 @@
 #include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/import/Form_IMPORT.hpp"
+#include "ui/import/Form_SCHRIFTWAHL.hpp"
 #include "ui/sitzung/Schrittgruppe.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
@@ -25,18 +26,30 @@ void ausDatei(QWidget* fenster, Sitzung& sitzung, Plattform& plattform)
 
 void installiert(QWidget* fenster, Sitzung& sitzung, Plattform& plattform)
 {
-    const QString name =
-        plattform.eingabe(fenster, QStringLiteral("Name der installierten Schrift (etwa DejaVu Sans Mono):"),
-                          QStringLiteral("Installierte Schrift importieren"), QString());
-    if (name.trimmed().isEmpty()) {
+    QStringList familien;
+    for (const std::string& f : Import::installierteFamilien()) {
+        familien << QString::fromStdString(f);
+    }
+    if (familien.isEmpty()) {
+        plattform.meldung(fenster, QStringLiteral("fontconfig kennt keine installierte Schrift."));
         return;
     }
-    const auto pfad = Import::installierteSchrift(name.trimmed().toStdString());
-    if (!pfad) {
-        plattform.meldung(fenster, QString::fromStdString(pfad.meldung()));
-        return;
-    }
-    oeffnen(fenster, sitzung, plattform, QFile::decodeName(pfad->c_str()));
+    // Over the main window, which it is a child of; it goes when answered.
+    auto* wahl = new Form_SCHRIFTWAHL(std::move(familien), fenster);
+    wahl->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(wahl, &QDialog::accepted, fenster, [fenster, wahl, &sitzung, &plattform] {
+        const QString name = wahl->familie();
+        if (name.isEmpty()) {
+            return;
+        }
+        const auto pfad = Import::installierteSchrift(name.toStdString());
+        if (!pfad) {
+            plattform.meldung(fenster, QString::fromStdString(pfad.meldung()));
+            return;
+        }
+        oeffnen(fenster, sitzung, plattform, QFile::decodeName(pfad->c_str()));
+    });
+    wahl->open();
 }
 
 void oeffnen(QWidget* fenster, Sitzung& sitzung, Plattform& plattform, const QString& pfad)
