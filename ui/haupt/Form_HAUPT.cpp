@@ -322,7 +322,11 @@ void Form_HAUPT::titelSetzen()
 {
     // Qt shows "[*]" as "*" while the window is modified, and nothing otherwise. The codes
     // holding a draft follow the name, so a drawing left on another code is not forgotten.
-    setWindowTitle(sitzung_->titel() + Codefeld::entwurfsTitel(sitzung_->entwurfCodes()) + QStringLiteral("[*]"));
+    QString entwuerfe = Codefeld::entwurfsTitel(sitzung_->entwurfCodes());
+    if (sitzung_->titel().isEmpty() && entwuerfe.startsWith(QStringLiteral(" – "))) {
+        entwuerfe.remove(0, 3);
+    }
+    setWindowTitle(sitzung_->titel() + entwuerfe + QStringLiteral("[*]"));
 }
 
 void Form_HAUPT::codefeldVergleichen()
