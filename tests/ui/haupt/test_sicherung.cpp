@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QPointer>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -592,6 +593,41 @@ TEST_F(Sicherung, NurBeruehrtIstKeineFremdeAenderung)
     klick("Command_SYMBOL2_speichern");
     EXPECT_TRUE(plattform.fragen.isEmpty());
     EXPECT_EQ(inhalt(datei), mitZelle0());
+}
+
+} // namespace
+
+namespace {
+
+// The overview closed, then opened again while a new dimension lays the grid out (events run
+// between its rows): the closed one reads nothing any more, the new one follows the session
+// and its watcher sees another program's change.
+TEST_F(Sicherung, UebersichtZuUndWiederAufWaehrendDasProjektWechselt)
+{
+    aktion("MENUE_UEBERSICHT");
+    QPointer<QWidget> alt;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("Form_UEBERSICHT") && w->isVisible()) {
+            alt = w;
+        }
+    }
+    ASSERT_TRUE(alt);
+    alt->close();
+    QTimer::singleShot(0, fenster.get(), [this] { aktion("MENUE_UEBERSICHT"); });
+    plattform.eingabeAntworten.push_back(QStringLiteral("8x12"));
+    plattform.frageAntworten.push_back(0); // preset the designed glyphs away
+    klick("Command_DIMMENSION2");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alt.isNull());
+    QLabel* fremd = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("Form_UEBERSICHT") && w->isVisible()) {
+            fremd = w->findChild<QLabel*>(QStringLiteral("Text_FREMD"));
+        }
+    }
+    ASSERT_NE(fremd, nullptr);
+    schreiben(datei, fremdFassung());
+    QTRY_VERIFY_WITH_TIMEOUT(fremd->isVisibleTo(fremd->window()), 5000);
 }
 
 } // namespace
