@@ -169,20 +169,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     speichern->setObjectName(QStringLiteral("KUERZEL_SPEICHERN"));
     connect(speichern, &QShortcut::activated, this, &Form_HAUPT::Command_SYMBOL2_speichern_Click);
     Command_SYMBOL2_speichern->setToolTip(QStringLiteral("Symbol speichern (Strg+S)"));
-    // The previous and next code from anywhere in the window, as "<" and ">".
-    const auto taste = [this](const char* name, QKeySequence folge, int delta) {
-        auto* k = new QShortcut(folge, this);
-        k->setObjectName(QString::fromLatin1(name));
-        connect(k, &QShortcut::activated, this, [this, delta] { schritt(delta); });
-    };
-    taste("KUERZEL_VORIGER_CODE", QKeySequence(Qt::Key_PageUp), -1);
-    taste("KUERZEL_VORIGER_CODE_ALT", QKeySequence(Qt::ALT | Qt::Key_Left), -1);
-    taste("KUERZEL_NAECHSTER_CODE", QKeySequence(Qt::Key_PageDown), +1);
-    taste("KUERZEL_NAECHSTER_CODE_ALT", QKeySequence(Qt::ALT | Qt::Key_Right), +1);
-    Command_RECHTS2->setToolTip(QStringLiteral("Das Bild eine Spalte nach rechts schieben; links wird es weiß"));
-    Command_DIMMENSION2->setToolTip(QStringLiteral("Dimension ändern (Breite x Höhe); jede Glyphe wird neu vorbelegt"));
-    Command_CLEAR2->setToolTip(QStringLiteral("Alle Pixel des Rasters weiß"));
-    Command_VOLL2->setToolTip(QStringLiteral("Alle Pixel des Rasters schwarz"));
+    tastenUndHinweise();
     connect(Text_BEMERKUNGEN2, &QLineEdit::textChanged, sitzung_,
             [this](const QString& text) { sitzung_->bemerkungBearbeiten(Ansi::alsBytes(text)); });
 
@@ -198,6 +185,24 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     Timer_ANZEIGE = zeitgeber("Timer_ANZEIGE", 500, &Form_HAUPT::Timer_ANZEIGE_Timer);
     Timer_START->start();
     Timer_ANZEIGE->start();
+}
+
+void Form_HAUPT::tastenUndHinweise()
+{
+    // The previous and next code from anywhere in the window, as "<" and ">".
+    const auto taste = [this](const char* name, QKeySequence folge, int delta) {
+        auto* k = new QShortcut(folge, this);
+        k->setObjectName(QString::fromLatin1(name));
+        connect(k, &QShortcut::activated, this, [this, delta] { schritt(delta); });
+    };
+    taste("KUERZEL_VORIGER_CODE", QKeySequence(Qt::Key_PageUp), -1);
+    taste("KUERZEL_VORIGER_CODE_ALT", QKeySequence(Qt::ALT | Qt::Key_Left), -1);
+    taste("KUERZEL_NAECHSTER_CODE", QKeySequence(Qt::Key_PageDown), +1);
+    taste("KUERZEL_NAECHSTER_CODE_ALT", QKeySequence(Qt::ALT | Qt::Key_Right), +1);
+    Command_RECHTS2->setToolTip(QStringLiteral("Das Bild eine Spalte nach rechts schieben; links wird es weiß"));
+    Command_DIMMENSION2->setToolTip(QStringLiteral("Dimension ändern (Breite x Höhe); jede Glyphe wird neu vorbelegt"));
+    Command_CLEAR2->setToolTip(QStringLiteral("Alle Pixel des Rasters weiß"));
+    Command_VOLL2->setToolTip(QStringLiteral("Alle Pixel des Rasters schwarz"));
 }
 
 Form_HAUPT::~Form_HAUPT()

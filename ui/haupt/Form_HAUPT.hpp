@@ -112,6 +112,8 @@ private:
     // The code field names another code than the one shown: the character field says so.
     void codefeldVergleichen();
     void titelSetzen();
+    // Page Up / Page Down and Alt+arrows for the codes; the tooltips of the wordless buttons.
+    void tastenUndHinweise();
 
     Sitzung* sitzung_ = nullptr;
     Plattform& plattform_;
