@@ -327,17 +327,37 @@ void Sitzung::entwurfVerwerfen()
 
 void Sitzung::entwuerfeSpeichern()
 {
-    const std::vector<int> codes = entwurfCodes();
-    if (codes.empty()) {
+    if (!entwuerfe_) {
         return;
     }
-    const int zurueck = code_;
-    const Schrittgruppe schritt(*this, QStringLiteral("Entwürfe speichern"));
-    for (const int code : codes) {
-        codeZeigen(code);
-        symbolSpeichern(code);
+    // Stored without showing them: the grid, its code and the code field stay as they are.
+    std::vector<int> codes;
+    std::vector<Befehle::Eintrag> vorher;
+    std::vector<Befehle::Eintrag> nachher;
+    Modul_ZEICHNEN::Raster gezeichnet = raster_;
+    gezeichnet.beiAenderung = nullptr;
+    for (const auto& [code, entwurf] : *entwuerfe_) {
+        const auto c = static_cast<std::size_t>(code);
+        gezeichnet.zellenSetzen(entwurf.zellen);
+        Befehle::Eintrag neu{Modul_ZEICHNEN::erfassen(gezeichnet, satz_.DIMENSION2), entwurf.bemerkung};
+        Befehle::Eintrag alt{satz_.SYMBOLE[c], satz_.BEMERKUNGEN[c]};
+        if (neu != alt) {
+            codes.push_back(code);
+            vorher.push_back(std::move(alt));
+            nachher.push_back(std::move(neu));
+        }
     }
-    codeZeigen(zurueck);
+    const Schrittgruppe schritt(*this, QStringLiteral("Entwürfe speichern"));
+    if (!codes.empty()) {
+        eintraegeAnwenden(codes, nachher);
+        aufnehmen(std::make_unique<Befehle::Glyphenbefehl>(ziel(), std::move(codes), std::move(vorher),
+                                                           std::move(nachher), QStringLiteral("Entwürfe speichern")));
+    }
+    // The drafts are stored: gone from the view, as one part of the same step.
+    Befehle::Ansicht bisher = ansicht();
+    entwuerfeSetzen({});
+    aufnehmen(std::make_unique<Befehle::Codewechselbefehl>(ziel(), std::move(bisher), ansicht(),
+                                                           QStringLiteral("Entwürfe speichern")));
 }
 
 void Sitzung::bemerkungBearbeiten(const std::string& bemerkung)

@@ -631,3 +631,29 @@ TEST_F(Sicherung, UebersichtZuUndWiederAufWaehrendDasProjektWechselt)
 }
 
 } // namespace
+
+namespace {
+
+// "Speichern" in the close question stores the drafts under their codes without showing
+// them: the grid still goes under the code typed in the code field, as "Symbol speichern"
+// stores it.
+TEST_F(Sicherung, SpeichernDerEntwuerfeLaesstDasCodefeld)
+{
+    zelle0(); // 65
+    klick("Command_ASCII_PLUS");
+    zelle0(); // 66
+    tippen("Text_ASCII_ZAHL", QStringLiteral("70"));
+    plattform.frageAntworten.push_back(0);
+    fenster->close();
+    auto erwartet = gestalteterSatz({16, 24});
+    const auto umgeschaltet = [](std::string t) {
+        t.back() = t.back() == '1' ? '0' : '1';
+        return t;
+    };
+    erwartet.SYMBOLE[65] = umgeschaltet(erwartet.SYMBOLE[65]);
+    erwartet.SYMBOLE[70] = umgeschaltet(erwartet.SYMBOLE[66]);
+    erwartet.BEMERKUNGEN[70] = erwartet.BEMERKUNGEN[66]; // the remark field goes with the grid
+    EXPECT_EQ(inhalt(datei), Projektdatei::text(erwartet));
+}
+
+} // namespace
