@@ -211,6 +211,19 @@ INSTANTIATE_TEST_SUITE_P(
                  t.plattform.erwarteteMeldungen.emplace_back(QStringLiteral("Neues Projekt wird angelegt"));
              },
              [](Verlaufsfenster& t) { t.klick("Command_SYMBOL2_speichern"); }},
+        // The drafts stored as one step, the grid and its code as they were.
+        Fall{"EntwuerfeSpeichern",
+             [](Verlaufsfenster& t) {
+                 t.klickZelle(20);
+                 t.klick("Command_ASCII_PLUS");
+                 t.klickZelle(21);
+                 t.klick("Command_ASCII_PLUS");
+             },
+             [](Verlaufsfenster& t) { t.sitzung().entwuerfeSpeichern(); },
+             [](Verlaufsfenster& t) {
+                 EXPECT_TRUE(t.sitzung().entwurfCodes().empty());
+                 EXPECT_EQ(t.sitzung().code(), 67);
+             }},
         Fall{"CodewechselUeberUngespeichertes", [](Verlaufsfenster& t) { t.klickZelle(20); },
              [](Verlaufsfenster& t) { t.zeigeCode(QStringLiteral("90")); }},
         Fall{"Import",
