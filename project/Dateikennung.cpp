@@ -80,7 +80,11 @@ std::optional<Kennung> lesen(const std::string& pfad)
 
 bool geaendert(const std::optional<Kennung>& bekannt, const std::string& pfad)
 {
-    return lesen(pfad) != bekannt;
+    const auto jetzt = lesen(pfad);
+    if (!jetzt || !bekannt) {
+        return jetzt.has_value() != bekannt.has_value();
+    }
+    return jetzt->groesse != bekannt->groesse || jetzt->pruefsumme != bekannt->pruefsumme;
 }
 
 } // namespace Dateikennung

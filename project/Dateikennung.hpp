@@ -8,8 +8,9 @@
 #include <string_view>
 
 // What a file was when the editor last read or wrote it, to tell whether another program
-// changed it since: its size, its modification time and a checksum of its content. Any
-// difference counts, a "touch" as well: the editor asks rather than guesses.
+// changed it since: its size, its modification time and a checksum of its content. A file of
+// the same size and content counts as unchanged whatever its time says (a "touch", a backup
+// tool restoring times); any other difference counts.
 namespace Dateikennung {
 
 struct Kennung {
@@ -26,7 +27,8 @@ struct Kennung {
 // there is no regular file at `pfad` or it cannot be read.
 [[nodiscard]] std::optional<Kennung> lesen(const std::string& pfad);
 
-// Whether the file at `pfad` is no longer what `bekannt` says: changed, replaced, gone.
+// Whether the file at `pfad` is no longer what `bekannt` says: its content changed, it was
+// replaced by another content, or it went; a new modification time alone is no change.
 // A file that was not there before and is not there now has not changed.
 [[nodiscard]] bool geaendert(const std::optional<Kennung>& bekannt, const std::string& pfad);
 

@@ -41,7 +41,12 @@ TEST(Dateikennung, BemerktJedeAenderungAnderer)
              testhilfen::dateiSchreiben(p, "16x24");
              mtimeSetzen(p, 1'000'000);
          }, true},
-        {"nur berührt", [](const std::string& p) { mtimeSetzen(p, 2'000'000); }, true},
+        // Only the time differs: the content says nothing changed (a "touch", a backup tool).
+        {"nur berührt", [](const std::string& p) { mtimeSetzen(p, 2'000'000); }, false},
+        {"berührt und ein Byte anders", [](const std::string& p) {
+             testhilfen::dateiSchreiben(p, "16x24\r\nabd");
+             mtimeSetzen(p, 2'000'000);
+         }, true},
         {"gelöscht", [](const std::string& p) { std::filesystem::remove(p); }, true},
     };
     for (const auto& f : faelle) {

@@ -6,7 +6,8 @@
 # line drawn with the mouse on the drawing surface shows on the grid, and "Datei" -> "END"
 # with that unsaved work asks, "Abbrechen" keeps window and work, and after "Verwerfen" the
 # process ends by itself. Started again with a project file, it shows
-# that file's code 65 and is titled with its name.
+# that file's code 65 and is titled with its name; "Exportieren als" gives each format its
+# own file and asks before one is replaced; loading another project over unsaved work asks.
 #
 #   [X11_BILD=FILE.png] [X11_FRAGE_BILD=FILE.png] x11_test.sh PATH_TO_ZEICHENSATZ
 #
@@ -316,15 +317,29 @@ xdotool key ctrl+y
 warte_auf_raster "$gestrichen" wiederholen 10
 echo "Ctrl+Y bringt ihn wieder"
 
-# ">" shows code 66 (the same stripes) and drops the unstored stroke; Ctrl+Z brings code 65
-# back with the stroke on the grid.
+# ">" shows code 66 (the same stripes) and keeps the unstored stroke as code 65's draft,
+# which the title names; "<" shows code 65 with the stroke again; Ctrl+Z takes that step
+# back and Ctrl+Y brings it again.
+titel_ist() { # pattern, what: waits up to 10 s for the main window's title
+  local frist=$(($(jetzt) + 10))
+  until xdotool getwindowname "$fenster" 2>/dev/null | grep -q -- "$1"; do
+    [ "$(jetzt)" -lt "$frist" ] || fehler "$2: Titel \"$(xdotool getwindowname "$fenster")\""
+    sleep 0.05
+  done
+}
 klicken $((FX + 566)) $((FY + MENUE + 344))
 warte_auf_raster "" weiter 10
-echo "\">\" zeigt den nächsten Code, der Strich ist verworfen"
+titel_ist 'Entwurf: 65' "nach \">\""
+echo "\">\" zeigt den nächsten Code, der Strich bleibt Entwurf von 65: $(xdotool getwindowname "$fenster")"
+klicken $((FX + 490)) $((FY + MENUE + 344))
+warte_auf_raster "$gestrichen" zurueckgeholt 10
+echo "\"<\" zeigt 65 mit seinem Entwurf"
 zeiger $((FX + 100)) $((FY + MENUE + 500))
 xdotool key ctrl+z
-warte_auf_raster "$gestrichen" zurueckgeholt 10
-echo "Ctrl+Z holt das verworfene Bild zurück"
+warte_auf_raster "" entwurf_zurueck 10
+xdotool key ctrl+y
+warte_auf_raster "$gestrichen" entwurf_wieder 10
+echo "Ctrl+Z und Ctrl+Y nehmen den Codewechsel zurück und bringen ihn wieder"
 
 # ---------------------------------------------------------------------------
 # "Schrift" -> "Exportieren als..." (Ctrl+Shift+E) opens its dialog as a window of its own,
@@ -666,6 +681,11 @@ projekt="$arbeit/mein Projekt.sft"
 # from them in these cells.
 anders=$(anders_als_streifen glyph_schwarz)
 
+# A copy of the editor in a folder of its own, which is then its program folder: the export
+# below writes there, not beside the build.
+mkdir -p "$arbeit/programm"
+cp "$editor" "$arbeit/programm/zeichensatz"
+editor="$arbeit/programm/zeichensatz"
 editor_starten "$projekt"
 fenster_geometrie
 warte_auf_raster "$anders" projekt 20
@@ -680,6 +700,85 @@ echo "Fenstertitel \"mein Projekt.sft\""
 if [ -n "${X11_BILD:-}" ]; then
   convert "$arbeit/projekt.ppm" "$X11_BILD"
 fi
+
+# ---------------------------------------------------------------------------
+# "Exportieren als": Return writes the C header; the GFX font (six formats further down)
+# gets a name of its own beside it; the C header again asks before the file there (changed
+# meanwhile) is replaced, and "Abbrechen" leaves it as it is.
+hauptfenster=$(fenster_jetzt)
+klicken $((FX + 100)) $((FY + MENUE + 500))
+xdotool key ctrl+shift+e
+neues_fenster "$hauptfenster" export_dialog '^Exportieren als$'
+export_dialog=$zuletzt
+export_schreiben() { # name of the step: Return on the dialog, Return on the report
+  local vorher
+  vorher=$(fenster_jetzt)
+  xdotool key Return
+  neues_fenster "$vorher" "$1" '^Zeichensatz-Editor$'
+  bildschirmfoto "$1"
+  xdotool key Return
+  fenster_zu "${1}_zu" Return
+  eval "$(xdotool getwindowgeometry --shell "$export_dialog")"
+  zeiger $((X + WIDTH / 2)) $((Y + 10))
+}
+export_schreiben export_c
+[ -s "$arbeit/programm/zeichensatz.h" ] || fehler "\"Exportieren als\" schrieb keine zeichensatz.h"
+xdotool key Down Down Down Down Down Down
+sleep 0.3
+export_schreiben export_gfx
+[ -s "$arbeit/programm/zeichensatz_gfx.h" ] || fehler "GFX schrieb keine zeichensatz_gfx.h: $(ls "$arbeit/programm")"
+grep -q 'GFXfont' "$arbeit/programm/zeichensatz_gfx.h" || fehler "zeichensatz_gfx.h ist keine GFX-Schrift"
+grep -q 'GFXfont' "$arbeit/programm/zeichensatz.h" && fehler "GFX hat zeichensatz.h ersetzt"
+echo "C-Header und GFX-Schrift nebeneinander: $(cd "$arbeit/programm" && ls zeichensatz*.h | tr '\n' ' ')"
+printf 'von Hand geändert\n' >"$arbeit/programm/zeichensatz.h"
+xdotool key Up Up Up Up Up Up
+sleep 0.3
+vorher=$(fenster_jetzt)
+xdotool key Return
+neues_fenster "$vorher" ersetzen_frage '^Zeichensatz-Editor$'
+sleep 0.3
+bildschirmfoto ersetzen_frage
+xdotool key Escape
+fenster_zu ersetzen_frage_zu Escape
+[ "$(cat "$arbeit/programm/zeichensatz.h")" = "von Hand geändert" ] ||
+  fehler "zeichensatz.h wurde trotz \"Abbrechen\" ersetzt"
+echo "vor dem Ersetzen von zeichensatz.h gefragt, \"Abbrechen\" lässt sie"
+xdotool key Escape
+fenster_zu export_dialog_zu Escape
+
+# ---------------------------------------------------------------------------
+# A cell drawn and not stored, then "PROJEKT-Datei laden / anlegen" with another project:
+# before anything is replaced the editor asks; "Abbrechen" keeps project and drawing,
+# "Verwerfen" (Alt+V) loads the other one.
+andere="$arbeit/andere.sft"
+{
+  printf '16x24\r\n'
+  for code in $(seq 0 255); do printf '%s;Code %d\r\n' "$weiss" "$code"; done
+} >"$andere"
+klicken $((FX + 873)) $((FY + MENUE + 113))
+titel_ist 'mein Projekt.sft\*' "nach dem Klick ins Raster"
+laden_fragt() { # name: the file dialog, the path, then the question
+  local vorher
+  vorher=$(fenster_jetzt)
+  klicken $((FX + 794)) $((FY + MENUE + 28))
+  neues_fenster "$vorher" "${1}_dialog" '^Datei-Laden$'
+  xdotool type --delay 5 "$andere"
+  xdotool key Return
+  fenster_zu "${1}_dialog_zu" Return
+  neues_fenster "$vorher" "$1" '^Zeichensatz-Editor$'
+  sleep 0.3
+  bildschirmfoto "$1"
+}
+laden_fragt laden_frage
+xdotool key Escape
+fenster_zu laden_frage_zu Escape
+titel_ist 'mein Projekt.sft\*' "nach \"Abbrechen\""
+echo "Laden über ungespeicherter Arbeit fragt; \"Abbrechen\" behält Projekt und Zeichnung"
+laden_fragt laden_frage2
+xdotool key alt+v
+fenster_zu laden_frage2_zu
+titel_ist '^andere.sft$' "nach \"Verwerfen\""
+echo "\"Verwerfen\" lädt andere.sft"
 kill -TERM "$editor_pid"
 wait "$editor_pid" 2>/dev/null
 editor_pid=

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "ui/haupt/Form_HAUPT.hpp"
 #include "glyphs/Modul_ZEICHNEN.hpp"
-#include "ui/haupt/Pixelzelle.hpp"
-#include "tests/ui/TestPlattform.hpp"
 #include "glyphs/Zeichensatz.hpp"
+#include "tests/ui/TestPlattform.hpp"
+#include "ui/haupt/Form_HAUPT.hpp"
+#include "ui/haupt/Pixelzelle.hpp"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ordner.isValid());
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            vorher.emplace_back(w);
+        }
         plattform.ordner = ordner.path();
         MODUL_ALLGEMEIN::STARTWERTE_SETZEN(satz, {2026, 12, 21}, bytes(ordner.path()));
         fenster = std::make_unique<Form_HAUPT>(satz, plattform);
@@ -44,6 +49,15 @@ protected:
     {
         fenster.reset();
         plattform.allesGefragt();
+        // What the session's end closed goes now; a window that lives on by design (the
+        // character table) goes with its test, so the next test starts on the desktop
+        // as this one found it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (std::find(vorher.begin(), vorher.end(), w) == vorher.end() && w->parent() == nullptr) {
+                delete w;
+            }
+        }
     }
 
     static std::string bytes(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
@@ -101,4 +115,5 @@ protected:
     TestPlattform plattform;
     std::unique_ptr<Form_HAUPT> fenster;
     std::array<Pixelzelle*, 512> zellen{};
+    std::vector<QPointer<QWidget>> vorher{};
 };

@@ -14,7 +14,7 @@ QString hex(int wert)
 
 } // namespace
 
-int tabellenWert(const Glyphen::Bitmap& bild, int zeile, int ersteSpalte)
+int pixelWert(const Glyphen::Bitmap& bild, int zeile, int ersteSpalte)
 {
     unsigned pixel = 0;
     for (int i = 0; i < 8; ++i) {
@@ -22,7 +22,12 @@ int tabellenWert(const Glyphen::Bitmap& bild, int zeile, int ersteSpalte)
             pixel |= 0x80U >> static_cast<unsigned>(i);
         }
     }
-    return Export::pixelByte(static_cast<std::uint8_t>(pixel));
+    return static_cast<int>(pixel);
+}
+
+int tabellenWert(const Glyphen::Bitmap& bild, int zeile, int ersteSpalte)
+{
+    return Export::pixelByte(static_cast<std::uint8_t>(pixelWert(bild, zeile, ersteSpalte)));
 }
 
 QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& dimension, int code, int zelle)
@@ -43,7 +48,10 @@ QString tooltip(const Glyphen::Bitmap& bild, const MODUL_ALLGEMEIN::Dimension& d
     }
     const Export::TabellenOrt links = Export::ortInTabelle(Export::linkesByte(code, zeile));
     const Export::TabellenOrt rechts = Export::ortInTabelle(Export::rechtesByte(code, zeile));
-    text += QStringLiteral("\nBytes der Zeile (wie gezeichnet): %1 (Spalten 0–7), %2 (Spalten 8–15)")
+    // Two different numbers: the pixels as drawn, and the values the table holds for them.
+    text += QStringLiteral("\nPixel der Zeile, wie gezeichnet (Bit 7 links): %1 (Spalten 0–7), %2 (Spalten 8–15)")
+                .arg(hex(pixelWert(bild, zeile, 0)), hex(pixelWert(bild, zeile, 8)));
+    text += QStringLiteral("\nWerte in der Tabelle, Halbbytes getauscht: %1 (Spalten 0–7), %2 (Spalten 8–15)")
                 .arg(hex(tabellenWert(bild, zeile, 0)), hex(tabellenWert(bild, zeile, 8)));
     text += QStringLiteral("\nIn OUT_16x24.asm: Zeile %1 und Zeile %2, jeweils Wert %3 (ab Spalte %4)")
                 .arg(links.zeile)

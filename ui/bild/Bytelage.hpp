@@ -13,8 +13,9 @@
 // tooltip and the byte boundaries on the grid.
 namespace Bytelage {
 
-// The value the table writes for 8 pixels of a row (`links` = the leftmost), nibbles swapped
-// as the export writes them.
+// 8 pixels of a row from `ersteSpalte` on as a byte, the leftmost in bit 7: as drawn.
+[[nodiscard]] int pixelWert(const Glyphen::Bitmap& bild, int zeile, int ersteSpalte);
+// The value the table writes for them: nibbles swapped as the export writes them.
 [[nodiscard]] int tabellenWert(const Glyphen::Bitmap& bild, int zeile, int ersteSpalte);
 
 // The tooltip text of cell `zelle` (grid index) with picture `bild` shown for `code`.

@@ -49,7 +49,7 @@ int UebersichtModell::marken(int code) const
     m |= Pruefung::passtZurDimension(*satz_, code) ? 0 : LaengeFalsch;
     m |= Pruefung::exportierbar(*satz_, ziel_, code) ? 0 : ExportAbgelehnt;
     m |= code == aktuell_ ? Aktuell : 0;
-    m |= code == aktuell_ && geaendert_ ? Geaendert : 0;
+    m |= (code == aktuell_ && geaendert_) || entwuerfe_.count(code) > 0 ? Geaendert : 0;
     m |= Pruefung::imExport(ziel_, code) ? 0 : NichtInTabelle;
     m |= ohneGlyph_.count(code) > 0 ? OhneGlyph : 0;
     m |= beschnitten_.count(code) > 0 ? Beschnitten : 0;
@@ -131,6 +131,10 @@ QString UebersichtModell::tooltip(int code) const
                  ? QStringLiteral("\nnicht in der Tabelle (nur 0..127)")
                  : QStringLiteral("\nnicht im Export (Codes %1..%2)").arg(ziel_.codes.erster).arg(ziel_.codes.letzter);
     }
+    if ((m & Geaendert) != 0) {
+        t += code == aktuell_ ? QStringLiteral("\nim Raster gezeichnet, nicht gespeichert")
+                              : QStringLiteral("\nEntwurf: gezeichnet, nicht gespeichert");
+    }
     if ((m & Vorbelegt) != 0) {
         t += QStringLiteral("\nnoch die Vorbelegung");
     }
@@ -147,6 +151,20 @@ void UebersichtModell::aktuellSetzen(int code, bool geaendert)
     }
     if (aktuell_ >= 0) {
         zeileGeaendert(aktuell_);
+    }
+}
+
+void UebersichtModell::entwuerfeSetzen(const std::vector<int>& codes)
+{
+    std::set<int> neu(codes.begin(), codes.end());
+    if (neu == entwuerfe_) {
+        return;
+    }
+    std::swap(neu, entwuerfe_);
+    for (const std::set<int>* liste : {&neu, &entwuerfe_}) {
+        for (const int code : *liste) {
+            zeileGeaendert(code);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 // The 256 glyphs of a glyph set as a list, for the overview and the import dialog: each row
 // a code, its picture as the grid draws it, and the marks the delegate paints. The model
@@ -28,7 +29,7 @@ public:
         LaengeFalsch = 1 << 1,    // not BREITE x HOEHE characters
         ExportAbgelehnt = 1 << 2, // not the length the chosen export needs: it would refuse the set
         Aktuell = 1 << 3,         // the code on the grid
-        Geaendert = 1 << 4,       // the grid shows a picture of this code that is not stored
+        Geaendert = 1 << 4,       // a picture of this code is drawn but not stored (grid or draft)
         NichtInTabelle = 1 << 5,  // a code the chosen export leaves out (the table: 128..255)
         // The import dialog's two, told by `importMarkenSetzen`:
         OhneGlyph = 1 << 6,   // the font has no glyph for the code: it keeps what it has
@@ -53,6 +54,8 @@ public:
     void zielSetzen(const Pruefung::Exportziel& ziel);
     // The code on the grid (-1: none) and whether its picture there is not stored.
     void aktuellSetzen(int code, bool geaendert);
+    // The codes that hold a draft: drawn, not stored, while another code is on the grid.
+    void entwuerfeSetzen(const std::vector<int>& codes);
     // Another glyph set to show (it must outlive the model or the next call).
     void satzSetzen(const MODUL_ALLGEMEIN::Zeichensatz& satz);
     // The codes an import leaves without a glyph of the font, and those it cut.
@@ -76,4 +79,5 @@ private:
     mutable std::array<bool, MODUL_ALLGEMEIN::ANZAHL_CODES> bildGueltig_{};
     int aktuell_ = -1;
     bool geaendert_ = false;
+    std::set<int> entwuerfe_{};
 };

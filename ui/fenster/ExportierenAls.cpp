@@ -7,10 +7,12 @@
 #include "export/formats/Optionen.hpp"
 #include "project/Datei.hpp"
 #include "ui/bild/Pixelbild.hpp"
+#include "ui/fenster/Exportdatei.hpp"
 #include "ui/fenster/Exportoptionen.hpp"
 #include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/sitzung/Sitzung.hpp"
+#include "ui/sitzung/Sitzungsfenster.hpp"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -73,7 +75,7 @@ ExportierenAls::ExportierenAls(Sitzung& sitzung, Plattform& plattform, QWidget* 
     connect(&sitzung, &Sitzung::metrikGeaendert, this, &ExportierenAls::aktualisieren);
     connect(&sitzung, &Sitzung::projektGeaendert, this, &ExportierenAls::aktualisieren);
     // Opened beside the main window without a parent, it closes with the session.
-    connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
+    Sitzungsfenster::binden(this, sitzung, [this] { sitzung_ = nullptr; });
     aktualisieren();
     // Room for the widest format's options and the flash table from the start, so the
     // window does not jump as the format changes; never more than the screen holds with
@@ -314,7 +316,7 @@ Export::Ausgabe ExportierenAls::ausgabe() const
 
 QString ExportierenAls::zielPfad() const
 {
-    return QDir(ordner_).filePath(QString::fromStdString(Export::dateiName(ausgabe())));
+    return QDir(ordner_).filePath(QString::fromStdString(Exportdatei::name(ausgabe())));
 }
 
 void ExportierenAls::optionenZeigen()
@@ -362,7 +364,7 @@ void ExportierenAls::aktualisieren()
     }
     const QString fehler = vorbedingung().isEmpty() ? abgelehnt_ : vorbedingung();
     ordnerText_->setText(QDir::toNativeSeparators(ordner_));
-    dateiText_->setText(Export::istCName(a.name) ? QString::fromStdString(Export::dateiName(a)) : QString());
+    dateiText_->setText(Export::istCName(a.name) ? QString::fromStdString(Exportdatei::name(a)) : QString());
     hinweis_->setText(fehler);
     schreibenKnopf_->setEnabled(fehler.isEmpty());
     for (QSpinBox* s : {von_, bis_}) {
@@ -432,8 +434,12 @@ QString ExportierenAls::vorbedingung() const
 
 void ExportierenAls::ordnerWaehlen()
 {
-    const auto gewaehlt = plattform_.ordnerWaehlen(this, QStringLiteral("Ordner f\u00fcr den Export"), ordner_);
+    const QString start = sitzung_ && !sitzung_->dialogOrdner().isEmpty() ? sitzung_->dialogOrdner() : ordner_;
+    const auto gewaehlt = plattform_.ordnerWaehlen(this, QStringLiteral("Ordner f\u00fcr den Export"), start);
     if (gewaehlt && !gewaehlt->isEmpty()) {
+        if (sitzung_) {
+            sitzung_->dialogOrdnerMerken(*gewaehlt, true);
+        }
         ordner_ = *gewaehlt;
         aktualisieren();
     }
@@ -455,6 +461,12 @@ void ExportierenAls::schreiben()
         return;
     }
     const QString pfad = zielPfad();
+    // A file already there (an earlier export, or another program's) is replaced only when
+    // the user says so.
+    if (QFileInfo::exists(pfad) &&
+        plattform_.frage(this, Exportdatei::ersetzenFrage(pfad), Exportdatei::ERSETZEN_KNOEPFE) != 0) {
+        return;
+    }
     if (const auto geschrieben = Datei::schreibenAtomar(Pfadtext::bytes(pfad), *inhalt); !geschrieben) {
         ergebnis_->clear();
         plattform_.meldung(this, text(geschrieben.meldung()));

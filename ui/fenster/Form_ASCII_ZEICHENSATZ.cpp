@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <array>
 
@@ -49,9 +50,39 @@ QString zeichen(int code)
     return Ansi::zeichen(code);
 }
 
-QString eintrag(int code)
+QString zeichen(int code, Glyphen::Codeseite seite)
 {
-    return QString::number(code) + QStringLiteral("------>") + zeichen(code);
+    if (seite == Glyphen::Codeseite::Windows1252 || code < 0 || code > 255) {
+        return zeichen(code);
+    }
+    const auto z = Glyphen::zeichen(seite, static_cast<std::uint8_t>(code));
+    if (!z) {
+        return einZeichen(ERSATZZEICHEN);
+    }
+    if (*z < 0x20) {
+        return einZeichen(STEUERZEICHEN_BILDER + *z);
+    }
+    if (*z == 0x7F) {
+        return einZeichen(BILD_DEL);
+    }
+    if (*z >= 0x80 && *z < 0xA0) {
+        return einZeichen(ERSATZZEICHEN);
+    }
+    return einZeichen(*z);
+}
+
+QString eintrag(int code, Glyphen::Codeseite seite)
+{
+    return QString::number(code) + QStringLiteral("------>") + zeichen(code, seite);
+}
+
+QString titel(Glyphen::Codeseite seite)
+{
+    if (seite == Glyphen::STANDARD_CODESEITE) {
+        return QStringLiteral("Form1");
+    }
+    const std::string_view name = Glyphen::codeseitenName(seite);
+    return QStringLiteral("Form1 – Codeseite ") + QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 std::optional<int> codeAusEintrag(const QString& eintrag)
@@ -79,11 +110,12 @@ constexpr int FELD_HOEHE = 600;
 
 } // namespace
 
-Form_ASCII_ZEICHENSATZ::Form_ASCII_ZEICHENSATZ(QWidget* parent) : QMainWindow(parent)
+Form_ASCII_ZEICHENSATZ::Form_ASCII_ZEICHENSATZ(QWidget* parent, Glyphen::Codeseite seite)
+    : QMainWindow(parent), seite_(seite)
 {
     setObjectName(QStringLiteral("Form_ASCII_ZEICHENSATZ"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(Zeichentabelle::titel(seite_));
 
     // No layout: the controls keep their places when the frame is resized.
     auto* innen = new QWidget(this);
@@ -149,8 +181,22 @@ void Form_ASCII_ZEICHENSATZ::Form_Load()
 {
     List1->clear();
     for (int code = 0; code <= 255; ++code) {
-        List1->addItem(Zeichentabelle::eintrag(code));
+        List1->addItem(Zeichentabelle::eintrag(code, seite_));
     }
+}
+
+void Form_ASCII_ZEICHENSATZ::codeseiteSetzen(Glyphen::Codeseite seite)
+{
+    if (seite == seite_) {
+        return;
+    }
+    seite_ = seite;
+    setWindowTitle(Zeichentabelle::titel(seite_));
+    const QSignalBlocker still(List1);
+    for (int code = 0; code <= 255; ++code) {
+        List1->item(code)->setText(Zeichentabelle::eintrag(code, seite_));
+    }
+    List1_Click();
 }
 
 void Form_ASCII_ZEICHENSATZ::List1_Click()
@@ -163,7 +209,7 @@ void Form_ASCII_ZEICHENSATZ::List1_Click()
     if (!code) {
         return;
     }
-    const QString z = Zeichentabelle::zeichen(*code);
+    const QString z = Zeichentabelle::zeichen(*code, seite_);
     for (QLineEdit* feld : {Text1, Text2, Text3, Text4}) {
         feld->setText(z);
     }

@@ -3,6 +3,7 @@
 #include "glyphs/Glyphbox.hpp"
 #include "glyphs/Metrikaenderung.hpp"
 #include "ui/sitzung/Sitzung.hpp"
+#include "ui/sitzung/Sitzungsfenster.hpp"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -85,7 +86,7 @@ Form_METRIK::Form_METRIK(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent
         connect(&sitzung, signal, this, &Form_METRIK::zeigen);
     }
     connect(&sitzung, &Sitzung::codeGeaendert, this, &Form_METRIK::zeigen);
-    connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
+    Sitzungsfenster::binden(this, sitzung, [this] { sitzung_ = nullptr; });
     zeigen();
 }
 

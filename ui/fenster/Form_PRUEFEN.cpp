@@ -2,6 +2,7 @@
 
 #include "check/Pruefung.hpp"
 #include "ui/sitzung/Sitzung.hpp"
+#include "ui/sitzung/Sitzungsfenster.hpp"
 
 #include <QLabel>
 #include <QListWidget>
@@ -14,7 +15,8 @@ constexpr int CODE_ROLLE = Qt::UserRole + 1;
 
 } // namespace
 
-Form_PRUEFEN::Form_PRUEFEN(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent), sitzung_(&sitzung), satz_(sitzung.satz())
+Form_PRUEFEN::Form_PRUEFEN(Sitzung& sitzung, QWidget* parent)
+    : QMainWindow(parent), sitzung_(&sitzung), satz_(sitzung.satz())
 {
     setObjectName(QStringLiteral("Form_PRUEFEN"));
     setWindowTitle(QStringLiteral("Pr\u00fcfen"));
@@ -43,12 +45,13 @@ Form_PRUEFEN::Form_PRUEFEN(Sitzung& sitzung, QWidget* parent) : QMainWindow(pare
     connect(&sitzung, &Sitzung::satzGeaendert, this, &Form_PRUEFEN::neuPruefen);
     connect(&sitzung, &Sitzung::metrikGeaendert, this, &Form_PRUEFEN::neuPruefen);
     connect(&sitzung, &Sitzung::exportzielGeaendert, this, &Form_PRUEFEN::neuPruefen);
-    connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
+    Sitzungsfenster::binden(this, sitzung, [this] { sitzung_ = nullptr; });
 }
 
 void Form_PRUEFEN::neuPruefen()
 {
-    const auto befunde = Pruefung::pruefen(satz_, sitzung_ ? sitzung_->exportziel() : Pruefung::zielFuer(satz_.DIMENSION2));
+    const auto befunde =
+        Pruefung::pruefen(satz_, sitzung_ ? sitzung_->exportziel() : Pruefung::zielFuer(satz_.DIMENSION2));
     const int zeile = Liste_BEFUNDE->currentRow();
     Liste_BEFUNDE->clear();
     int fehler = 0;

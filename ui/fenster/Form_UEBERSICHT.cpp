@@ -8,6 +8,7 @@
 #include "ui/bild/VorschauZeile.hpp"
 #include "ui/grund/Pfadtext.hpp"
 #include "ui/sitzung/Sitzung.hpp"
+#include "ui/sitzung/Sitzungsfenster.hpp"
 
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ constexpr int MAX_ZOOM = 12;
 } // namespace
 
 Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
-    : QMainWindow(parent), sitzung_(sitzung), satz_(sitzung.satz())
+    : QMainWindow(parent), sitzung_(&sitzung), satz_(sitzung.satz())
 {
     setWindowTitle(QStringLiteral("\u00dcbersicht"));
     setObjectName(QStringLiteral("Form_UEBERSICHT"));
@@ -100,20 +101,26 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     resize(wunsch);
     zoomAnpassen();
 
-    connect(&sitzung_, &Sitzung::glyphGeaendert, this, &Form_UEBERSICHT::glyphNeuZeigen);
-    connect(&sitzung_, &Sitzung::exportzielGeaendert, this, &Form_UEBERSICHT::allesNeuZeigen);
-    connect(&sitzung_, &Sitzung::satzGeaendert, this, &Form_UEBERSICHT::allesNeuZeigen);
-    connect(&sitzung_, &Sitzung::metrikGeaendert, this, &Form_UEBERSICHT::allesNeuZeigen);
-    connect(&sitzung_, &Sitzung::bildGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
-    connect(&sitzung_, &Sitzung::codeGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
-    connect(&sitzung_, &QObject::destroyed, this, &QObject::deleteLater);
+    connect(sitzung_, &Sitzung::glyphGeaendert, this, &Form_UEBERSICHT::glyphNeuZeigen);
+    connect(sitzung_, &Sitzung::exportzielGeaendert, this, &Form_UEBERSICHT::allesNeuZeigen);
+    connect(sitzung_, &Sitzung::satzGeaendert, this, &Form_UEBERSICHT::allesNeuZeigen);
+    connect(sitzung_, &Sitzung::metrikGeaendert, this, &Form_UEBERSICHT::allesNeuZeigen);
+    connect(sitzung_, &Sitzung::bildGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
+    connect(sitzung_, &Sitzung::codeGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
+    connect(sitzung_, &Sitzung::entwuerfeGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
     wache_ = new QFileSystemWatcher(this);
+    // The watcher goes with the session, before anything of it can be read again.
+    Sitzungsfenster::binden(this, sitzung, [this] {
+        sitzung_ = nullptr;
+        delete wache_;
+        wache_ = nullptr;
+    });
     // A save renames a new file over the old one: the watch then ends and is set again.
     connect(wache_, &QFileSystemWatcher::fileChanged, this, &Form_UEBERSICHT::fremdPruefen);
-    connect(&sitzung_, &Sitzung::projektGeaendert, this, &Form_UEBERSICHT::fremdPruefen);
-    connect(&sitzung_, &Sitzung::gesichertGeaendert, this, &Form_UEBERSICHT::fremdPruefen);
-    modell_->zielSetzen(sitzung_.exportziel());
-    Vorschau->zielSetzen(sitzung_.exportziel());
+    connect(sitzung_, &Sitzung::projektGeaendert, this, &Form_UEBERSICHT::fremdPruefen);
+    connect(sitzung_, &Sitzung::gesichertGeaendert, this, &Form_UEBERSICHT::fremdPruefen);
+    modell_->zielSetzen(sitzung_->exportziel());
+    Vorschau->zielSetzen(sitzung_->exportziel());
     legendeSetzen();
     fremdPruefen();
     rasterGeaendert();
@@ -160,6 +167,9 @@ void Form_UEBERSICHT::resizeEvent(QResizeEvent* event)
 
 void Form_UEBERSICHT::glyphNeuZeigen(int code)
 {
+    if (sitzung_ == nullptr) {
+        return;
+    }
     modell_->glyphNeu(code);
     Vorschau->satzNeu();
     rasterGeaendert();
@@ -167,7 +177,10 @@ void Form_UEBERSICHT::glyphNeuZeigen(int code)
 
 void Form_UEBERSICHT::legendeSetzen()
 {
-    const Pruefung::Exportziel ziel = sitzung_.exportziel();
+    if (sitzung_ == nullptr) {
+        return;
+    }
+    const Pruefung::Exportziel ziel = sitzung_->exportziel();
     const QString abgelehnt = ziel.tabelle
                                   ? QStringLiteral(" nicht 384 Zeichen, der Export lehnt ab &nbsp; ")
                                   : QStringLiteral(" nicht %1 Zeichen, der Export (Exportieren als) lehnt ab &nbsp; ")
@@ -182,7 +195,7 @@ void Form_UEBERSICHT::legendeSetzen()
                           zeichen(GlyphDelegate::AKTUELL, QStringLiteral("\u25a1")) +
                           QStringLiteral(" aktueller Code &nbsp; ") +
                           zeichen(GlyphDelegate::GEAENDERT, QStringLiteral("*")) +
-                          QStringLiteral(" im Raster ge\u00e4ndert, nicht gespeichert &nbsp; ") +
+                          QStringLiteral(" gezeichnet, nicht gespeichert (im Raster oder als Entwurf) &nbsp; ") +
                           farbfeld(GlyphDelegate::AUSSERHALB) + aussen);
     if (Text_OBEN) {
         Text_OBEN->setText(ziel.tabelle ? QStringLiteral("Codes 128..255: nicht in der Export-Tabelle")
@@ -192,9 +205,12 @@ void Form_UEBERSICHT::legendeSetzen()
 
 void Form_UEBERSICHT::fremdPruefen()
 {
+    if (sitzung_ == nullptr) {
+        return;
+    }
     // Another program wrote the project file: the next save asks, and this says so now.
     const std::string& pfad = satz_.PROJEKT_DATEI;
-    const bool fremd = sitzung_.dateistand().vonAussenGeaendert(pfad);
+    const bool fremd = sitzung_->dateistand().vonAussenGeaendert(pfad);
     Text_FREMD->setText(fremd ? QStringLiteral("Die Projektdatei wurde von einem anderen Programm geändert; "
                                                "vor dem nächsten Speichern fragt der Editor.")
                               : QString());
@@ -212,9 +228,12 @@ void Form_UEBERSICHT::fremdPruefen()
 
 void Form_UEBERSICHT::allesNeuZeigen()
 {
+    if (sitzung_ == nullptr) {
+        return;
+    }
     legendeSetzen();
-    modell_->zielSetzen(sitzung_.exportziel());
-    Vorschau->zielSetzen(sitzung_.exportziel());
+    modell_->zielSetzen(sitzung_->exportziel());
+    Vorschau->zielSetzen(sitzung_->exportziel());
     modell_->allesNeu();
     zoomAnpassen();
     Vorschau->satzNeu();
@@ -223,18 +242,22 @@ void Form_UEBERSICHT::allesNeuZeigen()
 
 void Form_UEBERSICHT::rasterGeaendert()
 {
-    const int code = sitzung_.code();
+    if (sitzung_ == nullptr) {
+        return;
+    }
+    modell_->entwuerfeSetzen(sitzung_->entwurfCodes());
+    const int code = sitzung_->code();
     if (code < 0 || code >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
         modell_->aktuellSetzen(-1, false);
         Vorschau->entwurfSetzen(-1, {});
         return;
     }
 
-    const MODUL_ALLGEMEIN::Dimension& d = sitzung_.dimension();
+    const MODUL_ALLGEMEIN::Dimension& d = sitzung_->dimension();
     const auto gespeichert = Glyphen::Bitmap::ausBittext(satz_.SYMBOLE[static_cast<std::size_t>(code)], d.BREITE,
                                                          d.HOEHE, Glyphen::Regel::Zeichnen);
-    const bool geaendert = sitzung_.bild() != gespeichert;
+    const bool geaendert = sitzung_->bild() != gespeichert;
     modell_->aktuellSetzen(code, geaendert);
     // The preview sets the grid's picture where it is not what is stored.
-    Vorschau->entwurfSetzen(geaendert ? code : -1, sitzung_.bild());
+    Vorschau->entwurfSetzen(geaendert ? code : -1, sitzung_->bild());
 }

@@ -42,7 +42,8 @@ private:
     void zoomAnpassen();
     [[nodiscard]] QListView* ansicht(const QString& name, int ersterCode);
 
-    Sitzung& sitzung_;
+    // Null once the session has ended (the window is then closing).
+    Sitzung* sitzung_ = nullptr;
     const MODUL_ALLGEMEIN::Zeichensatz& satz_;
     UebersichtModell* modell_ = nullptr;
     GlyphDelegate* delegate_ = nullptr;

@@ -3,6 +3,10 @@
 #include "glyphs/ZahlLesen.hpp"
 #include "ui/grund/Ansi.hpp"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace Codefeld {
 
 int zeigeCode(const QString& text)
@@ -38,6 +42,23 @@ Ergebnis<int> speicherCode(const QString& text)
                 .toStdString());
     }
     return static_cast<int>(code);
+}
+
+QString entwurfsTitel(const std::vector<int>& codes)
+{
+    if (codes.empty()) {
+        return {};
+    }
+    constexpr std::size_t GENANNT = 5;
+    QStringList liste;
+    for (std::size_t i = 0; i < std::min(codes.size(), GENANNT); ++i) {
+        liste << QString::number(codes[i]);
+    }
+    if (codes.size() > GENANNT) {
+        liste << QStringLiteral("…");
+    }
+    return (codes.size() == 1 ? QStringLiteral(" – Entwurf: ") : QStringLiteral(" – Entwürfe: ")) +
+           liste.join(QStringLiteral(", "));
 }
 
 } // namespace Codefeld

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The rules of the code field (Text_ASCII_ZAHL): which code "ok" shows, what "<" and ">"
 // turn the text into, and which code "Symbol speichern" may store under.
@@ -24,5 +25,9 @@ namespace Codefeld {
 // "Symbol speichern": the code the text names, refused outside 0..255 with the message to
 // show, since wrapping would store the glyph over another code's.
 [[nodiscard]] Ergebnis<int> speicherCode(const QString& text);
+
+// What the window title adds for the codes holding a draft: " – Entwurf: 66" or
+// " – Entwürfe: 66, 70, …" (the first five); empty for none.
+[[nodiscard]] QString entwurfsTitel(const std::vector<int>& codes);
 
 } // namespace Codefeld

@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 using Fensterbau::feld;
@@ -155,6 +157,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
 
     connect(sitzung_, &Sitzung::codeGeaendert, this, &Form_HAUPT::codeAnzeigen);
     connect(sitzung_, &Sitzung::projektGeaendert, this, &Form_HAUPT::titelSetzen);
+    connect(sitzung_, &Sitzung::entwuerfeGeaendert, this, &Form_HAUPT::titelSetzen);
     // Another code page: the code field's character follows.
     connect(sitzung_, &Sitzung::metrikGeaendert, this, [this] {
         Text_ASCII_ZEICHEN->setText(Ansi::zeichen(Text_ASCII_ZAHL->text().toInt(), sitzung_->satz().METRIK.codeseite));
@@ -166,6 +169,7 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     speichern->setObjectName(QStringLiteral("KUERZEL_SPEICHERN"));
     connect(speichern, &QShortcut::activated, this, &Form_HAUPT::Command_SYMBOL2_speichern_Click);
     Command_SYMBOL2_speichern->setToolTip(QStringLiteral("Symbol speichern (Strg+S)"));
+    tastenUndHinweise();
     connect(Text_BEMERKUNGEN2, &QLineEdit::textChanged, sitzung_,
             [this](const QString& text) { sitzung_->bemerkungBearbeiten(Ansi::alsBytes(text)); });
 
@@ -181,6 +185,24 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     Timer_ANZEIGE = zeitgeber("Timer_ANZEIGE", 500, &Form_HAUPT::Timer_ANZEIGE_Timer);
     Timer_START->start();
     Timer_ANZEIGE->start();
+}
+
+void Form_HAUPT::tastenUndHinweise()
+{
+    // The previous and next code from anywhere in the window, as "<" and ">".
+    const auto taste = [this](const char* name, QKeySequence folge, int delta) {
+        auto* k = new QShortcut(folge, this);
+        k->setObjectName(QString::fromLatin1(name));
+        connect(k, &QShortcut::activated, this, [this, delta] { schritt(delta); });
+    };
+    taste("KUERZEL_VORIGER_CODE", QKeySequence(Qt::Key_PageUp), -1);
+    taste("KUERZEL_VORIGER_CODE_ALT", QKeySequence(Qt::ALT | Qt::Key_Left), -1);
+    taste("KUERZEL_NAECHSTER_CODE", QKeySequence(Qt::Key_PageDown), +1);
+    taste("KUERZEL_NAECHSTER_CODE_ALT", QKeySequence(Qt::ALT | Qt::Key_Right), +1);
+    Command_RECHTS2->setToolTip(QStringLiteral("Das Bild eine Spalte nach rechts schieben; links wird es weiß"));
+    Command_DIMMENSION2->setToolTip(QStringLiteral("Dimension ändern (Breite x Höhe); jede Glyphe wird neu vorbelegt"));
+    Command_CLEAR2->setToolTip(QStringLiteral("Alle Pixel des Rasters weiß"));
+    Command_VOLL2->setToolTip(QStringLiteral("Alle Pixel des Rasters schwarz"));
 }
 
 Form_HAUPT::~Form_HAUPT()
@@ -203,6 +225,14 @@ bool Form_HAUPT::RASTER_AUFBAUEN(int breite, int hoehe)
     QPointer<Form_HAUPT> selbst(this);
     sitzung_->rasterAufbauen(breite, hoehe, zeilenweiseMalen());
     return !selbst.isNull();
+}
+
+QSize Form_HAUPT::startGroesse(QSize wunsch, QSize frei, int titelleiste)
+{
+    if (frei.isEmpty()) {
+        return wunsch;
+    }
+    return wunsch.boundedTo(QSize(frei.width(), frei.height() - std::max(titelleiste, 0)));
 }
 
 void Form_HAUPT::Timer_START_Timer()
@@ -295,8 +325,13 @@ void Form_HAUPT::closeEvent(QCloseEvent* ereignis)
 
 void Form_HAUPT::titelSetzen()
 {
-    // Qt shows "[*]" as "*" while the window is modified, and nothing otherwise.
-    setWindowTitle(sitzung_->titel() + QStringLiteral("[*]"));
+    // Qt shows "[*]" as "*" while the window is modified, and nothing otherwise. The codes
+    // holding a draft follow the name, so a drawing left on another code is not forgotten.
+    QString entwuerfe = Codefeld::entwurfsTitel(sitzung_->entwurfCodes());
+    if (sitzung_->titel().isEmpty() && entwuerfe.startsWith(QStringLiteral(" – "))) {
+        entwuerfe.remove(0, 3);
+    }
+    setWindowTitle(sitzung_->titel() + entwuerfe + QStringLiteral("[*]"));
 }
 
 void Form_HAUPT::codefeldVergleichen()
@@ -350,7 +385,15 @@ void Form_HAUPT::MENUE_ASCII_Click()
         Seitenfenster::zeigen(ascii_);
         return;
     }
-    // Without a parent: the table lives on when the main window closes.
-    ascii_ = new Form_ASCII_ZEICHENSATZ();
+    // Without a parent: the table lives on when the main window closes, with the page it
+    // last had. While the session lives it follows the project's page.
+    ascii_ = new Form_ASCII_ZEICHENSATZ(nullptr, sitzung_->satz().METRIK.codeseite);
+    const auto folgen = [this] {
+        if (ascii_) {
+            ascii_->codeseiteSetzen(sitzung_->satz().METRIK.codeseite);
+        }
+    };
+    connect(sitzung_, &Sitzung::metrikGeaendert, ascii_, folgen);
+    connect(sitzung_, &Sitzung::satzGeaendert, ascii_, folgen);
     ascii_->show();
 }

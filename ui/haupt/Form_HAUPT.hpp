@@ -36,6 +36,11 @@ public:
     static constexpr int INNEN_BREITE = 16968;
     static constexpr int INNEN_HOEHE = 8784;
 
+    // The window's first size: `wunsch` (the inner area and the menu bar), but no larger than
+    // the screen's free area less the frame's title bar, so that on a small screen (1024 x
+    // 600) the whole window is on it and its inner area scrolls.
+    [[nodiscard]] static QSize startGroesse(QSize wunsch, QSize frei, int titelleiste);
+
     void Timer_START_Timer();
     void Timer_ANZEIGE_Timer();
 
@@ -107,6 +112,8 @@ private:
     // The code field names another code than the one shown: the character field says so.
     void codefeldVergleichen();
     void titelSetzen();
+    // Page Up / Page Down and Alt+arrows for the codes; the tooltips of the wordless buttons.
+    void tastenUndHinweise();
 
     Sitzung* sitzung_ = nullptr;
     Plattform& plattform_;

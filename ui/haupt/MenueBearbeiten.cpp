@@ -48,6 +48,8 @@ std::vector<Eintrag> eintraege(MenueBearbeiten& m, Sitzung& s, Rasteransicht& r)
         {"MENUE_WIEDERHOLEN", "Wiederholen", {strg(Qt::Key_Y), strgUmschalt(Qt::Key_Z)}, [&s](bool) { s.wiederholen(); }},
         {"MENUE_KOPIEREN", "Kopieren", {strg(Qt::Key_C)}, [&m](bool) { m.kopieren(); }, true},
         {"MENUE_EINFUEGEN", "Einfügen", {strg(Qt::Key_V)}, [&m](bool) { m.einfuegen(); }},
+        // A drawing left unstored is kept as its code's draft; this drops it.
+        {"MENUE_ENTWURF_VERWERFEN", "Entwurf verwerfen", {}, [&s](bool) { s.entwurfVerwerfen(); }},
         {"MENUE_NACH_LINKS", "Nach links schieben", {strg(Qt::Key_Left)}, umformen(&Glyphen::nachLinks, "Nach links schieben"), true},
         // The same as "----->".
         {"MENUE_NACH_RECHTS", "Nach rechts schieben", {strg(Qt::Key_Right)}, [&s](bool) { s.nachRechts(); }},

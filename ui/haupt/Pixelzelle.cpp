@@ -12,7 +12,8 @@ Pixelzelle::Pixelzelle(int index, QWidget* parent) : QWidget(parent), index_(ind
     // Until the first layout the cells lie on top of each other; as opaque widgets the
     // ones beneath are not painted at all.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // In the tab chain like the other controls, but a mouse click does not take the focus.
+    // In the tab chain like the other controls, but a mouse click does not take the focus;
+    // the grid (Rasteransicht) keeps one cell of it a tab stop.
     setFocusPolicy(Qt::TabFocus);
 }
 

@@ -52,9 +52,14 @@ void Projektablauf::melden(const QString& text)
 
 void Projektablauf::dateiLaden()
 {
-    const Plattform::DateiDialog dialog{QStringLiteral("Datei-Laden"), plattform_.programmOrdner(),
+    const QString ordner = sitzung_.dialogOrdner();
+    const Plattform::DateiDialog dialog{QStringLiteral("Datei-Laden"),
+                                        ordner.isEmpty() ? plattform_.programmOrdner() : ordner,
                                         Pfadtext::text(sitzung_.satz().PROJEKT_NAME)};
     const auto wahl = plattform_.dateiWaehlen(fenster_, dialog);
+    if (wahl) {
+        sitzung_.dialogOrdnerMerken(wahl->pfad);
+    }
     QPointer<QWidget> fenster(fenster_);
     // Lets the closed dialog's area be repainted; a queued END may delete the window (and
     // this with it) here.
@@ -62,7 +67,13 @@ void Projektablauf::dateiLaden()
     if (!fenster || !wahl) {
         return;
     }
-
+    // A file that is read replaces the glyphs: unsaved work is saved or discarded first.
+    // A missing or empty one becomes a new project that takes the glyphs along.
+    const QFileInfo info(wahl->pfad);
+    if (info.isFile() && info.size() > 0 &&
+        !Projektsicherung::ladenErlaubt(sitzung_, plattform_, fenster_, [this] { return sichernVorDemSchliessen(); })) {
+        return;
+    }
     oeffnen(wahl->pfad, wahl->titel);
 }
 
@@ -100,8 +111,10 @@ void Projektablauf::oeffnen(const QString& pfad, const QString& titel)
     }
     {
         const bool neu = e.art == Projektwahl::Art::Neu;
-        const Schrittgruppe schritt(sitzung_, neu ? QStringLiteral("Projekt anlegen") : QStringLiteral("Projekt laden"));
-        sitzung_.satzErsetzen(e.satz, titel, {});
+        const Schrittgruppe schritt(sitzung_,
+                                    neu ? QStringLiteral("Projekt anlegen") : QStringLiteral("Projekt laden"));
+        sitzung_.satzErsetzen(e.satz, titel, {},
+                              neu ? Sitzung::Entwurfsfolge::Behalten : Sitzung::Entwurfsfolge::Verwerfen);
         if (neu) {
             melden(QStringLiteral("Neues Projekt wird angelegt"));
             (void)symbolSpeichern();
@@ -118,8 +131,8 @@ void Projektablauf::oeffnen(const QString& pfad, const QString& titel)
 bool Projektablauf::startProjektOeffnen(const QString& pfad, const std::function<bool()>& nachJederZeile)
 {
     QString hinweis;
-    const auto ausgang =
-        Startprojekt::oeffnen(sitzung_, pfad, nachJederZeile, [this](const QString& t) { melden(t); }, hinweis);
+    const auto ausgang = Startprojekt::oeffnen(
+        sitzung_, pfad, nachJederZeile, [this](const QString& t) { melden(t); }, hinweis);
     if (ausgang == Startprojekt::Ausgang::FensterWeg) {
         return false;
     }
@@ -152,6 +165,8 @@ Projektsicherung::Ausgang Projektablauf::symbolSpeichern()
 
 Projektsicherung::Ausgang Projektablauf::sichernVorDemSchliessen()
 {
+    // "Speichern" keeps every drawing: the drafts under their codes, then the grid.
+    sitzung_.entwuerfeSpeichern();
     if (sitzung_.ungespeichert()) {
         return symbolSpeichern();
     }
@@ -184,7 +199,7 @@ void Projektablauf::dimensionWaehlen(const std::function<bool()>& nachJederZeile
         return;
     }
     // One question before the drawn glyphs are preset away (undo still brings them back).
-    if ((Projektsicherung::gestaltet(sitzung_.satz()) || sitzung_.ungespeichert()) &&
+    if ((Projektsicherung::gestaltet(sitzung_.satz()) || sitzung_.ungespeicherteZeichen() > 0) &&
         plattform_.frage(fenster_, Projektsicherung::dimensionFrage(*gelesen), Projektsicherung::DIMENSION_KNOEPFE) !=
             0) {
         return;

@@ -27,7 +27,8 @@ public:
     Projektablauf(QWidget* fenster, Sitzung& sitzung, Plattform& plattform, const QLineEdit* codefeld,
                   std::function<void()> codeZeigen);
 
-    // "PROJEKT-Datei laden / anlegen": the file dialog, then `oeffnen`.
+    // "PROJEKT-Datei laden / anlegen": the file dialog; a file that would be read over
+    // unsaved work only after the question "Speichern / Verwerfen / Abbrechen"; then `oeffnen`.
     void dateiLaden();
     // Opens a project file: a file of another dimension only after asking, at that
     // dimension; one the grid cannot show not at all; a missing or empty file becomes a
@@ -47,7 +48,8 @@ public:
 
 private:
     void melden(const QString& text);
-    // "Speichern" in the close question: the grid stored first when it is not yet.
+    // "Speichern" in the close and load questions: the drafts and the grid stored first
+    // when they are not yet.
     Projektsicherung::Ausgang sichernVorDemSchliessen();
     // The project file written, after the questions Projektsicherung asks.
     Projektsicherung::Ausgang projektSchreiben();

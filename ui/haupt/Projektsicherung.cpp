@@ -23,10 +23,50 @@ QString pfadText(const std::string& pfad)
 
 } // namespace
 
-QString schliessenFrage(const QString& titel)
+QString zeichenText(int zeichen)
+{
+    if (zeichen <= 0) {
+        return {};
+    }
+    return (zeichen == 1 ? QStringLiteral("1 Zeichen") : QStringLiteral("%1 Zeichen").arg(zeichen)) +
+           QStringLiteral(" gezeichnet, aber nicht gespeichert.");
+}
+
+namespace {
+
+QString ungesichertFrage(const QString& titel, int zeichen, const QString& wann)
 {
     const QString wo = titel.isEmpty() ? QStringLiteral("am Projekt") : QStringLiteral("an „%1“").arg(titel);
-    return QStringLiteral("Es gibt ungespeicherte Änderungen %1.\nVor dem Beenden speichern?").arg(wo);
+    const QString gezeichnet = zeichen > 0 ? QStringLiteral("\n") + zeichenText(zeichen) : QString();
+    return QStringLiteral("Es gibt ungespeicherte Änderungen %1.%2\n%3 speichern?").arg(wo, gezeichnet, wann);
+}
+
+bool fragen(Sitzung& sitzung, Plattform& plattform, QWidget* fenster, const QString& frage,
+            const std::function<Ausgang()>& speichern)
+{
+    if (!sitzung.ungesichert()) {
+        return true;
+    }
+    switch (plattform.frage(fenster, frage, SCHLIESSEN_KNOEPFE)) {
+    case 0:
+        return speichern() == Ausgang::Geschrieben;
+    case 1:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString schliessenFrage(const QString& titel, int zeichen)
+{
+    return ungesichertFrage(titel, zeichen, QStringLiteral("Vor dem Beenden"));
+}
+
+QString ladenUeberFrage(const QString& titel, int zeichen)
+{
+    return ungesichertFrage(titel, zeichen, QStringLiteral("Vor dem Laden eines anderen Projekts"));
 }
 
 QString laengeFrage(int anzahl, const MODUL_ALLGEMEIN::Dimension& d)
@@ -105,17 +145,14 @@ Ausgang schreiben(Sitzung& sitzung, Plattform& plattform, QWidget* fenster, cons
 bool schliessenErlaubt(Sitzung& sitzung, Plattform& plattform, QWidget* fenster,
                        const std::function<Ausgang()>& speichern)
 {
-    if (!sitzung.ungesichert()) {
-        return true;
-    }
-    switch (plattform.frage(fenster, schliessenFrage(sitzung.titel()), SCHLIESSEN_KNOEPFE)) {
-    case 0:
-        return speichern() == Ausgang::Geschrieben;
-    case 1:
-        return true;
-    default:
-        return false;
-    }
+    return fragen(sitzung, plattform, fenster, schliessenFrage(sitzung.titel(), sitzung.ungespeicherteZeichen()),
+                  speichern);
+}
+
+bool ladenErlaubt(Sitzung& sitzung, Plattform& plattform, QWidget* fenster, const std::function<Ausgang()>& speichern)
+{
+    return fragen(sitzung, plattform, fenster, ladenUeberFrage(sitzung.titel(), sitzung.ungespeicherteZeichen()),
+                  speichern);
 }
 
 } // namespace Projektsicherung

@@ -23,7 +23,12 @@ inline const QStringList FREMD_KNOEPFE{QStringLiteral("Neu laden"), QStringLiter
                                        QStringLiteral("Abbrechen")};
 inline const QStringList DIMENSION_KNOEPFE{QStringLiteral("Neu vorbelegen"), QStringLiteral("Abbrechen")};
 
-[[nodiscard]] QString schliessenFrage(const QString& titel);
+// `zeichen`: the characters drawn but not stored (the grid's and the drafts), said when any.
+[[nodiscard]] QString schliessenFrage(const QString& titel, int zeichen = 0);
+// Before another project is loaded over unsaved work.
+[[nodiscard]] QString ladenUeberFrage(const QString& titel, int zeichen);
+// "3 Zeichen gezeichnet, aber nicht gespeichert."; empty for none.
+[[nodiscard]] QString zeichenText(int zeichen);
 [[nodiscard]] QString laengeFrage(int anzahl, const MODUL_ALLGEMEIN::Dimension& d);
 [[nodiscard]] QString fremdFrage(const QString& datei);
 [[nodiscard]] QString ladenFrage(const MODUL_ALLGEMEIN::Dimension& datei, const MODUL_ALLGEMEIN::Dimension& editor);
@@ -43,9 +48,14 @@ enum class Ausgang { Geschrieben, Abgebrochen, Fehlgeschlagen, NeuGeladen };
                                 const std::function<void()>& neuLaden);
 
 // Asked before the window closes: without unsaved work, true at once. Otherwise one
-// question: "Speichern" runs `speichern` (store the grid, write the file) and closes only
-// when that wrote the file, "Verwerfen" closes, "Abbrechen" keeps everything.
+// question: "Speichern" runs `speichern` (store the drafts and the grid, write the file)
+// and closes only when that wrote the file, "Verwerfen" closes, "Abbrechen" keeps
+// everything.
 [[nodiscard]] bool schliessenErlaubt(Sitzung& sitzung, Plattform& plattform, QWidget* fenster,
                                      const std::function<Ausgang()>& speichern);
+// The same question before another project is loaded over unsaved work: true when the
+// load may go on (saved, or discarded).
+[[nodiscard]] bool ladenErlaubt(Sitzung& sitzung, Plattform& plattform, QWidget* fenster,
+                                const std::function<Ausgang()>& speichern);
 
 } // namespace Projektsicherung

@@ -59,7 +59,37 @@ Rasteransicht::Rasteransicht(QWidget* innen, Sitzung& sitzung) : QObject(innen),
     connect(&sitzung_, &Sitzung::codeGeaendert, this, linienNeu);
     innen_->installEventFilter(this);
     for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
+        zellen_[static_cast<std::size_t>(i)]->setFocusPolicy(Qt::NoFocus);
         zelleAktualisieren(i);
+    }
+    tabZelleSetzen(0);
+    connect(&sitzung_, &Sitzung::dimensionGeaendert, this, &Rasteransicht::tabZellePruefen);
+    connect(&sitzung_, &Sitzung::bildGeaendert, this, &Rasteransicht::tabZellePruefen);
+}
+
+void Rasteransicht::tabZelleSetzen(int zelle)
+{
+    if (zelle == tabZelle_) {
+        return;
+    }
+    if (tabZelle_ >= 0) {
+        zellen_[static_cast<std::size_t>(tabZelle_)]->setFocusPolicy(Qt::NoFocus);
+    }
+    tabZelle_ = zelle;
+    zellen_[static_cast<std::size_t>(zelle)]->setFocusPolicy(Qt::TabFocus);
+}
+
+void Rasteransicht::tabZellePruefen()
+{
+    const Modul_ZEICHNEN::Raster& raster = sitzung_.raster();
+    if (raster.PIX2[static_cast<std::size_t>(tabZelle_)].sichtbar) {
+        return;
+    }
+    for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
+        if (raster.PIX2[static_cast<std::size_t>(i)].sichtbar) {
+            tabZelleSetzen(i);
+            return;
+        }
     }
 }
 
@@ -279,6 +309,7 @@ void Rasteransicht::tasteGedrueckt(int zelle, int taste)
         return;
     }
     if (ziel >= 0 && ziel < MODUL_ALLGEMEIN::ANZAHL_ZELLEN && raster.PIX2[static_cast<std::size_t>(ziel)].sichtbar) {
+        tabZelleSetzen(ziel);
         zellen_[static_cast<std::size_t>(ziel)]->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -57,6 +57,10 @@ private:
     void mausGezogen(QPoint ort);
     // A key on a cell: the arrows move the keyboard cursor, Space toggles the cell.
     void tasteGedrueckt(int zelle, int taste);
+    // The grid is one stop of the tab chain: only this cell takes Tab, the arrow keys move
+    // it; it goes to the first shown cell when the grid is laid out anew without it.
+    void tabZelleSetzen(int zelle);
+    void tabZellePruefen();
     // The shown cell nearest a point in the inner area, at most one cell pitch away; or -1.
     [[nodiscard]] int naechsteZelle(QPoint ort) const;
     // A press, move or release on the inner area beside the cells: the stroke starts on the
@@ -70,6 +74,7 @@ private:
     std::array<Pixelzelle*, MODUL_ALLGEMEIN::ANZAHL_ZELLEN> zellen_{};
     // Area of the cells whose colour changed and is not yet painted.
     QRect neuZuMalen_{};
+    int tabZelle_ = -1;
     // Where the pointer of the stroke in progress was last.
     QPoint strichOrt_{};
     bool bytegrenzen_ = false;

@@ -4,6 +4,7 @@
 #include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/import/Form_IMPORT.hpp"
+#include "ui/import/Form_SCHRIFTWAHL.hpp"
 #include "ui/sitzung/Schrittgruppe.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
@@ -16,25 +17,39 @@ void ausDatei(QWidget* fenster, Sitzung& sitzung, Plattform& plattform)
     Plattform::DateiDialog dialog;
     dialog.titel = QStringLiteral("Schrift importieren");
     dialog.filter = Form_IMPORT::dateiFilter();
+    dialog.ordner = sitzung.dialogOrdner();
     if (const auto wahl = plattform.dateiWaehlen(fenster, dialog)) {
+        sitzung.dialogOrdnerMerken(wahl->pfad);
         oeffnen(fenster, sitzung, plattform, wahl->pfad);
     }
 }
 
 void installiert(QWidget* fenster, Sitzung& sitzung, Plattform& plattform)
 {
-    const QString name =
-        plattform.eingabe(fenster, QStringLiteral("Name der installierten Schrift (etwa DejaVu Sans Mono):"),
-                          QStringLiteral("Installierte Schrift importieren"), QString());
-    if (name.trimmed().isEmpty()) {
+    QStringList familien;
+    for (const std::string& f : Import::installierteFamilien()) {
+        familien << QString::fromStdString(f);
+    }
+    if (familien.isEmpty()) {
+        plattform.meldung(fenster, QStringLiteral("fontconfig kennt keine installierte Schrift."));
         return;
     }
-    const auto pfad = Import::installierteSchrift(name.trimmed().toStdString());
-    if (!pfad) {
-        plattform.meldung(fenster, QString::fromStdString(pfad.meldung()));
-        return;
-    }
-    oeffnen(fenster, sitzung, plattform, QFile::decodeName(pfad->c_str()));
+    // Over the main window, which it is a child of; it goes when answered.
+    auto* wahl = new Form_SCHRIFTWAHL(std::move(familien), fenster);
+    wahl->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(wahl, &QDialog::accepted, fenster, [fenster, wahl, &sitzung, &plattform] {
+        const QString name = wahl->familie();
+        if (name.isEmpty()) {
+            return;
+        }
+        const auto pfad = Import::installierteSchrift(name.toStdString());
+        if (!pfad) {
+            plattform.meldung(fenster, QString::fromStdString(pfad.meldung()));
+            return;
+        }
+        oeffnen(fenster, sitzung, plattform, QFile::decodeName(pfad->c_str()));
+    });
+    wahl->open();
 }
 
 void oeffnen(QWidget* fenster, Sitzung& sitzung, Plattform& plattform, const QString& pfad)
@@ -63,6 +78,9 @@ void oeffnen(QWidget* fenster, Sitzung& sitzung, Plattform& plattform, const QSt
         {
             const Schrittgruppe schritt(sitzung, QStringLiteral("Schrift importieren"));
             sitzung.importAnwenden(ergebnis->satz, QStringLiteral("Schrift importieren"));
+            // The grid shows the imported glyph; what was drawn there comes back with the
+            // same undo that takes the import back.
+            sitzung.entwurfVerwerfen();
             if (sitzung.code() >= 0) {
                 sitzung.codeZeigen(sitzung.code());
             }

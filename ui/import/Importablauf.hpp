@@ -14,7 +14,8 @@ namespace Importablauf {
 
 // "Schrift importieren...": a font file chosen in the file dialog.
 void ausDatei(QWidget* fenster, Sitzung& sitzung, Plattform& plattform);
-// "Installierte Schrift importieren...": a font installed on the system, asked for by name.
+// "Installierte Schrift importieren...": a font installed on the system, chosen from the
+// families fontconfig lists (Form_SCHRIFTWAHL), then the import dialog on its file.
 void installiert(QWidget* fenster, Sitzung& sitzung, Plattform& plattform);
 // The font at `pfad`.
 void oeffnen(QWidget* fenster, Sitzung& sitzung, Plattform& plattform, const QString& pfad);

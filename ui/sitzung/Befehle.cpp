@@ -6,7 +6,13 @@ namespace Befehle {
 
 std::size_t Ansicht::bytes() const
 {
-    return sizeof(Ansicht) + bemerkung.capacity() + gezeigtBemerkung.capacity();
+    std::size_t n = sizeof(Ansicht) + bemerkung.capacity() + gezeigtBemerkung.capacity();
+    if (entwuerfe) {
+        for (const auto& [code, e] : *entwuerfe) {
+            n += sizeof(code) + sizeof(e) + e.bemerkung.capacity();
+        }
+    }
+    return n;
 }
 
 std::size_t Satzstand::bytes() const
@@ -206,6 +212,8 @@ Satzwechsel Dimensionsbefehl::danach(const Satzwechsel& vorher, MODUL_ALLGEMEIN:
     w.ansicht.rasterHoehe = neu.HOEHE;
     w.ansicht.zellen = Glyphen::Bitmap(Glyphen::MAX_PIXEL, 1);
     w.ansicht.gezeigtZellen = Glyphen::Bitmap(Glyphen::MAX_PIXEL, 1);
+    // Drafts of another dimension have no place in the new grid.
+    w.ansicht.entwuerfe.reset();
     return w;
 }
 

@@ -22,6 +22,7 @@
 #include <QUndoCommand>
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,8 +43,19 @@ struct Eintrag {
     [[nodiscard]] bool operator==(const Eintrag&) const = default;
 };
 
+// A picture drawn on a code but not stored, kept when another code is shown: its cells and
+// the remark typed with it.
+struct Entwurf {
+    Glyphen::Bitmap zellen{Glyphen::MAX_PIXEL, 1};
+    std::string bemerkung{};
+    [[nodiscard]] bool operator==(const Entwurf&) const = default;
+};
+// The drafts by code; never the code on the grid, whose draft is the grid itself. Shared:
+// the steps that keep them hold one copy.
+using Entwuerfe = std::map<int, Entwurf>;
+
 // Everything the grid shows: the code, the layout, every cell, the remark, and what was on
-// the grid when the code was shown or last stored.
+// the grid when the code was shown or last stored; and the other codes' drafts.
 struct Ansicht {
     int code = -1;
     int rasterBreite = -1;
@@ -52,6 +64,7 @@ struct Ansicht {
     std::string bemerkung{};
     Glyphen::Bitmap gezeigtZellen{Glyphen::MAX_PIXEL, 1};
     std::string gezeigtBemerkung{};
+    std::shared_ptr<const Entwuerfe> entwuerfe{};
     [[nodiscard]] std::size_t bytes() const;
 };
 

@@ -1,5 +1,11 @@
 #include "ui/sitzung/Sitzung.hpp"
 
+#include "ui/sitzung/Schrittgruppe.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <utility>
 
@@ -24,6 +30,7 @@ Sitzung::Sitzung(MODUL_ALLGEMEIN::Zeichensatz& satz, QObject* parent) : QObject(
     connect(this, &Sitzung::glyphGeaendert, this, &Sitzung::gesichertPruefen);
     connect(this, &Sitzung::metrikGeaendert, this, &Sitzung::gesichertPruefen);
     connect(this, &Sitzung::codeGeaendert, this, &Sitzung::gesichertPruefen);
+    connect(this, &Sitzung::entwuerfeGeaendert, this, &Sitzung::gesichertPruefen);
     dateistand_.merken(satz_);
 }
 
@@ -32,6 +39,27 @@ void Sitzung::layoutCodesSetzen(Export::Codes codes)
     if (codes != layoutCodes_) {
         layoutCodes_ = codes;
         emit exportzielGeaendert();
+    }
+}
+
+QString Sitzung::dialogOrdner() const
+{
+    if (!dialogOrdner_.isEmpty() && QFileInfo(dialogOrdner_).isDir()) {
+        return dialogOrdner_;
+    }
+    if (!satz_.PROJEKT_DATEI.empty()) {
+        const QFileInfo projekt(QFile::decodeName(QByteArray::fromStdString(satz_.PROJEKT_DATEI)));
+        if (projekt.absoluteDir().exists()) {
+            return projekt.absolutePath();
+        }
+    }
+    return {};
+}
+
+void Sitzung::dialogOrdnerMerken(const QString& gewaehlt, bool istOrdner)
+{
+    if (!gewaehlt.isEmpty()) {
+        dialogOrdner_ = istOrdner ? QFileInfo(gewaehlt).absoluteFilePath() : QFileInfo(gewaehlt).absolutePath();
     }
 }
 
@@ -52,6 +80,7 @@ void Sitzung::gesichertPruefen()
 
 Sitzung::~Sitzung()
 {
+    emit endet();
     raster_.beiAenderung = nullptr;
     // The commands refer to the session; they go before the rest of it.
     verlauf_.leeren();
@@ -62,11 +91,35 @@ bool Sitzung::ungespeichert() const
     return code_ >= 0 && (raster_.zellen() != gezeigtZellen_ || bemerkung_ != gezeigtBemerkung_);
 }
 
+std::vector<int> Sitzung::entwurfCodes() const
+{
+    std::vector<int> codes;
+    if (entwuerfe_) {
+        for (const auto& [code, entwurf] : *entwuerfe_) {
+            codes.push_back(code);
+        }
+    }
+    return codes;
+}
+
+void Sitzung::entwuerfeSetzen(std::shared_ptr<const Befehle::Entwuerfe> neu)
+{
+    if (neu && neu->empty()) {
+        neu.reset();
+    }
+    const bool gleich = (!neu && !entwuerfe_) || (neu && entwuerfe_ && *neu == *entwuerfe_);
+    entwuerfe_ = std::move(neu);
+    if (!gleich) {
+        emit entwuerfeGeaendert();
+    }
+}
+
 // ---- States and appliers ---------------------------------------------------------------------
 
 Befehle::Ansicht Sitzung::ansicht() const
 {
-    return {code_, raster_.breite, raster_.hoehe, raster_.zellen(), bemerkung_, gezeigtZellen_, gezeigtBemerkung_};
+    return {code_,      raster_.breite, raster_.hoehe,     raster_.zellen(),
+            bemerkung_, gezeigtZellen_, gezeigtBemerkung_, entwuerfe_};
 }
 
 Befehle::Satzwechsel Sitzung::satzwechsel() const
@@ -145,6 +198,7 @@ void Sitzung::ansichtAnwenden(const Befehle::Ansicht& a)
     bemerkung_ = a.bemerkung;
     gezeigtZellen_ = a.gezeigtZellen;
     gezeigtBemerkung_ = a.gezeigtBemerkung;
+    entwuerfeSetzen(a.entwuerfe);
     if (code_ >= 0) {
         emit codeGeaendert(code_);
     }
@@ -213,25 +267,97 @@ bool Sitzung::rasterAufbauen(int breite, int hoehe, const std::function<bool()>&
 
 void Sitzung::codeZeigen(int code)
 {
+    if (code == code_ && ungespeichert()) {
+        // The draft on the grid stays; the fields show the code again.
+        emit codeGeaendert(code);
+        return;
+    }
+    const bool behalten = ungespeichert();
+    const bool holen = entwuerfe_ && code != code_ && entwuerfe_->contains(code);
     // Inside a group (a project loaded, then its code shown) the view is always part of the
     // step, so redo shows what the command showed.
-    const bool verworfen = ungespeichert() || verlauf_.gruppeOffen();
     std::optional<Befehle::Ansicht> vorher;
-    if (verworfen) {
+    if (behalten || holen || verlauf_.gruppeOffen()) {
         vorher = ansicht();
+    }
+    auto entwuerfe =
+        entwuerfe_ ? std::make_shared<Befehle::Entwuerfe>(*entwuerfe_) : std::make_shared<Befehle::Entwuerfe>();
+    if (behalten) {
+        (*entwuerfe)[code_] = Befehle::Entwurf{raster_.zellen(), bemerkung_};
+    }
+    std::optional<Befehle::Entwurf> entwurf;
+    if (holen) {
+        entwurf = entwuerfe->at(code);
+        entwuerfe->erase(code);
     }
     const int bisher = code_;
     code_ = code;
-    bemerkung_ = satz_.BEMERKUNGEN[static_cast<std::size_t>(code)];
+    const std::string& gespeichert = satz_.BEMERKUNGEN[static_cast<std::size_t>(code)];
+    bemerkung_ = entwurf ? entwurf->bemerkung : gespeichert;
     emit codeGeaendert(code);
     Modul_ZEICHNEN::SYMBOL_ZEICHNEN(raster_, satz_, code);
     gezeigtZellen_ = raster_.zellen();
-    gezeigtBemerkung_ = bemerkung_;
+    gezeigtBemerkung_ = gespeichert;
+    if (entwurf) {
+        raster_.zellenSetzen(entwurf->zellen);
+    }
+    entwuerfeSetzen(std::move(entwuerfe));
     emit bildGeaendert();
     if (vorher) {
         aufnehmen(std::make_unique<Befehle::Codewechselbefehl>(
             ziel(), std::move(*vorher), ansicht(), QStringLiteral("Codewechsel %1 → %2").arg(bisher).arg(code)));
     }
+}
+
+void Sitzung::entwurfVerwerfen()
+{
+    if (!ungespeichert()) {
+        return;
+    }
+    Befehle::Ansicht vorher = ansicht();
+    bemerkung_ = satz_.BEMERKUNGEN[static_cast<std::size_t>(code_)];
+    emit codeGeaendert(code_);
+    Modul_ZEICHNEN::SYMBOL_ZEICHNEN(raster_, satz_, code_);
+    gezeigtZellen_ = raster_.zellen();
+    gezeigtBemerkung_ = bemerkung_;
+    emit bildGeaendert();
+    aufnehmen(std::make_unique<Befehle::Codewechselbefehl>(ziel(), std::move(vorher), ansicht(),
+                                                           QStringLiteral("Entwurf %1 verwerfen").arg(code_)));
+}
+
+void Sitzung::entwuerfeSpeichern()
+{
+    if (!entwuerfe_) {
+        return;
+    }
+    // Stored without showing them: the grid, its code and the code field stay as they are.
+    std::vector<int> codes;
+    std::vector<Befehle::Eintrag> vorher;
+    std::vector<Befehle::Eintrag> nachher;
+    Modul_ZEICHNEN::Raster gezeichnet = raster_;
+    gezeichnet.beiAenderung = nullptr;
+    for (const auto& [code, entwurf] : *entwuerfe_) {
+        const auto c = static_cast<std::size_t>(code);
+        gezeichnet.zellenSetzen(entwurf.zellen);
+        Befehle::Eintrag neu{Modul_ZEICHNEN::erfassen(gezeichnet, satz_.DIMENSION2), entwurf.bemerkung};
+        Befehle::Eintrag alt{satz_.SYMBOLE[c], satz_.BEMERKUNGEN[c]};
+        if (neu != alt) {
+            codes.push_back(code);
+            vorher.push_back(std::move(alt));
+            nachher.push_back(std::move(neu));
+        }
+    }
+    const Schrittgruppe schritt(*this, QStringLiteral("Entwürfe speichern"));
+    if (!codes.empty()) {
+        eintraegeAnwenden(codes, nachher);
+        aufnehmen(std::make_unique<Befehle::Glyphenbefehl>(ziel(), std::move(codes), std::move(vorher),
+                                                           std::move(nachher), QStringLiteral("Entwürfe speichern")));
+    }
+    // The drafts are stored: gone from the view, as one part of the same step.
+    Befehle::Ansicht bisher = ansicht();
+    entwuerfeSetzen({});
+    aufnehmen(std::make_unique<Befehle::Codewechselbefehl>(ziel(), std::move(bisher), ansicht(),
+                                                           QStringLiteral("Entwürfe speichern")));
 }
 
 void Sitzung::bemerkungBearbeiten(const std::string& bemerkung)
@@ -316,9 +442,11 @@ void Sitzung::glyphenSpeichern(const std::vector<std::pair<int, std::string>>& g
                                                        text));
 }
 
-void Sitzung::satzErsetzen(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QString& titel, const QString& text)
+void Sitzung::satzErsetzen(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QString& titel, const QString& text,
+                           Entwurfsfolge entwuerfe)
 {
-    if (gleich(neu, satz_) && titel == titel_) {
+    const bool verwerfen = entwuerfe == Entwurfsfolge::Verwerfen && ungespeicherteZeichen() > 0;
+    if (gleich(neu, satz_) && titel == titel_ && !verwerfen) {
         return;
     }
     Befehle::Satzwechsel vorher = satzwechsel();
@@ -326,6 +454,11 @@ void Sitzung::satzErsetzen(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QStrin
     const bool dimensionNeu =
         neu.DIMENSION2.BREITE != satz_.DIMENSION2.BREITE || neu.DIMENSION2.HOEHE != satz_.DIMENSION2.HOEHE;
     satzAnwenden(*nachher);
+    if (verwerfen || dimensionNeu) {
+        gezeigtZellen_ = raster_.zellen();
+        gezeigtBemerkung_ = bemerkung_;
+        entwuerfeSetzen({});
+    }
     if (dimensionNeu) {
         rasterAufbauen(satz_.DIMENSION2.BREITE, satz_.DIMENSION2.HOEHE);
     }
@@ -343,6 +476,7 @@ bool Sitzung::dimensionAendern(MODUL_ALLGEMEIN::Dimension neu, const std::functi
     Befehle::Satzwechsel vorher = satzwechsel();
     satz_.DIMENSION2 = neu;
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz_);
+    entwuerfeSetzen({});
     // Recorded before the layout: the layout lets events run, and the window (and this
     // session) may be gone when it returns.
     aufnehmen(std::make_unique<Befehle::Dimensionsbefehl>(ziel(), std::move(vorher), neu));

@@ -32,7 +32,7 @@ class Schrittgruppe;
 // `Schrittgruppe`.
 //
 // The session lives as long as the main window that created it (it is that window's
-// child). A second view keeps it in a QPointer or closes with it.
+// child). A window beside it ends with it (Sitzungsfenster::binden).
 class Sitzung : public QObject, private Befehle::Befehlsziel {
     Q_OBJECT
 
@@ -54,13 +54,22 @@ public:
     [[nodiscard]] const std::string& bemerkung() const { return bemerkung_; }
     [[nodiscard]] const QString& titel() const { return titel_; }
     // True when picture or remark differ from what was shown or last stored: showing
-    // another code now would drop them (undoably).
+    // another code now keeps them as that code's draft.
     [[nodiscard]] bool ungespeichert() const;
+    // The codes whose drawn picture is kept as a draft, not stored: never the code on the
+    // grid (its draft is the grid), sorted.
+    [[nodiscard]] std::vector<int> entwurfCodes() const;
+    // The characters drawn but not stored: every draft and the grid when it is one.
+    [[nodiscard]] int ungespeicherteZeichen() const
+    {
+        return static_cast<int>(entwurfCodes().size()) + (ungespeichert() ? 1 : 0);
+    }
 
     // Whether closing now would lose work: the glyph set differs from the project file as
-    // read or last written (a glyph, a remark, the dimension, the file), or the grid from
-    // the stored glyph. Undoing back to the saved state makes it false again.
-    [[nodiscard]] bool ungesichert() const { return satzUngesichert() || ungespeichert(); }
+    // read or last written (a glyph, a remark, the dimension, the file), or a drawn picture
+    // is not stored (the grid's or a draft). Undoing back to the saved state makes it false
+    // again.
+    [[nodiscard]] bool ungesichert() const { return satzUngesichert() || ungespeicherteZeichen() > 0; }
     [[nodiscard]] bool satzUngesichert() const { return dateistand_.weichtAb(satz_); }
     // The project file as the editor knows it, to tell another program's change.
     [[nodiscard]] const Dateistand& dateistand() const { return dateistand_; }
@@ -73,6 +82,13 @@ public:
     [[nodiscard]] Pruefung::Exportziel exportziel() const { return Pruefung::zielFuer(satz_.DIMENSION2, layoutCodes_); }
     [[nodiscard]] Export::Codes layoutCodes() const { return layoutCodes_; }
     void layoutCodesSetzen(Export::Codes codes);
+
+    // Where a file or folder dialog opens: the folder the user last chose a file or folder
+    // in, in any of the editor's dialogs; before that the project's folder; empty when
+    // neither exists (the caller's own folder then).
+    [[nodiscard]] QString dialogOrdner() const;
+    // A file or folder the user chose in a dialog: the next dialog opens there.
+    void dialogOrdnerMerken(const QString& gewaehlt, bool istOrdner = false);
 
     [[nodiscard]] QUndoStack& verlauf() { return verlauf_.stapel(); }
     // The history keeps at least this many steps and at most this many bytes of state,
@@ -91,9 +107,17 @@ public:
     bool rasterAufbauen(int breite, int hoehe, const std::function<bool()>& nachJederZeile = {});
 
     // ---- Changes, each one step of the history -------------------------------------------
-    // Shows a code: picture and remark from the glyph set. A step only when it drops an
-    // unstored picture or remark (undo shows them again).
+    // Shows a code: picture and remark from the glyph set, or the code's draft where it has
+    // one. An unstored picture or remark on the grid stays as its code's draft (the same
+    // code shown again keeps it on the grid). A step when drafts change (undo shows the
+    // picture left as it was).
     void codeZeigen(int code);
+    // "Entwurf verwerfen": the grid shows the stored glyph and remark of its code again, one
+    // step; nothing unstored: nothing happens.
+    void entwurfVerwerfen();
+    // Every draft stored under its code, one step; the grid keeps its own picture (storing
+    // it is "Symbol speichern", under the code field's code).
+    void entwuerfeSpeichern();
     // The remark field was edited; not a step of its own (the field has its own undo).
     void bemerkungBearbeiten(const std::string& bemerkung);
 
@@ -134,8 +158,12 @@ public:
     // the window title as ONE step, e.g. for a project loaded or created, or an import:
     // undo brings back the set and the title as they were. A new dimension lays the grid out
     // again (white); otherwise the grid keeps its picture, so the caller shows a code after
-    // it where it wants one.
-    void satzErsetzen(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QString& titel, const QString& text);
+    // it where it wants one. `Verwerfen`: the drafts and the grid's unstored picture belong
+    // to the project left (another project loaded): they go with the same step, and the
+    // next code shown is drawn from the new set. A new dimension always drops them.
+    enum class Entwurfsfolge { Behalten, Verwerfen };
+    void satzErsetzen(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QString& titel, const QString& text,
+                      Entwurfsfolge entwuerfe = Entwurfsfolge::Behalten);
     // The same, keeping the title: for an import into the open project.
     void importAnwenden(const MODUL_ALLGEMEIN::Zeichensatz& neu, const QString& text);
 
@@ -180,6 +208,10 @@ signals:
     // The ascent, the spacing or advances changed (also by undo and redo); a load or an
     // import, which bring their own, come with `satzGeaendert`.
     void metrikGeaendert();
+    // The drafts changed (kept, shown again, stored, dropped; also by undo and redo).
+    void entwuerfeGeaendert();
+    // The session is ending (its destructor has begun): a view lets go of it now.
+    void endet();
 
 private:
     friend class Schrittgruppe;
@@ -200,6 +232,7 @@ private:
     void aufnehmen(std::unique_ptr<Befehle::Befehl> befehl);
     void bildBearbeiten(const QString& text, const std::function<void(Modul_ZEICHNEN::Raster&)>& aenderung);
     void gesichertPruefen();
+    void entwuerfeSetzen(std::shared_ptr<const Befehle::Entwuerfe> neu);
 
     MODUL_ALLGEMEIN::Zeichensatz& satz_;
     Dateistand dateistand_{};
@@ -212,6 +245,8 @@ private:
     // What was on the grid when the code was shown or last stored.
     Glyphen::Bitmap gezeigtZellen_{Glyphen::MAX_PIXEL, 1};
     std::string gezeigtBemerkung_{};
+    std::shared_ptr<const Befehle::Entwuerfe> entwuerfe_{};
+    QString dialogOrdner_{};
 
     Verlauf verlauf_{};
     // The stroke while the button is down: its number tells its moves from another stroke's.

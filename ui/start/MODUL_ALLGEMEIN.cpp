@@ -65,6 +65,9 @@ Form_HAUPT* Main(Zeichensatz& satz, Plattform& plattform)
     auto* fenster = new Form_HAUPT(satz, plattform);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        // On a small screen (1024 x 600) the window fits whole and its inner area scrolls.
+        fenster->resize(Form_HAUPT::startGroesse(fenster->size(), bildschirm->availableSize(),
+                                                 fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight)));
         fenster->setGeometry(
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fenster->size(), bildschirm->availableGeometry()));
     }

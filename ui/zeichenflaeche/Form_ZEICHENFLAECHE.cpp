@@ -5,6 +5,7 @@
 #include "ui/grund/Plattform.hpp"
 #include "ui/sitzung/Schrittgruppe.hpp"
 #include "ui/sitzung/Sitzung.hpp"
+#include "ui/sitzung/Sitzungsfenster.hpp"
 #include "ui/zeichenflaeche/Form_BEREICH.hpp"
 #include "ui/zeichenflaeche/Form_VORLAGE.hpp"
 #include "ui/zeichenflaeche/Vorlage.hpp"
@@ -67,7 +68,7 @@ Form_ZEICHENFLAECHE::Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform,
         }
         zoomAnpassen();
     });
-    connect(&sitzung, &QObject::destroyed, this, &QObject::deleteLater);
+    Sitzungsfenster::binden(this, sitzung, [this] { sitzung_ = nullptr; });
 
     titelZeigen();
     statusZeigen();

@@ -63,6 +63,41 @@ TEST(Zeichentabelle, DruckbareZeichenSindDieBytesVonWindows1252)
     }
 }
 
+// On the project's code page the table shows that page's characters, its control codes as
+// pictures, and names the page in its title; Windows-1252 stays the seed's table.
+TEST(Zeichentabelle, FolgtDerCodeseiteDesProjekts)
+{
+    using Glyphen::Codeseite;
+    EXPECT_EQ(Zeichentabelle::zeichen(130, Codeseite::Cp437), QString::fromUtf8("é"));
+    EXPECT_EQ(Zeichentabelle::zeichen(130, Codeseite::Windows1252), QString::fromUtf8("‚"));
+    EXPECT_EQ(Zeichentabelle::zeichen(0xB0, Codeseite::Cp437), QString::fromUtf8("░"));
+    EXPECT_EQ(Zeichentabelle::zeichen(1, Codeseite::Cp437), QString(QChar(0x2401)));
+    EXPECT_EQ(Zeichentabelle::zeichen(1, Codeseite::Iso8859_1), QString(QChar(0x2401)));
+    EXPECT_EQ(Zeichentabelle::zeichen(0x85, Codeseite::Iso8859_1), QString(QChar(0xFFFD)));
+    EXPECT_EQ(Zeichentabelle::zeichen(0xC4, Codeseite::Koi8R), QString::fromUtf8("д"));
+    for (int code = 0; code < 256; ++code) {
+        EXPECT_EQ(Zeichentabelle::zeichen(code, Codeseite::Windows1252), Zeichentabelle::zeichen(code)) << code;
+    }
+    EXPECT_EQ(Zeichentabelle::eintrag(130, Codeseite::Cp437), QString::fromUtf8("130------>é"));
+    EXPECT_EQ(Zeichentabelle::titel(Codeseite::Windows1252), QStringLiteral("Form1"));
+    EXPECT_EQ(Zeichentabelle::titel(Codeseite::Cp437), QStringLiteral("Form1 – Codeseite CP437"));
+}
+
+// The open window follows a change of the page, the chosen entry still chosen.
+TEST(Zeichentabelle, FensterFolgtEinerNeuenCodeseite)
+{
+    Form_ASCII_ZEICHENSATZ tabelle(nullptr, Glyphen::Codeseite::Cp437);
+    auto* liste = tabelle.findChild<QListWidget*>(QStringLiteral("List1"));
+    auto* feld = tabelle.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    EXPECT_EQ(liste->item(130)->text(), QString::fromUtf8("130------>é"));
+    liste->item(130)->setSelected(true);
+    EXPECT_EQ(feld->text(), QString::fromUtf8("é"));
+    tabelle.codeseiteSetzen(Glyphen::Codeseite::Windows1252);
+    EXPECT_EQ(tabelle.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(liste->item(130)->text(), QString::fromUtf8("130------>‚"));
+    EXPECT_EQ(feld->text(), QString::fromUtf8("‚"));
+}
+
 TEST(Zeichentabelle, EintragOhneCodeGibtNichts)
 {
     EXPECT_EQ(Zeichentabelle::codeAusEintrag(QStringLiteral("300------>x")), std::nullopt);

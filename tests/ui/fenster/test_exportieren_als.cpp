@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -355,12 +357,15 @@ TEST_F(ExportierenAlsTest, JedesFormatMitSeinenOptionenSeinerDateiUndSeinerFlash
         EXPECT_EQ(w->isVisibleTo(dialog.get()), w->isEnabled()) << name;
         return w->isVisibleTo(dialog.get());
     };
+    std::set<std::string> dateien;
     for (int i = 0; i < box->count(); ++i) {
         const Export::Formateintrag& e = formate[static_cast<std::size_t>(i)];
         SCOPED_TRACE(std::string(e.name));
         EXPECT_EQ(box->itemText(i).toStdString(), e.titel);
         box->setCurrentIndex(i);
-        EXPECT_EQ(kind<QLabel>("lblDatei")->text().toStdString(), "zeichensatz" + std::string(e.endung));
+        const std::string datei = kind<QLabel>("lblDatei")->text().toStdString();
+        EXPECT_TRUE(datei.starts_with("zeichensatz") && datei.ends_with(e.endung)) << datei;
+        EXPECT_TRUE(dateien.insert(datei).second) << datei << " gehört schon einem anderen Format";
         QStringList fett;
         for (int r = 0; r < t->rowCount(); ++r) {
             if (t->item(r, 0)->font().bold()) {
@@ -419,11 +424,20 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
     struct Fall {
         F format;
         int breite, hoehe, von, bis;
+        std::string datei; // no two formats share a default name
     };
     const Fall faelle[] = {
-        {F::Asm, 16, 24, 32, 126},     {F::C, 16, 24, 32, 126},   {F::Bin, 16, 24, 32, 126}, {F::Bdf, 16, 24, 32, 126},
-        {F::Psf, 16, 24, 32, 126},     {F::Png, 16, 24, 32, 126}, {F::Gfx, 16, 24, 32, 126}, {F::Lvgl, 16, 24, 32, 126},
-        {F::LvglBin, 16, 24, 32, 126}, {F::Psf1, 8, 16, 0, 255},  {F::Hd44780, 5, 8, 0, 7},
+        {F::Asm, 16, 24, 32, 126, "probe.asm"},
+        {F::C, 16, 24, 32, 126, "probe.h"},
+        {F::Bin, 16, 24, 32, 126, "probe.bin"},
+        {F::Bdf, 16, 24, 32, 126, "probe.bdf"},
+        {F::Psf, 16, 24, 32, 126, "probe.psf"},
+        {F::Png, 16, 24, 32, 126, "probe.png"},
+        {F::Gfx, 16, 24, 32, 126, "probe_gfx.h"},
+        {F::Lvgl, 16, 24, 32, 126, "probe.c"},
+        {F::LvglBin, 16, 24, 32, 126, "probe_lvgl.bin"},
+        {F::Psf1, 8, 16, 0, 255, "probe_psf1.psf"},
+        {F::Hd44780, 5, 8, 0, 7, "probe_hd44780.h"},
     };
     ASSERT_EQ(std::size(faelle), Export::formate().size());
     kind<QLineEdit>("txtName")->setText(QStringLiteral("probe"));
@@ -438,8 +452,7 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
         // BDF would leave the preset glyphs out: kept, every code comes back.
         kind<QCheckBox>("chkLeereBehalten")->setChecked(f.format == F::Bdf);
         ASSERT_TRUE(kind<QPushButton>("cmdSchreiben")->isEnabled()) << kind<QLabel>("lblHinweis")->text().toStdString();
-        EXPECT_EQ(QFileInfo(dialog->zielPfad()).fileName().toStdString(),
-                  "probe" + std::string(Export::formatEintrag(f.format).endung));
+        EXPECT_EQ(QFileInfo(dialog->zielPfad()).fileName().toStdString(), f.datei);
         const std::string inhalt = schreibenUndLesen();
         const auto glyphen = Export::decodieren(f.format, inhalt, dialog->ausgabe(), f.breite, f.hoehe);
         ASSERT_TRUE(glyphen) << glyphen.meldung();
@@ -621,3 +634,27 @@ TEST_F(ExportierenAlsTest, PasstAufEinenBildschirmVon1024Mal600)
         EXPECT_LE(dialog->minimumSize().height(), 560);
     }
 }
+
+namespace {
+
+// A file already there is replaced only after a question: "Abbrechen" leaves it byte for
+// byte, "Ersetzen" writes the export.
+TEST_F(ExportierenAlsTest, VorhandeneDateiNurNachFrage)
+{
+    const QString pfad = dialog->zielPfad();
+    testhilfen::dateiSchreiben(QFile::encodeName(pfad).toStdString(), "fremd");
+    plattform.frageAntworten.push_back(1);
+    QTest::mouseClick(kind<QPushButton>("cmdSchreiben"), Qt::LeftButton);
+    ASSERT_EQ(plattform.fragen.size(), 1u);
+    EXPECT_EQ(plattform.fragen[0], QStringLiteral("Die Datei %1 gibt es schon.\nErsetzen?").arg(pfad));
+    EXPECT_EQ(plattform.frageKnoepfe[0], (QStringList{QStringLiteral("Ersetzen"), QStringLiteral("Abbrechen")}));
+    EXPECT_EQ(testhilfen::dateiLesen(QFile::encodeName(pfad).toStdString()), "fremd");
+
+    plattform.frageAntworten.push_back(0);
+    plattform.erwarteteMeldungen.push_back(QStringLiteral("Erfolgreich gespeichert in: ") + pfad);
+    QTest::mouseClick(kind<QPushButton>("cmdSchreiben"), Qt::LeftButton);
+    EXPECT_EQ(plattform.fragen.size(), 2u);
+    EXPECT_EQ(testhilfen::dateiLesen(QFile::encodeName(pfad).toStdString()), *Export::ausgabeText(satz, dialog->ausgabe()));
+}
+
+} // namespace

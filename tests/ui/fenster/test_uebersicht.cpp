@@ -120,8 +120,10 @@ TEST_F(Uebersicht, MarkenNachSpeichernDimensionUndLaden)
     f.write(QByteArray::fromStdString(Projektdatei::text(fremd)));
     f.close();
     plattform.dateiAntworten.push_back(Plattform::DateiWahl{datei, QFileInfo(datei).fileName()});
-    plattform.frageAntworten.push_back(0);
+    plattform.frageAntworten = {1, 0}; // discard the new dimension's unsaved set, then open at 16x24
     klick("Command_DATEI_LADEN2");
+    ASSERT_EQ(plattform.fragen.size(), 3);
+    EXPECT_TRUE(plattform.fragen[1].endsWith(QStringLiteral("Vor dem Laden eines anderen Projekts speichern?")));
     EXPECT_EQ(satz.DIMENSION2.BREITE, 16);
     EXPECT_EQ(marken(66), M::LaengeFalsch | M::ExportAbgelehnt);
     EXPECT_EQ(marken(67), M::Vorbelegt);
@@ -374,6 +376,25 @@ TEST_F(Fenstergroessen, PassenAuf1366x768)
                 << name << ": " << k->objectName().toStdString() << " bei " << ort.x() << "," << ort.y();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A drawing left on another code is marked as not stored until it is stored or dropped.
+TEST_F(Uebersicht, EntwurfIstMarkiert)
+{
+    oeffnen();
+    klickZelle(0);
+    klick("Command_ASCII_PLUS");
+    EXPECT_EQ(marken(65), M::Vorbelegt | M::Geaendert);
+    EXPECT_EQ(marken(66), M::Vorbelegt | M::Aktuell);
+    EXPECT_TRUE(uebersicht->modell().data(uebersicht->modell().index(65), Qt::ToolTipRole).toString().contains(
+        QStringLiteral("Entwurf: gezeichnet, nicht gespeichert")));
+    klick("Command_ASCII_MINUS");
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_ENTWURF_VERWERFEN"))->trigger();
+    EXPECT_EQ(marken(65), M::Vorbelegt | M::Aktuell);
 }
 
 } // namespace

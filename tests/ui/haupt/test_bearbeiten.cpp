@@ -237,19 +237,26 @@ INSTANTIATE_TEST_SUITE_P(
                      t.plattform.erwarteteMeldungen.emplace_back(QStringLiteral("Neues Projekt wird angelegt"));
                  },
                  [](Bearbeiten& t) { t.klick("Command_DATEI_LADEN2"); }},
-        UndoFall{"WeiterVerwirftDasBild", [](Bearbeiten& t) { static_cast<UndoSchritte&>(t).zeichne(); },
+        UndoFall{"WeiterBehaeltDasBildAlsEntwurf", [](Bearbeiten& t) { static_cast<UndoSchritte&>(t).zeichne(); },
                  [](Bearbeiten& t) { t.klick("Command_ASCII_PLUS"); }},
-        UndoFall{"OkVerwirftDieBemerkung",
+        UndoFall{"OkBehaeltDieBemerkungAlsEntwurf",
                  [](Bearbeiten& t) { t.tippen("Text_BEMERKUNGEN2", QStringLiteral("ungespeichert")); },
-                 [](Bearbeiten& t) { t.zeigeCode(QStringLiteral("70")); }},
-        UndoFall{"ExportVerwirftDasBild",
-                 [](Bearbeiten& t) {
-                     static_cast<UndoSchritte&>(t).zeichne();
-                     t.plattform.erwarteteMeldungen.push_back(
-                         TestPlattform::Erwartung::mit(QStringLiteral("Erfolgreich gespeichert in: ")));
-                 },
-                 [](Bearbeiten& t) { t.klick("Command_EXPORT"); }}),
+                 [](Bearbeiten& t) { t.zeigeCode(QStringLiteral("70")); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// "Export..." shows the code field's code as "ok" does: the same code, so the drawing stays on
+// the grid, and no step is made.
+TEST_F(UndoSchritte, ExportBehaeltDasBild)
+{
+    zeichne();
+    const Zustand vorher = zustand();
+    const int schritte = sitzung().verlauf().count();
+    plattform.erwarteteMeldungen.push_back(TestPlattform::Erwartung::mit(QStringLiteral("Erfolgreich gespeichert in: ")));
+    klick("Command_EXPORT");
+    EXPECT_TRUE(zustand() == vorher);
+    EXPECT_EQ(sitzung().verlauf().count(), schritte);
+    EXPECT_TRUE(sitzung().ungespeichert());
+}
 
 TEST_F(Bearbeiten, CodewechselOhneUngespeichertesIstKeinSchritt)
 {
@@ -564,6 +571,10 @@ TEST_F(Werkzeuge, TooltipNenntZeileSpalteBytesUndOrt)
     EXPECT_TRUE(text.contains(QStringLiteral("Zeile 0, Spalte 0"))) << text.toStdString();
     // Pixel byte 0x80 is written nibble-swapped as 0x08; the right half is 0x00.
     EXPECT_TRUE(text.contains(QStringLiteral("0x08 (Spalten 0–7), 0x00 (Spalten 8–15)"))) << text.toStdString();
+    // Each number named as what it is: the pixels as drawn, the table's values swapped.
+    EXPECT_TRUE(text.contains(QStringLiteral("wie gezeichnet (Bit 7 links): 0x80 (Spalten 0–7), 0x00 (Spalten 8–15)")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Halbbytes getauscht: 0x08 (Spalten 0–7)"))) << text.toStdString();
     // Code 65, row 0: value 65 of the first block, so line 2 + 65 / 32 = 4, value 2 (its
     // "0x" at column 5 + 5); the right half 4 lines further down.
     EXPECT_TRUE(text.contains(QStringLiteral("Zeile 4 und Zeile 8, jeweils Wert 2 (ab Spalte 10)")))

@@ -3,9 +3,12 @@
 
 #include "export/seed/Export.hpp"
 #include "project/Projektdatei.hpp"
+#include "ui/fenster/ExportierenAls.hpp"
 
 #include "tests/support/Hilfen.hpp"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -363,8 +366,10 @@ TEST_F(Befehle, ExportNimmtDasGespeicherteSymbolNichtDasBild)
     klick("Command_EXPORT");
 
     EXPECT_EQ(dateiInhalt(datei), *Export::text(satz, "21.12.2026"));
-    EXPECT_EQ(bild(), satz.SYMBOLE[65]);
-    EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QString());
+    // The drawing and the remark stay on the grid, not stored.
+    EXPECT_EQ(bild(), std::string(384, '1'));
+    EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QStringLiteral("ungespeichert"));
+    EXPECT_EQ(satz.SYMBOLE[65], std::string(383, '0') + "1");
     // No viewer program on this system: the desktop's handler gets the file.
     EXPECT_EQ(plattform.geoeffnet, QStringList{datei});
 }
@@ -445,5 +450,48 @@ INSTANTIATE_TEST_SUITE_P(Befehle, Pfadnamen,
                                            "Gr\xC3\xBC\xC3\x9F"
                                            "e \xC3\x84\xC3\x96\xC3\x9C"),
                          [](const auto& info) { return "Name" + std::to_string(info.index); });
+
+} // namespace
+
+namespace {
+
+// "Projekt laden", the font import and the export's folder all open where the user last
+// chose something, in any of them; the first in the project's folder.
+TEST_F(Befehle, DateidialogeBeginnenImProjektordnerDannWoDerNutzerWar)
+{
+    const QString projekte = pfad(QStringLiteral("projekte"));
+    const QString ausgabe = pfad(QStringLiteral("ausgabe"));
+    ASSERT_TRUE(QDir().mkpath(projekte) && QDir().mkpath(ausgabe));
+    const QString projekt = projekte + QStringLiteral("/a.sft");
+    schreibeDatei(projekt, Projektdatei::text(satz));
+    waehle(projekt);
+    klick("Command_DATEI_LADEN2");
+    ASSERT_EQ(plattform.dateiDialoge.size(), 1u);
+    EXPECT_EQ(QDir(plattform.dateiDialoge[0].ordner), QDir(ordner.path())); // the project's folder
+
+    plattform.dateiAntworten.push_back(std::nullopt);
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_SCHRIFT_IMPORTIEREN"))->trigger();
+    ASSERT_EQ(plattform.dateiDialoge.size(), 2u);
+    EXPECT_EQ(plattform.dateiDialoge[1].ordner, projekte);
+
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_EXPORTIEREN_ALS"))->trigger();
+    ExportierenAls* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<ExportierenAls*>(w); d && d->isVisible()) {
+            dialog = d;
+        }
+    }
+    ASSERT_NE(dialog, nullptr);
+    plattform.ordnerAntworten.push_back(ausgabe);
+    dialog->ordnerWaehlen();
+    ASSERT_EQ(plattform.ordnerDialoge.size(), 1u);
+    EXPECT_EQ(plattform.ordnerDialoge[0].ordner, projekte);
+    EXPECT_EQ(QFileInfo(dialog->zielPfad()).absolutePath(), ausgabe);
+
+    plattform.dateiAntworten.push_back(std::nullopt);
+    klick("Command_DATEI_LADEN2");
+    ASSERT_EQ(plattform.dateiDialoge.size(), 3u);
+    EXPECT_EQ(plattform.dateiDialoge[2].ordner, ausgabe);
+}
 
 } // namespace

@@ -2,17 +2,20 @@
 #include "tests/ui/FensterTest.hpp"
 
 #include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
+#include "glyphs/Metrikaenderung.hpp"
 #include "ui/start/MODUL_ALLGEMEIN.hpp"
 #include "ui/grund/Programmwahl.hpp"
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <cmath>
@@ -181,9 +184,8 @@ TEST_F(StartFenster, TabReihenfolgeUndFokusAufPlus)
 
     QStringList erwartet{"Command_ASCII_PLUS", "Command_ASCII_MINUS", "Command_ASCII_OK",
                          "Text_ASCII_ZAHL",    "Text_ASCII_ZEICHEN",  "Text_ASCII_HEX"};
-    for (int i = 0; i < 512; ++i) {
-        erwartet << QStringLiteral("PIX2[%1]").arg(i);
-    }
+    // The grid is one stop, its first cell until the arrow keys move it.
+    erwartet << QStringLiteral("PIX2[0]");
     erwartet << "Text_DIMENSION2"
              << "Command_SYMBOL2_speichern"
              << "Command_DATEI_LADEN2"
@@ -414,14 +416,14 @@ INSTANTIATE_TEST_SUITE_P(Form_HAUPT, Schritt,
                                            SchrittFall{"de_DE", "2.5", "Command_ASCII_PLUS", "2"},
                                            SchrittFall{"de_DE", "40000", "Command_ASCII_PLUS", "0"}));
 
-TEST_F(FensterTest, UngespeicherteBemerkungGehtBeimCodewechselVerloren)
+TEST_F(FensterTest, UngespeicherteBemerkungBleibtBeimCodewechselAlsEntwurf)
 {
     satz.BEMERKUNGEN[66] = "zweite";
     tippen("Text_BEMERKUNGEN2", QStringLiteral("getippt"));
     klick("Command_ASCII_PLUS");
     EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QStringLiteral("zweite"));
     klick("Command_ASCII_MINUS");
-    EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QString());
+    EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QStringLiteral("getippt"));
     EXPECT_EQ(satz.BEMERKUNGEN[65], "");
 }
 
@@ -513,6 +515,127 @@ TEST(Aufbau, FensterSchliessenWaehrendDesAufbausGehtGut)
     EXPECT_EQ(weiter, !fenster.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(fenster.isNull());
+}
+
+} // namespace
+
+namespace {
+
+// One Tab stop for the whole grid: the arrow keys move within it, Tab leaves it and comes
+// back to the cell left; Space toggles that cell.
+TEST_F(FensterTest, RasterIstEinTabHaltMitPfeiltastenInnen)
+{
+    int halte = 0;
+    for (Pixelzelle* z : zellen) {
+        halte += (z->focusPolicy() & Qt::TabFocus) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(halte, 1);
+    zellen[0]->setFocus();
+    QTest::keyClick(zellen[0], Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    ASSERT_EQ(QApplication::focusWidget(), zellen[17]);
+    QTest::keyClick(zellen[17], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Text_DIMENSION2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), zellen[17]);
+    const bool vorher = fenster->raster().istSchwarz(17);
+    QTest::keyClick(zellen[17], Qt::Key_Space);
+    EXPECT_NE(fenster->raster().istSchwarz(17), vorher);
+}
+
+// Bild auf / Bild ab and Alt+Links / Alt+Rechts show the previous and next code from
+// anywhere in the window, as "<" and ">" do.
+TEST_F(FensterTest, BildtastenWechselnDenCode)
+{
+    struct Fall {
+        QKeyCombination taste;
+        int code;
+    };
+    for (const Fall f : {Fall{Qt::Key_PageDown, 66}, Fall{Qt::ALT | Qt::Key_Right, 67},
+                         Fall{Qt::Key_PageUp, 66}, Fall{Qt::ALT | Qt::Key_Left, 65}}) {
+        feld("Text_BEMERKUNGEN2")->setFocus();
+        QTest::keySequence(fenster.get(), QKeySequence(f.taste));
+        EXPECT_EQ(fenster->sitzung().code(), f.code);
+        EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QString::number(f.code));
+    }
+}
+
+// What the buttons without words do is said in their tooltips.
+TEST_F(FensterTest, KnoepfeSagenWasSieTun)
+{
+    for (const char* name : {"Command_RECHTS2", "Command_DIMMENSION2", "Command_CLEAR2", "Command_VOLL2"}) {
+        EXPECT_FALSE(knopf(name)->toolTip().isEmpty()) << name;
+    }
+    EXPECT_TRUE(knopf("Command_RECHTS2")->toolTip().contains(QStringLiteral("nach rechts")));
+    EXPECT_TRUE(knopf("Command_DIMMENSION2")->toolTip().contains(QStringLiteral("Dimension")));
+    EXPECT_TRUE(knopf("Command_CLEAR2")->toolTip().contains(QStringLiteral("weiß")));
+    EXPECT_TRUE(knopf("Command_VOLL2")->toolTip().contains(QStringLiteral("schwarz")));
+}
+
+} // namespace
+
+namespace {
+
+// Extras -> ASCII shows the project's code page and follows a change of it; once the main
+// window is gone it keeps the page it had.
+TEST_F(FensterTest, AsciiFolgtDerCodeseiteDesProjekts)
+{
+    Glyphen::Metrikaenderung seite;
+    seite.codeseite = Glyphen::Codeseite::Cp437;
+    ASSERT_TRUE(fenster->sitzung().metrikAendern(seite, QStringLiteral("Codeseite")).isEmpty());
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_ASCII"))->trigger();
+    QPointer<Form_ASCII_ZEICHENSATZ> tabelle;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* t = qobject_cast<Form_ASCII_ZEICHENSATZ*>(w); t && t->isVisible()) {
+            tabelle = t;
+        }
+    }
+    ASSERT_TRUE(tabelle);
+    auto* liste = tabelle->findChild<QListWidget*>(QStringLiteral("List1"));
+    EXPECT_EQ(tabelle->windowTitle(), QStringLiteral("Form1 – Codeseite CP437"));
+    EXPECT_EQ(liste->item(130)->text(), QString::fromUtf8("130------>é"));
+    fenster->sitzung().rueckgaengig();
+    EXPECT_EQ(tabelle->windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(liste->item(130)->text(), QString::fromUtf8("130------>‚"));
+    fenster->sitzung().wiederholen();
+    fenster.reset();
+    EXPECT_EQ(tabelle->codeseite(), Glyphen::Codeseite::Cp437);
+    EXPECT_TRUE(tabelle->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// On a screen as small as 1024 x 600 the main window fits, frame and all, and its inner
+// area scrolls; on a larger one it keeps its size.
+TEST(Hauptfenster, PasstAufDenBildschirm)
+{
+    const QSize wunsch(1131, 605);
+    struct Fall {
+        QSize frei;
+        QSize erwartet;
+    };
+    for (const Fall& f : {Fall{{1600, 1170}, wunsch}, Fall{{1024, 600}, {1024, 570}}, Fall{{1024, 576}, {1024, 546}},
+                          Fall{{1280, 800}, wunsch}, Fall{{}, wunsch}}) {
+        EXPECT_EQ(Form_HAUPT::startGroesse(wunsch, f.frei, 30), f.erwartet) << f.frei.width() << "x" << f.frei.height();
+    }
+}
+
+TEST_F(FensterTest, KleinesFensterRolltSeineInnenflaeche)
+{
+    fenster->resize(Form_HAUPT::startGroesse(fenster->size(), {1024, 600}, 30));
+    QCoreApplication::processEvents();
+    auto* rollen = fenster->findChild<QScrollArea*>(QStringLiteral("Bereich_INNEN"));
+    ASSERT_NE(rollen, nullptr);
+    EXPECT_LE(fenster->height(), 570);
+    EXPECT_LE(fenster->width(), 1024);
+    // Every control can be scrolled to: the "Export..." button at the bottom right too.
+    auto* export_ = knopf("Command_EXPORT");
+    rollen->ensureWidgetVisible(export_);
+    QCoreApplication::processEvents();
+    const QRect sichtbar(rollen->viewport()->mapToGlobal(QPoint(0, 0)), rollen->viewport()->size());
+    EXPECT_TRUE(sichtbar.contains(QRect(export_->mapToGlobal(QPoint(0, 0)), export_->size()))) << sichtbar.width();
 }
 
 } // namespace

@@ -14,6 +14,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QPointer>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <vector>
@@ -412,6 +418,242 @@ TEST_F(Sicherung, UebersichtSagtFremdeAenderung)
     plattform.frageAntworten.push_back(1); // overwrite
     klick("Command_SYMBOL2_speichern");
     QTRY_VERIFY_WITH_TIMEOUT(!fremd->isVisibleTo(fremd->window()), 5000);
+}
+
+// Every window beside the main one ends with the session it reads: at once it is closed and
+// its file watcher gone, so a file written afterwards reaches nothing of it; then it is deleted.
+TEST_F(Sicherung, SeitenfensterEndenMitIhrerSitzung)
+{
+    for (const char* name :
+         {"MENUE_UEBERSICHT", "MENUE_PRUEFEN", "MENUE_EXPORTIEREN_ALS", "MENUE_METRIK", "MENUE_ZEICHENFLAECHE"}) {
+        aktion(name);
+    }
+    std::vector<QPointer<QWidget>> seitenfenster;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != fenster.get() && w->isVisible() &&
+            QStringList{"Form_UEBERSICHT", "Form_PRUEFEN", "ExportierenAls", "Form_METRIK", "Form_ZEICHENFLAECHE"}
+                .contains(w->objectName())) {
+            seitenfenster.emplace_back(w);
+        }
+    }
+    ASSERT_EQ(seitenfenster.size(), 5u);
+    const auto wachen = [&seitenfenster] {
+        qsizetype n = 0;
+        for (const QPointer<QWidget>& w : seitenfenster) {
+            n += w ? w->findChildren<QFileSystemWatcher*>().size() : 0;
+        }
+        return n;
+    };
+    ASSERT_GT(wachen(), 0); // the overview's
+
+    fenster.reset();
+    for (const QPointer<QWidget>& w : seitenfenster) {
+        if (w) {
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(wachen(), 0);
+    schreiben(datei, fremdFassung());
+    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& w : seitenfenster) {
+        EXPECT_TRUE(w.isNull());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Loading another project over unsaved work asks as closing does; each answer, and the
+// files afterwards byte for byte.
+struct LadeFall {
+    const char* name;
+    int antwort;
+    bool geladen;           // the other project is open afterwards
+    bool gespeichert;       // the work went into the old file first
+};
+
+class Laden : public Sicherung, public ::testing::WithParamInterface<LadeFall> {};
+
+TEST_P(Laden, FragtVorDemErsetzen)
+{
+    const LadeFall& f = GetParam();
+    const QString andere = pfad_("andere.sft");
+    const std::string andererInhalt = fremdFassung();
+    schreiben_(andere, andererInhalt);
+    zelle0();
+    plattform.frageAntworten.push_back(f.antwort);
+    laden_(andere);
+    ASSERT_EQ(plattform.fragen.size(), 1u);
+    EXPECT_EQ(plattform.fragen[0], Projektsicherung::ladenUeberFrage(QStringLiteral("p.sft"), 1));
+    EXPECT_EQ(plattform.frageKnoepfe[0], Projektsicherung::SCHLIESSEN_KNOEPFE);
+    EXPECT_EQ(haupt().sitzung().satz().PROJEKT_DATEI, bytes_(f.geladen ? andere : datei_()));
+    EXPECT_EQ(inhalt(datei_()), f.gespeichert ? mitZelle0() : original_());
+    EXPECT_EQ(inhalt(andere), andererInhalt);
+    EXPECT_EQ(haupt().sitzung().ungesichert(), !f.geladen);
+    if (f.geladen) {
+        // Undo brings the work back as it was left.
+        haupt().rueckgaengig();
+        EXPECT_EQ(haupt().sitzung().satz().PROJEKT_DATEI, bytes_(datei_()));
+        EXPECT_EQ(haupt().raster().istSchwarz(0), gestalteterSatz({16, 24}).SYMBOLE[65].back() != '1');
+        EXPECT_EQ(haupt().sitzung().ungespeichert(), !f.gespeichert);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sicherung, Laden,
+                         ::testing::Values(LadeFall{"Speichern", 0, true, true}, LadeFall{"Verwerfen", 1, true, false},
+                                           LadeFall{"Abbrechen", 2, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file that does not exist yet becomes a new project with the glyphs as they are: nothing
+// is replaced, so nothing is asked.
+TEST_F(Sicherung, NeuesProjektFragtNicht)
+{
+    zelle0();
+    plattform.erwarteteMeldungen = {QStringLiteral("Neues Projekt wird angelegt"),
+                                    QStringLiteral("Neues Projekt wird angelegt")};
+    laden(pfad(QStringLiteral("neu.sft")));
+    EXPECT_TRUE(plattform.fragen.isEmpty());
+    EXPECT_EQ(inhalt(pfad(QStringLiteral("neu.sft"))), mitZelle0());
+}
+
+// A drawing left by "<", ">" or "ok" stays as its code's draft: shown again with its code,
+// named in the title, counted by the close question, stored by "Speichern" there.
+TEST_F(Sicherung, EntwuerfeBleibenUndDerSchlussZaehltSie)
+{
+    zelle0(); // 65
+    klick("Command_ASCII_PLUS");
+    zelle0(); // 66
+    zeigeCode(QStringLiteral("67"));
+    zelle0();
+    const std::string gezeichnet67 = bild();
+    EXPECT_EQ(fenster->sitzung().entwurfCodes(), (std::vector<int>{65, 66}));
+    EXPECT_EQ(sichtbarerTitel(*fenster), QStringLiteral("p.sft – Entwürfe: 65, 66*"));
+    EXPECT_EQ(satz.SYMBOLE, gestalteterSatz({16, 24}).SYMBOLE); // nothing stored
+
+    klick("Command_ASCII_MINUS"); // 66 with its draft
+    EXPECT_TRUE(fenster->raster().istSchwarz(0) != (gestalteterSatz({16, 24}).SYMBOLE[66].back() == '1'));
+    EXPECT_EQ(fenster->sitzung().entwurfCodes(), (std::vector<int>{65, 67}));
+    zeigeCode(QStringLiteral("66")); // "ok" on the same code keeps it
+    EXPECT_TRUE(fenster->sitzung().ungespeichert());
+    zeigeCode(QStringLiteral("67"));
+    EXPECT_EQ(bild(), gezeichnet67);
+
+    plattform.frageAntworten.push_back(0); // Speichern
+    fenster->close();
+    ASSERT_EQ(plattform.fragen.size(), 1u);
+    EXPECT_EQ(plattform.fragen[0], QStringLiteral("Es gibt ungespeicherte Änderungen an „p.sft“.\n3 Zeichen "
+                                                  "gezeichnet, aber nicht gespeichert.\nVor dem Beenden speichern?"));
+    auto erwartet = gestalteterSatz({16, 24});
+    for (const int code : {65, 66, 67}) {
+        auto& t = erwartet.SYMBOLE[static_cast<std::size_t>(code)];
+        t.back() = t.back() == '1' ? '0' : '1';
+    }
+    EXPECT_EQ(inhalt(datei), Projektdatei::text(erwartet));
+}
+
+// "Symbol speichern" stores the draft on the grid; "Entwurf verwerfen" drops it (undoably).
+TEST_F(Sicherung, EntwurfSpeichernOderVerwerfen)
+{
+    zelle0(); // 65
+    klick("Command_ASCII_PLUS");
+    zelle0(); // 66
+    klick("Command_ASCII_MINUS");
+    klick("Command_SYMBOL2_speichern");
+    EXPECT_EQ(inhalt(datei), mitZelle0());
+    EXPECT_EQ(fenster->sitzung().entwurfCodes(), std::vector<int>{66});
+    EXPECT_TRUE(fenster->isWindowModified());
+
+    klick("Command_ASCII_PLUS");
+    const std::string entwurf = bild();
+    aktion("MENUE_ENTWURF_VERWERFEN");
+    EXPECT_EQ(bild(), satz.SYMBOLE[66]);
+    EXPECT_TRUE(fenster->sitzung().entwurfCodes().empty());
+    EXPECT_FALSE(fenster->isWindowModified());
+    EXPECT_EQ(sichtbarerTitel(*fenster), QStringLiteral("p.sft"));
+    fenster->rueckgaengig();
+    EXPECT_EQ(bild(), entwurf);
+    EXPECT_TRUE(fenster->isWindowModified());
+    aktion("MENUE_ENTWURF_VERWERFEN");
+}
+
+} // namespace
+
+namespace {
+
+// A "touch" of the project (only its time changes) is no change by another program: the
+// save asks nothing and the overview says nothing.
+TEST_F(Sicherung, NurBeruehrtIstKeineFremdeAenderung)
+{
+    const timespec zeiten[2] = {{2'000'000'000, 0}, {2'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, bytes(datei).c_str(), zeiten, 0), 0);
+    EXPECT_FALSE(fenster->sitzung().dateistand().vonAussenGeaendert(bytes(datei)));
+    zelle0();
+    klick("Command_SYMBOL2_speichern");
+    EXPECT_TRUE(plattform.fragen.isEmpty());
+    EXPECT_EQ(inhalt(datei), mitZelle0());
+}
+
+} // namespace
+
+namespace {
+
+// The overview closed, then opened again while a new dimension lays the grid out (events run
+// between its rows): the closed one reads nothing any more, the new one follows the session
+// and its watcher sees another program's change.
+TEST_F(Sicherung, UebersichtZuUndWiederAufWaehrendDasProjektWechselt)
+{
+    aktion("MENUE_UEBERSICHT");
+    QPointer<QWidget> alt;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("Form_UEBERSICHT") && w->isVisible()) {
+            alt = w;
+        }
+    }
+    ASSERT_TRUE(alt);
+    alt->close();
+    QTimer::singleShot(0, fenster.get(), [this] { aktion("MENUE_UEBERSICHT"); });
+    plattform.eingabeAntworten.push_back(QStringLiteral("8x12"));
+    plattform.frageAntworten.push_back(0); // preset the designed glyphs away
+    klick("Command_DIMMENSION2");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alt.isNull());
+    QLabel* fremd = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QStringLiteral("Form_UEBERSICHT") && w->isVisible()) {
+            fremd = w->findChild<QLabel*>(QStringLiteral("Text_FREMD"));
+        }
+    }
+    ASSERT_NE(fremd, nullptr);
+    schreiben(datei, fremdFassung());
+    QTRY_VERIFY_WITH_TIMEOUT(fremd->isVisibleTo(fremd->window()), 5000);
+}
+
+} // namespace
+
+namespace {
+
+// "Speichern" in the close question stores the drafts under their codes without showing
+// them: the grid still goes under the code typed in the code field, as "Symbol speichern"
+// stores it.
+TEST_F(Sicherung, SpeichernDerEntwuerfeLaesstDasCodefeld)
+{
+    zelle0(); // 65
+    klick("Command_ASCII_PLUS");
+    zelle0(); // 66
+    tippen("Text_ASCII_ZAHL", QStringLiteral("70"));
+    plattform.frageAntworten.push_back(0);
+    fenster->close();
+    auto erwartet = gestalteterSatz({16, 24});
+    const auto umgeschaltet = [](std::string t) {
+        t.back() = t.back() == '1' ? '0' : '1';
+        return t;
+    };
+    erwartet.SYMBOLE[65] = umgeschaltet(erwartet.SYMBOLE[65]);
+    erwartet.SYMBOLE[70] = umgeschaltet(erwartet.SYMBOLE[66]);
+    erwartet.BEMERKUNGEN[70] = erwartet.BEMERKUNGEN[66]; // the remark field goes with the grid
+    EXPECT_EQ(inhalt(datei), Projektdatei::text(erwartet));
 }
 
 } // namespace

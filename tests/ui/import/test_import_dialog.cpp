@@ -1,6 +1,8 @@
 // The import dialog on its own (options, live preview, report) and from the main
 // window's "Schrift" menu: OK applies one undoable step, Cancel changes nothing.
 #include "ui/import/Form_IMPORT.hpp"
+#include "ui/import/Form_SCHRIFTWAHL.hpp"
+#include "import/Installiert.hpp"
 
 #include "export/seed/Export.hpp"
 #include "tests/support/Hilfen.hpp"
@@ -14,7 +16,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -146,18 +151,44 @@ TEST_F(ImportMenue, UnlesbareSchriftUndTabelleInFalscherDimensionSindMeldungen)
     EXPECT_EQ(dialogOeffnen(tabelle), nullptr);
 }
 
-TEST_F(ImportMenue, InstallierteSchriftNachName)
+// The installed families in a list with a search field: words typed narrow it, the first
+// match is chosen, "Importieren..." opens the import dialog on that family's file; a search
+// nothing matches leaves nothing to import.
+TEST_F(ImportMenue, InstallierteSchriftAusDerListe)
 {
-    plattform.eingabeAntworten.push_back(QStringLiteral("DejaVu Sans Mono"));
     kind<QAction>("MENUE_SCHRIFT_INSTALLIERT")->trigger();
+    auto* wahl = fenster->findChild<Form_SCHRIFTWAHL*>(QStringLiteral("Form_SCHRIFTWAHL"));
+    ASSERT_NE(wahl, nullptr);
+    EXPECT_TRUE(objektnamen::ohneNamen(wahl).isEmpty()) << objektnamen::ohneNamen(wahl).join(", ").toStdString();
+    auto* liste = wahl->findChild<QListWidget*>(QStringLiteral("Liste_FAMILIEN"));
+    auto* suche = wahl->findChild<QLineEdit*>(QStringLiteral("Text_SUCHE"));
+    auto* importieren = wahl->findChild<QPushButton*>(QStringLiteral("Command_IMPORTIEREN"));
+    EXPECT_EQ(liste->count(), static_cast<int>(Import::installierteFamilien().size()));
+    QTest::keyClicks(suche, QStringLiteral("gibt es nicht"));
+    EXPECT_EQ(liste->count(), 0);
+    EXPECT_FALSE(importieren->isEnabled());
+    suche->clear();
+    QTest::keyClicks(suche, QStringLiteral("sans MONO"));
+    ASSERT_GE(liste->count(), 1);
+    EXPECT_EQ(wahl->familie(), QStringLiteral("DejaVu Sans Mono"));
+    QTest::mouseClick(importieren, Qt::LeftButton);
     auto* d = fenster->findChild<Form_IMPORT*>(QStringLiteral("Form_IMPORT"));
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->findChild<QLabel*>(QStringLiteral("Label_SCHRIFT"))->text().contains(QStringLiteral("DejaVu")));
     d->reject();
+    EXPECT_TRUE(plattform.eingaben.empty()); // no name to type
+}
 
-    plattform.eingabeAntworten.push_back(QStringLiteral("Gibt Es Nicht"));
-    plattform.erwarteteMeldungen.push_back(TestPlattform::Erwartung::mit(QStringLiteral("Gibt Es Nicht")));
-    kind<QAction>("MENUE_SCHRIFT_INSTALLIERT")->trigger();
+TEST(Schriftwahl, JedesWortDerSucheMussVorkommen)
+{
+    const QStringList familien{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"),
+                               QStringLiteral("Liberation Mono"), QStringLiteral("Terminus")};
+    EXPECT_EQ(Schriftwahl::passend(familien, QString()), familien);
+    EXPECT_EQ(Schriftwahl::passend(familien, QStringLiteral("mono")),
+              (QStringList{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")}));
+    EXPECT_EQ(Schriftwahl::passend(familien, QStringLiteral("  MONO   dejavu ")),
+              QStringList{QStringLiteral("DejaVu Sans Mono")});
+    EXPECT_TRUE(Schriftwahl::passend(familien, QStringLiteral("courier")).isEmpty());
 }
 
 TEST(FormImport, JedesSteuerelementHatSeinenNamen)

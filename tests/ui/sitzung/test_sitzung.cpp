@@ -259,3 +259,30 @@ TEST_F(SitzungOhneFenster, BildIstDasGlyphbildDerSichtbarenZellen)
 }
 
 } // namespace
+
+namespace {
+
+// Dialogs open in the project's folder until the user chose a file or folder somewhere; then
+// there, as long as that folder exists.
+TEST(Sitzung, DialogeOeffnenImProjektordnerDannWoDerNutzerZuletztWar)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString projekte = ordner.filePath(QStringLiteral("projekte"));
+    const QString anderswo = ordner.filePath(QStringLiteral("anderswo"));
+    ASSERT_TRUE(QDir().mkpath(projekte) && QDir().mkpath(anderswo));
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    Sitzung sitzung(satz);
+    EXPECT_EQ(sitzung.dialogOrdner(), QString()); // no project, no choice: the caller's folder
+    satz.PROJEKT_DATEI = QFile::encodeName(projekte + QStringLiteral("/p.sft")).toStdString();
+    EXPECT_EQ(sitzung.dialogOrdner(), projekte);
+    sitzung.dialogOrdnerMerken(anderswo + QStringLiteral("/schrift.bdf"));
+    EXPECT_EQ(sitzung.dialogOrdner(), anderswo);
+    sitzung.dialogOrdnerMerken(projekte, true);
+    EXPECT_EQ(sitzung.dialogOrdner(), projekte);
+    sitzung.dialogOrdnerMerken(anderswo + QStringLiteral("/x.sft"));
+    ASSERT_TRUE(QDir(anderswo).removeRecursively());
+    EXPECT_EQ(sitzung.dialogOrdner(), projekte);
+}
+
+} // namespace

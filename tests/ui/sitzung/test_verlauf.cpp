@@ -32,6 +32,7 @@ struct Schnappschuss {
     std::vector<bool> zellen, sichtbar, widgetSichtbar;
     int code = -1;
     QString codeFeld, bemerkungsFeld;
+    std::vector<int> entwuerfe;
 
     friend bool operator==(const Schnappschuss&, const Schnappschuss&) = default;
 };
@@ -70,6 +71,7 @@ public:
         s.code = sitzung().code();
         s.codeFeld = feld("Text_ASCII_ZAHL")->text();
         s.bemerkungsFeld = feld("Text_BEMERKUNGEN2")->text();
+        s.entwuerfe = sitzung().entwurfCodes();
         return s;
     }
 
@@ -209,6 +211,19 @@ INSTANTIATE_TEST_SUITE_P(
                  t.plattform.erwarteteMeldungen.emplace_back(QStringLiteral("Neues Projekt wird angelegt"));
              },
              [](Verlaufsfenster& t) { t.klick("Command_SYMBOL2_speichern"); }},
+        // The drafts stored as one step, the grid and its code as they were.
+        Fall{"EntwuerfeSpeichern",
+             [](Verlaufsfenster& t) {
+                 t.klickZelle(20);
+                 t.klick("Command_ASCII_PLUS");
+                 t.klickZelle(21);
+                 t.klick("Command_ASCII_PLUS");
+             },
+             [](Verlaufsfenster& t) { t.sitzung().entwuerfeSpeichern(); },
+             [](Verlaufsfenster& t) {
+                 EXPECT_TRUE(t.sitzung().entwurfCodes().empty());
+                 EXPECT_EQ(t.sitzung().code(), 67);
+             }},
         Fall{"CodewechselUeberUngespeichertes", [](Verlaufsfenster& t) { t.klickZelle(20); },
              [](Verlaufsfenster& t) { t.zeigeCode(QStringLiteral("90")); }},
         Fall{"Import",
@@ -232,6 +247,27 @@ INSTANTIATE_TEST_SUITE_P(
                  t.waehle("fremd.sft");
              },
              [](Verlaufsfenster& t) { t.klick("Command_DATEI_LADEN2"); }},
+        // Another dimension: the question, then the grid laid out anew; undo gives back the old
+        // grid at the old dimension (the group's parts undone last to first).
+        Fall{"ProjektAndererDimensionLaden",
+             [](Verlaufsfenster& t) {
+                 MODUL_ALLGEMEIN::Zeichensatz fremd;
+                 fremd.DIMENSION2 = {8, 12};
+                 for (auto& s : fremd.SYMBOLE) {
+                     s = std::string(96, '0');
+                 }
+                 fremd.SYMBOLE[65] = std::string(96, '1');
+                 t.projektDatei("klein.sft", fremd);
+                 t.waehle("klein.sft");
+                 t.plattform.frageAntworten.push_back(0); // open at 8x12
+             },
+             [](Verlaufsfenster& t) { t.klick("Command_DATEI_LADEN2"); },
+             [](Verlaufsfenster& t) {
+                 EXPECT_EQ(t.sichtbareZellen(), 8 * 12);
+                 EXPECT_EQ(t.sitzung().raster().breite, 8);
+                 EXPECT_EQ(t.sitzung().bild(),
+                           Glyphen::Bitmap::ausBittext(std::string(96, '1'), 8, 12, Glyphen::Regel::Zeichnen));
+             }},
         Fall{"ProjektAnlegen",
              [](Verlaufsfenster& t) {
                  t.waehle("neu.sft");
