@@ -731,8 +731,28 @@ Ergebnis<Format> formatLesen(std::string_view text)
     return (*f)->format;
 }
 
+namespace {
+
+// The writers still count on a glyph of the grid's frame; a larger cell is refused before
+// anything is written, until a format is made for it.
+[[nodiscard]] Status zelleImRahmen(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz)
+{
+    const auto& d = satz.DIMENSION2;
+    const long long pixel = static_cast<long long>(d.BREITE) * d.HOEHE;
+    if (pixel <= Glyphen::MAX_PIXEL) {
+        return erledigt();
+    }
+    return Status::fehler(std::string(eintrag.name) + " nur bis " + std::to_string(Glyphen::MAX_PIXEL) +
+                          " Pixel je Glyphe: " + MODUL_ALLGEMEIN::dimensionText(d) + " hat " + std::to_string(pixel));
+}
+
+} // namespace
+
 Status nimmtAn(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
+    if (const auto rahmen = zelleImRahmen(eintrag, satz); !rahmen) {
+        return rahmen;
+    }
     if (eintrag.pruefen != nullptr) {
         return eintrag.pruefen(satz, ausgabe);
     }
@@ -742,7 +762,11 @@ Status nimmtAn(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz&
 
 Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
-    return formatEintrag(ausgabe.format).schreiben(satz, ausgabe);
+    const auto& eintrag = formatEintrag(ausgabe.format);
+    if (const auto rahmen = zelleImRahmen(eintrag, satz); !rahmen) {
+        return Ergebnis<std::string>::fehler(rahmen.meldung());
+    }
+    return eintrag.schreiben(satz, ausgabe);
 }
 
 Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausgabe& ausgabe, int code,

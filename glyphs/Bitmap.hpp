@@ -5,13 +5,20 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// One glyph picture: BREITE x HOEHE pixels, at most 512, the picture the grid shows, the
-// overview paints, the clipboard carries and an import produces. The bit text stays the
-// file format; this is what code works with.
+// One glyph picture: BREITE x HOEHE pixels, the picture the grid shows, the overview
+// paints, the clipboard carries and an import produces. The bit text stays the file
+// format; this is what code works with.
 namespace Glyphen {
 
+// The seed's frame: the grid's cells, the most the byte layouts and the clipboard take. A
+// picture of at most this many pixels is held inside the object, without the heap.
 inline constexpr int MAX_PIXEL = 512;
+// The longest side of a cell beyond that frame (the byte-wide boxes of the graphics
+// libraries) and so the most pixels a picture holds.
+inline constexpr int MAX_SEITE = 255;
+inline constexpr int MAX_PIXEL_GROSS = MAX_SEITE * MAX_SEITE;
 
 // Which characters of a bit text count as a set pixel. The two rules differ on purpose:
 // the grid draws the digits "1".."9" black, the export sets a bit only for "1".
@@ -35,13 +42,14 @@ struct Rechteck {
 class Bitmap {
 public:
     Bitmap() = default;
-    // All pixels clear. A side below 0 counts as 0; a product above 512 keeps the sides
-    // but only the first 512 pixels (row by row from the top) exist.
+    // All pixels clear. A side below 0 counts as 0; a product above MAX_PIXEL_GROSS keeps
+    // the sides but only the first MAX_PIXEL_GROSS pixels (row by row from the top) exist.
+    // Up to MAX_PIXEL pixels take no memory beyond the object.
     Bitmap(int breite, int hoehe);
 
     [[nodiscard]] int breite() const { return breite_; }
     [[nodiscard]] int hoehe() const { return hoehe_; }
-    // Number of pixels that exist: BREITE x HOEHE held within 0..512.
+    // Number of pixels that exist: BREITE x HOEHE held within 0..MAX_PIXEL_GROSS.
     [[nodiscard]] int anzahl() const { return anzahl_; }
 
     // Pixel by row from the top and column from the left; outside the picture it is clear
@@ -60,7 +68,7 @@ public:
     [[nodiscard]] bool zelle(int index) const
     {
         return index >= 0 && index < anzahl_ &&
-               ((woerter_[static_cast<std::size_t>(index) / WORT] >> (static_cast<unsigned>(index) % WORT)) & 1U) != 0;
+               ((woerter()[static_cast<std::size_t>(index) / WORT] >> (static_cast<unsigned>(index) % WORT)) & 1U) != 0;
     }
     void setzeZelle(int index, bool an);
 
@@ -76,6 +84,10 @@ public:
     // significant bit first. Pixels outside the picture are clear. The exports take their
     // rows from here, a word at a time rather than a pixel at a time.
     [[nodiscard]] std::uint64_t zeilenStueck(int zeile, int spalte, int anzahl) const;
+    // The reverse: sets `anzahl` (0..64) pixels of a row from column `spalte` rightwards to
+    // the bits of `wert`, the leftmost from bit anzahl - 1. Pixels outside the picture and
+    // bits above anzahl - 1 are ignored.
+    void zeilenStueckSetzen(int zeile, int spalte, int anzahl, std::uint64_t wert);
 
     // The picture of a bit text under a rule. Pixel i is the character at position
     // n - 1 - i of a text of length n; pixels beyond the text stay clear, and of a text
@@ -86,17 +98,24 @@ public:
 
     friend bool operator==(const Bitmap& a, const Bitmap& b)
     {
-        return a.breite_ == b.breite_ && a.hoehe_ == b.hoehe_ && a.woerter_ == b.woerter_;
+        return a.breite_ == b.breite_ && a.hoehe_ == b.hoehe_ && a.innen_ == b.innen_ && a.aussen_ == b.aussen_;
     }
 
 private:
     static constexpr std::size_t WORT = 64;
+    static constexpr std::size_t INNEN_WOERTER = MAX_PIXEL / WORT;
+
+    [[nodiscard]] bool gross() const { return !aussen_.empty(); }
+    [[nodiscard]] const std::uint64_t* woerter() const { return gross() ? aussen_.data() : innen_.data(); }
+    [[nodiscard]] std::uint64_t* woerter() { return gross() ? aussen_.data() : innen_.data(); }
+    // Words in use: all inner ones for a small picture (they stay clear beyond anzahl_).
+    [[nodiscard]] std::size_t wortAnzahl() const { return gross() ? aussen_.size() : INNEN_WOERTER; }
 
     // `laenge` (0..64) cells from cell index `ab` on, the first in bit 0; cells outside the
     // picture are clear.
     [[nodiscard]] std::uint64_t zellenBits(int ab, int laenge) const
     {
-        if (laenge <= 0 || ab >= MAX_PIXEL) {
+        if (laenge <= 0 || ab >= anzahl_) {
             return 0;
         }
         if (ab < 0) {
@@ -105,9 +124,10 @@ private:
         const std::uint64_t maske = laenge >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << laenge) - 1;
         const auto k = static_cast<std::size_t>(ab) / WORT;
         const auto versatz = static_cast<unsigned>(ab) % WORT;
-        std::uint64_t wert = woerter_[k] >> versatz;
-        if (versatz != 0 && k + 1 < woerter_.size()) {
-            wert |= woerter_[k + 1] << (WORT - versatz);
+        const std::uint64_t* w = woerter();
+        std::uint64_t wert = w[k] >> versatz;
+        if (versatz != 0 && k + 1 < wortAnzahl()) {
+            wert |= w[k + 1] << (WORT - versatz);
         }
         return wert & maske;
     }
@@ -116,8 +136,11 @@ private:
     int breite_ = 0;
     int hoehe_ = 0;
     int anzahl_ = 0;
-    // By cell index, 64 to a word; bits at anzahl_ and beyond are always clear.
-    std::array<std::uint64_t, MAX_PIXEL / WORT> woerter_{};
+    // By cell index, 64 to a word; bits at anzahl_ and beyond are always clear. A picture of
+    // up to MAX_PIXEL pixels lives in innen_ and leaves aussen_ empty; a larger one lives in
+    // aussen_ and leaves innen_ clear.
+    std::array<std::uint64_t, INNEN_WOERTER> innen_{};
+    std::vector<std::uint64_t> aussen_{};
 };
 
 } // namespace Glyphen

@@ -14,6 +14,7 @@ set(QUELLEN
   Codeauswahl.cpp
   Textbild.cpp
   Metrik.cpp
+  Zusatzglyphen.cpp
   Glyphbox.cpp
   Proportional.cpp
   Metrikaenderung.cpp

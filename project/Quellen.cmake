@@ -4,6 +4,7 @@ set(QUELLEN
   Datei.cpp
   Projektdatei.cpp
   Metrikzeilen.cpp
+  Zusatzzeilen.cpp
   Dateikennung.cpp
   Dateistand.cpp
 )

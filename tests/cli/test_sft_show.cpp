@@ -167,7 +167,7 @@ TEST(SftShow, UnlesbaresProjektIstEinFehler)
 {
     testhilfen::TempOrdner ordner;
     testhilfen::dateiSchreiben(ordner.datei("leer.sft"), "");
-    testhilfen::dateiSchreiben(ordner.datei("gross.sft"), "32x32\r\n");
+    testhilfen::dateiSchreiben(ordner.datei("gross.sft"), "256x256\r\n");
     for (const std::string name : {"fehlt.sft", "leer.sft", "gross.sft"}) {
         const Lauf l = show(ordner.datei(name), {"65"});
         EXPECT_EQ(l.status, 1) << name;

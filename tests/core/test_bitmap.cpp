@@ -99,7 +99,8 @@ TEST(Bitmap, AusserhalbNichtsGesetzt)
     b.setzeZelle(4, true);
     EXPECT_TRUE(b.leer());
     EXPECT_FALSE(b.pixel(5, 5));
-    EXPECT_EQ(Bitmap(30, 30).anzahl(), 512);
+    EXPECT_EQ(Bitmap(30, 30).anzahl(), 900);
+    EXPECT_EQ(Bitmap(300, 300).anzahl(), Glyphen::MAX_PIXEL_GROSS);
     EXPECT_EQ(Bitmap(-3, 4).anzahl(), 0);
 }
 
