@@ -172,8 +172,12 @@ private:
         if (gelesen_ < ZEILEN || zeilenGrenzeFest_ || text_.size() <= zeilenAnfang_) {
             return;
         }
-        const auto k =
-            Zusatzzeilen::kennung(std::string_view(text_).substr(zeilenAnfang_, text_.size() - zeilenAnfang_ - 1));
+        // The line without its end, and without the LF of the CR LF before it.
+        std::string_view zeile = std::string_view(text_).substr(zeilenAnfang_, text_.size() - zeilenAnfang_ - 1);
+        if (!zeile.empty() && zeile.front() == '\n') {
+            zeile.remove_prefix(1);
+        }
+        const auto k = Zusatzzeilen::kennung(zeile);
         if (k) {
             imZusatz_ = true;
             zeilen_ = std::max(zeilen_, gelesen_ + 1 + std::min(k->anzahl, Glyphen::MAX_ZUSATZGLYPHEN));
