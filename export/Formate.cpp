@@ -735,8 +735,15 @@ namespace {
 
 // The writers still count on a glyph of the grid's frame; a larger cell is refused before
 // anything is written, until a format is made for it.
-[[nodiscard]] Status zelleImRahmen(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz)
+[[nodiscard]] Status zelleImRahmen(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                   const Ausgabe& ausgabe)
 {
+    if (!ausgabe.unicode.empty()) {
+        return Status::fehler(std::string(eintrag.name) +
+                              " nimmt noch keine Zeichen au\xC3\x9F"
+                              "erhalb der 256 Codes: " +
+                              Codeauswahl::unicodeText(ausgabe.unicode));
+    }
     const auto& d = satz.DIMENSION2;
     const long long pixel = static_cast<long long>(d.BREITE) * d.HOEHE;
     if (pixel <= Glyphen::MAX_PIXEL) {
@@ -750,7 +757,7 @@ namespace {
 
 Status nimmtAn(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
-    if (const auto rahmen = zelleImRahmen(eintrag, satz); !rahmen) {
+    if (const auto rahmen = zelleImRahmen(eintrag, satz, ausgabe); !rahmen) {
         return rahmen;
     }
     if (eintrag.pruefen != nullptr) {
@@ -763,7 +770,7 @@ Status nimmtAn(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz&
 Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
     const auto& eintrag = formatEintrag(ausgabe.format);
-    if (const auto rahmen = zelleImRahmen(eintrag, satz); !rahmen) {
+    if (const auto rahmen = zelleImRahmen(eintrag, satz, ausgabe); !rahmen) {
         return Ergebnis<std::string>::fehler(rahmen.meldung());
     }
     return eintrag.schreiben(satz, ausgabe);

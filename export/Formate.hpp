@@ -42,6 +42,9 @@ struct Ausgabe {
     // The character each code stands for, for reading back a file that names glyphs by
     // character and not by code (LVGL); a writer takes the set's own.
     Glyphen::Codeseite codeseite = Glyphen::STANDARD_CODESEITE;
+    // The characters beyond the 256 codes to write too (codesMitUnicodeLesen), by Unicode
+    // scalar value; no writer takes them yet, so every one refuses a non-empty list.
+    std::vector<Codeauswahl::Bereich> unicode{};
 };
 
 // Which options of `Ausgabe`, beside the layout, a format's writer reads: the command line

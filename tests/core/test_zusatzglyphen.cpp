@@ -1,3 +1,6 @@
+#include "check/Diff.hpp"
+#include "export/Layout.hpp"
+#include "glyphs/Codeauswahl.hpp"
 #include "glyphs/DimensionLesen.hpp"
 #include "glyphs/Zusatzglyphen.hpp"
 #include "project/Projektdatei.hpp"
@@ -330,6 +333,119 @@ TEST(Zusatzzeilen, GrosseZelleWirdGanzGelesen)
     ASSERT_TRUE(Projektdatei::anfangAus({gross}, "x", &hinweise));
     ASSERT_EQ(hinweise.size(), 1u);
     EXPECT_NE(hinweise[0].find("10001"), std::string::npos) << hinweise[0];
+}
+
+// --- --codes with characters beyond the codes ---
+
+using Codeauswahl::Bereich;
+
+struct Listenfall {
+    std::string text;
+    std::vector<int> codes;
+    std::vector<Bereich> unicode;
+};
+
+class CodesMitUnicode : public ::testing::TestWithParam<Listenfall> {};
+
+TEST_P(CodesMitUnicode, TrenntCodesUndZeichen)
+{
+    const auto l = Codeauswahl::listeMitUnicodeLesen(GetParam().text);
+    ASSERT_TRUE(l) << l.meldung();
+    EXPECT_EQ(l->codes, GetParam().codes);
+    EXPECT_EQ(l->unicode, GetParam().unicode);
+    const auto c = Export::codesMitUnicodeLesen(GetParam().text);
+    ASSERT_TRUE(c) << c.meldung();
+    EXPECT_EQ(c->codes.folge(), GetParam().codes);
+    EXPECT_EQ(c->unicode, GetParam().unicode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, CodesMitUnicode,
+                         ::testing::Values(Listenfall{"32-126,U+0400-U+04FF,U+20AC",
+                                                      [] {
+                                                          std::vector<int> v;
+                                                          for (int c = 32; c <= 126; ++c) {
+                                                              v.push_back(c);
+                                                          }
+                                                          return v;
+                                                      }(),
+                                                      {{0x0400, 0x04FF}, {0x20AC, 0x20AC}}},
+                                           Listenfall{"U+20AC,u+0410-U+041f,U+0400-U+0411,U+1F600",
+                                                      {},
+                                                      {{0x0400, 0x041F}, {0x20AC, 0x20AC}, {0x1F600, 0x1F600}}},
+                                           Listenfall{"65,U+0000-U+10FFFF,0x42", {65, 66}, {{0, 0x10FFFF}}},
+                                           Listenfall{"U+0041-U+0042,U+0043", {}, {{0x41, 0x43}}},
+                                           Listenfall{"10-12", {10, 11, 12}, {}}));
+
+TEST(CodesMitUnicode, FehlerNennenDasStueck)
+{
+    for (const auto& [text, teil] :
+         std::vector<std::pair<std::string, std::string>>{{"U+110000", "U+110000 ist kein Unicode-Zeichen"},
+                                                          {"U+D800-U+DFFF", "U+D800"},
+                                                          {"U+0500-U+0400", "r\xC3\xBC"
+                                                                            "ckw\xC3\xA4rts"},
+                                                          {"U+41", "kein Zeichen U+XXXX"},
+                                                          {"U+0041-66", "kein Zeichen U+XXXX"},
+                                                          {"65,U+1234567", "kein Zeichen U+XXXX"},
+                                                          {"U+0416,300", "au\xC3\x9F"
+                                                                         "erhalb von 0 bis 255"}}) {
+        const auto l = Codeauswahl::listeMitUnicodeLesen(text);
+        ASSERT_FALSE(l) << text;
+        EXPECT_NE(l.meldung().find(teil), std::string::npos) << l.meldung();
+    }
+}
+
+TEST(CodesMitUnicode, WerSieNichtNimmtLehntSieAb)
+{
+    // The readers every command had see the codes as before and refuse characters by name.
+    const auto c = Export::codesLesen("32-126,U+0416");
+    ASSERT_FALSE(c);
+    EXPECT_NE(c.meldung().find("U+0416"), std::string::npos) << c.meldung();
+    EXPECT_EQ(Export::codesLesen("32-126")->anzahl(), 95);
+    EXPECT_FALSE(Codeauswahl::listeLesen("U+0416"));
+    const auto m = Codeauswahl::mitUnicodeLesen({"A", "U+0416", "66,U+20AC-U+20AD"});
+    ASSERT_TRUE(m) << m.meldung();
+    EXPECT_EQ(m->codes, (std::vector<int>{65, 66}));
+    EXPECT_EQ(m->unicode, (std::vector<Bereich>{{0x0416, 0x0416}, {0x20AC, 0x20AD}}));
+    EXPECT_EQ(m->unicodeAnzahl(), 3u);
+    EXPECT_TRUE(m->enthaelt(0x20AD));
+    EXPECT_FALSE(m->enthaelt(0x0417));
+    EXPECT_EQ(Codeauswahl::unicodeText(m->unicode), "U+0416,U+20AC-U+20AD");
+    EXPECT_EQ(Codeauswahl::mitUnicodeLesen({})->codes.size(), 256u);
+}
+
+// --- diff ---
+
+TEST(ZusatzDiff, SiehtFehlendeUndGeaenderteZusatzglyphen)
+{
+    Zeichensatz a = satzMit({8, 2});
+    Zeichensatz b = a;
+    ASSERT_TRUE(a.ZUSATZ.einsetzen(glyphe(0x0416, "Zhe"), a.METRIK.codeseite));
+    ASSERT_TRUE(a.ZUSATZ.einsetzen(glyphe(0x0417), a.METRIK.codeseite));
+    ASSERT_TRUE(a.ZUSATZ.einsetzen(glyphe(0x4E2D), a.METRIK.codeseite));
+    auto anders = glyphe(0x0417);
+    anders.bild.setzen(1, 0, true);
+    anders.vorschub = 9;
+    ASSERT_TRUE(b.ZUSATZ.einsetzen(anders, b.METRIK.codeseite));
+    ASSERT_TRUE(b.ZUSATZ.einsetzen(glyphe(0x4E2D, "mitte"), b.METRIK.codeseite));
+    ASSERT_TRUE(b.ZUSATZ.einsetzen(glyphe(0x1F600), b.METRIK.codeseite));
+    const auto v = Diff::vergleichen(a, b);
+    EXPECT_FALSE(v.gleich());
+    EXPECT_TRUE(v.codes.empty());
+    ASSERT_EQ(v.zusatz.size(), 4u);
+    EXPECT_TRUE(v.zusatz[0].nurA);
+    EXPECT_TRUE(v.zusatz[1].glyph && v.zusatz[1].vorschub && !v.zusatz[1].bemerkung);
+    EXPECT_TRUE(v.zusatz[2].bemerkung && !v.zusatz[2].glyph);
+    EXPECT_TRUE(v.zusatz[3].nurB);
+    const std::string bericht = Diff::bericht(a, b, v);
+    EXPECT_NE(bericht.find("Zeichen U+0416: nur in A\n    #.......   |   (fehlt)\n"), std::string::npos) << bericht;
+    EXPECT_NE(bericht.find("Zeichen U+0417: Glyph und Breite anders\n    #.......   |   #.......\n"
+                           "    .......#   |   #......#\n    Breite: 8 | 9\n"),
+              std::string::npos)
+        << bericht;
+    EXPECT_NE(bericht.find("Zeichen U+4E2D: Bemerkung anders\n    Bemerkung: \"\" | \"mitte\"\n"), std::string::npos)
+        << bericht;
+    EXPECT_NE(bericht.find("Zeichen U+1F600: nur in B"), std::string::npos) << bericht;
+    EXPECT_TRUE(Diff::vergleichen(a, a).gleich());
 }
 
 } // namespace
