@@ -40,16 +40,44 @@ Zusatzglyphe* Zusatzglyphen::finden(char32_t codepunkt)
     return const_cast<Zusatzglyphe*>(static_cast<const Zusatzglyphen&>(*this).finden(codepunkt));
 }
 
+namespace {
+
+// Why a character cannot be an extra glyph; nothing when it can.
+[[nodiscard]] std::optional<std::string> abgelehnt(char32_t c, Codeseite seite)
+{
+    if (!unicodeSkalar(c)) {
+        return codepunktText(c) + " ist kein Unicode-Zeichen (h\xC3\xB6"
+                                  "chstens U+10FFFF, keine Surrogate)";
+    }
+    if (const auto eigener = codeDerSeite(seite, c)) {
+        return codepunktText(c) + " ist Code " + std::to_string(*eigener) + " der Codepage " +
+               std::string(codeseitenName(seite)) + "; seine Glyphe ist die dieses Codes";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Status Zusatzglyphen::alleSetzen(Liste&& glyphen, Codeseite seite)
+{
+    for (std::size_t k = 0; k < glyphen.size(); ++k) {
+        if (const auto warum = abgelehnt(glyphen[k].codepunkt, seite)) {
+            return Status::fehler(*warum);
+        }
+        if (k > 0 && glyphen[k - 1].codepunkt >= glyphen[k].codepunkt) {
+            return Status::fehler(codepunktText(glyphen[k].codepunkt) + " steht nicht nach " +
+                                  codepunktText(glyphen[k - 1].codepunkt));
+        }
+    }
+    glyphen_ = std::move(glyphen);
+    return erledigt();
+}
+
 Status Zusatzglyphen::einsetzen(Zusatzglyphe glyphe, Codeseite seite)
 {
     const char32_t c = glyphe.codepunkt;
-    if (!unicodeSkalar(c)) {
-        return Status::fehler(codepunktText(c) + " ist kein Unicode-Zeichen (h\xC3\xB6"
-                                                 "chstens U+10FFFF, keine Surrogate)");
-    }
-    if (const auto eigener = codeDerSeite(seite, c)) {
-        return Status::fehler(codepunktText(c) + " ist Code " + std::to_string(*eigener) + " der Codepage " +
-                              std::string(codeseitenName(seite)) + "; seine Glyphe ist die dieses Codes");
+    if (const auto warum = abgelehnt(c, seite)) {
+        return Status::fehler(*warum);
     }
     if (glyphen_.empty() || glyphen_.back().codepunkt < c) {
         if (glyphen_.size() >= MAX_ZUSATZGLYPHEN) {

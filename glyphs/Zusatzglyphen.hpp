@@ -57,6 +57,10 @@ public:
     // names it: that code's glyph is the character's), or the set already full. Adding in
     // rising order costs constant time a glyph.
     [[nodiscard]] Status einsetzen(Zusatzglyphe glyphe, Codeseite seite);
+    // All glyphs at once, in place of the present ones, for a reader that has them in order:
+    // taken when the code points rise strictly and each may be an extra glyph (as for
+    // einsetzen); otherwise the reason for the first that may not, and nothing changed.
+    [[nodiscard]] Status alleSetzen(Liste&& glyphen, Codeseite seite);
     // Removes a character's glyph; false when there was none.
     bool entfernen(char32_t codepunkt);
     void leeren() { glyphen_.clear(); }

@@ -162,6 +162,8 @@ public:
     // The glyph lines [von, bis) of a section of this version.
     void abschnitt(const std::vector<std::string_view>& zeilen, std::size_t von, std::size_t bis)
     {
+        gelesen_.reserve(gelesen_.size() + (bis - von));
+        zeilenNummer_.reserve(zeilenNummer_.size() + (bis - von));
         for (std::size_t i = von; i < bis; ++i) {
             Glyphen::Zusatzglyphe g;
             if (const auto warum = glyphLesen(g, zeilen[i], dimension_)) {
@@ -177,6 +179,11 @@ public:
     // once rather than inserted into one glyph at a time.
     [[nodiscard]] Gelesen abschliessen(const std::vector<std::string_view>& zeilen)
     {
+        // The usual file: in order, each character once and none of the code page's.
+        if (g_.glyphen.alleSetzen(std::move(gelesen_), seite_)) {
+            mitWeiteren();
+            return std::move(g_);
+        }
         std::vector<std::size_t> folge(gelesen_.size());
         std::iota(folge.begin(), folge.end(), std::size_t{0});
         const auto vor = [this](std::size_t a, std::size_t b) { return gelesen_[a].codepunkt < gelesen_[b].codepunkt; };
@@ -202,17 +209,22 @@ public:
             gelesen_[k].codepunkt = c;
             vorige = k;
         }
-        if (weitere_ > 0) {
-            g_.hinweise.push_back("und " + std::to_string(weitere_) +
-                                  " weitere Zeilen der Zusatzglyphen \xC3\xBC"
-                                  "bersprungen.");
-        }
+        mitWeiteren();
         return std::move(g_);
     }
 
     Gelesen& ergebnis() { return g_; }
 
 private:
+    void mitWeiteren()
+    {
+        if (weitere_ > 0) {
+            g_.hinweise.push_back("und " + std::to_string(weitere_) +
+                                  " weitere Zeilen der Zusatzglyphen \xC3\xBC"
+                                  "bersprungen.");
+        }
+    }
+
     int erste_;
     MODUL_ALLGEMEIN::Dimension dimension_;
     Glyphen::Codeseite seite_;
@@ -324,10 +336,7 @@ Gelesen lesen(const std::vector<std::string_view>& zeilen, int ersteZeile, const
         }
         i += n + 1;
     }
-    auto spaeter = std::move(leser.ergebnis().glyphen.spaetereVersion);
-    auto g = leser.abschliessen(zeilen);
-    g.glyphen.spaetereVersion = std::move(spaeter);
-    return g;
+    return leser.abschliessen(zeilen);
 }
 
 } // namespace Zusatzzeilen
