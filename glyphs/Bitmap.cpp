@@ -15,9 +15,37 @@ Bitmap::Bitmap(int breite, int hoehe) : breite_(std::max(breite, 0)), hoehe_(std
 {
     const long long n = static_cast<long long>(breite_) * hoehe_;
     anzahl_ = static_cast<int>(std::min<long long>(n, MAX_PIXEL_GROSS));
-    if (anzahl_ > MAX_PIXEL) {
-        aussen_.assign((static_cast<std::size_t>(anzahl_) + WORT - 1) / WORT, 0);
+    if (gross()) {
+        aussen_ = new std::uint64_t[wortAnzahl() + 1]{};
     }
+}
+
+void Bitmap::grossKopieren(const Bitmap& b)
+{
+    aussen_ = new std::uint64_t[wortAnzahl() + 1];
+    std::copy(b.aussen_, b.aussen_ + wortAnzahl() + 1, aussen_);
+}
+
+Bitmap& Bitmap::grossZuweisen(const Bitmap& b)
+{
+    if (this == &b) {
+        return *this;
+    }
+    if (gross() && b.gross() && wortAnzahl() == b.wortAnzahl()) {
+        std::copy(b.aussen_, b.aussen_ + wortAnzahl(), aussen_);
+        breite_ = b.breite_;
+        hoehe_ = b.hoehe_;
+        return *this;
+    }
+    // A copy first, so that running out of memory leaves this picture as it was.
+    Bitmap kopie(b);
+    *this = std::move(kopie);
+    return *this;
+}
+
+bool Bitmap::gleicheWoerter(const Bitmap& a, const Bitmap& b)
+{
+    return std::equal(a.woerter(), a.woerter() + a.wortAnzahl(), b.woerter());
 }
 
 void Bitmap::setzeZelle(int index, bool an)
@@ -125,22 +153,22 @@ void Bitmap::zeilenStueckSetzen(int zeile, int spalte, int anzahl, std::uint64_t
 
 Rechteck Bitmap::rahmen() const
 {
-    int erster = -1;
-    int letzter = -1;
+    // The first and the last word with ink, searched from either end.
     const std::uint64_t* w = woerter();
-    for (std::size_t k = 0; k < wortAnzahl(); ++k) {
-        const auto wort = w[k];
-        if (wort != 0) {
-            const int basis = static_cast<int>(k * WORT);
-            if (erster < 0) {
-                erster = basis + std::countr_zero(wort);
-            }
-            letzter = basis + static_cast<int>(WORT) - 1 - std::countl_zero(wort);
-        }
+    const std::size_t n = wortAnzahl();
+    std::size_t a = 0;
+    while (a < n && w[a] == 0) {
+        ++a;
     }
-    if (erster < 0) {
+    if (a == n) {
         return {};
     }
+    std::size_t e = n - 1;
+    while (w[e] == 0) {
+        --e;
+    }
+    const int erster = static_cast<int>(a * WORT) + std::countr_zero(w[a]);
+    const int letzter = static_cast<int>(e * WORT + WORT - 1) - std::countl_zero(w[e]);
     // A cell index counts a row from the right, so the lowest set index lies in the top row.
     const int oben = erster / breite_;
     const int unten = letzter / breite_;

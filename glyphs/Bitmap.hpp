@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // One glyph picture: BREITE x HOEHE pixels, the picture the grid shows, the overview
 // paints, the clipboard carries and an import produces. The bit text stays the file
@@ -42,6 +41,48 @@ struct Rechteck {
 class Bitmap {
 public:
     Bitmap() = default;
+    // A small picture is copied as its words; only a large one goes to the heap.
+    Bitmap(const Bitmap& b) : breite_(b.breite_), hoehe_(b.hoehe_), anzahl_(b.anzahl_), innen_(b.innen_)
+    {
+        if (b.gross()) {
+            grossKopieren(b);
+        }
+    }
+    Bitmap(Bitmap&& b) noexcept : breite_(b.breite_), hoehe_(b.hoehe_), anzahl_(b.anzahl_), innen_(b.innen_)
+    {
+        if (b.gross()) {
+            // The words move; what is left is an empty picture.
+            b.breite_ = b.hoehe_ = b.anzahl_ = 0;
+            b.innen_ = {};
+        }
+    }
+    Bitmap& operator=(const Bitmap& b)
+    {
+        if (!gross() && !b.gross()) {
+            breite_ = b.breite_;
+            hoehe_ = b.hoehe_;
+            anzahl_ = b.anzahl_;
+            innen_ = b.innen_;
+            return *this;
+        }
+        return grossZuweisen(b);
+    }
+    Bitmap& operator=(Bitmap&& b) noexcept
+    {
+        if (this != &b) {
+            freigeben();
+            breite_ = b.breite_;
+            hoehe_ = b.hoehe_;
+            anzahl_ = b.anzahl_;
+            innen_ = b.innen_;
+            if (b.gross()) {
+                b.breite_ = b.hoehe_ = b.anzahl_ = 0;
+                b.innen_ = {};
+            }
+        }
+        return *this;
+    }
+    ~Bitmap() { freigeben(); }
     // All pixels clear. A side below 0 counts as 0; a product above MAX_PIXEL_GROSS keeps
     // the sides but only the first MAX_PIXEL_GROSS pixels (row by row from the top) exist.
     // Up to MAX_PIXEL pixels take no memory beyond the object.
@@ -98,18 +139,34 @@ public:
 
     friend bool operator==(const Bitmap& a, const Bitmap& b)
     {
-        return a.breite_ == b.breite_ && a.hoehe_ == b.hoehe_ && a.innen_ == b.innen_ && a.aussen_ == b.aussen_;
+        if (a.breite_ != b.breite_ || a.hoehe_ != b.hoehe_) {
+            return false;
+        }
+        // Equal sides give an equal number of pixels, so both are small or both large.
+        return a.gross() ? gleicheWoerter(a, b) : a.innen_ == b.innen_;
     }
 
 private:
     static constexpr std::size_t WORT = 64;
     static constexpr std::size_t INNEN_WOERTER = MAX_PIXEL / WORT;
 
-    [[nodiscard]] bool gross() const { return !aussen_.empty(); }
-    [[nodiscard]] const std::uint64_t* woerter() const { return gross() ? aussen_.data() : innen_.data(); }
-    [[nodiscard]] std::uint64_t* woerter() { return gross() ? aussen_.data() : innen_.data(); }
+    [[nodiscard]] bool gross() const { return anzahl_ > MAX_PIXEL; }
+    void grossKopieren(const Bitmap& b);
+    [[nodiscard]] static bool gleicheWoerter(const Bitmap& a, const Bitmap& b);
+    Bitmap& grossZuweisen(const Bitmap& b);
+    void freigeben()
+    {
+        if (gross()) {
+            delete[] aussen_;
+        }
+    }
+    [[nodiscard]] const std::uint64_t* woerter() const { return gross() ? aussen_ : innen_.data(); }
+    [[nodiscard]] std::uint64_t* woerter() { return gross() ? aussen_ : innen_.data(); }
     // Words in use: all inner ones for a small picture (they stay clear beyond anzahl_).
-    [[nodiscard]] std::size_t wortAnzahl() const { return gross() ? aussen_.size() : INNEN_WOERTER; }
+    [[nodiscard]] std::size_t wortAnzahl() const
+    {
+        return gross() ? (static_cast<std::size_t>(anzahl_) + WORT - 1) / WORT : INNEN_WOERTER;
+    }
 
     // `laenge` (0..64) cells from cell index `ab` on, the first in bit 0; cells outside the
     // picture are clear.
@@ -126,7 +183,7 @@ private:
         const auto versatz = static_cast<unsigned>(ab) % WORT;
         const std::uint64_t* w = woerter();
         std::uint64_t wert = w[k] >> versatz;
-        if (versatz != 0 && k + 1 < wortAnzahl()) {
+        if (versatz != 0) {
             wert |= w[k + 1] << (WORT - versatz);
         }
         return wert & maske;
@@ -136,11 +193,16 @@ private:
     int breite_ = 0;
     int hoehe_ = 0;
     int anzahl_ = 0;
-    // By cell index, 64 to a word; bits at anzahl_ and beyond are always clear. A picture of
-    // up to MAX_PIXEL pixels lives in innen_ and leaves aussen_ empty; a larger one lives in
-    // aussen_ and leaves innen_ clear.
-    std::array<std::uint64_t, INNEN_WOERTER> innen_{};
-    std::vector<std::uint64_t> aussen_{};
+    // By cell index, 64 to a word; bits at anzahl_ and beyond are always clear, and one
+    // clear word follows the last, so that a piece of cells may always read the word after
+    // its first without asking whether there is one. A picture of
+    // up to MAX_PIXEL pixels lives in innen_; a larger one in words on the heap, which
+    // aussen_ owns. One or the other, so a small picture stays as small and as quick to
+    // copy as it always was.
+    union {
+        std::array<std::uint64_t, INNEN_WOERTER + 1> innen_{};
+        std::uint64_t* aussen_;
+    };
 };
 
 } // namespace Glyphen
