@@ -183,7 +183,8 @@ private:
         const auto versatz = static_cast<unsigned>(ab) % WORT;
         const std::uint64_t* w = woerter();
         std::uint64_t wert = w[k] >> versatz;
-        if (versatz != 0) {
+        // A large picture's words end in a clear one, so the next word always exists there.
+        if (versatz != 0 && (gross() || k + 1 < INNEN_WOERTER)) {
             wert |= w[k + 1] << (WORT - versatz);
         }
         return wert & maske;
@@ -193,14 +194,13 @@ private:
     int breite_ = 0;
     int hoehe_ = 0;
     int anzahl_ = 0;
-    // By cell index, 64 to a word; bits at anzahl_ and beyond are always clear, and one
-    // clear word follows the last, so that a piece of cells may always read the word after
-    // its first without asking whether there is one. A picture of
+    // By cell index, 64 to a word; bits at anzahl_ and beyond are always clear (on the heap
+    // one more word than they fill, always clear, follows). A picture of
     // up to MAX_PIXEL pixels lives in innen_; a larger one in words on the heap, which
     // aussen_ owns. One or the other, so a small picture stays as small and as quick to
     // copy as it always was.
     union {
-        std::array<std::uint64_t, INNEN_WOERTER + 1> innen_{};
+        std::array<std::uint64_t, INNEN_WOERTER> innen_{};
         std::uint64_t* aussen_;
     };
 };
