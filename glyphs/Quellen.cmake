@@ -15,6 +15,7 @@ set(QUELLEN
   Textbild.cpp
   Metrik.cpp
   Zusatzglyphen.cpp
+  Zeichenzugriff.cpp
   Glyphbox.cpp
   Proportional.cpp
   Metrikaenderung.cpp

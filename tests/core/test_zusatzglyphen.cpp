@@ -2,6 +2,7 @@
 #include "export/Layout.hpp"
 #include "glyphs/Codeauswahl.hpp"
 #include "glyphs/DimensionLesen.hpp"
+#include "glyphs/Zeichenzugriff.hpp"
 #include "glyphs/Zusatzglyphen.hpp"
 #include "project/Projektdatei.hpp"
 #include "project/Zusatzzeilen.hpp"
@@ -446,6 +447,36 @@ TEST(ZusatzDiff, SiehtFehlendeUndGeaenderteZusatzglyphen)
         << bericht;
     EXPECT_NE(bericht.find("Zeichen U+1F600: nur in B"), std::string::npos) << bericht;
     EXPECT_TRUE(Diff::vergleichen(a, a).gleich());
+}
+
+} // namespace
+
+namespace {
+
+// One call stores a character where the set keeps it: at its code, or as an extra glyph.
+TEST(Zeichenzugriff, LegtJedesZeichenDortAbWoEsHingehoert)
+{
+    Zeichensatz satz = satzMit({8, 2});
+    satz.METRIK.codeseite = Codeseite::Windows1251;
+    Bitmap bild(8, 2);
+    bild.setzen(0, 0, true);
+    bild.setzen(1, 7, true);
+    // Zhe is code 198 of Windows-1251; the CJK character has no code there.
+    ASSERT_TRUE(Glyphen::zeichenSetzen(satz, 0x0416, bild, 9, "Zhe"));
+    // The bit text runs from the last row, each row from the left.
+    EXPECT_EQ(satz.SYMBOLE[198], "0000000110000000");
+    EXPECT_EQ(satz.BEMERKUNGEN[198], "Zhe");
+    EXPECT_EQ(satz.METRIK.vorschub[198], 9);
+    EXPECT_TRUE(satz.ZUSATZ.leer());
+    ASSERT_TRUE(Glyphen::zeichenSetzen(satz, 0x4E2D, bild));
+    ASSERT_EQ(satz.ZUSATZ.anzahl(), 1u);
+    EXPECT_EQ(Glyphen::zeichenBild(satz, 0x4E2D), bild);
+    EXPECT_EQ(Glyphen::zeichenBild(satz, 0x0416), bild);
+    EXPECT_EQ(Glyphen::zeichenCode(satz, 0x0416), 198);
+    EXPECT_FALSE(Glyphen::zeichenBild(satz, 0x4E2E));
+    EXPECT_FALSE(Glyphen::zeichenSetzen(satz, 0x4E2E, Bitmap(8, 3)));
+    EXPECT_FALSE(Glyphen::zeichenSetzen(satz, 0xD800, bild));
+    EXPECT_EQ(satz.ZUSATZ.anzahl(), 1u);
 }
 
 } // namespace
