@@ -105,6 +105,17 @@ bool Zusatzglyphen::entfernen(char32_t codepunkt)
     return true;
 }
 
+std::vector<char32_t> Zusatzglyphen::mitCodeIn(Codeseite seite) const
+{
+    std::vector<char32_t> aus;
+    for (const auto& g : glyphen_) {
+        if (codeDerSeite(seite, g.codepunkt)) {
+            aus.push_back(g.codepunkt);
+        }
+    }
+    return aus;
+}
+
 std::span<const Zusatzglyphe> Zusatzglyphen::bereich(char32_t von, char32_t bis) const
 {
     if (von > bis) {

@@ -70,6 +70,9 @@ public:
     [[nodiscard]] const Liste& alle() const { return glyphen_; }
     [[nodiscard]] Liste::const_iterator begin() const { return glyphen_.begin(); }
     [[nodiscard]] Liste::const_iterator end() const { return glyphen_.end(); }
+    // The characters of these glyphs that `seite` gives a code: under that page they would
+    // be second glyphs of their codes.
+    [[nodiscard]] std::vector<char32_t> mitCodeIn(Codeseite seite) const;
     // The glyphs of the characters von..bis (both included), rising.
     [[nodiscard]] std::span<const Zusatzglyphe> bereich(char32_t von, char32_t bis) const;
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,27 @@ TEST(SftDiff, SiehtZusatzglyphen)
     EXPECT_EQ(lauf.status, 1);
     EXPECT_NE(lauf.aus.find("Zeichen U+4E2D: nur in A\n"), std::string::npos) << lauf.aus;
     EXPECT_EQ(lauf.aus.find("U+0416"), std::string::npos) << lauf.aus;
+}
+
+} // namespace
+
+namespace {
+
+// metrics keeps the extra glyphs, and refuses a code page that would give one of them a code.
+TEST(SftMetrics, CodepageMitCodeFuerEineZusatzglypheWirdAbgelehnt)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string projekt = zusatzProjekt(ordner);
+    const std::string aus = ordner.datei("aus.sft");
+    const auto abgelehnt = testhilfen::sftLaufen({"metrics", projekt, "--code-page", "Windows-1251", "-o", aus});
+    EXPECT_EQ(abgelehnt.status, 2);
+    EXPECT_NE(abgelehnt.fehler.find("U+0416"), std::string::npos) << abgelehnt.fehler;
+    EXPECT_FALSE(std::filesystem::exists(aus));
+    const auto lauf = testhilfen::sftLaufen({"metrics", projekt, "--code-page", "CP437", "-o", aus});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const auto satz = Projektdatei::mitEigenerDimensionLesen(aus);
+    ASSERT_TRUE(satz);
+    EXPECT_EQ(satz->ZUSATZ, Projektdatei::mitEigenerDimensionLesen(projekt)->ZUSATZ);
 }
 
 } // namespace
