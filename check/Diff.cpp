@@ -66,6 +66,85 @@ constexpr std::string_view ZWISCHENRAUM = "   |   ";
     return aus;
 }
 
+// Two pictures side by side, indented, trailing blanks cut.
+[[nodiscard]] std::string nebeneinander(const std::vector<std::string>& links, const std::vector<std::string>& rechts)
+{
+    std::size_t spalte = 0;
+    for (const auto& z : links) {
+        spalte = std::max(spalte, z.size());
+    }
+    std::string aus;
+    for (std::size_t i = 0; i < std::max(links.size(), rechts.size()); ++i) {
+        std::string z(EINRUECKUNG);
+        z += i < links.size() ? links[i] : std::string();
+        z.resize(EINRUECKUNG.size() + spalte, ' ');
+        z += ZWISCHENRAUM;
+        z += i < rechts.size() ? rechts[i] : std::string();
+        while (!z.empty() && z.back() == ' ') {
+            z.pop_back();
+        }
+        aus += z + '\n';
+    }
+    return aus;
+}
+
+// The extra glyphs of both sets, walked side by side in code point order.
+[[nodiscard]] std::vector<Zusatzunterschied>
+zusatzVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeichensatz& b, bool dimensionAnders)
+{
+    std::vector<Zusatzunterschied> aus;
+    auto x = a.ZUSATZ.begin();
+    auto y = b.ZUSATZ.begin();
+    while (x != a.ZUSATZ.end() || y != b.ZUSATZ.end()) {
+        if (y == b.ZUSATZ.end() || (x != a.ZUSATZ.end() && x->codepunkt < y->codepunkt)) {
+            aus.push_back({x->codepunkt, true, false, false, false, false});
+            ++x;
+        } else if (x == a.ZUSATZ.end() || y->codepunkt < x->codepunkt) {
+            aus.push_back({y->codepunkt, false, true, false, false, false});
+            ++y;
+        } else {
+            const bool vorschub = Glyphen::vorschub(a, *x) != Glyphen::vorschub(b, *y) &&
+                                  (!dimensionAnders || x->vorschub || y->vorschub);
+            const Zusatzunterschied u{x->codepunkt, false, false, !(x->bild == y->bild), x->bemerkung != y->bemerkung,
+                                      vorschub};
+            if (u.glyph || u.bemerkung || u.vorschub) {
+                aus.push_back(u);
+            }
+            ++x;
+            ++y;
+        }
+    }
+    return aus;
+}
+
+[[nodiscard]] std::string zusatzBericht(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeichensatz& b,
+                                        const Zusatzunterschied& u)
+{
+    const auto* ga = a.ZUSATZ.finden(u.codepunkt);
+    const auto* gb = b.ZUSATZ.finden(u.codepunkt);
+    std::string aus = "Zeichen " + Glyphen::codepunktText(u.codepunkt) + ": ";
+    const auto bild = [](const Glyphen::Zusatzglyphe* g, int breite) {
+        return g == nullptr ? std::vector<std::string>{"(fehlt)"} : textArt(g->bild.alsBittext(), breite);
+    };
+    if (u.nurA || u.nurB) {
+        aus.append(u.nurA ? "nur in A\n" : "nur in B\n");
+        return aus + nebeneinander(bild(ga, a.DIMENSION2.BREITE), bild(gb, b.DIMENSION2.BREITE));
+    }
+    aus.append(wasAnders({0, u.glyph, u.bemerkung, u.vorschub})).append(" anders\n");
+    if (u.glyph) {
+        aus += nebeneinander(bild(ga, a.DIMENSION2.BREITE), bild(gb, b.DIMENSION2.BREITE));
+    }
+    if (u.vorschub) {
+        aus += std::string(EINRUECKUNG) +
+               paar("Breite", std::to_string(Glyphen::vorschub(a, *ga)), std::to_string(Glyphen::vorschub(b, *gb)));
+    }
+    if (u.bemerkung) {
+        aus +=
+            std::string(EINRUECKUNG) + "Bemerkung: " + zitiert(ga->bemerkung) + " | " + zitiert(gb->bemerkung) + "\n";
+    }
+    return aus;
+}
+
 } // namespace
 
 Vergleich vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeichensatz& b)
@@ -92,6 +171,8 @@ Vergleich vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEME
             v.codes.push_back(u);
         }
     }
+    v.zusatz = zusatzVergleichen(a, b, v.dimensionAnders);
+    v.zusatzSpaeterAnders = a.ZUSATZ.spaetereVersion != b.ZUSATZ.spaetereVersion;
     return v;
 }
 
@@ -145,23 +226,8 @@ std::string bericht(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN
         const auto c = static_cast<std::size_t>(u.code);
         aus.append("Code ").append(Pruefung::codeName(u.code)).append(": ").append(wasAnders(u)).append(" anders\n");
         if (u.glyph) {
-            const auto links = textArt(a.SYMBOLE[c], a.DIMENSION2.BREITE);
-            const auto rechts = textArt(b.SYMBOLE[c], b.DIMENSION2.BREITE);
-            std::size_t spalte = 0;
-            for (const auto& z : links) {
-                spalte = std::max(spalte, z.size());
-            }
-            for (std::size_t i = 0; i < std::max(links.size(), rechts.size()); ++i) {
-                std::string z(EINRUECKUNG);
-                z += i < links.size() ? links[i] : std::string();
-                z.resize(EINRUECKUNG.size() + spalte, ' ');
-                z += ZWISCHENRAUM;
-                z += i < rechts.size() ? rechts[i] : std::string();
-                while (!z.empty() && z.back() == ' ') {
-                    z.pop_back();
-                }
-                aus += z + '\n';
-            }
+            aus +=
+                nebeneinander(textArt(a.SYMBOLE[c], a.DIMENSION2.BREITE), textArt(b.SYMBOLE[c], b.DIMENSION2.BREITE));
         }
         if (u.vorschub) {
             aus += std::string(EINRUECKUNG) +
@@ -171,6 +237,12 @@ std::string bericht(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN
             aus += std::string(EINRUECKUNG) + "Bemerkung: \"" + Glyphen::sichtbarAlsUtf8(a.BEMERKUNGEN[c]) + "\" | \"" +
                    Glyphen::sichtbarAlsUtf8(b.BEMERKUNGEN[c]) + "\"\n";
         }
+    }
+    for (const auto& u : vergleich.zusatz) {
+        aus += zusatzBericht(a, b, u);
+    }
+    if (vergleich.zusatzSpaeterAnders) {
+        aus += "Zusatzglyphen einer sp\xC3\xA4teren Version: anders\n";
     }
     return aus;
 }

@@ -31,12 +31,28 @@ struct Metrikunterschied {
     [[nodiscard]] bool keiner() const { return !aufstieg && !abstand && !name && !codeseite && !fremdeZeilen; }
 };
 
+// An extra glyph (a character beyond the 256 codes) that only one set has, or that differs.
+struct Zusatzunterschied {
+    char32_t codepunkt = 0;
+    bool nurA = false;
+    bool nurB = false;
+    bool glyph = false;
+    bool bemerkung = false;
+    bool vorschub = false; // as for the codes
+};
+
 struct Vergleich {
     bool dimensionAnders = false;
     Metrikunterschied metrik{};
-    std::vector<Unterschied> codes{}; // rising
+    std::vector<Unterschied> codes{};        // rising
+    std::vector<Zusatzunterschied> zusatz{}; // rising by code point
+    // The extra glyphs' section of a later version, kept as it came, differs.
+    bool zusatzSpaeterAnders = false;
 
-    [[nodiscard]] bool gleich() const { return !dimensionAnders && metrik.keiner() && codes.empty(); }
+    [[nodiscard]] bool gleich() const
+    {
+        return !dimensionAnders && metrik.keiner() && codes.empty() && zusatz.empty() && !zusatzSpaeterAnders;
+    }
 };
 
 [[nodiscard]] Vergleich vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeichensatz& b);

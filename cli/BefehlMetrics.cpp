@@ -117,7 +117,17 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
         }
         satz->METRIK = std::move(*neu);
         if (befehl->count("--code-page") > 0) {
-            satz->METRIK.codeseite = *Glyphen::codeseiteAusName(w->codeseite);
+            const auto seite = *Glyphen::codeseiteAusName(w->codeseite);
+            // A character the new page gives a code would have two glyphs; the next reading
+            // would drop the extra one.
+            if (const auto doppelt = satz->ZUSATZ.mitCodeIn(seite); !doppelt.empty()) {
+                kontext.status = melden(kontext, "metrics", AUFRUF_FEHLER,
+                                        "--code-page " + w->codeseite + ": " + Glyphen::codepunktText(doppelt.front()) +
+                                            " hat dort einen Code, das Projekt aber eine Zusatzglyphe daf\xC3\xBCr (" +
+                                            std::to_string(doppelt.size()) + " solche Zeichen)");
+                return;
+            }
+            satz->METRIK.codeseite = seite;
         }
         const std::string text = Projektdatei::text(*satz);
         if (w->ausgabe == "-") {

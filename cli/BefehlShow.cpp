@@ -4,9 +4,37 @@
 #include "glyphs/Textbild.hpp"
 #include "project/Projektdatei.hpp"
 
+#include <algorithm>
 #include <memory>
 
 namespace Sft {
+namespace {
+
+// The glyphs a Unicode part names: a character the code page gives a code is that code's
+// glyph; the others are the set's extra glyphs. A single character without a glyph is
+// said in `fehlend`.
+void unicodeAufloesen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Codeauswahl::MitUnicode& auswahl,
+                      std::vector<int>& codes, std::vector<const Glyphen::Zusatzglyphe*>& zusatz,
+                      std::vector<std::string>& fehlend)
+{
+    const auto seite = satz.METRIK.codeseite;
+    for (const auto& b : auswahl.unicode) {
+        // The code page's characters lie below U+10000; a range beyond holds only extras.
+        for (char32_t c = b.von; c <= std::min<char32_t>(b.bis, 0xFFFF); ++c) {
+            if (const auto code = Glyphen::codeDerSeite(seite, c)) {
+                codes.push_back(*code);
+            }
+        }
+        for (const auto& g : satz.ZUSATZ.bereich(b.von, b.bis)) {
+            zusatz.push_back(&g);
+        }
+        if (b.von == b.bis && !Glyphen::codeDerSeite(seite, b.von) && satz.ZUSATZ.finden(b.von) == nullptr) {
+            fehlend.push_back("keine Glyphe f\xC3\xBCr " + Glyphen::codepunktText(b.von));
+        }
+    }
+}
+
+} // namespace
 
 void befehlShow(CLI::App& sft, Kontext& kontext)
 {
@@ -19,7 +47,9 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
     CLI::App* befehl = sft.add_subcommand("show", "Zeichen als Textbild im Terminal zeigen");
     befehl->add_option("PROJEKT", werte->projekt, "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
         ->required();
-    befehl->add_option("CODES", werte->codes, "Codes: 65, 0x41, Bereiche 65-70, Listen 32-126,0xC4 oder Zeichen wie A; ohne Angabe alle 256");
+    befehl->add_option("CODES", werte->codes,
+                       "Codes: 65, 0x41, Bereiche 65-70, Listen 32-126,0xC4, Zeichen wie A, Unicode-Zeichen U+0416 "
+                       "und Bereiche U+0400-U+04FF; ohne Angabe alle 256");
     befehl->add_flag("--metrics", werte->metrik,
                      "die Metrik auch zeigen, wenn das Projekt keine hat (dann gelten die Vorgaben)");
     befehl->footer("Je Zeichen eine Zeile mit Code, Zeichen und Bemerkung, darunter ein Zeichen je Pixel:\n"
@@ -28,7 +58,7 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
                    "Codepage, und je Zeichen unter der ersten Zeile Breite, Box, Abstand vom Stift und\n"
                    "Lage zur Grundlinie (nur \"1\" zählt, wie im Export).");
     befehl->callback([&kontext, werte] {
-        const auto codes = Codeauswahl::lesen(werte->codes);
+        const auto codes = Codeauswahl::mitUnicodeLesen(werte->codes);
         if (!codes) {
             kontext.status = melden(kontext, "show", AUFRUF_FEHLER, codes.meldung());
             kontext.fehler << "Hilfe: sft show --help\n" << std::flush;
@@ -61,8 +91,16 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
         }
         const bool mitMetrik = werte->metrik || !satz->METRIK.standard();
         satz->PROJEKT_DATEI = werte->projekt; // the font's name when the metrics set none
-        kontext.aus << Textbild::glyphen(*satz, *codes, mitMetrik);
-        kontext.status = ERFOLG;
+        std::vector<int> liste = codes->codes;
+        std::vector<const Glyphen::Zusatzglyphe*> zusatz;
+        std::vector<std::string> fehlend;
+        unicodeAufloesen(*satz, *codes, liste, zusatz, fehlend);
+        for (const auto& f : fehlend) {
+            melden(kontext, "show", ERFOLG, werte->projekt + ": " + f);
+        }
+        kontext.aus << Textbild::glyphen(*satz, liste, zusatz, mitMetrik);
+        // Only characters were listed, and the set has a glyph for none of them.
+        kontext.status = liste.empty() && zusatz.empty() ? FEHLER : ERFOLG;
     });
 }
 

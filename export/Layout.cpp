@@ -319,20 +319,38 @@ int Codes::code(int i) const
     return letzter;
 }
 
-Ergebnis<Codes> codesLesen(std::string_view text)
+Ergebnis<CodesMitUnicode> codesMitUnicodeLesen(std::string_view text)
 {
-    auto liste = Codeauswahl::listeLesen(text);
-    if (!liste) {
-        return Ergebnis<Codes>::fehler("--codes: " + liste.meldung());
+    auto gelesen = Codeauswahl::listeMitUnicodeLesen(text);
+    if (!gelesen) {
+        return Ergebnis<CodesMitUnicode>::fehler("--codes: " + gelesen.meldung());
     }
-    Codes codes{liste->front(), liste->back()};
+    const auto& liste = gelesen->codes;
+    CodesMitUnicode aus;
+    // Only characters beyond the codes: a range that holds nothing.
+    aus.codes = {liste.empty() ? 0 : liste.front(), liste.empty() ? -1 : liste.back()};
     // A list without gaps is the range it covers.
-    if (codes.letzter - codes.erster + 1 != static_cast<int>(liste->size())) {
-        for (const int c : *liste) {
-            codes.liste.set(static_cast<std::size_t>(c));
+    if (aus.codes.letzter - aus.codes.erster + 1 != static_cast<int>(liste.size())) {
+        for (const int c : liste) {
+            aus.codes.liste.set(static_cast<std::size_t>(c));
         }
     }
-    return codes;
+    aus.unicode = std::move(gelesen->unicode);
+    return aus;
+}
+
+Ergebnis<Codes> codesLesen(std::string_view text)
+{
+    auto gelesen = codesMitUnicodeLesen(text);
+    if (!gelesen) {
+        return Ergebnis<Codes>::fehler(gelesen.meldung());
+    }
+    if (!gelesen->unicode.empty()) {
+        return Ergebnis<Codes>::fehler("--codes: Zeichen au\xC3\x9F"
+                                       "erhalb der 256 Codes (" +
+                                       Codeauswahl::unicodeText(gelesen->unicode) + ") nimmt dieser Befehl noch nicht");
+    }
+    return gelesen->codes;
 }
 
 std::string codesText(const Codes& codes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
@@ -73,8 +74,17 @@ struct Codes {
     friend bool operator==(const Codes&, const Codes&) = default;
 };
 
-// What --codes takes (Codeauswahl::listeLesen): "32-127", "65", "32-126,0xC4,0xD6".
+// What --codes takes (Codeauswahl::listeLesen): "32-127", "65", "32-126,0xC4,0xD6". An
+// item "U+XXXX" is refused, naming it: the command does not take such characters yet.
 [[nodiscard]] Ergebnis<Codes> codesLesen(std::string_view text);
+// A --codes list with "U+XXXX" and "U+XXXX-U+YYYY" items: "32-126,U+0400-U+04FF,U+20AC".
+// `codes` is the codes part alone, as codesLesen gives it, and holds nothing (anzahl() 0)
+// when only such characters are listed; `unicode` the characters, rising and merged.
+struct CodesMitUnicode {
+    Codes codes{};
+    std::vector<Codeauswahl::Bereich> unicode{};
+};
+[[nodiscard]] Ergebnis<CodesMitUnicode> codesMitUnicodeLesen(std::string_view text);
 // The codes as a header names them: "32..127" for a range, "32-126,196,214" for a list.
 [[nodiscard]] std::string codesText(const Codes& codes);
 

@@ -71,8 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(text);
     if (antwort && (antwort->BREITE < 0 || antwort->HOEHE < 0 ||
-                    antwort->BREITE * antwort->HOEHE > MODUL_ALLGEMEIN::ANZAHL_ZELLEN)) {
+                    (antwort->BREITE * antwort->HOEHE > MODUL_ALLGEMEIN::ANZAHL_ZELLEN &&
+                     (antwort->BREITE > MODUL_ALLGEMEIN::MAX_SEITE || antwort->HOEHE > MODUL_ALLGEMEIN::MAX_SEITE)))) {
         std::fprintf(stderr, "unbrauchbare Dimension angenommen\n");
+        std::abort();
+    }
+    const auto imRaster = MODUL_ALLGEMEIN::rasterDimensionLesen(text);
+    if (imRaster && imRaster->BREITE * imRaster->HOEHE > MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+        std::fprintf(stderr, "das Raster nimmt eine Dimension an, die es nicht zeigt\n");
         std::abort();
     }
     return 0;

@@ -15,7 +15,38 @@ namespace Glyphen {
 Bitmap::Bitmap(int breite, int hoehe) : breite_(std::max(breite, 0)), hoehe_(std::max(hoehe, 0))
 {
     const long long n = static_cast<long long>(breite_) * hoehe_;
-    anzahl_ = static_cast<int>(std::min<long long>(n, MAX_PIXEL));
+    anzahl_ = static_cast<int>(std::min<long long>(n, MAX_PIXEL_GROSS));
+    if (gross()) {
+        aussen_ = new std::uint64_t[wortAnzahl() + 1]{};
+    }
+}
+
+void Bitmap::grossKopieren(const Bitmap& b)
+{
+    aussen_ = new std::uint64_t[wortAnzahl() + 1];
+    std::copy(b.aussen_, b.aussen_ + wortAnzahl() + 1, aussen_);
+}
+
+Bitmap& Bitmap::grossZuweisen(const Bitmap& b)
+{
+    if (this == &b) {
+        return *this;
+    }
+    if (gross() && b.gross() && wortAnzahl() == b.wortAnzahl()) {
+        std::copy(b.aussen_, b.aussen_ + wortAnzahl(), aussen_);
+        breite_ = b.breite_;
+        hoehe_ = b.hoehe_;
+        return *this;
+    }
+    // A copy first, so that running out of memory leaves this picture as it was.
+    Bitmap kopie(b);
+    *this = std::move(kopie);
+    return *this;
+}
+
+bool Bitmap::gleicheWoerter(const Bitmap& a, const Bitmap& b)
+{
+    return std::equal(a.woerter(), a.woerter() + a.wortAnzahl(), b.woerter());
 }
 
 void Bitmap::setzeZelle(int index, bool an)
@@ -26,9 +57,9 @@ void Bitmap::setzeZelle(int index, bool an)
     const auto i = static_cast<std::size_t>(index);
     const std::uint64_t bit = std::uint64_t{1} << (i % WORT);
     if (an) {
-        woerter_[i / WORT] |= bit;
+        woerter()[i / WORT] |= bit;
     } else {
-        woerter_[i / WORT] &= ~bit;
+        woerter()[i / WORT] &= ~bit;
     }
 }
 
@@ -42,28 +73,31 @@ void Bitmap::setzen(int zeile, int spalte, bool an)
 
 void Bitmap::alleSetzen(bool an)
 {
-    woerter_.fill(0);
+    std::uint64_t* w = woerter();
+    std::fill(w, w + wortAnzahl(), 0);
     if (an) {
         const auto n = static_cast<std::size_t>(anzahl_);
         for (std::size_t k = 0; k < n / WORT; ++k) {
-            woerter_[k] = ~std::uint64_t{0};
+            w[k] = ~std::uint64_t{0};
         }
         if (n % WORT != 0) {
-            woerter_[n / WORT] = (std::uint64_t{1} << (n % WORT)) - 1;
+            w[n / WORT] = (std::uint64_t{1} << (n % WORT)) - 1;
         }
     }
 }
 
 bool Bitmap::leer() const
 {
-    return std::all_of(woerter_.begin(), woerter_.end(), [](std::uint64_t w) { return w == 0; });
+    const std::uint64_t* w = woerter();
+    return std::all_of(w, w + wortAnzahl(), [](std::uint64_t wort) { return wort == 0; });
 }
 
 int Bitmap::gesetztAnzahl() const
 {
     int n = 0;
-    for (const std::uint64_t w : woerter_) {
-        n += std::popcount(w);
+    const std::uint64_t* w = woerter();
+    for (std::size_t k = 0; k < wortAnzahl(); ++k) {
+        n += std::popcount(w[k]);
     }
     return n;
 }
@@ -84,23 +118,50 @@ std::uint64_t Bitmap::zeilenStueckRand(int zeile, int spalte, int anzahl) const
     return wert;
 }
 
+void Bitmap::zeilenStueckSetzen(int zeile, int spalte, int anzahl, std::uint64_t wert)
+{
+    anzahl = std::clamp(anzahl, 0, 64);
+    if (zeile < 0 || zeile >= hoehe_ || anzahl == 0) {
+        return;
+    }
+    if (spalte < 0 || spalte + anzahl > breite_ || zeile * breite_ + breite_ > anzahl_) {
+        for (int k = 0; k < anzahl; ++k) {
+            setzen(zeile, spalte + k, ((wert >> (anzahl - 1 - k)) & 1U) != 0);
+        }
+        return;
+    }
+    // The piece's rightmost pixel is its first cell; it spans one word or two.
+    const std::uint64_t maske = anzahl >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << anzahl) - 1;
+    wert &= maske;
+    const auto ab = static_cast<std::size_t>(zeile * breite_ + breite_ - spalte - anzahl);
+    const auto k = ab / WORT;
+    const auto versatz = static_cast<unsigned>(ab % WORT);
+    std::uint64_t* w = woerter();
+    w[k] = (w[k] & ~(maske << versatz)) | (wert << versatz);
+    if (versatz != 0 && versatz + static_cast<unsigned>(anzahl) > WORT) {
+        const unsigned rest = WORT - versatz;
+        w[k + 1] = (w[k + 1] & ~(maske >> rest)) | (wert >> rest);
+    }
+}
+
 Rechteck Bitmap::rahmen() const
 {
-    int erster = -1;
-    int letzter = -1;
-    for (std::size_t k = 0; k < woerter_.size(); ++k) {
-        const auto wort = woerter_[k];
-        if (wort != 0) {
-            const int basis = static_cast<int>(k * WORT);
-            if (erster < 0) {
-                erster = basis + std::countr_zero(wort);
-            }
-            letzter = basis + static_cast<int>(WORT) - 1 - std::countl_zero(wort);
-        }
+    // The first and the last word with ink, searched from either end.
+    const std::uint64_t* w = woerter();
+    const std::size_t n = wortAnzahl();
+    std::size_t a = 0;
+    while (a < n && w[a] == 0) {
+        ++a;
     }
-    if (erster < 0) {
+    if (a == n) {
         return {};
     }
+    std::size_t e = n - 1;
+    while (w[e] == 0) {
+        --e;
+    }
+    const int erster = static_cast<int>(a * WORT) + std::countr_zero(w[a]);
+    const int letzter = static_cast<int>(e * WORT + WORT - 1) - std::countl_zero(w[e]);
     // A cell index counts a row from the right, so the lowest set index lies in the top row.
     const int oben = erster / breite_;
     const int unten = letzter / breite_;
@@ -162,13 +223,14 @@ Bitmap Bitmap::ausBittext(std::string_view text, int breite, int hoehe, Regel re
     // Gathered in words without a branch a pixel: a drawn glyph's pixels are as good as
     // random to the branch predictor, and a whole set passes through here on every export.
     std::size_t i = 0;
+    std::uint64_t* w = b.woerter();
 #if defined(__SSE2__)
     for (; i + 16 <= m; i += 16) {
-        b.woerter_[i / WORT] |= sechzehnPixel(text.data() + (n - 16 - i), regel) << (i % WORT);
+        w[i / WORT] |= sechzehnPixel(text.data() + (n - 16 - i), regel) << (i % WORT);
     }
 #endif
     for (; i < m; ++i) {
-        b.woerter_[i / WORT] |= static_cast<std::uint64_t>(gesetzt(text[n - 1 - i], regel)) << (i % WORT);
+        w[i / WORT] |= static_cast<std::uint64_t>(gesetzt(text[n - 1 - i], regel)) << (i % WORT);
     }
     return b;
 }
@@ -178,8 +240,9 @@ std::string Bitmap::alsBittext() const
     const auto n = static_cast<std::size_t>(anzahl_);
     std::string text(n, '0');
     // Only the set pixels are visited, a word's lowest first; bits beyond anzahl_ are clear.
-    for (std::size_t k = 0; k < woerter_.size(); ++k) {
-        for (std::uint64_t w = woerter_[k]; w != 0; w &= w - 1) {
+    const std::uint64_t* woerter = this->woerter();
+    for (std::size_t k = 0; k < wortAnzahl(); ++k) {
+        for (std::uint64_t w = woerter[k]; w != 0; w &= w - 1) {
             const std::size_t i = k * WORT + static_cast<std::size_t>(std::countr_zero(w));
             text[n - 1 - i] = '1';
         }

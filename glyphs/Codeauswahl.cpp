@@ -3,6 +3,9 @@
 #include "glyphs/Windows1252.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
+#include "glyphs/Zusatzglyphen.hpp"
+
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -203,6 +206,177 @@ Ergebnis<std::vector<int>> lesen(const std::vector<std::string>& angaben)
         }
     }
     return codes;
+}
+
+} // namespace Codeauswahl
+
+namespace Codeauswahl {
+namespace {
+
+[[nodiscard]] bool istUnicode(std::string_view stueck)
+{
+    return stueck.size() >= 2 && (stueck[0] == 'U' || stueck[0] == 'u') && stueck[1] == '+';
+}
+
+// "U+0416": the scalar value; nothing when it is none of the form.
+[[nodiscard]] std::optional<char32_t> codepunkt(std::string_view text)
+{
+    if (!istUnicode(text)) {
+        return std::nullopt;
+    }
+    text.remove_prefix(2);
+    if (text.size() < 4 || text.size() > 6 ||
+        text.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    char32_t wert = 0;
+    for (const char c : text) {
+        wert = wert * 16 + static_cast<char32_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    }
+    return wert;
+}
+
+[[nodiscard]] Ergebnis<Bereich> unicodeStueck(std::string_view stueck, std::string_view ganz)
+{
+    using E = Ergebnis<Bereich>;
+    const auto strich = stueck.find('-');
+    const auto von = codepunkt(stueck.substr(0, strich));
+    const auto bis = strich == std::string_view::npos ? von : codepunkt(stueck.substr(strich + 1));
+    if (!von || !bis) {
+        return E::fehler("\xE2\x80\x9E" + sichtbar(stueck) + "\xE2\x80\x9C in \xE2\x80\x9E" + sichtbar(ganz) +
+                         "\xE2\x80\x9C ist kein Zeichen U+XXXX und kein Bereich U+XXXX-U+YYYY");
+    }
+    for (const char32_t c : {*von, *bis}) {
+        if (!Glyphen::unicodeSkalar(c)) {
+            return E::fehler(Glyphen::codepunktText(c) +
+                             " ist kein Unicode-Zeichen (h\xC3\xB6"
+                             "chstens U+10FFFF, keine Surrogate): " +
+                             sichtbar(stueck));
+        }
+    }
+    if (*von > *bis) {
+        return E::fehler("Bereich l\xC3\xA4uft r\xC3\xBC"
+                         "ckw\xC3\xA4rts: " +
+                         sichtbar(stueck));
+    }
+    return Bereich{*von, *bis};
+}
+
+void ordnen(std::vector<Bereich>& bereiche)
+{
+    std::sort(bereiche.begin(), bereiche.end(), [](Bereich a, Bereich b) { return a.von < b.von; });
+    std::vector<Bereich> aus;
+    for (const Bereich b : bereiche) {
+        if (!aus.empty() && b.von <= aus.back().bis + 1) {
+            aus.back().bis = std::max(aus.back().bis, b.bis);
+        } else {
+            aus.push_back(b);
+        }
+    }
+    bereiche = std::move(aus);
+}
+
+// Splits a list into its "U+" items, which go to `unicode`, and the rest, joined again.
+[[nodiscard]] Ergebnis<std::string> unicodeHeraus(std::string_view text, std::vector<Bereich>& unicode)
+{
+    std::string rest;
+    std::size_t anfang = 0;
+    while (true) {
+        const auto komma = text.find(',', anfang);
+        const std::string_view stueck = text.substr(anfang, komma - anfang);
+        if (istUnicode(stueck)) {
+            const auto b = unicodeStueck(stueck, text);
+            if (!b) {
+                return Ergebnis<std::string>::fehler(b.meldung());
+            }
+            unicode.push_back(*b);
+        } else {
+            rest.append(rest.empty() ? "" : ",").append(stueck);
+        }
+        if (komma == std::string_view::npos) {
+            break;
+        }
+        anfang = komma + 1;
+    }
+    return rest;
+}
+
+} // namespace
+
+std::size_t MitUnicode::unicodeAnzahl() const
+{
+    std::size_t n = 0;
+    for (const Bereich b : unicode) {
+        n += static_cast<std::size_t>(b.bis - b.von) + 1;
+    }
+    return n;
+}
+
+bool MitUnicode::enthaelt(char32_t zeichen) const
+{
+    const auto it =
+        std::upper_bound(unicode.begin(), unicode.end(), zeichen, [](char32_t c, Bereich b) { return c < b.von; });
+    return it != unicode.begin() && zeichen <= std::prev(it)->bis;
+}
+
+Ergebnis<MitUnicode> listeMitUnicodeLesen(std::string_view text)
+{
+    using E = Ergebnis<MitUnicode>;
+    MitUnicode aus;
+    const auto rest = unicodeHeraus(text, aus.unicode);
+    if (!rest) {
+        return E::fehler(rest.meldung());
+    }
+    if (!rest->empty() || aus.unicode.empty()) {
+        auto codes = listeLesen(*rest);
+        if (!codes) {
+            return E::fehler(codes.meldung());
+        }
+        aus.codes = std::move(*codes);
+    }
+    ordnen(aus.unicode);
+    return aus;
+}
+
+Ergebnis<MitUnicode> mitUnicodeLesen(const std::vector<std::string>& angaben)
+{
+    using E = Ergebnis<MitUnicode>;
+    MitUnicode aus;
+    std::vector<std::string> codes;
+    for (const std::string& angabe : angaben) {
+        if (angabe.find("U+") == std::string::npos && angabe.find("u+") == std::string::npos) {
+            codes.push_back(angabe);
+            continue;
+        }
+        const auto rest = unicodeHeraus(angabe, aus.unicode);
+        if (!rest) {
+            return E::fehler(rest.meldung());
+        }
+        if (!rest->empty()) {
+            codes.push_back(*rest);
+        }
+    }
+    if (!codes.empty() || aus.unicode.empty()) {
+        auto gelesen = lesen(codes);
+        if (!gelesen) {
+            return E::fehler(gelesen.meldung());
+        }
+        aus.codes = std::move(*gelesen);
+    }
+    ordnen(aus.unicode);
+    return aus;
+}
+
+std::string unicodeText(const std::vector<Bereich>& bereiche)
+{
+    std::string s;
+    for (const Bereich b : bereiche) {
+        s.append(s.empty() ? "" : ",").append(Glyphen::codepunktText(b.von));
+        if (b.bis != b.von) {
+            s.append("-").append(Glyphen::codepunktText(b.bis));
+        }
+    }
+    return s;
 }
 
 } // namespace Codeauswahl

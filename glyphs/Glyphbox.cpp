@@ -32,6 +32,16 @@ Glyphbox box(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code)
     return box(exportBild(satz, code), aufstieg(satz), vorschub(satz, code));
 }
 
+Glyphbox box(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Zusatzglyphe& glyphe)
+{
+    return box(glyphe.bild, aufstieg(satz), vorschub(satz, glyphe));
+}
+
+int vorschub(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Zusatzglyphe& glyphe)
+{
+    return glyphe.vorschub.value_or(satz.DIMENSION2.BREITE);
+}
+
 int aufstieg(const MODUL_ALLGEMEIN::Zeichensatz& satz)
 {
     return satz.METRIK.aufstiegBei(satz.DIMENSION2.HOEHE);

@@ -55,9 +55,13 @@ struct Glyphbox {
 // The box of a code of the set, with the set's metrics.
 [[nodiscard]] Glyphbox box(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code);
 
+// The box of an extra glyph of the set, with the set's ascent and the glyph's advance.
+[[nodiscard]] Glyphbox box(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Zusatzglyphe& glyphe);
+
 // The effective metrics of a set: unset values follow the dimension.
 [[nodiscard]] int aufstieg(const MODUL_ALLGEMEIN::Zeichensatz& satz);
 [[nodiscard]] int vorschub(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code);
+[[nodiscard]] int vorschub(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Zusatzglyphe& glyphe);
 
 // The font's name: the one set, else the project file's name without folder and
 // extension.

@@ -14,6 +14,8 @@ set(QUELLEN
   Codeauswahl.cpp
   Textbild.cpp
   Metrik.cpp
+  Zusatzglyphen.cpp
+  Zeichenzugriff.cpp
   Glyphbox.cpp
   Proportional.cpp
   Metrikaenderung.cpp

@@ -36,7 +36,11 @@ std::string schrift(const MODUL_ALLGEMEIN::Zeichensatz& satz)
 
 std::string glyphMetrik(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code)
 {
-    const auto b = Glyphen::box(satz, code);
+    return glyphMetrik(Glyphen::box(satz, code));
+}
+
+std::string glyphMetrik(const Glyphen::Glyphbox& b)
+{
     std::string aus = "Breite ";
     aus.append(std::to_string(b.vorschub));
     if (b.leer()) {
@@ -85,6 +89,30 @@ std::string glyphen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<
             aus.append(glyphMetrik(satz, code)).append("\n");
         }
         aus += zeilen(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[i], d.BREITE, d.HOEHE, Glyphen::Regel::Zeichnen));
+    }
+    return aus;
+}
+
+std::string glyphen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes,
+                    const std::vector<const Glyphen::Zusatzglyphe*>& zusatz, bool mitMetrik)
+{
+    std::string aus = glyphen(satz, codes, mitMetrik);
+    for (const Glyphen::Zusatzglyphe* g : zusatz) {
+        if (g == nullptr) {
+            continue;
+        }
+        if (!aus.empty()) {
+            aus += '\n';
+        }
+        aus.append(Glyphen::codepunktText(g->codepunkt)).append(" \"");
+        if (g->codepunkt >= 0x20 && (g->codepunkt < 0x7F || g->codepunkt > 0x9F)) {
+            Glyphen::utf8Anhaengen(aus, g->codepunkt);
+        }
+        aus.append("\" ").append(Glyphen::sichtbarAlsUtf8(g->bemerkung)).append("\n");
+        if (mitMetrik) {
+            aus.append(glyphMetrik(Glyphen::box(satz, *g))).append("\n");
+        }
+        aus += zeilen(g->bild);
     }
     return aus;
 }

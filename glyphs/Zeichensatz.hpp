@@ -4,6 +4,7 @@
 // glyphs/DimensionLesen.hpp), the running program's start is in ui/start/MODUL_ALLGEMEIN.hpp.
 
 #include "glyphs/Metrik.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 
 #include <array>
 #include <cstddef>
@@ -38,6 +39,9 @@ struct Zeichensatz {
     // Baseline, advances, name and code page; the defaults say what a project without
     // them always meant.
     Glyphen::Metrik METRIK{};
+    // The glyphs of characters beyond the 256 codes, by Unicode scalar value; never one of
+    // a character METRIK's code page gives a code.
+    Glyphen::Zusatzglyphen ZUSATZ{};
 };
 
 // "NEW_PROJEKT_" + yyyy + "_" + mm + "_" + dd.

@@ -55,7 +55,10 @@ private:
 // ends included. A NUL byte in those lines marks the file as no project.
 class Begrenzer {
 public:
-    Begrenzer(std::size_t zeilen, std::vector<std::string>* warnungen) : zeilen_(zeilen), warnungen_(warnungen) {}
+    Begrenzer(std::size_t zeilen, std::vector<std::string>* warnungen)
+        : zeilen_(zeilen), warnungen_(warnungen), zeilenGrenzeFest_(zeilen < ZEILEN_MIT_METRIK)
+    {
+    }
 
     // False once enough is read.
     [[nodiscard]] bool nimm(std::string_view stueck)
@@ -125,7 +128,7 @@ private:
             if (gelesen_ < ZEILEN) {
                 nullByte_ = true;
             } else {
-                // After the glyphs a NUL only ends the metrics, at the line before it.
+                // After the glyphs a NUL only ends the metrics and extras, at the line before it.
                 text_.resize(zeilenAnfang_);
                 gelesen_ = zeilen_;
                 nachNull_ = true;
@@ -137,7 +140,7 @@ private:
         }
         if (datensatz() && !inBemerkung_) {
             const auto trenner = teil.find(';');
-            anhaengen(teil.substr(0, trenner), bitLaenge_, MAX_BITTEXT, bitsGekuerzt_);
+            anhaengen(teil.substr(0, trenner), bitLaenge_, bitGrenze_, bitsGekuerzt_);
             if (trenner == std::string_view::npos) {
                 return;
             }
@@ -145,7 +148,40 @@ private:
             inBemerkung_ = true;
             teil.remove_prefix(trenner + 1);
         }
-        anhaengen(teil, restLaenge_, datensatz() ? MAX_BEMERKUNG : MAX_ZEILE, restGekuerzt_);
+        anhaengen(teil, restLaenge_, grenze(), restGekuerzt_);
+    }
+
+    [[nodiscard]] std::size_t grenze() const
+    {
+        return datensatz() ? MAX_BEMERKUNG : (imZusatz_ ? Zusatzzeilen::MAX_ZEILE : MAX_ZEILE);
+    }
+
+    // A first line naming a cell larger than the grid lets its bit texts be read whole.
+    void bitGrenzeSetzen()
+    {
+        const auto d = MODUL_ALLGEMEIN::dimensionLesen(ersteZeile(text_));
+        if (d) {
+            const auto pixel = static_cast<std::size_t>(d->BREITE) * static_cast<std::size_t>(d->HOEHE);
+            bitGrenze_ = std::max(MAX_BITTEXT, std::min(pixel + 1, MAX_BITTEXT_GROSS));
+        }
+    }
+
+    // A marker of extra glyphs among the metrics lines lets the lines it announces be read.
+    void zusatzErkennen()
+    {
+        if (gelesen_ < ZEILEN || zeilenGrenzeFest_ || text_.size() <= zeilenAnfang_) {
+            return;
+        }
+        // The line without its end, and without the LF of the CR LF before it.
+        std::string_view zeile = std::string_view(text_).substr(zeilenAnfang_, text_.size() - zeilenAnfang_ - 1);
+        if (!zeile.empty() && zeile.front() == '\n') {
+            zeile.remove_prefix(1);
+        }
+        const auto k = Zusatzzeilen::kennung(zeile);
+        if (k) {
+            imZusatz_ = true;
+            zeilen_ = std::max(zeilen_, gelesen_ + 1 + std::min(k->anzahl, Glyphen::MAX_ZUSATZGLYPHEN));
+        }
     }
 
     void warnen()
@@ -158,13 +194,12 @@ private:
             kopf.append(" (Code ").append(std::to_string(gelesen_ - 1)).append(")");
         }
         if (bitsGekuerzt_) {
-            warnungen_->push_back(kopf + ": der Bit-Text ist länger als " + std::to_string(MAX_BITTEXT) +
+            warnungen_->push_back(kopf + ": der Bit-Text ist länger als " + std::to_string(bitGrenze_) +
                                   " Zeichen und wurde gekürzt");
         }
         if (restGekuerzt_) {
             warnungen_->push_back(kopf + (datensatz() ? ": die Bemerkung ist länger als " : ": länger als ") +
-                                  std::to_string(datensatz() ? MAX_BEMERKUNG : MAX_ZEILE) +
-                                  " Bytes, gekürzt");
+                                  std::to_string(grenze()) + " Bytes, gekürzt");
         }
     }
 
@@ -172,6 +207,10 @@ private:
     {
         if (bitsGekuerzt_ || restGekuerzt_) {
             warnen();
+        }
+        zusatzErkennen();
+        if (gelesen_ == 0) {
+            bitGrenzeSetzen();
         }
         ++gelesen_;
         zeilenAnfang_ = text_.size();
@@ -193,6 +232,9 @@ private:
     bool nullByte_ = false;
     bool nachNull_ = false; // a NUL after the glyphs ended the reading
     bool nullImBlock_ = false;
+    bool zeilenGrenzeFest_; // the caller wants only the lines it named
+    std::size_t bitGrenze_ = MAX_BITTEXT;
+    bool imZusatz_ = false; // past a marker of extra glyphs
 };
 
 // One record of a project text, as views into it.
@@ -204,7 +246,8 @@ struct Datensatz {
 
 struct Inhalt {
     std::vector<Datensatz> saetze;
-    std::vector<std::string_view> metrik; // the lines after the 257th
+    std::vector<std::string_view> metrik; // the lines after the 257th, up to a marker of extras
+    std::vector<std::string_view> zusatz; // from that marker on
 };
 
 [[nodiscard]] Inhalt zerlegen(std::string_view inhalt)
@@ -226,7 +269,16 @@ struct Inhalt {
         }
     }
     while (aus.metrik.size() <= Metrikzeilen::MAX_ZEILEN + 1 && zeilen.naechste(zeile)) {
+        if (Zusatzzeilen::kennung(zeile)) {
+            aus.zusatz.push_back(zeile);
+            break;
+        }
         aus.metrik.push_back(zeile);
+    }
+    if (!aus.zusatz.empty()) {
+        while (aus.zusatz.size() <= Glyphen::MAX_ZUSATZGLYPHEN + 1 && zeilen.naechste(zeile)) {
+            aus.zusatz.push_back(zeile);
+        }
     }
     return aus;
 }
@@ -257,6 +309,7 @@ std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz)
         aus += ZEILENENDE;
     }
     aus += Metrikzeilen::text(satz.METRIK, satz.DIMENSION2);
+    aus += Zusatzzeilen::text(satz.ZUSATZ, satz.DIMENSION2);
     return aus;
 }
 
@@ -291,6 +344,8 @@ int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt, std::v
         }
     }
     auto metrik = Metrikzeilen::lesen(zerlegt.metrik);
+    auto zusatz = Zusatzzeilen::lesen(zerlegt.zusatz, static_cast<int>(ZEILEN + zerlegt.metrik.size() + 1),
+                                      satz.DIMENSION2, metrik.metrik.codeseite);
     const auto uebernehmen = [&neu](std::string& ziel, std::size_t platz, std::string_view text) {
         if (brauchtNeuenPlatz(ziel, text.size())) {
             ziel.swap(neu[platz]);
@@ -302,8 +357,10 @@ int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt, std::v
         uebernehmen(satz.BEMERKUNGEN[k], 2 * k + 1, bemerkung(k));
     }
     satz.METRIK = std::move(metrik.metrik);
+    satz.ZUSATZ = std::move(zusatz.glyphen);
     if (hinweise != nullptr) {
         *hinweise = std::move(metrik.hinweise);
+        hinweise->insert(hinweise->end(), zusatz.hinweise.begin(), zusatz.hinweise.end());
     }
     return static_cast<int>(anzahl);
 }
@@ -318,7 +375,7 @@ std::size_t hoechstensBytes(std::size_t zeilen)
     // The first line and those after the records at most MAX_ZEILE and CR LF; a record
     // its bit text, ";", its remark and CR LF.
     const std::size_t saetze = std::min(zeilen, ZEILEN) - std::min<std::size_t>(zeilen, 1);
-    return (zeilen - saetze) * (MAX_ZEILE + 2) + saetze * (MAX_BITTEXT + MAX_BEMERKUNG + 3);
+    return (zeilen - saetze) * (MAX_ZEILE + 2) + saetze * (MAX_BITTEXT_GROSS + MAX_BEMERKUNG + 3);
 }
 
 namespace {
@@ -459,8 +516,20 @@ Ergebnis<MODUL_ALLGEMEIN::Dimension> dimension(std::string_view inhalt)
     return MODUL_ALLGEMEIN::dimensionLesen(zeile);
 }
 
+Ergebnis<MODUL_ALLGEMEIN::Dimension> rasterDimension(std::string_view inhalt)
+{
+    auto d = dimension(inhalt);
+    if (!d) {
+        return d;
+    }
+    if (const auto gezeigt = MODUL_ALLGEMEIN::rasterZeigt(*d); !gezeigt) {
+        return Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler(gezeigt.meldung());
+    }
+    return d;
+}
+
 Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::string& pfad,
-                                                                 std::vector<std::string>* hinweise)
+                                                                  std::vector<std::string>* hinweise)
 {
     std::vector<std::string> gekuerzt;
     const auto inhalt = anfangLesen(pfad, &gekuerzt);

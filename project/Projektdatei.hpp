@@ -3,6 +3,7 @@
 #include "glyphs/Zeichensatz.hpp"
 #include "project/Datei.hpp"
 #include "project/Metrikzeilen.hpp"
+#include "project/Zusatzzeilen.hpp"
 
 #include <string>
 #include <string_view>
@@ -10,7 +11,8 @@
 
 // The ".sft" project file: line 1 the dimension ("16x24"), then one line per code
 // 0..255 with bit text, ";" and remark; every line ends in CR LF. Metrics that differ from
-// the defaults follow after these 257 lines (project/Metrikzeilen.hpp).
+// the defaults follow after these 257 lines (project/Metrikzeilen.hpp), then the glyphs
+// beyond the 256 codes (project/Zusatzzeilen.hpp).
 namespace Projektdatei {
 
 // The 257 lines and the metrics lines as the file holds them.
@@ -20,29 +22,36 @@ namespace Projektdatei {
 inline constexpr std::size_t ZEILEN = 1 + MODUL_ALLGEMEIN::ANZAHL_CODES;
 
 // Reading keeps of each line at most this much, so that a file with a huge line costs no
-// more memory than a normal project: a bit text one longer than any grid holds (so a cut
-// one never looks whole), a remark of 4 KiB, and 8 KiB of the first line and of any line
-// after the records. A cut is a warning naming the line and the code.
+// more memory than a normal project: a bit text one longer than the grid holds (so a cut
+// one never looks whole) or, when the first line names a larger cell, one longer than
+// that cell; a remark of 4 KiB, 8 KiB of the first line and of a metrics line, and
+// Zusatzzeilen::MAX_ZEILE of an extra glyph's line. A cut is a warning naming the line
+// and the code.
 inline constexpr std::size_t MAX_BITTEXT = MODUL_ALLGEMEIN::ANZAHL_ZELLEN + 1;
+inline constexpr std::size_t MAX_BITTEXT_GROSS = Glyphen::MAX_PIXEL_GROSS + 1;
 inline constexpr std::size_t MAX_BEMERKUNG = 4096;
 inline constexpr std::size_t MAX_ZEILE = 8192;
 
 // Takes the records of a file's content into `SYMBOLE` and `BEMERKUNGEN` by position.
 // The first line is skipped (loading never changes the dimension); a line without ";"
 // gets its record number as remark; the lines after the 257th are the metrics, taken into
-// `METRIK` (the defaults when there are none). Accepts CR LF, bare LF and a lone CR, and a
+// `METRIK` (the defaults when there are none), then the extra glyphs into `ZUSATZ` at the
+// set's dimension (none when there are none). Accepts CR LF, bare LF and a lone CR, and a
 // last line without a line end. Gives the number of records taken; `hinweise`, when given,
-// gets one line per metrics line that was skipped.
+// gets one line per metrics or extra glyph line that was skipped.
 int einlesen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view inhalt, std::vector<std::string>* hinweise = nullptr);
 
 // Writes the project file atomically.
 [[nodiscard]] Status schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad);
 
-// The lines a project file can hold: the dimension, the records, the metrics.
+// The lines a project file can hold before its extra glyphs: the dimension, the records,
+// the metrics.
 inline constexpr std::size_t ZEILEN_MIT_METRIK = ZEILEN + Metrikzeilen::MAX_ZEILEN + 2;
 
 // The first `zeilen` lines of a project file (the records and its metrics lines), each cut
-// to its cap, and nothing beyond them, however large the file is. Each cut adds a line to
+// to its cap, and nothing beyond them, however large the file is. With `zeilen` of at least
+// ZEILEN_MIT_METRIK, a marker of extra glyphs among them adds the lines it announces (at
+// most Glyphen::MAX_ZUSATZGLYPHEN), so that these are read too. Each cut adds a line to
 // `hinweise` when given. A file with a NUL byte in the first ZEILEN lines is refused: it
 // is no project (but perhaps a program or a picture that a later save must not
 // overwrite); one after them ends the metrics.
@@ -55,7 +64,7 @@ inline constexpr std::size_t ZEILEN_MIT_METRIK = ZEILEN + Metrikzeilen::MAX_ZEIL
                                               std::vector<std::string>* hinweise = nullptr,
                                               std::size_t zeilen = ZEILEN_MIT_METRIK);
 
-// Most bytes anfangLesen keeps of `zeilen` lines.
+// Most bytes anfangLesen keeps of `zeilen` lines, the lines of extra glyphs not counted.
 [[nodiscard]] std::size_t hoechstensBytes(std::size_t zeilen = ZEILEN_MIT_METRIK);
 
 // "nur N von 256 Datensätzen gelesen" for a file of fewer records, else empty: such a file
@@ -84,9 +93,13 @@ inline constexpr std::string_view MELDUNG_KEINE_DIMENSION = "die erste Zeile nen
 // Whether a first line names a dimension at all: it holds a digit.
 [[nodiscard]] bool nenntDimension(std::string_view ersteZeile);
 
-// The dimension the first line names, read as the dimension box reads its answer;
-// a first line that names none is refused.
+// The dimension the first line names (up to 255 x 255, see dimensionLesen); a first line
+// that names none is refused.
 [[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Dimension> dimension(std::string_view inhalt);
+
+// As `dimension`, and a dimension the editor's grid cannot show is refused too, naming 512:
+// for the editor, which opens a project at its dimension.
+[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Dimension> rasterDimension(std::string_view inhalt);
 
 // A project file read as `mitEigenerDimension` reads its content, for the commands that
 // compare or check it; a first line that names no dimension is refused, and every

@@ -7,6 +7,7 @@ set(QUELLEN
   Tempdatei.cpp
   Projektdatei.cpp
   Metrikzeilen.cpp
+  Zusatzzeilen.cpp
   Dateikennung.cpp
   Dateistand.cpp
 )

@@ -3,6 +3,7 @@
 #include "export/Geraeteschrift.hpp"
 #include "export/Layout.hpp"
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
@@ -65,6 +66,9 @@ struct Ausgabe {
     // The character each code stands for, for reading back a file that names glyphs by
     // character and not by code (LVGL); a writer takes the set's own.
     Glyphen::Codeseite codeseite = Glyphen::STANDARD_CODESEITE;
+    // The characters beyond the 256 codes to write too (codesMitUnicodeLesen), by Unicode
+    // scalar value; only a format whose entry takes them is given a non-empty list.
+    std::vector<Codeauswahl::Bereich> unicode{};
 };
 
 // What a format's file is, which also says how verify compares it with the project.
@@ -132,6 +136,12 @@ struct Formateintrag {
     // Whether the writer would take the set, asked without writing, where writing costs much
     // (a large sheet); nullptr: the writer itself is asked.
     Status (*pruefen)(const Satz& satz, const Ausgabe& ausgabe) = nullptr;
+
+    // The writer takes cells beyond the grid's 512 pixels (up to 255 x 255), and the
+    // characters beyond the 256 codes in `Ausgabe::unicode`; otherwise both are refused
+    // before anything is written.
+    bool grosseZellen = false;
+    bool nimmtZusatzglyphen = false;
 
     [[nodiscard]] bool folgtLayout() const { return art == Art::Layout; }
     [[nodiscard]] bool liest(Option o) const { return optionen.enthaelt(o); }

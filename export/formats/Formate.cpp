@@ -59,8 +59,35 @@ std::string dateiName(const Ausgabe& ausgabe)
     return ausgabe.name + std::string(formatEintrag(ausgabe.format).endung);
 }
 
+namespace {
+
+// A writer that is not made for cells beyond the grid's frame or for characters beyond the
+// 256 codes says so in its entry; such a set is refused before anything is written.
+[[nodiscard]] Status zelleImRahmen(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                   const Ausgabe& ausgabe)
+{
+    if (!ausgabe.unicode.empty() && !eintrag.nimmtZusatzglyphen) {
+        return Status::fehler(std::string(eintrag.name) +
+                              " nimmt keine Zeichen au\xC3\x9F"
+                              "erhalb der 256 Codes: " +
+                              Codeauswahl::unicodeText(ausgabe.unicode));
+    }
+    const auto& d = satz.DIMENSION2;
+    const long long pixel = static_cast<long long>(d.BREITE) * d.HOEHE;
+    if (pixel <= MODUL_ALLGEMEIN::ANZAHL_ZELLEN || eintrag.grosseZellen) {
+        return erledigt();
+    }
+    return Status::fehler(std::string(eintrag.name) + " nur bis " + std::to_string(MODUL_ALLGEMEIN::ANZAHL_ZELLEN) +
+                          " Pixel je Glyphe: " + MODUL_ALLGEMEIN::dimensionText(d) + " hat " + std::to_string(pixel));
+}
+
+} // namespace
+
 Status nimmtAn(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
+    if (const auto rahmen = zelleImRahmen(eintrag, satz, ausgabe); !rahmen) {
+        return rahmen;
+    }
     if (eintrag.pruefen != nullptr) {
         return eintrag.pruefen(satz, ausgabe);
     }
@@ -70,7 +97,11 @@ Status nimmtAn(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz&
 
 Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)
 {
-    return formatEintrag(ausgabe.format).schreiben(satz, ausgabe);
+    const auto& eintrag = formatEintrag(ausgabe.format);
+    if (const auto rahmen = zelleImRahmen(eintrag, satz, ausgabe); !rahmen) {
+        return Ergebnis<std::string>::fehler(rahmen.meldung());
+    }
+    return eintrag.schreiben(satz, ausgabe);
 }
 
 Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausgabe& ausgabe, int code,

@@ -1,10 +1,15 @@
 // "sft export" is sft2asm under another name: the same output, messages and exit codes.
+#include "export/formats/Formate.hpp"
+#include "glyphs/Zeichensatz.hpp"
+#include "project/Projektdatei.hpp"
+
 #include "tests/cli/SftLauf.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Prozess.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <utility>
 
 #include <string>
@@ -105,6 +110,37 @@ TEST(SftExport, DateiGleichDerVonSft2Asm)
     const std::string tabelle = testhilfen::dateiLesen(ordner.datei("a.asm"));
     EXPECT_EQ(testhilfen::crlfZeilen(tabelle).at(0), "FONT:    ;    16x24         24.12.2026");
     EXPECT_EQ(testhilfen::dateiLesen(ordner.datei("b.asm")), tabelle);
+}
+
+} // namespace
+
+namespace {
+
+// A cell above the grid's 512 pixels: every format refuses it before writing anything and
+// names the limit; so do verify and size, which ask the same writers.
+TEST(SftExport, GrosseZelleLehntJedesFormatAbOhneZuSchreiben)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string projekt = ordner.datei("gross.sft");
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {24, 24};
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+    ASSERT_TRUE(Projektdatei::schreiben(satz, projekt));
+    for (const auto& eintrag : Export::formate()) {
+        const std::string ziel = ordner.datei("aus." + std::string(eintrag.endung));
+        const auto lauf = testhilfen::sftLaufen({"export", "--format", std::string(eintrag.name), "-o", ziel, projekt});
+        EXPECT_NE(lauf.status, 0) << eintrag.name;
+        // asm without a layout is the seed's table, which says so of every cell but 16 x 24.
+        const char* grenze = eintrag.format == Export::Format::Asm ? "Zeilenl\xC3\xA4nge" : "512";
+        EXPECT_NE(lauf.fehler.find(grenze), std::string::npos) << eintrag.name << ": " << lauf.fehler;
+        EXPECT_FALSE(std::filesystem::exists(ziel)) << eintrag.name;
+    }
+    // A layout beside the default one takes the byte layouts' path.
+    const std::string spalten = ordner.datei("spalten.c");
+    const auto lauf = testhilfen::sftLaufen({"export", "--format", "c", "--layout", "columns", "-o", spalten, projekt});
+    EXPECT_NE(lauf.status, 0);
+    EXPECT_NE(lauf.fehler.find("512"), std::string::npos) << lauf.fehler;
+    EXPECT_FALSE(std::filesystem::exists(spalten));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// "sft show": glyphs as text art, selected by code, range or character.
+// "sft show": glyphs as text art, selected by code, range, character or Unicode character;
+// and "sft diff" of extra glyphs.
 #include "glyphs/Zeichensatz.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 #include "project/Projektdatei.hpp"
 
 #include "tests/cli/SftLauf.hpp"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -167,7 +170,7 @@ TEST(SftShow, UnlesbaresProjektIstEinFehler)
 {
     testhilfen::TempOrdner ordner;
     testhilfen::dateiSchreiben(ordner.datei("leer.sft"), "");
-    testhilfen::dateiSchreiben(ordner.datei("gross.sft"), "32x32\r\n");
+    testhilfen::dateiSchreiben(ordner.datei("gross.sft"), "256x256\r\n");
     for (const std::string name : {"fehlt.sft", "leer.sft", "gross.sft"}) {
         const Lauf l = show(ordner.datei(name), {"65"});
         EXPECT_EQ(l.status, 1) << name;
@@ -176,6 +179,99 @@ TEST(SftShow, UnlesbaresProjektIstEinFehler)
         EXPECT_NE(l.fehler.find(name), std::string::npos) << l.fehler;
         EXPECT_EQ(std::count(l.fehler.begin(), l.fehler.end(), '\n'), 1) << l.fehler;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A 4 x 2 project with two extra glyphs.
+[[nodiscard]] std::string zusatzProjekt(testhilfen::TempOrdner& ordner)
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {4, 2};
+    MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+    satz.SYMBOLE[196] = "10000001";
+    satz.BEMERKUNGEN[196] = "\xC4";
+    for (const char32_t c : {0x0416u, 0x4E2Du}) {
+        Glyphen::Zusatzglyphe g;
+        g.codepunkt = c;
+        g.bild = Glyphen::Bitmap(4, 2);
+        g.bild.setzen(0, 0, true);
+        g.bild.setzen(1, c == 0x0416 ? 3 : 2, true);
+        g.bemerkung = c == 0x0416 ? "Zhe" : "";
+        EXPECT_TRUE(satz.ZUSATZ.einsetzen(g, satz.METRIK.codeseite));
+    }
+    const std::string pfad = ordner.datei("zusatz.sft");
+    EXPECT_TRUE(Projektdatei::schreiben(satz, pfad));
+    return pfad;
+}
+
+TEST(SftShow, ZeichenJenseitsDerCodes)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string projekt = zusatzProjekt(ordner);
+    const Lauf zhe = show(projekt, {"U+0416"});
+    EXPECT_EQ(zhe.status, 0) << zhe.fehler;
+    EXPECT_EQ(zhe.aus, "U+0416 \"\xD0\x96\" Zhe\n#...\n...#\n");
+    // A character the code page gives a code is that code's glyph.
+    const Lauf ae = show(projekt, {"U+00C4"});
+    EXPECT_EQ(ae.status, 0) << ae.fehler;
+    EXPECT_EQ(ae.aus, "196 \"\xC3\x84\" \xC3\x84\n...#\n#...\n");
+    const Lauf bereich = show(projekt, {"65,U+0400-U+04FF,U+4E00-U+9FFF"});
+    EXPECT_EQ(koepfe(bereich.aus),
+              (std::vector<std::string>{"65 \"A\" ", "U+0416 \"\xD0\x96\" Zhe", "U+4E2D \"\xE4\xB8\xAD\" "}))
+        << bereich.aus;
+    const Lauf fehlt = show(projekt, {"U+0417"});
+    EXPECT_EQ(fehlt.status, 1);
+    EXPECT_EQ(fehlt.aus, "");
+    EXPECT_NE(fehlt.fehler.find("keine Glyphe f\xC3\xBCr U+0417"), std::string::npos) << fehlt.fehler;
+    const Lauf falsch = show(projekt, {"U+D800"});
+    EXPECT_EQ(falsch.status, 2);
+    EXPECT_NE(falsch.fehler.find("U+D800"), std::string::npos) << falsch.fehler;
+}
+
+} // namespace
+
+namespace {
+
+// diff reads the extra glyphs too: a project and its copy without one differ.
+TEST(SftDiff, SiehtZusatzglyphen)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string mit = zusatzProjekt(ordner);
+    auto satz = Projektdatei::mitEigenerDimensionLesen(mit);
+    ASSERT_TRUE(satz);
+    ASSERT_TRUE(satz->ZUSATZ.entfernen(0x4E2D));
+    const std::string ohne = ordner.datei("ohne.sft");
+    ASSERT_TRUE(Projektdatei::schreiben(*satz, ohne));
+    const auto gleich = testhilfen::sftLaufen({"diff", mit, mit});
+    EXPECT_EQ(gleich.status, 0) << gleich.aus;
+    const auto lauf = testhilfen::sftLaufen({"diff", mit, ohne});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_NE(lauf.aus.find("Zeichen U+4E2D: nur in A\n"), std::string::npos) << lauf.aus;
+    EXPECT_EQ(lauf.aus.find("U+0416"), std::string::npos) << lauf.aus;
+}
+
+} // namespace
+
+namespace {
+
+// metrics keeps the extra glyphs, and refuses a code page that would give one of them a code.
+TEST(SftMetrics, CodepageMitCodeFuerEineZusatzglypheWirdAbgelehnt)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string projekt = zusatzProjekt(ordner);
+    const std::string aus = ordner.datei("aus.sft");
+    const auto abgelehnt = testhilfen::sftLaufen({"metrics", projekt, "--code-page", "Windows-1251", "-o", aus});
+    EXPECT_EQ(abgelehnt.status, 2);
+    EXPECT_NE(abgelehnt.fehler.find("U+0416"), std::string::npos) << abgelehnt.fehler;
+    EXPECT_FALSE(std::filesystem::exists(aus));
+    const auto lauf = testhilfen::sftLaufen({"metrics", projekt, "--code-page", "CP437", "-o", aus});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const auto satz = Projektdatei::mitEigenerDimensionLesen(aus);
+    ASSERT_TRUE(satz);
+    EXPECT_EQ(satz->ZUSATZ, Projektdatei::mitEigenerDimensionLesen(projekt)->ZUSATZ);
 }
 
 } // namespace

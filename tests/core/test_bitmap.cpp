@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <utility>
+#include <vector>
 
 using Glyphen::Bitmap;
 using Glyphen::Regel;
@@ -99,7 +101,8 @@ TEST(Bitmap, AusserhalbNichtsGesetzt)
     b.setzeZelle(4, true);
     EXPECT_TRUE(b.leer());
     EXPECT_FALSE(b.pixel(5, 5));
-    EXPECT_EQ(Bitmap(30, 30).anzahl(), 512);
+    EXPECT_EQ(Bitmap(30, 30).anzahl(), 900);
+    EXPECT_EQ(Bitmap(300, 300).anzahl(), Glyphen::MAX_PIXEL_GROSS);
     EXPECT_EQ(Bitmap(-3, 4).anzahl(), 0);
 }
 
@@ -168,7 +171,8 @@ TEST(Bitmap, BittextWieZeichenFuerZeichen)
 TEST(Bitmap, ZeilenstueckWiePixel)
 {
     std::mt19937 zufall(17);
-    for (const auto& [breite, hoehe] : {std::pair{16, 24}, {5, 8}, {1, 1}, {100, 5}, {64, 8}, {33, 20}, {40, 20}, {0, 3}}) {
+    for (const auto& [breite, hoehe] :
+         {std::pair{16, 24}, {5, 8}, {1, 1}, {100, 5}, {64, 8}, {33, 20}, {40, 20}, {0, 3}}) {
         Bitmap b(breite, hoehe);
         for (int i = 0; i < b.anzahl(); ++i) {
             b.setzeZelle(i, (zufall() & 1U) != 0);
@@ -187,3 +191,74 @@ TEST(Bitmap, ZeilenstueckWiePixel)
         }
     }
 }
+
+namespace {
+
+// Pictures inside the object and on the heap against a plain list of pixels: setting by
+// pixel and by row piece, the bit text both ways, the frame, the count and copies.
+TEST(Bitmap, GrosseBilderWieEineListeVonPixeln)
+{
+    std::mt19937 zufall(23);
+    for (const auto& [breite, hoehe] :
+         {std::pair{16, 32}, {22, 23}, {23, 23}, {24, 24}, {65, 9}, {100, 100}, {255, 255}, {512, 1}}) {
+        Bitmap b(breite, hoehe);
+        Bitmap stuecke(breite, hoehe);
+        ASSERT_EQ(b.anzahl(), breite * hoehe);
+        std::vector<bool> soll(static_cast<std::size_t>(breite * hoehe));
+        for (int zeile = 0; zeile < hoehe; ++zeile) {
+            for (int spalte = 0; spalte < breite; ++spalte) {
+                // Sparse, so the frame lies inside the picture.
+                const bool an = zufall() % 7 == 0 && (zeile > 0 || hoehe == 1) && spalte > 1;
+                soll[static_cast<std::size_t>(zeile * breite + spalte)] = an;
+                b.setzen(zeile, spalte, an);
+            }
+            for (int spalte = 0; spalte < breite; spalte += 13) {
+                const int n = std::min(13, breite - spalte);
+                std::uint64_t wert = 0;
+                for (int k = 0; k < n; ++k) {
+                    wert = (wert << 1) |
+                           static_cast<std::uint64_t>(soll[static_cast<std::size_t>(zeile * breite + spalte + k)]);
+                }
+                stuecke.zeilenStueckSetzen(zeile, spalte, n, wert | (std::uint64_t{1} << 20));
+            }
+        }
+        int gesetzt = 0;
+        Glyphen::Rechteck rahmen{breite, hoehe, 0, 0};
+        int rechts = -1;
+        int unten = -1;
+        // The bit text's pixel i is its character n - 1 - i, so it runs from the last row.
+        std::string text(static_cast<std::size_t>(breite * hoehe), '0');
+        for (int zeile = 0; zeile < hoehe; ++zeile) {
+            for (int spalte = 0; spalte < breite; ++spalte) {
+                const bool an = soll[static_cast<std::size_t>(zeile * breite + spalte)];
+                ASSERT_EQ(b.pixel(zeile, spalte), an) << breite << "x" << hoehe;
+                if (an) {
+                    ++gesetzt;
+                    rahmen.x = std::min(rahmen.x, spalte);
+                    rahmen.y = std::min(rahmen.y, zeile);
+                    rechts = std::max(rechts, spalte);
+                    unten = std::max(unten, zeile);
+                }
+                text[static_cast<std::size_t>((hoehe - 1 - zeile) * breite + spalte)] = an ? '1' : '0';
+            }
+        }
+        rahmen.w = rechts - rahmen.x + 1;
+        rahmen.h = unten - rahmen.y + 1;
+        EXPECT_EQ(stuecke, b) << breite << "x" << hoehe;
+        EXPECT_EQ(b.gesetztAnzahl(), gesetzt);
+        EXPECT_EQ(b.rahmen(), rahmen) << breite << "x" << hoehe;
+        EXPECT_EQ(b.alsBittext(), text);
+        EXPECT_EQ(Bitmap::ausBittext(text, breite, hoehe, Regel::Export), b);
+        const Bitmap kopie = b;
+        Bitmap anders = kopie;
+        anders.setzen(hoehe - 1, 0, !anders.pixel(hoehe - 1, 0));
+        EXPECT_EQ(kopie, b);
+        EXPECT_FALSE(anders == b);
+        anders.alleSetzen(true);
+        EXPECT_EQ(anders.gesetztAnzahl(), breite * hoehe);
+        anders.alleSetzen(false);
+        EXPECT_TRUE(anders.leer());
+    }
+}
+
+} // namespace

@@ -396,18 +396,29 @@ TEST_P(ProjektdateiDimension, AusDerErstenZeile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, ProjektdateiDimension,
-                         ::testing::Values(Kopffall{"16x24\r\nrest", Dimension{16, 24}},
-                                           Kopffall{"\xEF\xBB\xBF"
-                                                    "16x24\r\n",
-                                                    Dimension{16, 24}},
-                                           Kopffall{"\xEF\xBB\xBF"
-                                                    "8x12",
-                                                    Dimension{8, 12}},
-                                           Kopffall{" 8 x 12\n", Dimension{8, 12}},
-                                           Kopffall{"x24\r\n", Dimension{0, 24}},
-                                           Kopffall{"abc\r\n16x24\r\n", std::nullopt}, Kopffall{"", std::nullopt},
-                                           Kopffall{"\xEF\xBB\xBF\r\n", std::nullopt},
-                                           Kopffall{"30x30\r\n", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ProjektdateiDimension,
+    ::testing::Values(Kopffall{"16x24\r\nrest", Dimension{16, 24}},
+                      Kopffall{"\xEF\xBB\xBF"
+                               "16x24\r\n",
+                               Dimension{16, 24}},
+                      Kopffall{"\xEF\xBB\xBF"
+                               "8x12",
+                               Dimension{8, 12}},
+                      Kopffall{" 8 x 12\n", Dimension{8, 12}}, Kopffall{"x24\r\n", Dimension{0, 24}},
+                      Kopffall{"abc\r\n16x24\r\n", std::nullopt}, Kopffall{"", std::nullopt},
+                      Kopffall{"\xEF\xBB\xBF\r\n", std::nullopt}, Kopffall{"30x30\r\n", Dimension{30, 30}},
+                      Kopffall{"255x255\r\n", Dimension{255, 255}}, Kopffall{"512x1\r\n", Dimension{512, 1}},
+                      Kopffall{"256x256\r\n", std::nullopt}));
+
+TEST(ProjektdateiDimension, DasRasterZeigtHoechstens512Pixel)
+{
+    EXPECT_EQ(Projektdatei::rasterDimension("16x32\r\n")->HOEHE, 32);
+    EXPECT_EQ(Projektdatei::rasterDimension("512x1\r\n")->BREITE, 512);
+    const auto gross = Projektdatei::rasterDimension("30x30\r\n");
+    ASSERT_FALSE(gross);
+    EXPECT_NE(gross.meldung().find("512"), std::string::npos) << gross.meldung();
+    EXPECT_FALSE(Projektdatei::rasterDimension("abc\r\n"));
+}
 
 } // namespace

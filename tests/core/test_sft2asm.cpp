@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Fehler in Zeilenl\xC3\xA4nge ---> EXIT"},
                       Ablehnungsfall{"Leer", "", "leer"},
                       Ablehnungsfall{"NurLeereErsteZeile", "\r\n", "Fehler in Zeilenl\xC3\xA4nge ---> EXIT"},
-                      Ablehnungsfall{"ZuGross", "30x30\r\n", "512"}, Ablehnungsfall{"Negativ", "-1x5\r\n", "negativ"}),
+                      Ablehnungsfall{"ZuGross", "256x256\r\n", "255"}, Ablehnungsfall{"Negativ", "-1x5\r\n", "negativ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ausfuehren, SchreibtDieAusgabedatei)

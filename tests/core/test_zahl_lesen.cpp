@@ -79,10 +79,11 @@ void PrintTo(const DimensionFall& f, std::ostream* os)
 
 class DimensionLesen : public ::testing::TestWithParam<DimensionFall> {};
 
+// The editor's dimension box: only what the grid shows.
 TEST_P(DimensionLesen, NimmtAnOderLehntAb)
 {
     const auto& fall = GetParam();
-    const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(fall.antwort);
+    const auto antwort = MODUL_ALLGEMEIN::rasterDimensionLesen(fall.antwort);
     if (fall.angenommen) {
         ASSERT_TRUE(antwort) << antwort.meldung();
         EXPECT_EQ(antwort->BREITE, fall.breite);
@@ -110,9 +111,34 @@ INSTANTIATE_TEST_SUITE_P(Antworten, DimensionLesen,
 
 TEST(DimensionLesenMeldung, NenntDieGrenzeDesRasters)
 {
-    const auto antwort = MODUL_ALLGEMEIN::dimensionLesen("30x30");
+    const auto antwort = MODUL_ALLGEMEIN::rasterDimensionLesen("30x30");
     ASSERT_FALSE(antwort);
     EXPECT_NE(antwort.meldung().find("512"), std::string::npos) << antwort.meldung();
 }
+
+// A project's dimension: up to 255 a side, or any cell of the grid's frame.
+class ProjektDimensionLesen : public ::testing::TestWithParam<DimensionFall> {};
+
+TEST_P(ProjektDimensionLesen, NimmtAnOderLehntAb)
+{
+    const auto& fall = GetParam();
+    const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(fall.antwort);
+    if (fall.angenommen) {
+        ASSERT_TRUE(antwort) << antwort.meldung();
+        EXPECT_EQ(antwort->BREITE, fall.breite);
+        EXPECT_EQ(antwort->HOEHE, fall.hoehe);
+    } else {
+        ASSERT_FALSE(antwort);
+        EXPECT_NE(antwort.meldung().find("255"), std::string::npos) << antwort.meldung();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Antworten, ProjektDimensionLesen,
+                         ::testing::Values(DimensionFall{"30x30", true, 30, 30}, DimensionFall{"48x64", true, 48, 64},
+                                           DimensionFall{"255x255", true, 255, 255}, DimensionFall{"1x1", true, 1, 1},
+                                           DimensionFall{"512x1", true, 512, 1}, DimensionFall{"1x512", true, 1, 512},
+                                           DimensionFall{"256x256", false, 0, 0}, DimensionFall{"256x3", false, 0, 0},
+                                           DimensionFall{"3x256", false, 0, 0}, DimensionFall{"99999x0", false, 0, 0},
+                                           DimensionFall{"1E999x1E999", false, 0, 0}));
 
 } // namespace

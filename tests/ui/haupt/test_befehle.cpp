@@ -163,6 +163,34 @@ TEST_F(Befehle, DateiEinerAnderenDimensionOeffnetMitIhrer)
     EXPECT_EQ(dateiInhalt(datei), inhalt);
 }
 
+// A project of a cell the grid cannot show is not opened; nothing changes.
+TEST_F(Befehle, DateiMitMehrPixelnAlsDasRasterWirdNichtGeoeffnet)
+{
+    const QString datei = pfad(QStringLiteral("gross.sft"));
+    schreibeDatei(datei, fremdesProjekt({24, 24}));
+    const auto vorher = satz.PROJEKT_DATEI;
+    waehle(datei);
+    plattform.erwarteteMeldungen = {TestPlattform::Erwartung::mit(QStringLiteral("Das Raster hat nur 512 Pixel"))};
+    klick("Command_DATEI_LADEN2");
+    EXPECT_TRUE(plattform.fragen.empty());
+    EXPECT_EQ(satz.DIMENSION2.BREITE, 16);
+    EXPECT_EQ(satz.PROJEKT_DATEI, vorher);
+}
+
+// The glyphs beyond the 256 codes, which the editor does not show, survive its save.
+TEST_F(Befehle, ZusatzglyphenBleibenBeimSpeichernErhalten)
+{
+    const QString datei = pfad(QStringLiteral("zusatz.sft"));
+    const std::string inhalt =
+        fremdesProjekt({16, 24}) + "SFT-GLYPHS 1 1\r\nU+0416 - " + std::string(96, 'F') + ";Zhe\r\n";
+    schreibeDatei(datei, inhalt);
+    waehle(datei);
+    klick("Command_DATEI_LADEN2");
+    ASSERT_EQ(satz.ZUSATZ.anzahl(), 1u);
+    klick("Command_SYMBOL2_speichern");
+    EXPECT_EQ(dateiInhalt(datei), inhalt);
+}
+
 TEST_F(Befehle, EinOrdnerWirdNichtGeladenUndDasProjektBleibt)
 {
     const QString unter = pfad(QStringLiteral("Unterordner"));
