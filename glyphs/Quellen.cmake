@@ -17,5 +17,6 @@ set(QUELLEN
   Glyphbox.cpp
   Proportional.cpp
   Metrikaenderung.cpp
+  Dimensionswechsel.cpp
   Modul_ZEICHNEN.cpp
 )

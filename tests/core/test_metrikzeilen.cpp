@@ -85,6 +85,24 @@ TEST(Metrikzeilen, KleinesBeispielWieGeschrieben)
     EXPECT_EQ(text.substr(text.size() - metrik.size()), metrik);
 }
 
+// The guides stand after the code page and before the advances, each only when set.
+TEST(Metrikzeilen, HilfslinienNachDerCodepage)
+{
+    Glyphen::Metrik m;
+    m.versalhoehe = 15;
+    EXPECT_EQ(Metrikzeilen::text(m), "SFT-METRICS 1\r\ncapheight=15\r\n");
+    m.xhoehe = 11;
+    m.unterlaenge = 4;
+    m.vorschub[65] = 9;
+    m.codeseite = Glyphen::Codeseite::Cp437;
+    const std::string text = Metrikzeilen::text(m);
+    EXPECT_EQ(text, "SFT-METRICS 1\r\ncodepage=CP437\r\nxheight=11\r\ncapheight=15\r\ndescender=4\r\n"
+                    "advance 65=9\r\n");
+    const std::vector<std::string> gelesen = testhilfen::crlfZeilen(text);
+    const std::vector<std::string_view> zeilen(gelesen.begin(), gelesen.end());
+    EXPECT_EQ(Metrikzeilen::lesen(zeilen).metrik, m);
+}
+
 TEST(Metrikzeilen, RundreiseUndDerAlteLeserSiehtDieselbenGlyphen)
 {
     TempOrdner ordner;
@@ -174,7 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Zeilenfall{"AbstandZuGross", "spacing=256", "keinen Abstand"},
                       Zeilenfall{"FremdeCodepage", "codepage=klingonisch", "keine bekannte Codepage"},
                       Zeilenfall{"OhneGleich", "ascent 19", "Schl\xC3\xBCssel=Wert"},
-                      Zeilenfall{"OhneSchluessel", "=5", "keinen Schl\xC3\xBCssel"}),
+                      Zeilenfall{"OhneSchluessel", "=5", "keinen Schl\xC3\xBCssel"},
+                      Zeilenfall{"XHoehe", " xheight = 11", "", "xheight=11"},
+                      Zeilenfall{"Versalhoehe", "capheight=15", "", "capheight=15"},
+                      Zeilenfall{"UnterlaengeNull", "descender=0", "", "descender=0"},
+                      Zeilenfall{"XHoeheOhneZahl", "xheight=elf", "keine Zeilenzahl"},
+                      Zeilenfall{"UnterlaengeMitCode", "descender 3=4", "einen Code"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Metrikzeilen, OhneKennungWieVorherUndNeuereVersionMitHinweis)
