@@ -1,0 +1,39 @@
+#include "ui/zeichenflaeche/Metrikgriff.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Metrikgriff {
+
+int fangweite(int zoom)
+{
+    return std::clamp(zoom / 4, 1, 4);
+}
+
+std::optional<Griff> greifen(QPointF punkt, const Flaechenmass& mass, const Linien& linien)
+{
+    const double weite = fangweite(mass.zoom);
+    if (linien.aufstieg && std::abs(punkt.y() - (mass.rand + *linien.aufstieg * mass.zoom)) <= weite) {
+        return Griff{Linie::Grundlinie, *linien.aufstieg, *linien.aufstieg};
+    }
+    if (linien.vorschub && std::abs(punkt.x() - (mass.rand + *linien.vorschub * mass.zoom)) <= weite) {
+        return Griff{Linie::Vorschub, *linien.vorschub, *linien.vorschub};
+    }
+    return std::nullopt;
+}
+
+int wertBei(Linie linie, QPointF punkt, const Flaechenmass& mass, int hoechstens)
+{
+    const double ort = linie == Linie::Grundlinie ? punkt.y() : punkt.x();
+    const auto zelle = static_cast<int>(std::lround((ort - mass.rand) / mass.zoom));
+    return std::clamp(zelle, 0, std::max(hoechstens, 0));
+}
+
+QString schritt(const Griff& griff, int code)
+{
+    return griff.linie == Linie::Grundlinie
+               ? QStringLiteral("Grundlinie ziehen: Aufstieg %1").arg(griff.wert)
+               : QStringLiteral("Vorschub ziehen: Code %1, Breite %2").arg(code).arg(griff.wert);
+}
+
+} // namespace Metrikgriff
