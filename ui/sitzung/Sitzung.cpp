@@ -359,8 +359,8 @@ QString Sitzung::dimensionMitGlyphen(MODUL_ALLGEMEIN::Dimension neu, Glyphen::Ve
     if (!wechsel) {
         return QString::fromStdString(wechsel.meldung());
     }
-    const QString text = QStringLiteral("Dimension %1 mit Zeichen")
-                             .arg(QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(neu)));
+    const QString text =
+        QStringLiteral("Dimension %1 mit Zeichen").arg(QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(neu)));
     const int code = code_;
     std::optional<Glyphen::Bitmap> entwurf;
     if (ungespeichert()) {
