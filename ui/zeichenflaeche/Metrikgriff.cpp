@@ -5,6 +5,38 @@
 
 namespace Metrikgriff {
 
+Linien linien(const Glyphen::Metrik& metrik, int code, const Hilfslinien& gezeigt, int breite, int hoehe)
+{
+    Linien l;
+    if (gezeigt.grundlinie) {
+        l.aufstieg = metrik.aufstiegBei(hoehe);
+    }
+    if (gezeigt.vorschub && code >= 0) {
+        l.vorschub = metrik.vorschubBei(code, breite);
+    }
+    return l;
+}
+
+bool ziehen(Griff& griff, QPointF punkt, const Flaechenmass& mass, int hoehe)
+{
+    const int hoechstens = griff.linie == Linie::Grundlinie ? hoehe : Glyphen::MAX_VORSCHUB;
+    const int wert = wertBei(griff.linie, punkt, mass, hoechstens);
+    const bool anders = wert != griff.wert;
+    griff.wert = wert;
+    return anders;
+}
+
+Glyphen::Metrikaenderung aenderung(const Griff& griff, int code)
+{
+    Glyphen::Metrikaenderung a;
+    if (griff.linie == Linie::Grundlinie) {
+        a.aufstieg = griff.wert;
+    } else {
+        a.vorschuebe.push_back({{code}, griff.wert});
+    }
+    return a;
+}
+
 int fangweite(int zoom)
 {
     return std::clamp(zoom / 4, 1, 4);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "glyphs/Metrik.hpp"
+#include "glyphs/Metrikaenderung.hpp"
+#include "ui/zeichenflaeche/Flaechenmaler.hpp"
 #include "ui/zeichenflaeche/Flaechenmass.hpp"
 
 #include <QPointF>
@@ -29,6 +32,9 @@ struct Griff {
     int wert = 0;
 };
 
+// The lines of the code shown (-1: none) as far as the guides show them.
+[[nodiscard]] Linien linien(const Glyphen::Metrik& metrik, int code, const Hilfslinien& gezeigt, int breite, int hoehe);
+
 // How near a press must be, in screen pixels: a quarter of a cell, 1 to 4, so that a press
 // on a cell's middle always draws.
 [[nodiscard]] int fangweite(int zoom);
@@ -38,6 +44,13 @@ struct Griff {
 
 // The value for the pointer at `punkt`: the nearest cell border, held to 0..`hoechstens`.
 [[nodiscard]] int wertBei(Linie linie, QPointF punkt, const Flaechenmass& mass, int hoechstens);
+
+// The dragged line to the pointer at `punkt`, in a picture `hoehe` rows high: whether its
+// value changed.
+bool ziehen(Griff& griff, QPointF punkt, const Flaechenmass& mass, int hoehe);
+
+// The change a drag let go makes: the ascent, or the advance of `code`.
+[[nodiscard]] Glyphen::Metrikaenderung aenderung(const Griff& griff, int code);
 
 // The step's name in the history: "Grundlinie ziehen: Aufstieg 19",
 // "Vorschub ziehen: Code 65, Breite 12".

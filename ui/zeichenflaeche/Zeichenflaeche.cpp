@@ -414,18 +414,8 @@ void Zeichenflaeche::umformen(const std::function<Glyphen::Bitmap(const Glyphen:
 
 Metrikgriff::Linien Zeichenflaeche::metrikLinien() const
 {
-    Metrikgriff::Linien l;
-    if (!sitzung_) {
-        return l;
-    }
-    const auto& metrik = sitzung_->satz().METRIK;
-    if (hilfslinien_.grundlinie) {
-        l.aufstieg = metrik.aufstiegBei(hoehe());
-    }
-    if (hilfslinien_.vorschub && sitzung_->code() >= 0) {
-        l.vorschub = metrik.vorschubBei(sitzung_->code(), breite());
-    }
-    return l;
+    return sitzung_ ? Metrikgriff::linien(sitzung_->satz().METRIK, sitzung_->code(), hilfslinien_, breite(), hoehe())
+                    : Metrikgriff::Linien{};
 }
 
 void Zeichenflaeche::griffLoslassen()
@@ -433,16 +423,10 @@ void Zeichenflaeche::griffLoslassen()
     const Metrikgriff::Griff g = *griff_;
     griff_.reset();
     update();
-    if (!sitzung_ || g.wert == g.anfang) {
-        return;
+    if (sitzung_ && g.wert != g.anfang) {
+        (void)sitzung_->metrikAendern(Metrikgriff::aenderung(g, sitzung_->code()),
+                                      Metrikgriff::schritt(g, sitzung_->code()));
     }
-    Glyphen::Metrikaenderung a;
-    if (g.linie == Metrikgriff::Linie::Grundlinie) {
-        a.aufstieg = g.wert;
-    } else {
-        a.vorschuebe.push_back({{sitzung_->code()}, g.wert});
-    }
-    (void)sitzung_->metrikAendern(a, Metrikgriff::schritt(g, sitzung_->code()));
 }
 
 // ---- Input ------------------------------------------------------------------------------------
@@ -475,10 +459,7 @@ void Zeichenflaeche::mouseMoveEvent(QMouseEvent* event)
         emit zustandGeaendert();
     }
     if (griff_) {
-        const int hoechstens = griff_->linie == Metrikgriff::Linie::Grundlinie ? hoehe() : Glyphen::MAX_VORSCHUB;
-        const int wert = Metrikgriff::wertBei(griff_->linie, event->position(), mass_, hoechstens);
-        if (wert != griff_->wert) {
-            griff_->wert = wert;
+        if (Metrikgriff::ziehen(*griff_, event->position(), mass_, hoehe())) {
             update();
             emit zustandGeaendert();
         }
