@@ -420,7 +420,7 @@ void Form_ZEICHENFLAECHE::beschnittMelden(const QString& text, int vorher)
     const int weg = sitzung_ ? vorher - sitzung_->bild().gesetztAnzahl() : 0;
     if (weg > 0) {
         Text_MELDUNG->setText(
-            QStringLiteral("%1: %2 gesetzte Pixel lagen außerhalb und sind abgeschnitten").arg(text).arg(weg));
+            QStringLiteral("%1: %2 gesetzte Pixel abgeschnitten").arg(text).arg(weg));
     }
 }
 

@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Umformen,
                                        {"#.......", "#.......", "#.......", "#.......", "#.......", "########"},
                                        {".#......", ".#......", ".#......", ".#......", ".#......", ".#......"},
                                        "90° rechts drehen",
-                                       "90° rechts drehen: 7 gesetzte Pixel lagen außerhalb und sind abgeschnitten"},
+                                       "90° rechts drehen: 7 gesetzte Pixel abgeschnitten"},
                              // A corner opening right and down turns into one opening up and right.
                              MenueFall{"LinksDrehen",
                                        "MENUE_FLAECHE_LINKS_DREHEN",
@@ -293,7 +293,7 @@ TEST_F(Formen, KursivGefragtUmDieGrundlinieAuchInDerAuswahl)
     aktion("MENUE_FLAECHE_KURSIV")->trigger();
     EXPECT_EQ(
         meldung()->text(),
-        QStringLiteral("Kursiv neigen (1 Pixel je 2 Zeilen): 4 gesetzte Pixel lagen außerhalb und sind abgeschnitten"));
+        QStringLiteral("Kursiv neigen (1 Pixel je 2 Zeilen): 4 gesetzte Pixel abgeschnitten"));
     einSchritt(2, vorher, {".#......", ".#......", "#......#", "#......#", "......#.", "......#."},
                QStringLiteral("Kursiv neigen (1 Pixel je 2 Zeilen)"));
     sitzung().rueckgaengig();
