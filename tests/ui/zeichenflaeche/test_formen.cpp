@@ -291,9 +291,7 @@ TEST_F(Formen, KursivGefragtUmDieGrundlinieAuchInDerAuswahl)
     // One pixel per two rows above the baseline, to the left below it (past the edge: cut).
     plattform.eingabeAntworten.push_back(QStringLiteral("2"));
     aktion("MENUE_FLAECHE_KURSIV")->trigger();
-    EXPECT_EQ(
-        meldung()->text(),
-        QStringLiteral("Kursiv neigen (1 Pixel je 2 Zeilen): 4 gesetzte Pixel abgeschnitten"));
+    EXPECT_EQ(meldung()->text(), QStringLiteral("Kursiv neigen (1 Pixel je 2 Zeilen): 4 gesetzte Pixel abgeschnitten"));
     einSchritt(2, vorher, {".#......", ".#......", "#......#", "#......#", "......#.", "......#."},
                QStringLiteral("Kursiv neigen (1 Pixel je 2 Zeilen)"));
     sitzung().rueckgaengig();
@@ -538,6 +536,29 @@ TEST_F(Formen, DimensionAendernNimmtDasUngespeicherteBildMit)
     EXPECT_EQ(sitzung().dimension().HOEHE, 6);
     EXPECT_EQ(text(sitzung().bild()),
               zeilenText({"#.......", "........", "........", "........", "........", "#......."}));
+}
+
+// The same from the main window's "Schrift" menu, about the centre; its grid follows.
+TEST_F(Formen, DimensionAendernAuchAusDemHauptfenster)
+{
+    auto neu = sitzung().satz();
+    neu.SYMBOLE[65] = zeilenBild({"#.......", "........", "........", "........", "........", "#......."}).alsBittext();
+    sitzung().importAnwenden(neu, QStringLiteral("Vorbereitung"));
+    sitzung().codeZeigen(65);
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_DIMENSION_GLYPHEN"))->trigger();
+    auto* dialog = fenster->findChild<Form_DIMENSION*>(QStringLiteral("Form_DIMENSION"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QSpinBox*>(QStringLiteral("Zahl_HOEHE"))->setValue(8);
+    dialog->findChild<QRadioButton*>(QStringLiteral("Option_MITTE"))->click();
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command_OK")), Qt::LeftButton);
+    const Zeilen erwartet = {"........", "#.......", "........", "........",
+                             "........", "........", "#.......", "........"};
+    EXPECT_EQ(sitzung().satz().SYMBOLE[65], zeilenBild(erwartet).alsBittext());
+    EXPECT_EQ(bild(), zeilenBild(erwartet).alsBittext());
+    EXPECT_EQ(text(flaeche->gezeigt()), zeilenText(erwartet));
+    sitzung().rueckgaengig();
+    EXPECT_EQ(sitzung().dimension().HOEHE, 6);
+    EXPECT_EQ(bild(), neu.SYMBOLE[65]);
 }
 
 TEST_F(Formen, NeueMenueeintraegeBenanntMitTasten)
