@@ -20,9 +20,9 @@ std::span<const BereichsaenderungEintrag> bereichsaenderungen()
         {Bereichsaenderung::SenkrechtSpiegeln, "Senkrecht spiegeln"},
         {Bereichsaenderung::Invertieren, "Invertieren"},
         {Bereichsaenderung::Fett, "Fett"},
-        {Bereichsaenderung::RechtsDrehen, "90\xC2\xB0 rechts drehen"},
-        {Bereichsaenderung::LinksDrehen, "90\xC2\xB0 links drehen"},
-        {Bereichsaenderung::Kursiv, "Kursiv neigen", true},
+        {Bereichsaenderung::RechtsDrehen, "90\xC2\xB0 rechts drehen", false, true},
+        {Bereichsaenderung::LinksDrehen, "90\xC2\xB0 links drehen", false, true},
+        {Bereichsaenderung::Kursiv, "Kursiv neigen", true, true},
         {Bereichsaenderung::Verdoppeln, "Doppelte Gr\xC3\xB6\xC3\x9F"
                                         "e"},
         {Bereichsaenderung::Halbieren, "Halbe Gr\xC3\xB6\xC3\x9F"
@@ -67,6 +67,21 @@ Bitmap umformen(Bereichsaenderung art, const Bitmap& b, const Umformwerte& w)
         return halbieren(b, w.grundlinie);
     }
     return b;
+}
+
+int wenigerGesetzt(const MODUL_ALLGEMEIN::Zeichensatz& vorher, const MODUL_ALLGEMEIN::Zeichensatz& nachher, int von,
+                   int bis)
+{
+    const int breite = vorher.DIMENSION2.BREITE;
+    const int hoehe = vorher.DIMENSION2.HOEHE;
+    int weniger = 0;
+    for (int code = std::max(von, 0); code <= std::min(bis, MODUL_ALLGEMEIN::ANZAHL_CODES - 1); ++code) {
+        const auto c = static_cast<std::size_t>(code);
+        const int a = Bitmap::ausBittext(vorher.SYMBOLE[c], breite, hoehe, Regel::Zeichnen).gesetztAnzahl();
+        const int n = Bitmap::ausBittext(nachher.SYMBOLE[c], breite, hoehe, Regel::Zeichnen).gesetztAnzahl();
+        weniger += std::max(a - n, 0);
+    }
+    return weniger;
 }
 
 int aufBereichAnwenden(MODUL_ALLGEMEIN::Zeichensatz& satz, int von, int bis, Bereichsaenderung art,

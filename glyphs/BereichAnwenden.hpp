@@ -31,6 +31,9 @@ struct BereichsaenderungEintrag {
     const char* text; // German, UTF-8, as a menu or a list shows it
     // It takes a slope (rows per pixel): italic.
     bool mitNeigung = false;
+    // It moves every pixel to one place (a turn, italic): pixels it leaves fewer were cut
+    // off at the edge.
+    bool schneidet = false;
 };
 
 // What an edit may need beside the picture: the glyph's advance ("Fett" stops there), the
@@ -47,6 +50,11 @@ struct Umformwerte {
 // The edit on one picture; `grenze` is the glyph's advance, only "Fett" uses it.
 [[nodiscard]] Bitmap umformen(Bereichsaenderung art, const Bitmap& b, int grenze);
 [[nodiscard]] Bitmap umformen(Bereichsaenderung art, const Bitmap& b, const Umformwerte& werte);
+
+// Set pixels (under the drawing rule) that the glyphs of codes `von`..`bis` have fewer in
+// `nachher` than in `vorher`, both read at `vorher`'s dimension.
+[[nodiscard]] int wenigerGesetzt(const MODUL_ALLGEMEIN::Zeichensatz& vorher,
+                                 const MODUL_ALLGEMEIN::Zeichensatz& nachher, int von, int bis);
 
 // The edit on the stored glyphs of the codes `von`..`bis` (both included, held to 0..255),
 // each read at the set's dimension under the drawing rule. A glyph whose picture comes out

@@ -196,10 +196,20 @@ TEST(BereichAnwenden, DrehenKursivUndGroesseAufDieGlyphenDesBereichs)
     EXPECT_EQ(Glyphen::aufBereichAnwenden(doppelt, 0, 255, Glyphen::Bereichsaenderung::Verdoppeln), 1);
     EXPECT_EQ(text(Bitmap::ausBittext(doppelt.SYMBOLE[65], 4, 4, Glyphen::Regel::Zeichnen)),
               text({"##..", "##..", "##..", "...."}));
-    // Only italic asks for a slope.
+    // Only italic asks for a slope; turns and italic say what they cut.
+    using B = Glyphen::Bereichsaenderung;
     for (const auto& e : Glyphen::bereichsaenderungen()) {
-        EXPECT_EQ(e.mitNeigung, e.art == Glyphen::Bereichsaenderung::Kursiv) << e.text;
+        EXPECT_EQ(e.mitNeigung, e.art == B::Kursiv) << e.text;
+        EXPECT_EQ(e.schneidet, e.art == B::Kursiv || e.art == B::RechtsDrehen || e.art == B::LinksDrehen) << e.text;
     }
+    // A square cell's turn cuts nothing; italic cuts what it pushes past the right edge.
+    EXPECT_EQ(Glyphen::wenigerGesetzt(satz, gedreht, 0, 255), 0);
+    auto rechts = satz;
+    rechts.SYMBOLE[66] = bild({"...#", "...#", "...#", "...."}).alsBittext();
+    auto rechtsSchraeg = rechts;
+    EXPECT_EQ(Glyphen::aufBereichAnwenden(rechtsSchraeg, 66, 66, Glyphen::Bereichsaenderung::Kursiv, {}, 1), 1);
+    EXPECT_EQ(Glyphen::wenigerGesetzt(rechts, rechtsSchraeg, 0, 255), 2);
+    EXPECT_EQ(Glyphen::wenigerGesetzt(rechts, rechtsSchraeg, 67, 255), 0);
 }
 
 } // namespace

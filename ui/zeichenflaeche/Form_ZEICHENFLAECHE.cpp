@@ -356,13 +356,18 @@ int Form_ZEICHENFLAECHE::bereichAnwenden(int von, int bis, Glyphen::Bereichsaend
     const int geaendert = Glyphen::aufBereichAnwenden(
         neu, von, bis, art, [&metrik, breite](int code) { return metrik.vorschubBei(code, breite); }, neigung);
     QString name;
+    bool schneidet = false;
     for (const auto& e : Glyphen::bereichsaenderungen()) {
         if (e.art == art) {
             name = QString::fromUtf8(e.text);
+            schneidet = e.schneidet;
         }
     }
-    const QString meldung =
+    QString meldung =
         QStringLiteral("%1, Codes %2 bis %3: %4 Zeichen geändert").arg(name).arg(von).arg(bis).arg(geaendert);
+    if (const int weg = schneidet ? Glyphen::wenigerGesetzt(sitzung_->satz(), neu, von, bis) : 0; weg > 0) {
+        meldung += QStringLiteral(", %1 gesetzte Pixel abgeschnitten").arg(weg);
+    }
     if (geaendert == 0) {
         Text_MELDUNG->setText(meldung);
         return 0;
@@ -419,8 +424,7 @@ void Form_ZEICHENFLAECHE::beschnittMelden(const QString& text, int vorher)
     // A turn and a shear move every pixel to one place: what is missing fell past the edge.
     const int weg = sitzung_ ? vorher - sitzung_->bild().gesetztAnzahl() : 0;
     if (weg > 0) {
-        Text_MELDUNG->setText(
-            QStringLiteral("%1: %2 gesetzte Pixel abgeschnitten").arg(text).arg(weg));
+        Text_MELDUNG->setText(QStringLiteral("%1: %2 gesetzte Pixel abgeschnitten").arg(text).arg(weg));
     }
 }
 

@@ -347,6 +347,13 @@ TEST_F(Formen, KursivUeberEinenBereichMitNeigungAusDemDialog)
     sitzung().rueckgaengig();
     EXPECT_EQ(form->bereichAnwenden(66, 66, Glyphen::Bereichsaenderung::Halbieren), 1);
     EXPECT_EQ(sitzung().verlauf().undoText(), QStringLiteral("Auf Bereich anwenden: Halbe Größe (1 Zeichen)"));
+    // A turn that cuts says how many set pixels: the top left pixel turns past the top.
+    sitzung().glyphenSpeichern(
+        {{67, zeilenBild({"#.......", "........", "........", "........", "........", "........"}).alsBittext()}},
+        QStringLiteral("Vorbereitung"));
+    EXPECT_EQ(form->bereichAnwenden(66, 67, Glyphen::Bereichsaenderung::RechtsDrehen), 2);
+    EXPECT_EQ(meldung()->text(), QStringLiteral("90° rechts drehen, Codes 66 bis 67: 2 Zeichen geändert, 1 gesetzte "
+                                                "Pixel abgeschnitten"));
 }
 
 // ---- Metrics on the canvas ----------------------------------------------------------------
