@@ -282,6 +282,11 @@ void Form_ZEICHENFLAECHE::statusZeigen()
         teile << QStringLiteral("Auswahl %1 × %2").arg(a.breite).arg(a.hoehe);
     }
     teile << QStringLiteral("Zoom %1").arg(Flaeche->zoom());
+    // A dragged line's value, also where it stands past the picture.
+    if (const auto& g = Flaeche->griff()) {
+        teile << (g->linie == Metrikgriff::Linie::Grundlinie ? QStringLiteral("Aufstieg %1").arg(g->wert)
+                                                             : QStringLiteral("Breite %1").arg(g->wert));
+    }
     Text_STATUS->setText(teile.join(QStringLiteral("  |  ")));
 }
 

@@ -423,6 +423,7 @@ void Zeichenflaeche::griffLoslassen()
     const Metrikgriff::Griff g = *griff_;
     griff_.reset();
     update();
+    emit zustandGeaendert();
     if (sitzung_ && g.wert != g.anfang) {
         (void)sitzung_->metrikAendern(Metrikgriff::aenderung(g, sitzung_->code()),
                                       Metrikgriff::schritt(g, sitzung_->code()));
@@ -443,6 +444,7 @@ void Zeichenflaeche::mousePressEvent(QMouseEvent* event)
         griff_ = Metrikgriff::greifen(event->position(), mass_, metrikLinien());
         if (griff_) {
             update();
+            emit zustandGeaendert();
             return;
         }
     }

@@ -368,6 +368,7 @@ TEST_F(Formen, GrundlinieZiehenEinSchrittOhneZuZeichnen)
     ASSERT_TRUE(flaeche->griff().has_value());
     maus(QEvent::MouseMove, {ort.x(), R + 4 * zoom + 3});
     EXPECT_EQ(flaeche->griff()->wert, 4);
+    EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("Text_STATUS"))->text().endsWith(QStringLiteral("Aufstieg 4")));
     // Only shown while dragged: nothing is a step yet.
     EXPECT_EQ(sitzung().satz().METRIK.aufstieg, std::nullopt);
     maus(QEvent::MouseButtonRelease, {ort.x(), R + 4 * zoom + 3});
