@@ -220,6 +220,14 @@ TEST_F(Formen, SpiegelndZeichnenMitDemStift)
               zeilenText({"###..###", "........", "........", "........", "........", "........"}));
     EXPECT_EQ(sitzung().verlauf().undoText(), QStringLiteral("Radieren"));
     EXPECT_EQ(sitzung().verlauf().count(), 3);
+    // The shapes are mirrored too, across both axes, in the same step.
+    aktion("MENUE_LINIE")->trigger();
+    zug({1, 0}, {{3, 3}}, {3, 2});
+    EXPECT_EQ(text(sitzung().bild()),
+              zeilenText({"###..###", "#......#", ".##..##.", ".##..##.", "#......#", "........"}));
+    EXPECT_EQ(sitzung().verlauf().undoText(), QStringLiteral("Linie"));
+    sitzung().rueckgaengig();
+    aktion("MENUE_STIFT")->trigger();
     // Off again: one cell.
     aktion("MENUE_SPIEGELN_SENKRECHT")->trigger();
     aktion("MENUE_SPIEGELN_WAAGERECHT")->trigger();
