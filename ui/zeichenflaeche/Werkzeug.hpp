@@ -20,7 +20,7 @@ struct Zug {
     bool einrasten = false;
 };
 
-// Mirror drawing: the axes across which the pen also draws, through the picture's centre.
+// Mirror drawing: the axes, through the picture's centre, across which the pen and the shapes also draw.
 struct Spiegelachsen {
     bool senkrecht = false;
     bool waagerecht = false;

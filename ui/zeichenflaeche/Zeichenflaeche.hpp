@@ -56,7 +56,7 @@ public:
     // Rectangles filled instead of outlined.
     [[nodiscard]] bool gefuellt() const override { return gefuellt_; }
     void gefuelltSetzen(bool gefuellt) { gefuellt_ = gefuellt; }
-    // Mirror drawing: the pen also draws across these axes.
+    // Mirror drawing: the pen and the shapes also draw across these axes.
     [[nodiscard]] Spiegelachsen spiegelachsen() const override { return spiegelachsen_; }
     void spiegelachsenSetzen(Spiegelachsen achsen);
     // The baseline or the advance while it is dragged; nothing otherwise.
