@@ -52,8 +52,8 @@ constexpr std::string_view ZWISCHENRAUM = "   |   ";
 [[nodiscard]] std::string wasAnders(const Unterschied& u)
 {
     std::vector<std::string_view> teile;
-    for (const auto& [anders, name] : {std::pair{u.glyph, "Glyph"}, std::pair{u.bemerkung, "Bemerkung"},
-                                       std::pair{u.vorschub, "Breite"}}) {
+    for (const auto& [anders, name] :
+         {std::pair{u.glyph, "Glyph"}, std::pair{u.bemerkung, "Bemerkung"}, std::pair{u.vorschub, "Breite"}}) {
         if (anders) {
             teile.emplace_back(name);
         }
@@ -145,6 +145,17 @@ zusatzVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::
     return aus;
 }
 
+// "11, 15, -": each guide's rows, "-" where it is not set.
+[[nodiscard]] std::string hilfslinien(const Glyphen::Metrik& m)
+{
+    std::string aus;
+    for (const auto* h : {&m.xhoehe, &m.versalhoehe, &m.unterlaenge}) {
+        aus += aus.empty() ? "" : ", ";
+        aus += *h ? std::to_string(**h) : "-";
+    }
+    return aus;
+}
+
 } // namespace
 
 Vergleich vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeichensatz& b)
@@ -156,17 +167,18 @@ Vergleich vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEME
     const auto anders = [&](const std::optional<int>& x, const std::optional<int>& y, int wx, int wy) {
         return wx != wy && (!v.dimensionAnders || x || y);
     };
-    v.metrik.aufstieg =
-        anders(a.METRIK.aufstieg, b.METRIK.aufstieg, Glyphen::aufstieg(a), Glyphen::aufstieg(b));
+    v.metrik.aufstieg = anders(a.METRIK.aufstieg, b.METRIK.aufstieg, Glyphen::aufstieg(a), Glyphen::aufstieg(b));
     v.metrik.abstand = a.METRIK.abstand != b.METRIK.abstand;
     v.metrik.name = a.METRIK.name != b.METRIK.name;
     v.metrik.codeseite = a.METRIK.codeseite != b.METRIK.codeseite;
     v.metrik.fremdeZeilen = a.METRIK.fremdeZeilen != b.METRIK.fremdeZeilen;
+    v.metrik.hilfslinien = a.METRIK.xhoehe != b.METRIK.xhoehe || a.METRIK.versalhoehe != b.METRIK.versalhoehe ||
+                           a.METRIK.unterlaenge != b.METRIK.unterlaenge;
     for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
         const auto c = static_cast<std::size_t>(code);
-        const Unterschied u{code, a.SYMBOLE[c] != b.SYMBOLE[c], a.BEMERKUNGEN[c] != b.BEMERKUNGEN[c],
-                            anders(a.METRIK.vorschub[c], b.METRIK.vorschub[c], Glyphen::vorschub(a, code),
-                                   Glyphen::vorschub(b, code))};
+        const Unterschied u{
+            code, a.SYMBOLE[c] != b.SYMBOLE[c], a.BEMERKUNGEN[c] != b.BEMERKUNGEN[c],
+            anders(a.METRIK.vorschub[c], b.METRIK.vorschub[c], Glyphen::vorschub(a, code), Glyphen::vorschub(b, code))};
         if (u.glyph || u.bemerkung || u.vorschub) {
             v.codes.push_back(u);
         }
@@ -217,7 +229,12 @@ std::string bericht(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN
         aus += paar("Name", zitiert(a.METRIK.name), zitiert(b.METRIK.name));
     }
     if (m.codeseite) {
-        aus += paar("Codepage", Glyphen::codeseitenName(a.METRIK.codeseite), Glyphen::codeseitenName(b.METRIK.codeseite));
+        aus +=
+            paar("Codepage", Glyphen::codeseitenName(a.METRIK.codeseite), Glyphen::codeseitenName(b.METRIK.codeseite));
+    }
+    if (m.hilfslinien) {
+        aus += paar("Hilfslinien (x-H\xC3\xB6he, Versalh\xC3\xB6he, Unterl\xC3\xA4nge)", hilfslinien(a.METRIK),
+                    hilfslinien(b.METRIK));
     }
     if (m.fremdeZeilen) {
         aus += paar("Weitere Metrikzeilen", zeilenText(a.METRIK.fremdeZeilen), zeilenText(b.METRIK.fremdeZeilen));
@@ -230,8 +247,8 @@ std::string bericht(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN
                 nebeneinander(textArt(a.SYMBOLE[c], a.DIMENSION2.BREITE), textArt(b.SYMBOLE[c], b.DIMENSION2.BREITE));
         }
         if (u.vorschub) {
-            aus += std::string(EINRUECKUNG) +
-                   paar("Breite", std::to_string(Glyphen::vorschub(a, u.code)), std::to_string(Glyphen::vorschub(b, u.code)));
+            aus += std::string(EINRUECKUNG) + paar("Breite", std::to_string(Glyphen::vorschub(a, u.code)),
+                                                   std::to_string(Glyphen::vorschub(b, u.code)));
         }
         if (u.bemerkung) {
             aus += std::string(EINRUECKUNG) + "Bemerkung: \"" + Glyphen::sichtbarAlsUtf8(a.BEMERKUNGEN[c]) + "\" | \"" +

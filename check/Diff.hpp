@@ -27,8 +27,13 @@ struct Metrikunterschied {
     bool name = false; // the name set in the metrics, not the file names
     bool codeseite = false;
     bool fremdeZeilen = false;
+    // The drawing surface's guides: x-height, cap height, descender.
+    bool hilfslinien = false;
 
-    [[nodiscard]] bool keiner() const { return !aufstieg && !abstand && !name && !codeseite && !fremdeZeilen; }
+    [[nodiscard]] bool keiner() const
+    {
+        return !aufstieg && !abstand && !name && !codeseite && !fremdeZeilen && !hilfslinien;
+    }
 };
 
 // An extra glyph (a character beyond the 256 codes) that only one set has, or that differs.

@@ -81,4 +81,14 @@ Bitmap imBereich(const Bitmap& b, Bereich bereich, Bitmap (*umformen)(const Bitm
     return einsetzen(b, umformen(ausschnitt(b, r)), {r.zeile, r.spalte});
 }
 
+Bitmap imBereich(const Bitmap& b, Bereich bereich,
+                 const std::function<Bitmap(const Bitmap& teil, Punkt ecke)>& umformen)
+{
+    const Bereich r = beschnitten(b, bereich);
+    if (r.leer()) {
+        return umformen(b, {});
+    }
+    return einsetzen(b, umformen(ausschnitt(b, r), {r.zeile, r.spalte}), {r.zeile, r.spalte});
+}
+
 } // namespace Glyphen

@@ -3,6 +3,8 @@
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Zeichenwerkzeuge.hpp"
 
+#include <functional>
+
 // A rectangular selection of a picture and what the drawing surface does with it: copy,
 // cut, paste, delete, move, and a whole-picture edit applied to the selected part only.
 namespace Glyphen {
@@ -49,5 +51,9 @@ struct Schwebend {
 // A whole-picture edit (a shift, a mirror, invert) of the selected part only; the rest
 // stays. An empty selection means the whole picture.
 [[nodiscard]] Bitmap imBereich(const Bitmap& b, Bereich bereich, Bitmap (*umformen)(const Bitmap&));
+// The same for an edit that needs to know where the part lies (about the baseline): it gets
+// the part and the part's top left pixel in the picture.
+[[nodiscard]] Bitmap imBereich(const Bitmap& b, Bereich bereich,
+                               const std::function<Bitmap(const Bitmap& teil, Punkt ecke)>& umformen);
 
 } // namespace Glyphen

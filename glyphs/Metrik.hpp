@@ -31,6 +31,11 @@ struct Metrik {
     // Windows-1252 bytes like every text of the set.
     std::string name{};
     Codeseite codeseite = STANDARD_CODESEITE;
+    // Guides for the designer, in rows: the x-height and the cap height above the baseline,
+    // the descender below it. Unset: no guide. No format needs them.
+    std::optional<int> xhoehe{};
+    std::optional<int> versalhoehe{};
+    std::optional<int> unterlaenge{};
     // Lines of the project file's metrics part this program does not know, kept as they
     // came so that a save gives them back to whoever wrote them.
     std::vector<std::string> fremdeZeilen{};

@@ -21,6 +21,10 @@ struct Metrikaenderung {
     std::vector<std::pair<std::vector<int>, int>> vorschuebe{};
     // Which character each code stands for; no glyph changes with it.
     std::optional<Codeseite> codeseite{};
+    // The guides' rows 0..HOEHE; -1 removes the guide.
+    std::optional<int> xhoehe{};
+    std::optional<int> versalhoehe{};
+    std::optional<int> unterlaenge{};
 };
 
 // The set's metrics with the change made; a value outside its range is a message naming it,

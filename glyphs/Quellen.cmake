@@ -19,5 +19,6 @@ set(QUELLEN
   Glyphbox.cpp
   Proportional.cpp
   Metrikaenderung.cpp
+  Dimensionswechsel.cpp
   Modul_ZEICHNEN.cpp
 )

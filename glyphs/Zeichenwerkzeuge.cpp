@@ -105,6 +105,73 @@ Bitmap rechteck(const Bitmap& b, Punkt von, Punkt bis, bool gefuellt, bool an)
     return neu;
 }
 
+Bitmap ellipse(const Bitmap& b, Punkt von, Punkt bis, bool gefuellt, bool an)
+{
+    const int oben = std::min(von.zeile, bis.zeile);
+    const int unten = std::max(von.zeile, bis.zeile);
+    const int links = std::min(von.spalte, bis.spalte);
+    const int rechts = std::max(von.spalte, bis.spalte);
+    const double mz = (oben + unten) / 2.0;
+    const double ms = (links + rechts) / 2.0;
+    const double rz = (unten - oben) / 2.0 + 0.4;
+    const double rs = (rechts - links) / 2.0 + 0.4;
+    const auto innen = [&](int z, int s) {
+        if (z < oben || z > unten || s < links || s > rechts) {
+            return false;
+        }
+        const double dz = (z - mz) / rz;
+        const double ds = (s - ms) / rs;
+        return dz * dz + ds * ds <= 1.0;
+    };
+    Bitmap neu = b;
+    const int z0 = std::max(oben, 0);
+    const int z1 = std::min(unten, b.hoehe() - 1);
+    const int s0 = std::max(links, 0);
+    const int s1 = std::min(rechts, b.breite() - 1);
+    for (int z = z0; z <= z1; ++z) {
+        for (int s = s0; s <= s1; ++s) {
+            if (!innen(z, s)) {
+                continue;
+            }
+            // The outline is the shape's own edge, also where it runs past the picture.
+            if (gefuellt || !innen(z - 1, s) || !innen(z + 1, s) || !innen(z, s - 1) || !innen(z, s + 1)) {
+                neu.setzen(z, s, an);
+            }
+        }
+    }
+    return neu;
+}
+
+std::pair<Punkt, Punkt> kreisBox(Punkt mitte, Punkt rand)
+{
+    const double dz = rand.zeile - mitte.zeile;
+    const double ds = rand.spalte - mitte.spalte;
+    const int r = static_cast<int>(std::lround(std::sqrt(dz * dz + ds * ds)));
+    return {{mitte.zeile - r, mitte.spalte - r}, {mitte.zeile + r, mitte.spalte + r}};
+}
+
+std::vector<Punkt> spiegelPunkte(Punkt p, int breite, int hoehe, bool senkrecht, bool waagerecht)
+{
+    std::vector<Punkt> punkte;
+    const auto dazu = [&](Punkt q) {
+        if (!(q == p) && std::find(punkte.begin(), punkte.end(), q) == punkte.end()) {
+            punkte.push_back(q);
+        }
+    };
+    const Punkt quer{p.zeile, breite - 1 - p.spalte};
+    const Punkt hoch{hoehe - 1 - p.zeile, p.spalte};
+    if (senkrecht) {
+        dazu(quer);
+    }
+    if (waagerecht) {
+        dazu(hoch);
+    }
+    if (senkrecht && waagerecht) {
+        dazu({hoehe - 1 - p.zeile, breite - 1 - p.spalte});
+    }
+    return punkte;
+}
+
 Bitmap fuellen(const Bitmap& b, Punkt start, bool an)
 {
     Bitmap neu = b;

@@ -2,6 +2,7 @@
 
 #include "glyphs/Bitmap.hpp"
 
+#include <utility>
 #include <vector>
 
 // The drawing tools of the drawing surface as plain edits of a picture: what a pen stroke,
@@ -38,6 +39,20 @@ struct Punkt {
 [[nodiscard]] Bitmap linie(const Bitmap& b, Punkt von, Punkt bis, bool an);
 // The rectangle with corners `a` and `b` (in any order), its outline or all of it.
 [[nodiscard]] Bitmap rechteck(const Bitmap& b, Punkt von, Punkt bis, bool gefuellt, bool an);
+// The ellipse that fills the box with corners `a` and `b` (in any order), its outline or
+// all of it. A pixel is inside when its centre is, measured against half the box's side
+// less a tenth of a pixel on each axis, so a 3 x 3 circle is a ring without corners and
+// a box of one row or column is a line. The outline is every inside pixel with a
+// neighbour (up, down, left or right) outside: one pixel thick, without gaps.
+[[nodiscard]] Bitmap ellipse(const Bitmap& b, Punkt von, Punkt bis, bool gefuellt, bool an);
+// The box of the circle about `mitte` through `rand`: its radius the distance, rounded.
+[[nodiscard]] std::pair<Punkt, Punkt> kreisBox(Punkt mitte, Punkt rand);
+
+// Mirror drawing: the cells that mirror `p` across the picture's vertical centre line,
+// its horizontal one, or both (then also across the centre), without `p` itself and
+// without repeats.
+[[nodiscard]] std::vector<Punkt> spiegelPunkte(Punkt p, int breite, int hoehe, bool senkrecht, bool waagerecht);
+
 // The region of `start`'s colour that `start` reaches by steps up, down, left and right
 // (never across a corner), given colour `an`. A start outside the picture changes nothing.
 [[nodiscard]] Bitmap fuellen(const Bitmap& b, Punkt start, bool an);

@@ -80,6 +80,24 @@ void zeileAnhaengen(std::string& aus, std::string_view schluessel, std::string_v
     return text;
 }
 
+// The designer's guides: x-height, cap height and descender, each a number of rows.
+const struct {
+    std::string_view schluessel;
+    std::optional<int> Glyphen::Metrik::*feld;
+} HILFSLINIEN[] = {{"xheight", &Glyphen::Metrik::xhoehe},
+                   {"capheight", &Glyphen::Metrik::versalhoehe},
+                   {"descender", &Glyphen::Metrik::unterlaenge}};
+
+[[nodiscard]] std::optional<std::optional<int> Glyphen::Metrik::*> hilfslinie(std::string_view schluessel)
+{
+    for (const auto& h : HILFSLINIEN) {
+        if (h.schluessel == schluessel) {
+            return h.feld;
+        }
+    }
+    return std::nullopt;
+}
+
 // Reads one line into `m`; the reason when it is a bad line.
 [[nodiscard]] std::optional<std::string> zeileLesen(Glyphen::Metrik& m, std::string_view zeile)
 {
@@ -108,6 +126,14 @@ void zeileAnhaengen(std::string& aus, std::string_view schluessel, std::string_v
             return "nennt keine Breite 0..9999";
         }
         m.vorschub[static_cast<std::size_t>(*c)] = *v;
+        return std::nullopt;
+    }
+    if (const auto feld = hilfslinie(links)) {
+        const auto v = mitCode ? std::nullopt : zahl(wert, MAX_WERT);
+        if (!v) {
+            return mitCode ? "nennt einen Code, wo keiner hingeh\xC3\xB6rt" : "nennt keine Zeilenzahl 0..9999";
+        }
+        m.*(*feld) = *v;
         return std::nullopt;
     }
     const bool bekannt = links == "ascent" || links == "spacing" || links == "name" || links == "codepage";
@@ -180,6 +206,12 @@ std::string text(const Glyphen::Metrik& metrik, const MODUL_ALLGEMEIN::Dimension
     }
     if (metrik.codeseite != Glyphen::STANDARD_CODESEITE) {
         zeileAnhaengen(aus, "codepage", Glyphen::codeseitenName(metrik.codeseite));
+    }
+    // The guides, written only when set, so a project without them keeps its bytes.
+    for (const auto& h : HILFSLINIEN) {
+        if (const auto& v = metrik.*h.feld) {
+            zeileAnhaengen(aus, h.schluessel, std::to_string(*v));
+        }
     }
     for (int code = 0; code < Glyphen::ANZAHL_VORSCHUEBE; ++code) {
         if (const auto& v = metrik.vorschub[static_cast<std::size_t>(code)]; v && *v != dimension.BREITE) {

@@ -17,6 +17,9 @@
 //   spacing=1                what the proportional rule adds
 //   name=DejaVu Sans Mono    the family
 //   codepage=CP437           the code page by its name (glyphs/Codeseite.hpp)
+//   xheight=11               the guides: x-height and cap height above the baseline,
+//   capheight=15               the descender below it, in rows
+//   descender=4
 //   advance 65=12            the pen's move after code 65
 //
 // Plain text, CR LF, Windows-1252 like the rest of the file. Blanks around keys and

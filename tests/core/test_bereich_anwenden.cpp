@@ -81,9 +81,10 @@ TEST(BereichAnwenden, JedeAenderungBenanntUndWirksam)
     const auto b = bild({"##..", "#..."});
     for (const auto& eintrag : Glyphen::bereichsaenderungen()) {
         EXPECT_FALSE(std::string(eintrag.text).empty());
-        EXPECT_FALSE(Glyphen::umformen(eintrag.art, b, 4) == b) << eintrag.text;
+        // The slope is one pixel a row, so italic shows on two rows.
+        EXPECT_FALSE(Glyphen::umformen(eintrag.art, b, Glyphen::Umformwerte{4, 2, 1}) == b) << eintrag.text;
     }
-    EXPECT_EQ(Glyphen::bereichsaenderungen().size(), 8U);
+    EXPECT_EQ(Glyphen::bereichsaenderungen().size(), 13U);
 }
 
 } // namespace

@@ -76,6 +76,19 @@ TEST(Diff, MetrikWieSieGilt)
                                       "    Breite: 4 | 5\n");
 }
 
+TEST(Diff, HilfslinienDerZeichenflaeche)
+{
+    Zeichensatz a = satz();
+    Zeichensatz b = satz();
+    b.METRIK.xhoehe = 1;
+    b.METRIK.unterlaenge = 0;
+    const auto v = Diff::vergleichen(a, b);
+    EXPECT_FALSE(v.gleich());
+    EXPECT_TRUE(v.metrik.hilfslinien);
+    EXPECT_EQ(Diff::bericht(a, b, v),
+              "Hilfslinien (x-H\xC3\xB6he, Versalh\xC3\xB6he, Unterl\xC3\xA4nge): -, -, - | 1, -, 0\n");
+}
+
 TEST(Diff, AndereDimension)
 {
     Zeichensatz b = satz();

@@ -85,6 +85,24 @@ TEST(Metrikzeilen, KleinesBeispielWieGeschrieben)
     EXPECT_EQ(text.substr(text.size() - metrik.size()), metrik);
 }
 
+// The guides stand after the code page and before the advances, each only when set.
+TEST(Metrikzeilen, HilfslinienNachDerCodepage)
+{
+    Glyphen::Metrik m;
+    m.versalhoehe = 15;
+    EXPECT_EQ(Metrikzeilen::text(m, Dimension{}), "SFT-METRICS 1\r\ncapheight=15\r\n");
+    m.xhoehe = 11;
+    m.unterlaenge = 4;
+    m.vorschub[65] = 9;
+    m.codeseite = Glyphen::Codeseite::Cp437;
+    const std::string text = Metrikzeilen::text(m, Dimension{});
+    EXPECT_EQ(text, "SFT-METRICS 1\r\ncodepage=CP437\r\nxheight=11\r\ncapheight=15\r\ndescender=4\r\n"
+                    "advance 65=9\r\n");
+    const std::vector<std::string> gelesen = testhilfen::crlfZeilen(text);
+    const std::vector<std::string_view> zeilen(gelesen.begin(), gelesen.end());
+    EXPECT_EQ(Metrikzeilen::lesen(zeilen).metrik, m);
+}
+
 TEST(Metrikzeilen, RundreiseUndDerAlteLeserSiehtDieselbenGlyphen)
 {
     TempOrdner ordner;
@@ -160,25 +178,30 @@ TEST_P(MetrikzeilenEinzeln, GutOderGemeldet)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, MetrikzeilenEinzeln,
-                         ::testing::Values(Zeilenfall{"Aufstieg", "ascent=0", "", "ascent=0"},
-                                           Zeilenfall{"GrosserVorschub", " advance\t7 = 300 ", "", "advance 7=300"},
-                                           Zeilenfall{"CodepageIstDieVorgabe", "codepage=Windows-1252", "", ""},
-                                           Zeilenfall{"Codepage", "codepage=cp437", "", "codepage=CP437"},
-                                           Zeilenfall{"Name", "name= Terminus Bold", "", "name=Terminus Bold"},
-                                           Zeilenfall{"Fremd", "bearing 65=2", "", "bearing 65=2"},
-                                           Zeilenfall{"CodeZuGross", "advance 256=5", "keinen Code"},
-                                           Zeilenfall{"OhneCode", "advance=5", "keinen Code"},
-                                           Zeilenfall{"CodeAlsZeichen", "advance A=5", "keinen Code"},
-                                           Zeilenfall{"Negativ", "ascent=-1", "keinen Aufstieg"},
-                                           Zeilenfall{"Riesig", "advance 5=99999999999", "keine Breite"},
-                                           Zeilenfall{"CodeZuViel", "ascent 3=4", "einen Code"},
-                                           Zeilenfall{"AbstandZuGross", "spacing=256", "keinen Abstand"},
-                                           Zeilenfall{"FremdeCodepage", "codepage=klingonisch",
-                                                      "keine bekannte Codepage"},
-                                           Zeilenfall{"OhneGleich", "ascent 19", "Schl\xC3\xBCssel=Wert"},
-                                           Zeilenfall{"OhneSchluessel", "=5", "keinen Schl\xC3\xBCssel"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, MetrikzeilenEinzeln,
+    ::testing::Values(Zeilenfall{"Aufstieg", "ascent=0", "", "ascent=0"},
+                      Zeilenfall{"GrosserVorschub", " advance\t7 = 300 ", "", "advance 7=300"},
+                      Zeilenfall{"CodepageIstDieVorgabe", "codepage=Windows-1252", "", ""},
+                      Zeilenfall{"Codepage", "codepage=cp437", "", "codepage=CP437"},
+                      Zeilenfall{"Name", "name= Terminus Bold", "", "name=Terminus Bold"},
+                      Zeilenfall{"Fremd", "bearing 65=2", "", "bearing 65=2"},
+                      Zeilenfall{"CodeZuGross", "advance 256=5", "keinen Code"},
+                      Zeilenfall{"OhneCode", "advance=5", "keinen Code"},
+                      Zeilenfall{"CodeAlsZeichen", "advance A=5", "keinen Code"},
+                      Zeilenfall{"Negativ", "ascent=-1", "keinen Aufstieg"},
+                      Zeilenfall{"Riesig", "advance 5=99999999999", "keine Breite"},
+                      Zeilenfall{"CodeZuViel", "ascent 3=4", "einen Code"},
+                      Zeilenfall{"AbstandZuGross", "spacing=256", "keinen Abstand"},
+                      Zeilenfall{"FremdeCodepage", "codepage=klingonisch", "keine bekannte Codepage"},
+                      Zeilenfall{"OhneGleich", "ascent 19", "Schl\xC3\xBCssel=Wert"},
+                      Zeilenfall{"OhneSchluessel", "=5", "keinen Schl\xC3\xBCssel"},
+                      Zeilenfall{"XHoehe", " xheight = 11", "", "xheight=11"},
+                      Zeilenfall{"Versalhoehe", "capheight=15", "", "capheight=15"},
+                      Zeilenfall{"UnterlaengeNull", "descender=0", "", "descender=0"},
+                      Zeilenfall{"XHoeheOhneZahl", "xheight=elf", "keine Zeilenzahl"},
+                      Zeilenfall{"UnterlaengeMitCode", "descender 3=4", "einen Code"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Metrikzeilen, OhneKennungWieVorherUndNeuereVersionMitHinweis)
 {

@@ -3,7 +3,8 @@
 # the grid at their twips places, a click toggles a cell, a drag paints a row and is undone
 # and redone with Ctrl+Z and Ctrl+Y, a picture dropped by ">" comes back with Ctrl+Z, a font
 # imported through "Schrift importieren..." lands on the grid and goes with one Ctrl+Z, a
-# line drawn with the mouse on the drawing surface shows on the grid, and "Datei" -> "END"
+# line drawn with the mouse on the drawing surface shows on the grid, the advance dragged on
+# the surface moves and comes back with Ctrl+Z, and "Datei" -> "END"
 # with that unsaved work asks, "Abbrechen" keeps window and work, and after "Verwerfen" the
 # process ends by itself. Started again with a project file, it shows
 # that file's code 65 and is titled with its name; "Exportieren als" gives each format its
@@ -575,6 +576,33 @@ echo "Linie auf der Zeichenfläche: im Raster des Hauptfensters"
 xdotool key ctrl+z
 warte_auf_raster "$gestrichen" linie_zurueck 10
 echo "Ctrl+Z auf der Zeichenfläche nimmt sie zurück"
+
+# The advance (a dashed orange line, after column 15 while the metrics are the defaults) is
+# dragged in the margin above the picture to column 12: the release makes it one step, and
+# Ctrl+Z puts it back after column 15.
+vorschub_bei() { # column border, name, deadline: waits until the advance's orange stands there
+  local x=$((bild_links + $1 * Z)) name=$2 frist=$(($(jetzt) + $3))
+  while :; do
+    bildschirmfoto "$name"
+    if convert "$arbeit/$name.ppm" -crop "3x10+$((x - 1))+$((bild_oben - 11))" +repage -depth 8 rgb:- \
+      2>>"$arbeit/import.log" | od -An -v -tu1 -w3 | grep -q '^ *235 *140 *0$'; then
+      return 0
+    fi
+    [ "$(jetzt)" -lt "$frist" ] || fehler "der Vorschub steht nicht nach Spalte $(($1 - 1)) ($name)"
+    sleep 0.1
+  done
+}
+vorschub_bei 16 vorschub_vorher 10
+zeiger $((bild_links + 16 * Z)) $((bild_oben - 6))
+xdotool mousedown 1
+zeiger $((bild_links + 14 * Z)) $((bild_oben - 6))
+zeiger $((bild_links + 12 * Z + 1)) $((bild_oben - 6))
+xdotool mouseup 1
+vorschub_bei 12 vorschub_gezogen 10
+echo "Vorschub auf der Zeichenfläche nach Spalte 11 gezogen"
+xdotool key ctrl+z
+vorschub_bei 16 vorschub_zurueck 10
+echo "Ctrl+Z stellt den Vorschub zurück"
 
 # ---------------------------------------------------------------------------
 # A window of the editor that was not there before, into $neu: $1 lists the ones before,

@@ -51,6 +51,18 @@ Form_METRIK::Form_METRIK(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent
     Label_BREITE = beschriftung(innen, "Label_BREITE", QString());
     Zahl_BREITE = zahl(innen, "Zahl_BREITE", 0, Glyphen::MAX_VORSCHUB);
     Zahl_BREITE->setToolTip(QStringLiteral("Wie weit der Stift nach dem Zeichen rückt, ab Spalte 0"));
+    // -1 shows as "nicht gesetzt": no guide is drawn then.
+    const auto hilfslinie = [innen](const char* name, const QString& tipp) {
+        auto* z = zahl(innen, name, -1, 0);
+        z->setSpecialValueText(QStringLiteral("nicht gesetzt"));
+        z->setToolTip(tipp);
+        return z;
+    };
+    Zahl_XHOEHE = hilfslinie("Zahl_XHOEHE", QStringLiteral("Hilfslinie der Zeichenfläche: Zeilen über der Grundlinie"));
+    Zahl_VERSALHOEHE =
+        hilfslinie("Zahl_VERSALHOEHE", QStringLiteral("Hilfslinie der Zeichenfläche: Zeilen über der Grundlinie"));
+    Zahl_UNTERLAENGE =
+        hilfslinie("Zahl_UNTERLAENGE", QStringLiteral("Hilfslinie der Zeichenfläche: Zeilen unter der Grundlinie"));
     Zahl_VON = zahl(innen, "Zahl_VON", 0, MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
     Zahl_BIS = zahl(innen, "Zahl_BIS", 0, MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
     Zahl_VON->setValue(33);
@@ -66,6 +78,9 @@ Form_METRIK::Form_METRIK(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent
     formular->addRow(beschriftung(innen, "Label_AUFSTIEG", QStringLiteral("Aufstieg:")), Zahl_AUFSTIEG);
     formular->addRow(beschriftung(innen, "Label_ABSTAND", QStringLiteral("Abstand:")), Zahl_ABSTAND);
     formular->addRow(Label_BREITE, Zahl_BREITE);
+    formular->addRow(beschriftung(innen, "Label_XHOEHE", QStringLiteral("x-Höhe:")), Zahl_XHOEHE);
+    formular->addRow(beschriftung(innen, "Label_VERSALHOEHE", QStringLiteral("Versalhöhe:")), Zahl_VERSALHOEHE);
+    formular->addRow(beschriftung(innen, "Label_UNTERLAENGE", QStringLiteral("Unterlänge:")), Zahl_UNTERLAENGE);
     auto* bereich = new QHBoxLayout;
     bereich->addWidget(beschriftung(innen, "Label_VON", QStringLiteral("Codes")));
     bereich->addWidget(Zahl_VON);
@@ -81,6 +96,9 @@ Form_METRIK::Form_METRIK(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent
     connect(Zahl_AUFSTIEG, &QSpinBox::valueChanged, this, &Form_METRIK::aufstiegGeaendert);
     connect(Zahl_ABSTAND, &QSpinBox::valueChanged, this, &Form_METRIK::abstandGeaendert);
     connect(Zahl_BREITE, &QSpinBox::valueChanged, this, &Form_METRIK::breiteGeaendert);
+    for (QSpinBox* feld : {Zahl_XHOEHE, Zahl_VERSALHOEHE, Zahl_UNTERLAENGE}) {
+        connect(feld, &QSpinBox::valueChanged, this, [this, feld](int wert) { hilfslinieGeaendert(feld, wert); });
+    }
     connect(Command_BREITEN_AUTOMATISCH, &QPushButton::clicked, this, &Form_METRIK::breitenAutomatisch);
     for (auto signal : {&Sitzung::satzGeaendert, &Sitzung::dimensionGeaendert, &Sitzung::metrikGeaendert}) {
         connect(&sitzung, signal, this, &Form_METRIK::zeigen);
@@ -107,6 +125,38 @@ void Form_METRIK::zeigen()
     Zahl_BREITE->setEnabled(mitCode);
     Label_BREITE->setText(mitCode ? QStringLiteral("Breite von Code %1:").arg(code) : QStringLiteral("Breite:"));
     Zahl_BREITE->setValue(mitCode ? std::min(Glyphen::vorschub(satz, code), Glyphen::MAX_VORSCHUB) : 0);
+    const struct {
+        QSpinBox* feld;
+        const std::optional<int>& wert;
+    } hilfslinien[] = {{Zahl_XHOEHE, satz.METRIK.xhoehe},
+                       {Zahl_VERSALHOEHE, satz.METRIK.versalhoehe},
+                       {Zahl_UNTERLAENGE, satz.METRIK.unterlaenge}};
+    for (const auto& h : hilfslinien) {
+        const QSignalBlocker sperre(h.feld);
+        h.feld->setRange(-1, std::max<int>(satz.DIMENSION2.HOEHE, 0));
+        h.feld->setValue(h.wert.value_or(-1));
+    }
+}
+
+void Form_METRIK::hilfslinieGeaendert(QSpinBox* feld, int wert)
+{
+    if (!sitzung_) {
+        return;
+    }
+    Glyphen::Metrikaenderung a;
+    QString name;
+    if (feld == Zahl_XHOEHE) {
+        a.xhoehe = wert;
+        name = QStringLiteral("x-Höhe");
+    } else if (feld == Zahl_VERSALHOEHE) {
+        a.versalhoehe = wert;
+        name = QStringLiteral("Versalhöhe");
+    } else {
+        a.unterlaenge = wert;
+        name = QStringLiteral("Unterlänge");
+    }
+    const QString text = wert < 0 ? name + QStringLiteral(" entfernt") : QStringLiteral("%1 %2").arg(name).arg(wert);
+    Text_METRIK_MELDUNG->setText(sitzung_->metrikAendern(a, text));
 }
 
 void Form_METRIK::aufstiegGeaendert(int wert)

@@ -25,12 +25,18 @@ private:
     void abstandGeaendert(int wert);
     void breiteGeaendert(int wert);
     void breitenAutomatisch();
+    // x-height, cap height or descender: -1 ("nicht gesetzt") removes the guide.
+    void hilfslinieGeaendert(QSpinBox* feld, int wert);
 
     QPointer<Sitzung> sitzung_;
     QSpinBox* Zahl_AUFSTIEG = nullptr;
     QSpinBox* Zahl_ABSTAND = nullptr;
     QLabel* Label_BREITE = nullptr;
     QSpinBox* Zahl_BREITE = nullptr;
+    // The drawing surface's guides, in rows from the baseline.
+    QSpinBox* Zahl_XHOEHE = nullptr;
+    QSpinBox* Zahl_VERSALHOEHE = nullptr;
+    QSpinBox* Zahl_UNTERLAENGE = nullptr;
     QSpinBox* Zahl_VON = nullptr;
     QSpinBox* Zahl_BIS = nullptr;
     QPushButton* Command_BREITEN_AUTOMATISCH = nullptr;

@@ -5,8 +5,11 @@
 #include "ui/fenster/Form_METRIK.hpp"
 #include "ui/fenster/Form_PRUEFEN.hpp"
 #include "ui/fenster/Form_UEBERSICHT.hpp"
+#include "ui/grund/Plattform.hpp"
 #include "ui/haupt/Seitenfenster.hpp"
 #include "ui/import/Importablauf.hpp"
+#include "ui/sitzung/Sitzung.hpp"
+#include "ui/zeichenflaeche/Form_DIMENSION.hpp"
 
 #include <QAction>
 #include <QMenu>
@@ -35,6 +38,7 @@ std::vector<Eintrag> eintraege()
          &MenueSchrift::exportierenAls},
         {"MENUE_METRIK", "Metrik...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &MenueSchrift::metrik},
         {"MENUE_CODESEITE", "Codeseite...", Q(), &MenueSchrift::codeseite},
+        {"MENUE_DIMENSION_GLYPHEN", "Dimension ändern (Zeichen erhalten)...", Q(), &MenueSchrift::dimensionAendern},
         {"MENUE_SCHRIFT_IMPORTIEREN", "Schrift importieren...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
          &MenueSchrift::importieren, true},
         {"MENUE_SCHRIFT_INSTALLIERT", "Installierte Schrift importieren...", Q(),
@@ -89,6 +93,20 @@ void MenueSchrift::exportierenAls()
 void MenueSchrift::metrik()
 {
     Seitenfenster::einmal(metrik_, [this] { return new Form_METRIK(sitzung_); });
+}
+
+// Beside DIMENSION, which presets every glyph: this one keeps them. Over the main window.
+void MenueSchrift::dimensionAendern()
+{
+    auto* d = new Form_DIMENSION(sitzung_.satz(), fenster_);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &QDialog::accepted, this, [this, d] {
+        const QString meldung = sitzung_.dimensionMitGlyphen(d->dimension(), d->verankerung());
+        if (!meldung.isEmpty()) {
+            plattform_.meldung(fenster_, meldung);
+        }
+    });
+    d->open();
 }
 
 // Over the main window, modal to it; it goes when answered.

@@ -33,6 +33,7 @@ public:
     void exportierenAls();
     void metrik();
     void codeseite();
+    void dimensionAendern();
     void importieren();
     void installiertImportieren();
 

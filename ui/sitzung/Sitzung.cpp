@@ -485,6 +485,30 @@ bool Sitzung::dimensionAendern(MODUL_ALLGEMEIN::Dimension neu, const std::functi
     return rasterAufbauen(neu.BREITE, neu.HOEHE, nachJederZeile);
 }
 
+QString Sitzung::dimensionMitGlyphen(MODUL_ALLGEMEIN::Dimension neu, Glyphen::Verankerung anker)
+{
+    auto wechsel = Glyphen::mitGlyphen(satz_, neu, anker);
+    if (!wechsel) {
+        return QString::fromStdString(wechsel.meldung());
+    }
+    const QString text =
+        QStringLiteral("Dimension %1 mit Zeichen").arg(QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(neu)));
+    const int code = code_;
+    std::optional<Glyphen::Bitmap> entwurf;
+    if (ungespeichert()) {
+        entwurf = Glyphen::inNeueZelle(bild(), neu, wechsel->versatz);
+    }
+    const Schrittgruppe schritt(*this, text);
+    satzErsetzen(wechsel->satz, titel_, text);
+    if (code >= 0) {
+        codeZeigen(code);
+    }
+    if (entwurf) {
+        bildSetzen(*entwurf, text);
+    }
+    return {};
+}
+
 void Sitzung::strichBeginnen(int zelle, bool loeschen)
 {
     strich_.reset();

@@ -2,6 +2,7 @@
 
 #include "check/Pruefung.hpp"
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Dimensionswechsel.hpp"
 #include "glyphs/Metrikaenderung.hpp"
 #include "glyphs/Modul_ZEICHNEN.hpp"
 #include "glyphs/Zeichensatz.hpp"
@@ -171,6 +172,11 @@ public:
     // with the same meaning of `nachJederZeile` and the result). One step; undo restores the
     // dimension, every glyph, the grid and the picture that was on it.
     bool dimensionAendern(MODUL_ALLGEMEIN::Dimension neu, const std::function<bool()>& nachJederZeile = {});
+
+    // A new dimension with the glyphs kept (Glyphen::mitGlyphen), the code shown again and
+    // a picture not yet stored carried over as well: one step. A dimension the rule refuses
+    // is the message returned, and nothing changes; otherwise it is empty.
+    QString dimensionMitGlyphen(MODUL_ALLGEMEIN::Dimension neu, Glyphen::Verankerung anker);
 
     // The font's metrics changed as asked, one step; a value out of range is the message
     // returned (and nothing changes), otherwise it is empty. No change: no step.

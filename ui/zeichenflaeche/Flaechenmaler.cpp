@@ -23,6 +23,48 @@ const QColor GRUNDLINIE(220, 30, 30);
 const QColor VORSCHUB(235, 140, 0);
 const QColor AUSWAHL(0, 120, 215);
 const QColor CURSOR(230, 120, 0);
+const QColor XHOEHE(0, 150, 150);
+const QColor VERSALHOEHE(150, 60, 190);
+const QColor UNTERLAENGE(140, 90, 30);
+const QColor SPIEGELACHSE(200, 0, 140);
+
+// x-height, cap height and descender as dotted lines across the cell and into the right
+// margin, each at its row's border from the baseline; the mirror drawing's axes.
+void hoehenMalen(QPainter& maler, const Stand& s)
+{
+    const int b = s.bild.breite();
+    const int h = s.bild.hoehe();
+    const int zoom = s.mass.zoom;
+    const int links = s.mass.rand;
+    const int oben = s.mass.rand;
+    if (s.linien.hoehen && s.aufstieg) {
+        const struct {
+            std::optional<int> zeilen;
+            int richtung;
+            const QColor& farbe;
+        } linien[] = {{s.xhoehe, -1, XHOEHE}, {s.versalhoehe, -1, VERSALHOEHE}, {s.unterlaenge, 1, UNTERLAENGE}};
+        for (const auto& l : linien) {
+            if (!l.zeilen) {
+                continue;
+            }
+            const int zeile = *s.aufstieg + l.richtung * *l.zeilen;
+            if (zeile < 0 || zeile > h) {
+                continue;
+            }
+            maler.setPen(QPen(l.farbe, 2, Qt::DotLine));
+            maler.drawLine(links, oben + zeile * zoom, links + b * zoom + s.mass.rand - 2, oben + zeile * zoom);
+        }
+    }
+    if (s.linien.spiegelachsen && (s.spiegelSenkrecht || s.spiegelWaagerecht)) {
+        maler.setPen(QPen(SPIEGELACHSE, 1, Qt::DashDotLine));
+        if (s.spiegelSenkrecht) {
+            maler.drawLine(links + b * zoom / 2, oben, links + b * zoom / 2, oben + h * zoom);
+        }
+        if (s.spiegelWaagerecht) {
+            maler.drawLine(links, oben + h * zoom / 2, links + b * zoom, oben + h * zoom / 2);
+        }
+    }
+}
 
 // The cells and the grid between them, as far as the clip reaches.
 void zellenMalen(QPainter& maler, const QRect& clip, const Stand& s)
@@ -99,6 +141,7 @@ void malen(QPainter& maler, const QRect& clip, const Stand& s, int breite)
         maler.setPen(QPen(VORSCHUB, 2, Qt::DashLine));
         maler.drawLine(x, oberkante - rand + 2, x, unterkante + rand - 2);
     }
+    hoehenMalen(maler, s);
     if (s.linien.zellrand) {
         maler.setPen(QPen(ZELLRAND, 2));
         maler.drawRect(QRect(links - 1, oberkante - 1, b * zoom + 1, h * zoom + 1));

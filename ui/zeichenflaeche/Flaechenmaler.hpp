@@ -17,6 +17,10 @@ struct Hilfslinien {
     bool vorschub = true;
     bool bytegrenzen = true;
     bool mitte = false;
+    // x-height, cap height and descender, where the metrics have them.
+    bool hoehen = true;
+    // The mirror drawing's axes, while it is on.
+    bool spiegelachsen = true;
 };
 
 // What the drawing surface shows, painted apart from its input: the picture over a faint
@@ -31,6 +35,12 @@ struct Stand {
     // Rows above the baseline and the advance of the code shown; nothing without a set.
     std::optional<int> aufstieg{};
     std::optional<int> vorschub{};
+    // The guides' rows: above the baseline (x-height, cap height), below it (descender).
+    std::optional<int> xhoehe{};
+    std::optional<int> versalhoehe{};
+    std::optional<int> unterlaenge{};
+    bool spiegelSenkrecht = false;
+    bool spiegelWaagerecht = false;
     Glyphen::Bereich auswahl{};
     std::optional<Glyphen::Punkt> cursor{};
 };

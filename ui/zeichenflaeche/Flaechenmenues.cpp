@@ -24,6 +24,23 @@ void umformen(F& f, const Eintrag& e, bool)
     f.flaeche().umformen(e.umformen, QString::fromUtf8(e.text));
 }
 
+void gemeldet(F& f, const Eintrag& e, bool)
+{
+    f.umformenGemeldet(e.umformen, QString::fromUtf8(e.text));
+}
+
+void grundlinie(F& f, const Eintrag& e, bool)
+{
+    f.umformenUmGrundlinie(e.umGrundlinie, QString::fromUtf8(e.text));
+}
+
+void spiegelnSetzen(F& f, bool senkrecht, bool an)
+{
+    auto a = f.flaeche().spiegelachsen();
+    (senkrecht ? a.senkrecht : a.waagerecht) = an;
+    f.flaeche().spiegelachsenSetzen(a);
+}
+
 void linieSetzen(F& f, const Eintrag& e, bool an)
 {
     auto h = f.flaeche().hilfslinien();
@@ -114,6 +131,24 @@ const Eintrag EINTRAEGE[] = {
      .taste = STRG(Qt::Key_I),
      .wirkung = &umformen,
      .umformen = &Glyphen::invertieren},
+    // A turn or italic that cuts set pixels off says how many.
+    {.name = "MENUE_FLAECHE_RECHTS_DREHEN",
+     .text = "90° rechts drehen",
+     .taste = STRG(Qt::Key_R),
+     .trennlinie = true,
+     .wirkung = &gemeldet,
+     .umformen = &Glyphen::rechtsDrehen},
+    {.name = "MENUE_FLAECHE_LINKS_DREHEN",
+     .text = "90° links drehen",
+     .taste = STRG_UMSCHALT(Qt::Key_R),
+     .wirkung = &gemeldet,
+     .umformen = &Glyphen::linksDrehen},
+    {.name = "MENUE_FLAECHE_KURSIV", .text = "Kursiv neigen...", .wirkung = &rufen<&F::kursivFragen>},
+    {.name = "MENUE_FLAECHE_DOPPELT",
+     .text = "Doppelte Größe",
+     .wirkung = &grundlinie,
+     .umGrundlinie = &Glyphen::verdoppeln},
+    {.name = "MENUE_FLAECHE_HALB", .text = "Halbe Größe", .wirkung = &grundlinie, .umGrundlinie = &Glyphen::halbieren},
     {.name = "MENUE_FLAECHE_BEREICH",
      .text = "Auf Bereich anwenden...",
      .taste = STRG_UMSCHALT(Qt::Key_B),
@@ -141,16 +176,33 @@ const Eintrag EINTRAEGE[] = {
      .taste = STRG(Qt::Key_S),
      .trennlinie = true,
      .wirkung = &rufen<&F::symbolSpeichern>},
+    {.name = "MENUE_FLAECHE_DIMENSION",
+     .text = "Dimension ändern (Zeichen erhalten)...",
+     .trennlinie = true,
+     .wirkung = &rufen<&F::dimensionFragen>},
 
     {.art = Art::Menue, .name = "MENUE_WERKZEUG", .text = "&Werkzeug"},
     {.art = Art::Werkzeuge, .name = "Werkzeuge"},
     {.art = Art::Schalter,
      .name = "MENUE_GEFUELLT",
-     .text = "Rechteck gefüllt",
+     .text = "Formen gefüllt",
      .taste = Qt::Key_G,
      .trennlinie = true,
      .wirkung = [](F& f, const Eintrag&, bool an) { f.flaeche().gefuelltSetzen(an); },
      .stand = [](const F& f, const Eintrag&) { return f.flaeche().gefuellt(); }},
+    // Mirror drawing: the pen draws across the picture's centre lines too.
+    {.art = Art::Schalter,
+     .name = "MENUE_SPIEGELN_SENKRECHT",
+     .text = "Spiegelnd zeichnen (senkrechte Achse)",
+     .taste = Qt::Key_M,
+     .wirkung = [](F& f, const Eintrag&, bool an) { spiegelnSetzen(f, true, an); },
+     .stand = [](const F& f, const Eintrag&) { return f.flaeche().spiegelachsen().senkrecht; }},
+    {.art = Art::Schalter,
+     .name = "MENUE_SPIEGELN_WAAGERECHT",
+     .text = "Spiegelnd zeichnen (waagerechte Achse)",
+     .taste = Qt::SHIFT | Qt::Key_M,
+     .wirkung = [](F& f, const Eintrag&, bool an) { spiegelnSetzen(f, false, an); },
+     .stand = [](const F& f, const Eintrag&) { return f.flaeche().spiegelachsen().waagerecht; }},
 
     {.art = Art::Menue, .name = "MENUE_ANSICHT", .text = "&Ansicht"},
     {.name = "MENUE_VERGROESSERN",
@@ -182,6 +234,12 @@ const Eintrag EINTRAEGE[] = {
      .wirkung = &linieSetzen,
      .stand = &linieGezeigt,
      .linie = &Hilfslinien::vorschub},
+    {.art = Art::Schalter,
+     .name = "MENUE_HOEHEN",
+     .text = "x-Höhe, Versalhöhe, Unterlänge",
+     .wirkung = &linieSetzen,
+     .stand = &linieGezeigt,
+     .linie = &Hilfslinien::hoehen},
     {.art = Art::Schalter,
      .name = "MENUE_FLAECHE_BYTEGRENZEN",
      .text = "Bytegrenzen",

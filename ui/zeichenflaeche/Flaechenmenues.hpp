@@ -30,6 +30,7 @@ struct Eintrag {
     bool (*stand)(const Form_ZEICHENFLAECHE& f, const Eintrag& e) = nullptr;
     // What some entries act on: an edit of the picture, a guide.
     Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&) = nullptr;
+    Glyphen::Bitmap (*umGrundlinie)(const Glyphen::Bitmap&, int grundlinie) = nullptr;
     bool Hilfslinien::*linie = nullptr;
 };
 

@@ -42,6 +42,13 @@ Form_BEREICH::Form_BEREICH(int code, QWidget* parent) : QDialog(parent)
     zeile("Text_AENDERUNG", QStringLiteral("Ä&nderung:"), Liste_AENDERUNG);
     zeile("Text_VON", QStringLiteral("&Von Code:"), Zahl_VON);
     zeile("Text_BIS", QStringLiteral("&Bis Code:"), Zahl_BIS);
+    Zahl_NEIGUNG = new QSpinBox;
+    Zahl_NEIGUNG->setObjectName(QStringLiteral("Zahl_NEIGUNG"));
+    Zahl_NEIGUNG->setRange(1, 64);
+    Zahl_NEIGUNG->setValue(4);
+    Zahl_NEIGUNG->setSuffix(QStringLiteral(" Zeilen je Pixel"));
+    Zahl_NEIGUNG->setToolTip(QStringLiteral("Kursiv: ein Pixel nach rechts je so viele Zeilen über der Grundlinie"));
+    zeile("Text_NEIGUNG", QStringLiteral("&Neigung:"), Zahl_NEIGUNG);
     Knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     Knoepfe->setObjectName(QStringLiteral("Knoepfe"));
     Knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Command_OK"));
@@ -60,6 +67,7 @@ Form_BEREICH::Form_BEREICH(int code, QWidget* parent) : QDialog(parent)
     for (QSpinBox* feld : {Zahl_VON, Zahl_BIS}) {
         connect(feld, &QSpinBox::valueChanged, this, &Form_BEREICH::pruefen);
     }
+    connect(Liste_AENDERUNG, &QComboBox::currentIndexChanged, this, &Form_BEREICH::pruefen);
     pruefen();
 }
 
@@ -69,6 +77,16 @@ void Form_BEREICH::pruefen()
     Text_HINWEIS->setText(rueckwaerts ? QStringLiteral("„Von“ liegt hinter „Bis“.") : QString());
     Text_HINWEIS->setVisible(rueckwaerts);
     Knoepfe->button(QDialogButtonBox::Ok)->setEnabled(!rueckwaerts);
+    bool mitNeigung = false;
+    for (const auto& e : Glyphen::bereichsaenderungen()) {
+        mitNeigung = mitNeigung || (e.art == aenderung() && e.mitNeigung);
+    }
+    Zahl_NEIGUNG->setEnabled(mitNeigung);
+}
+
+int Form_BEREICH::neigung() const
+{
+    return Zahl_NEIGUNG->value();
 }
 
 int Form_BEREICH::von() const

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] int von() const;
     [[nodiscard]] int bis() const;
     [[nodiscard]] Glyphen::Bereichsaenderung aenderung() const;
+    // Italic's rows per pixel; only italic takes it.
+    [[nodiscard]] int neigung() const;
 
 private:
     void pruefen();
@@ -29,5 +31,6 @@ private:
     QComboBox* Liste_AENDERUNG = nullptr;
     QSpinBox* Zahl_VON = nullptr;
     QSpinBox* Zahl_BIS = nullptr;
+    QSpinBox* Zahl_NEIGUNG = nullptr;
     QDialogButtonBox* Knoepfe = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 
+#include "glyphs/Transformationen.hpp"
 #include "import/Installiert.hpp"
 #include "import/Schrift.hpp"
 #include "ui/grund/Plattform.hpp"
@@ -7,6 +8,7 @@
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/sitzung/Sitzungsfenster.hpp"
 #include "ui/zeichenflaeche/Form_BEREICH.hpp"
+#include "ui/zeichenflaeche/Form_DIMENSION.hpp"
 #include "ui/zeichenflaeche/Form_VORLAGE.hpp"
 #include "ui/zeichenflaeche/Vorlage.hpp"
 #include "ui/zeichenflaeche/Werkzeugliste.hpp"
@@ -61,6 +63,7 @@ Form_ZEICHENFLAECHE::Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform,
         }
     });
     connect(&sitzung, &Sitzung::satzGeaendert, this, &Form_ZEICHENFLAECHE::vorlageAktualisieren);
+    connect(&sitzung, &Sitzung::metrikGeaendert, this, &Form_ZEICHENFLAECHE::vorlageAktualisieren);
     connect(&sitzung, &Sitzung::dimensionGeaendert, this, [this] {
         // A font's glyphs were placed for the old dimension.
         if (vorlagenart_ == Vorlagenart::Schrift) {
@@ -168,7 +171,38 @@ void Form_ZEICHENFLAECHE::bereichFragen()
     auto* dialog = new Form_BEREICH(sitzung_ ? sitzung_->code() : 0, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this,
-            [this, dialog] { bereichAnwenden(dialog->von(), dialog->bis(), dialog->aenderung()); });
+            [this, dialog] { bereichAnwenden(dialog->von(), dialog->bis(), dialog->aenderung(), dialog->neigung()); });
+    dialog->open();
+}
+
+void Form_ZEICHENFLAECHE::kursivFragen()
+{
+    const QString antwort = plattform_.eingabe(
+        this, QStringLiteral("Neigung: ein Pixel nach rechts je wie viele Zeilen über der Grundlinie (1 bis 64)?"),
+        QStringLiteral("Kursiv neigen"), QStringLiteral("4"));
+    if (antwort.isEmpty()) {
+        return;
+    }
+    bool ok = false;
+    const int n = antwort.trimmed().toInt(&ok);
+    if (!ok || n < 1 || n > 64) {
+        melden(QStringLiteral("„%1“ ist keine Zeilenzahl von 1 bis 64.").arg(antwort));
+        return;
+    }
+    kursivNeigen(n);
+}
+
+void Form_ZEICHENFLAECHE::dimensionFragen()
+{
+    if (!sitzung_) {
+        return;
+    }
+    auto* dialog = new Form_DIMENSION(sitzung_->satz(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this,
+            [this, dialog] { dimensionAendern(dialog->dimension(), dialog->verankerung()); });
+    // The preview reads the set, which is gone with the session.
+    connect(sitzung_, &QObject::destroyed, dialog, &QWidget::close);
     dialog->open();
 }
 
@@ -249,6 +283,11 @@ void Form_ZEICHENFLAECHE::statusZeigen()
         teile << QStringLiteral("Auswahl %1 × %2").arg(a.breite).arg(a.hoehe);
     }
     teile << QStringLiteral("Zoom %1").arg(Flaeche->zoom());
+    // A dragged line's value, also where it stands past the picture.
+    if (const auto& g = Flaeche->griff()) {
+        teile << (g->linie == Metrikgriff::Linie::Grundlinie ? QStringLiteral("Aufstieg %1").arg(g->wert)
+                                                             : QStringLiteral("Breite %1").arg(g->wert));
+    }
     Text_STATUS->setText(teile.join(QStringLiteral("  |  ")));
 }
 
@@ -311,7 +350,7 @@ void Form_ZEICHENFLAECHE::showEvent(QShowEvent* event)
 
 // ---- Across glyphs ------------------------------------------------------------------------
 
-int Form_ZEICHENFLAECHE::bereichAnwenden(int von, int bis, Glyphen::Bereichsaenderung art)
+int Form_ZEICHENFLAECHE::bereichAnwenden(int von, int bis, Glyphen::Bereichsaenderung art, int neigung)
 {
     if (!sitzung_) {
         return 0;
@@ -321,15 +360,20 @@ int Form_ZEICHENFLAECHE::bereichAnwenden(int von, int bis, Glyphen::Bereichsaend
     const int breite = neu.DIMENSION2.BREITE;
     const Glyphen::Metrik& metrik = neu.METRIK;
     const int geaendert = Glyphen::aufBereichAnwenden(
-        neu, von, bis, art, [&metrik, breite](int code) { return metrik.vorschubBei(code, breite); });
+        neu, von, bis, art, [&metrik, breite](int code) { return metrik.vorschubBei(code, breite); }, neigung);
     QString name;
+    bool schneidet = false;
     for (const auto& e : Glyphen::bereichsaenderungen()) {
         if (e.art == art) {
             name = QString::fromUtf8(e.text);
+            schneidet = e.schneidet;
         }
     }
-    const QString meldung =
+    QString meldung =
         QStringLiteral("%1, Codes %2 bis %3: %4 Zeichen geändert").arg(name).arg(von).arg(bis).arg(geaendert);
+    if (const int weg = schneidet ? Glyphen::wenigerGesetzt(sitzung_->satz(), neu, von, bis) : 0; weg > 0) {
+        meldung += QStringLiteral(", %1 gesetzte Pixel abgeschnitten").arg(weg);
+    }
     if (geaendert == 0) {
         Text_MELDUNG->setText(meldung);
         return 0;
@@ -356,6 +400,53 @@ int Form_ZEICHENFLAECHE::bereichAnwenden(int von, int bis, Glyphen::Bereichsaend
     }
     Text_MELDUNG->setText(meldung);
     return geaendert;
+}
+
+void Form_ZEICHENFLAECHE::umformenGemeldet(Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&), const QString& text)
+{
+    const int vorher = sitzung_ ? sitzung_->bild().gesetztAnzahl() : 0;
+    Flaeche->umformen(umformen, text);
+    beschnittMelden(text, vorher);
+}
+
+void Form_ZEICHENFLAECHE::umformenUmGrundlinie(Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&, int grundlinie),
+                                               const QString& text)
+{
+    Flaeche->umformen([umformen](const Glyphen::Bitmap& b, int grundlinie) { return umformen(b, grundlinie); }, text);
+}
+
+void Form_ZEICHENFLAECHE::kursivNeigen(int zeilenProPixel)
+{
+    const int vorher = sitzung_ ? sitzung_->bild().gesetztAnzahl() : 0;
+    const QString text = QStringLiteral("Kursiv neigen (1 Pixel je %1 Zeilen)").arg(zeilenProPixel);
+    Flaeche->umformen([zeilenProPixel](const Glyphen::Bitmap& b,
+                                       int grundlinie) { return Glyphen::kursiv(b, grundlinie, zeilenProPixel); },
+                      text);
+    beschnittMelden(text, vorher);
+}
+
+void Form_ZEICHENFLAECHE::beschnittMelden(const QString& text, int vorher)
+{
+    // A turn and a shear move every pixel to one place: what is missing fell past the edge.
+    const int weg = sitzung_ ? vorher - sitzung_->bild().gesetztAnzahl() : 0;
+    if (weg > 0) {
+        Text_MELDUNG->setText(QStringLiteral("%1: %2 gesetzte Pixel abgeschnitten").arg(text).arg(weg));
+    }
+}
+
+bool Form_ZEICHENFLAECHE::dimensionAendern(MODUL_ALLGEMEIN::Dimension neu, Glyphen::Verankerung anker)
+{
+    if (!sitzung_) {
+        return false;
+    }
+    const QString meldung = sitzung_->dimensionMitGlyphen(neu, anker);
+    if (!meldung.isEmpty()) {
+        melden(meldung);
+        return false;
+    }
+    Text_MELDUNG->setText(QStringLiteral("Dimension %1, Zeichen erhalten")
+                              .arg(QString::fromStdString(MODUL_ALLGEMEIN::dimensionText(neu))));
+    return true;
 }
 
 void Form_ZEICHENFLAECHE::zeichenKopieren(int ziel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "glyphs/BereichAnwenden.hpp"
+#include "glyphs/Dimensionswechsel.hpp"
 #include "glyphs/Zeichensatz.hpp"
 #include "ui/zeichenflaeche/Flaechenmenues.hpp"
 #include "ui/zeichenflaeche/Zeichenflaeche.hpp"
@@ -47,6 +48,8 @@ public:
     void wiederholen();
     void allesAuswaehlen();
     void bereichFragen();
+    void kursivFragen();
+    void dimensionFragen();
     void kopierenNachFragen();
     void vorigerCode() { emit vorigerCodeGewuenscht(); }
     void naechsterCode() { emit naechsterCodeGewuenscht(); }
@@ -59,7 +62,15 @@ public:
     void vorlageLageFragen();
 
     // "Auf Bereich anwenden" on codes `von`..`bis` as one step; the number of glyphs changed.
-    int bereichAnwenden(int von, int bis, Glyphen::Bereichsaenderung art);
+    // `neigung` is italic's rows per pixel.
+    int bereichAnwenden(int von, int bis, Glyphen::Bereichsaenderung art, int neigung = 4);
+    // An edit of the selection or the picture as one step; where it cuts set pixels off
+    // (a turn, italic), the status line says how many.
+    void umformenGemeldet(Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&), const QString& text);
+    void umformenUmGrundlinie(Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&, int grundlinie), const QString& text);
+    void kursivNeigen(int zeilenProPixel);
+    // "Dimension ändern" with the glyphs kept, one step; false (said) when refused.
+    bool dimensionAendern(MODUL_ALLGEMEIN::Dimension neu, Glyphen::Verankerung anker);
     // The picture shown stored under another code as one step (its remark stays).
     void zeichenKopieren(int ziel);
     // The reference: none, another code's stored glyph, or a font's glyph for the code shown.
@@ -90,6 +101,8 @@ private:
     void zoomWaehlen(int zoom);
     void vorlageAktualisieren();
     void melden(const QString& text);
+    // After an edit: how many set pixels it cut off, when any.
+    void beschnittMelden(const QString& text, int vorher);
     // The font's glyphs placed as chosen; false (said) when the font cannot be read.
     bool vorlageLaden();
     // A code 0..255 asked for in an input box; nothing when cancelled or not a code (said so).

@@ -3,7 +3,8 @@
 #include "ui/zeichenflaeche/Werkzeug.hpp"
 
 // A tool that shows its result from the press to the pointer while the button is held and
-// makes it one step on release: line, rectangle, fill. Each says only what its shape is.
+// makes it one step on release: line, rectangle, ellipse, circle, fill. Each says only what
+// its shape is. With mirror drawing on, the mirrored shape comes in the same step.
 class Formwerkzeug : public Werkzeug {
 public:
     void druecken(Werkzeugumgebung& u, const Zug& zug) override;
@@ -22,6 +23,9 @@ protected:
                                                bool an) const = 0;
 
 private:
+    // The shape and its mirrors across the axes that are on.
+    [[nodiscard]] Glyphen::Bitmap mitSpiegeln(const Werkzeugumgebung& u, Glyphen::Punkt bis, bool einrasten) const;
+
     Glyphen::Punkt anker_{};
     bool an_ = true;
     Glyphen::Bitmap ausgang_{};

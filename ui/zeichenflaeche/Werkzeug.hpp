@@ -20,6 +20,12 @@ struct Zug {
     bool einrasten = false;
 };
 
+// Mirror drawing: the axes, through the picture's centre, across which the pen and the shapes also draw.
+struct Spiegelachsen {
+    bool senkrecht = false;
+    bool waagerecht = false;
+};
+
 // What the drawing surface offers a tool: the picture, the session every change goes
 // through, the selection and the options of the tools.
 class Werkzeugumgebung {
@@ -31,6 +37,7 @@ public:
     [[nodiscard]] virtual bool aufBild(Glyphen::Punkt p) const = 0;
     // Rectangles filled instead of outlined.
     [[nodiscard]] virtual bool gefuellt() const = 0;
+    [[nodiscard]] virtual Spiegelachsen spiegelachsen() const = 0;
 
     [[nodiscard]] virtual const Glyphen::Bereich& auswahl() const = 0;
     // A new selection; a lifted one is put down first.

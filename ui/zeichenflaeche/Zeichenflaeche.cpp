@@ -29,6 +29,7 @@ Zeichenflaeche::Zeichenflaeche(Sitzung& sitzung, QWidget* parent) : QWidget(pare
     connect(&sitzung, &Sitzung::dimensionGeaendert, this, &Zeichenflaeche::sitzungGeaendert);
     // The guides follow the metrics and the code shown.
     connect(&sitzung, &Sitzung::satzGeaendert, this, qOverload<>(&QWidget::update));
+    connect(&sitzung, &Sitzung::metrikGeaendert, this, qOverload<>(&QWidget::update));
     connect(&sitzung, &Sitzung::codeGeaendert, this, qOverload<>(&QWidget::update));
     groesseAnpassen();
 }
@@ -73,6 +74,12 @@ void Zeichenflaeche::werkzeugSetzen(std::string_view name)
             return;
         }
     }
+}
+
+void Zeichenflaeche::spiegelachsenSetzen(Spiegelachsen achsen)
+{
+    spiegelachsen_ = achsen;
+    update();
 }
 
 void Zeichenflaeche::hilfslinienSetzen(const Hilfslinien& linien)
@@ -216,7 +223,16 @@ void Zeichenflaeche::paintEvent(QPaintEvent* event)
         const auto& metrik = sitzung_->satz().METRIK;
         stand.aufstieg = metrik.aufstiegBei(hoehe());
         stand.vorschub = metrik.vorschubBei(sitzung_->code(), breite());
+        stand.xhoehe = metrik.xhoehe;
+        stand.versalhoehe = metrik.versalhoehe;
+        stand.unterlaenge = metrik.unterlaenge;
+        // A dragged line stands where the pointer has it.
+        if (griff_) {
+            (griff_->linie == Metrikgriff::Linie::Grundlinie ? stand.aufstieg : stand.vorschub) = griff_->wert;
+        }
     }
+    stand.spiegelSenkrecht = spiegelachsen_.senkrecht;
+    stand.spiegelWaagerecht = spiegelachsen_.waagerecht;
     stand.auswahl = gezeigteAuswahl();
     if (hasFocus()) {
         stand.cursor = cursor_;
@@ -379,6 +395,41 @@ void Zeichenflaeche::umformen(Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&
     sitzung_->bildSetzen(Glyphen::imBereich(gezeigt_, auswahl_, umformen), text);
 }
 
+void Zeichenflaeche::umformen(const std::function<Glyphen::Bitmap(const Glyphen::Bitmap&, int grundlinie)>& umformen,
+                              const QString& text)
+{
+    if (!sitzung_) {
+        return;
+    }
+    ablegen();
+    const int grundlinie = sitzung_->satz().METRIK.aufstiegBei(hoehe());
+    sitzung_->bildSetzen(Glyphen::imBereich(gezeigt_, auswahl_,
+                                            [&](const Glyphen::Bitmap& teil, Glyphen::Punkt ecke) {
+                                                return umformen(teil, grundlinie - ecke.zeile);
+                                            }),
+                         text);
+}
+
+// ---- The metric lines -----------------------------------------------------------------------
+
+Metrikgriff::Linien Zeichenflaeche::metrikLinien() const
+{
+    return sitzung_ ? Metrikgriff::linien(sitzung_->satz().METRIK, sitzung_->code(), hilfslinien_, breite(), hoehe())
+                    : Metrikgriff::Linien{};
+}
+
+void Zeichenflaeche::griffLoslassen()
+{
+    const Metrikgriff::Griff g = *griff_;
+    griff_.reset();
+    update();
+    emit zustandGeaendert();
+    if (sitzung_ && g.wert != g.anfang) {
+        (void)sitzung_->metrikAendern(Metrikgriff::aenderung(g, sitzung_->code()),
+                                      Metrikgriff::schritt(g, sitzung_->code()));
+    }
+}
+
 // ---- Input ------------------------------------------------------------------------------------
 
 void Zeichenflaeche::mousePressEvent(QMouseEvent* event)
@@ -388,6 +439,15 @@ void Zeichenflaeche::mousePressEvent(QMouseEvent* event)
         return;
     }
     perTastatur_ = false;
+    // A press near the baseline or the advance grabs it instead of drawing.
+    if (event->button() == Qt::LeftButton && !werkzeuge_[werkzeug_]->aktiv() && sitzung_) {
+        griff_ = Metrikgriff::greifen(event->position(), mass_, metrikLinien());
+        if (griff_) {
+            update();
+            emit zustandGeaendert();
+            return;
+        }
+    }
     druecken({zelleBei(event->position()), event->button() == Qt::RightButton,
               event->modifiers().testFlag(Qt::ShiftModifier)});
 }
@@ -400,6 +460,22 @@ void Zeichenflaeche::mouseMoveEvent(QMouseEvent* event)
         zeigerZelle_ = zeiger;
         emit zustandGeaendert();
     }
+    if (griff_) {
+        if (Metrikgriff::ziehen(*griff_, event->position(), mass_, hoehe())) {
+            update();
+            emit zustandGeaendert();
+        }
+        return;
+    }
+    // Over a line that a press would grab, the pointer says so.
+    const auto griff = event->buttons() == Qt::NoButton && !werkzeuge_[werkzeug_]->aktiv()
+                           ? Metrikgriff::greifen(event->position(), mass_, metrikLinien())
+                           : std::nullopt;
+    if (griff) {
+        setCursor(griff->linie == Metrikgriff::Linie::Grundlinie ? Qt::SplitVCursor : Qt::SplitHCursor);
+    } else {
+        unsetCursor();
+    }
     if (!perTastatur_) {
         ziehen({p, false, event->modifiers().testFlag(Qt::ShiftModifier)});
     }
@@ -407,6 +483,12 @@ void Zeichenflaeche::mouseMoveEvent(QMouseEvent* event)
 
 void Zeichenflaeche::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (griff_) {
+        if (event->button() == Qt::LeftButton) {
+            griffLoslassen();
+        }
+        return;
+    }
     if (!perTastatur_ && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
         ziehen({zelleBei(event->position()), false, event->modifiers().testFlag(Qt::ShiftModifier)});
         loslassen();
@@ -458,7 +540,11 @@ void Zeichenflaeche::keyPressEvent(QKeyEvent* event)
         }
         return;
     case Qt::Key_Escape:
-        if (w.aktiv()) {
+        if (griff_) {
+            griff_.reset();
+            update();
+            emit zustandGeaendert();
+        } else if (w.aktiv()) {
             abbrechen();
         } else if (!auswahl_.leer()) {
             auswahlSetzen({});

@@ -5,11 +5,14 @@
 #include "glyphs/Zeichenwerkzeuge.hpp"
 #include "ui/zeichenflaeche/Flaechenmaler.hpp"
 #include "ui/zeichenflaeche/Flaechenmass.hpp"
+#include "ui/zeichenflaeche/Metrikgriff.hpp"
 #include "ui/zeichenflaeche/Werkzeug.hpp"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 #include <memory>
 #include <optional>
@@ -53,6 +56,11 @@ public:
     // Rectangles filled instead of outlined.
     [[nodiscard]] bool gefuellt() const override { return gefuellt_; }
     void gefuelltSetzen(bool gefuellt) { gefuellt_ = gefuellt; }
+    // Mirror drawing: the pen and the shapes also draw across these axes.
+    [[nodiscard]] Spiegelachsen spiegelachsen() const override { return spiegelachsen_; }
+    void spiegelachsenSetzen(Spiegelachsen achsen);
+    // The baseline or the advance while it is dragged; nothing otherwise.
+    [[nodiscard]] const std::optional<Metrikgriff::Griff>& griff() const { return griff_; }
 
     [[nodiscard]] const Hilfslinien& hilfslinien() const { return hilfslinien_; }
     void hilfslinienSetzen(const Hilfslinien& linien);
@@ -82,6 +90,10 @@ public:
     void einfuegen();
     void loeschen();
     void umformen(Glyphen::Bitmap (*umformen)(const Glyphen::Bitmap&), const QString& text);
+    // An edit about the baseline (italic, scaling): it gets the part and the baseline as
+    // rows above the part's top, which may lie outside the part.
+    void umformen(const std::function<Glyphen::Bitmap(const Glyphen::Bitmap&, int grundlinie)>& umformen,
+                  const QString& text);
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -132,12 +144,18 @@ private:
     void abbrechen();
     void cursorSetzen(Glyphen::Punkt p);
     void pfeilTaste(int dz, int ds, bool shift);
+    // The metric lines a press may grab: those shown, from the session's metrics.
+    [[nodiscard]] Metrikgriff::Linien metrikLinien() const;
+    // The dragged line let go: its value one step of the session.
+    void griffLoslassen();
 
     QPointer<Sitzung> sitzung_;
     Flaechenmass mass_{16, RAND};
     std::vector<std::unique_ptr<Werkzeug>> werkzeuge_;
     std::size_t werkzeug_ = 0;
     bool gefuellt_ = false;
+    Spiegelachsen spiegelachsen_{};
+    std::optional<Metrikgriff::Griff> griff_{};
     Hilfslinien hilfslinien_{};
     std::optional<Glyphen::Bitmap> vorlage_{};
 
