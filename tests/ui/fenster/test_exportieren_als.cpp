@@ -423,7 +423,8 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
     const Fall faelle[] = {
         {F::Asm, 16, 24, 32, 126},     {F::C, 16, 24, 32, 126},   {F::Bin, 16, 24, 32, 126}, {F::Bdf, 16, 24, 32, 126},
         {F::Psf, 16, 24, 32, 126},     {F::Png, 16, 24, 32, 126}, {F::Gfx, 16, 24, 32, 126}, {F::Lvgl, 16, 24, 32, 126},
-        {F::LvglBin, 16, 24, 32, 126}, {F::Psf1, 8, 16, 0, 255},  {F::Hd44780, 5, 8, 0, 7},
+        {F::LvglBin, 16, 24, 32, 126}, {F::Psf1, 8, 16, 0, 255},  {F::Hd44780, 5, 8, 0, 7},  {F::Ttf, 16, 24, 32, 126},
+        {F::Woff2, 16, 24, 32, 126},   {F::Otb, 16, 24, 32, 126},
     };
     ASSERT_EQ(std::size(faelle), Export::formate().size());
     kind<QLineEdit>("txtName")->setText(QStringLiteral("probe"));
@@ -435,8 +436,9 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
         }
         waehlen("cboFormat", static_cast<int>(f.format));
         codes(f.von, f.bis);
-        // BDF would leave the preset glyphs out: kept, every code comes back.
-        kind<QCheckBox>("chkLeereBehalten")->setChecked(f.format == F::Bdf);
+        // BDF and the pixel fonts would leave the preset glyphs out: kept, every code comes back.
+        kind<QCheckBox>("chkLeereBehalten")
+            ->setChecked(Export::formatEintrag(f.format).liest(Export::Option::LeereBehalten));
         ASSERT_TRUE(kind<QPushButton>("cmdSchreiben")->isEnabled()) << kind<QLabel>("lblHinweis")->text().toStdString();
         EXPECT_EQ(QFileInfo(dialog->zielPfad()).fileName().toStdString(),
                   "probe" + std::string(Export::formatEintrag(f.format).endung));
