@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace pixelhilfen;
@@ -60,6 +62,43 @@ TEST(PixelschriftFreeType, OtbSchnittGlyphFuerGlyph)
         EXPECT_EQ(g.face()->available_sizes[0].height, v.satz.DIMENSION2.HOEHE);
         ASSERT_EQ(FT_Select_Size(g.face(), 0), 0);
         vergleichen(v, g.face(), 1, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO);
+    }
+}
+
+// With --strike the TrueType font carries the OTB's strike too: FreeType draws it at the
+// design size (a bitmap, not the outline) and the outlines elsewhere, exact in both.
+TEST(PixelschriftFreeType, TtfMitSchnittZeichnetIhnInDerDesigngroesseSonstDieUmrisse)
+{
+    for (const auto& v : vorlagen()) {
+        SCOPED_TRACE(v.name);
+        auto optionen = v.optionen;
+        optionen.strich = true;
+        const auto ttf = Export::ttfSchreiben(v.satz, optionen);
+        ASSERT_TRUE(ttf.ok()) << ttf.meldung();
+        Gesicht g(*ttf);
+        ASSERT_EQ(g.face()->num_fixed_sizes, 1);
+        // A font whose only outline is .notdef's FreeType takes for a bitmap font with a
+        // placeholder outline: then it draws the strike alone.
+        const auto plan = Export::schriftPlanen(v.satz, optionen);
+        ASSERT_TRUE(plan.ok()) << plan.meldung();
+        const bool tinte = std::any_of(plan->glyphen.begin() + 1, plan->glyphen.end(),
+                                       [](const Export::Planglyph& p) { return !p.bild.leer(); });
+        ASSERT_EQ(FT_IS_SCALABLE(g.face()), tinte);
+        const int hoehe = v.satz.DIMENSION2.HOEHE;
+        for (int skala = 1; skala <= (tinte ? 2 : 1); ++skala) {
+            ASSERT_EQ(FT_Set_Pixel_Sizes(g.face(), 0, static_cast<FT_UInt>(hoehe * skala)), 0);
+            // .notdef always has ink.
+            ASSERT_EQ(FT_Load_Glyph(g.face(), 0, FT_LOAD_DEFAULT), 0);
+            EXPECT_EQ(g.face()->glyph->format, skala == 1 ? FT_GLYPH_FORMAT_BITMAP : FT_GLYPH_FORMAT_OUTLINE);
+            vergleichen(v, g.face(), skala, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO);
+        }
+        if (!tinte) {
+            continue;
+        }
+        ASSERT_EQ(FT_Set_Pixel_Sizes(g.face(), 0, static_cast<FT_UInt>(hoehe)), 0);
+        ASSERT_EQ(FT_Load_Glyph(g.face(), 0, FT_LOAD_NO_BITMAP), 0);
+        EXPECT_EQ(g.face()->glyph->format, FT_GLYPH_FORMAT_OUTLINE);
+        vergleichen(v, g.face(), 1, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO);
     }
 }
 
