@@ -1,7 +1,9 @@
 // The fonts as FreeType draws them, monochrome, at the design size and at twice and three
 // times it, with its default hinting and without: every glyph's pixels relative to the pen
 // and the baseline and every advance as the project holds them.
+#include "export/formats/Formate.hpp"
 #include "export/formats/Otb.hpp"
+#include "export/formats/Sfnt.hpp"
 #include "export/formats/Ttf.hpp"
 #include "export/formats/TtfLesen.hpp"
 #include "export/formats/Woff2.hpp"
@@ -134,6 +136,45 @@ TEST(PixelschriftLesen, TtfWoff2UndOtbGebenDieGlyphenZurueck)
             }
         }
     }
+}
+
+// A TrueType font whose strike draws another picture than its outlines draws differently
+// at the design size than elsewhere: verify's reader refuses it, naming the code.
+TEST(PixelschriftLesen, TtfMitAbweichendemSchnittWirdAbgelehnt)
+{
+    const auto v = vorlagen()[4]; // Randglyphen
+    auto plan = Export::schriftPlanen(v.satz, v.optionen);
+    ASSERT_TRUE(plan.ok()) << plan.meldung();
+    const auto strich = Export::strichTabellen(*plan);
+    ASSERT_TRUE(strich.ok()) << strich.meldung();
+    for (auto& g : plan->glyphen) {
+        if (g.code == 'A') {
+            g.bild.setzen(5, 5, true);
+        }
+    }
+    const auto ttf = Export::ttfAusPlan(*plan);
+    ASSERT_TRUE(ttf.ok()) << ttf.meldung();
+    const auto verzeichnis = Export::Sfnt::verzeichnisLesen(*ttf);
+    ASSERT_TRUE(verzeichnis.ok());
+    std::vector<Export::Sfnt::Tabelle> tabellen;
+    for (const auto& [kennung, daten] : verzeichnis->tabellen) {
+        tabellen.push_back({kennung, std::string(daten)});
+    }
+    tabellen.push_back({Export::Sfnt::kennung("EBLC"), strich->eblc});
+    tabellen.push_back({Export::Sfnt::kennung("EBDT"), strich->ebdt});
+    const std::string gemischt = Export::Sfnt::zusammenbauen(tabellen);
+    Export::Ausgabe a;
+    a.format = Export::Format::Ttf;
+    a.codeseite = v.satz.METRIK.codeseite;
+    const auto g =
+        Export::decodieren(Export::Format::Ttf, gemischt, a, v.satz.DIMENSION2.BREITE, v.satz.DIMENSION2.HOEHE);
+    ASSERT_FALSE(g.ok());
+    EXPECT_EQ(g.meldung(), "Code 65: der Bitmapschnitt zeichnet anderes als die Umrisse (Bild oder Vorschub)");
+    // The same font with its own strike reads back.
+    const auto eigen = Export::ttfAusPlan(*plan, true);
+    ASSERT_TRUE(eigen.ok()) << eigen.meldung();
+    EXPECT_TRUE(
+        Export::decodieren(Export::Format::Ttf, *eigen, a, v.satz.DIMENSION2.BREITE, v.satz.DIMENSION2.HOEHE).ok());
 }
 
 } // namespace
