@@ -57,9 +57,12 @@ namespace {
     return ttfSchreiben(satz, optionenAus(ausgabe));
 }
 
+// A browser's sanitizer drops a strike: the web font never carries one.
 [[nodiscard]] Ergebnis<std::string> woff2EintragSchreiben(const Satz& satz, const Ausgabe& ausgabe)
 {
-    return woff2Schreiben(satz, optionenAus(ausgabe));
+    auto o = optionenAus(ausgabe);
+    o.strich = false;
+    return woff2Schreiben(satz, o);
 }
 
 [[nodiscard]] Ergebnis<std::string> otbEintragSchreiben(const Satz& satz, const Ausgabe& ausgabe)
@@ -140,7 +143,9 @@ template <Ergebnis<std::string> (*schreiben)(const Satz&, const Ausgabe&)>
 // without packing.
 [[nodiscard]] Status woff2Pruefen(const Satz& satz, const Ausgabe& ausgabe)
 {
-    const auto ttf = ttfEintragSchreiben(satz, ausgabe);
+    auto o = optionenAus(ausgabe);
+    o.strich = false;
+    const auto ttf = ttfSchreiben(satz, o);
     return ttf ? erledigt() : Status::fehler(ttf.meldung());
 }
 

@@ -62,6 +62,7 @@ TEST(Exportoptionen, JedeGezeigteOptionAendertDieDateiUndKeineVerborgene)
         EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.skala = 2; }), o.bogen);
         EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.spalten = 3; }), o.bogen);
         EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.gitter = true; }), o.bogen);
+        EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.strich = true; }), e.liest(Export::Option::Strich));
         // Every file is named after the name; only some carry it inside.
         Export::Ausgabe benannt = basis;
         benannt.name = "probe_name";
