@@ -38,8 +38,11 @@ TEST(PixelschriftWerkzeuge, OtsSanitizeNimmtTtfUndWoff2An)
     testhilfen::TempOrdner ordner;
     for (const auto& v : vorlagen()) {
         SCOPED_TRACE(v.name);
+        auto mitSchnitt = v.optionen;
+        mitSchnitt.strich = true;
         for (const auto& [endung, inhalt] : {std::pair{".ttf", Export::ttfSchreiben(v.satz, v.optionen)},
-                                             std::pair{".woff2", Export::woff2Schreiben(v.satz, v.optionen)}}) {
+                                             std::pair{".woff2", Export::woff2Schreiben(v.satz, v.optionen)},
+                                             std::pair{"-schnitt.ttf", Export::ttfSchreiben(v.satz, mitSchnitt)}}) {
             ASSERT_TRUE(inhalt.ok()) << inhalt.meldung();
             const std::string pfad = ordner.datei(v.name + endung);
             schreiben(pfad, *inhalt);
@@ -199,9 +202,12 @@ TEST(PixelschriftWerkzeuge, FontForgeOeffnetAlleDreiOhneWarnung)
     for (const auto& v : vorlagen()) {
         SCOPED_TRACE(v.name);
         const bool ecken = eckenBeruehrung(v);
+        auto mitSchnitt = v.optionen;
+        mitSchnitt.strich = true;
         for (const auto& [endung, inhalt] : {std::pair{".ttf", Export::ttfSchreiben(v.satz, v.optionen)},
                                              std::pair{".woff2", Export::woff2Schreiben(v.satz, v.optionen)},
-                                             std::pair{".otb", Export::otbSchreiben(v.satz, v.optionen)}}) {
+                                             std::pair{".otb", Export::otbSchreiben(v.satz, v.optionen)},
+                                             std::pair{"-schnitt.ttf", Export::ttfSchreiben(v.satz, mitSchnitt)}}) {
             ASSERT_TRUE(inhalt.ok()) << inhalt.meldung();
             const std::string pfad = ordner.datei(v.name + endung);
             schreiben(pfad, *inhalt);
