@@ -77,7 +77,10 @@ Ergebnis<std::vector<LayoutAbweichung>> bilderVergleichen(const MODUL_ALLGEMEIN:
             }
         }
     }
-    const auto gefunden = Export::decodieren(ausgabe.format, datei, ausgabe, breite, hoehe);
+    // A file keyed by character is read with the project's own code page.
+    Export::Ausgabe gelesen = ausgabe;
+    gelesen.codeseite = satz.METRIK.codeseite;
+    const auto gefunden = Export::decodieren(ausgabe.format, datei, gelesen, breite, hoehe);
     if (!gefunden) {
         return E::fehler("keine Ausgabe im Format " + std::string(Export::name(ausgabe.format)) + ": " +
                          gefunden.meldung());
@@ -85,7 +88,7 @@ Ergebnis<std::vector<LayoutAbweichung>> bilderVergleichen(const MODUL_ALLGEMEIN:
     // A file that holds advances of its own has them compared too.
     std::vector<int> vorschuebe;
     if (eintrag.vorschuebeLesen != nullptr) {
-        auto v = eintrag.vorschuebeLesen(datei, ausgabe, breite, hoehe);
+        auto v = eintrag.vorschuebeLesen(datei, gelesen, breite, hoehe);
         if (!v) {
             return E::fehler("keine Ausgabe im Format " + std::string(Export::name(ausgabe.format)) + ": " +
                              v.meldung());

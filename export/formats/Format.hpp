@@ -28,7 +28,7 @@ enum class Format {
 
 // The options a writer may read beside the layout; each has its line in the table of
 // options (Optionen.hpp), a new one a value here too.
-enum class Option : std::uint8_t { Spalten, Skala, Gitter, LeereBehalten };
+enum class Option : std::uint8_t { Spalten, Skala, Gitter, LeereBehalten, Strich };
 
 // The options a format reads.
 class Optionsmenge {
@@ -61,8 +61,10 @@ struct Ausgabe {
     int spalten = 16;
     int skala = 1;
     bool gitter = false;
-    // BDF: empty and preset glyphs are written too.
+    // BDF and the pixel fonts: empty and preset glyphs are written too.
     bool leereBehalten = false;
+    // TrueType: the bitmap strike beside the outlines.
+    bool strich = false;
     // The character each code stands for, for reading back a file that names glyphs by
     // character and not by code (LVGL); a writer takes the set's own.
     Glyphen::Codeseite codeseite = Glyphen::STANDARD_CODESEITE;

@@ -134,12 +134,9 @@ struct Strichbilder {
 
 } // namespace
 
-Ergebnis<std::string> otbAusPlan(const Schriftplan& plan)
+Ergebnis<Strichtabellen> strichTabellen(const Schriftplan& plan)
 {
-    using E = Ergebnis<std::string>;
-    if (auto ok = planPruefen(plan); !ok) {
-        return E::fehler(ok.meldung());
-    }
+    using E = Ergebnis<Strichtabellen>;
     if (auto ok = strichPruefen(plan); !ok) {
         return E::fehler(ok.meldung());
     }
@@ -147,9 +144,22 @@ Ergebnis<std::string> otbAusPlan(const Schriftplan& plan)
     if (!bilder) {
         return E::fehler(bilder.meldung());
     }
+    return Strichtabellen{indexSchreiben(plan, *bilder), std::move(bilder->ebdt)};
+}
+
+Ergebnis<std::string> otbAusPlan(const Schriftplan& plan)
+{
+    using E = Ergebnis<std::string>;
+    if (auto ok = planPruefen(plan); !ok) {
+        return E::fehler(ok.meldung());
+    }
+    auto strich = strichTabellen(plan);
+    if (!strich) {
+        return E::fehler(strich.meldung());
+    }
     const auto anzahl = static_cast<unsigned>(plan.glyphen.size());
-    std::string eblc = indexSchreiben(plan, *bilder);
-    std::string ebdt = std::move(bilder->ebdt);
+    std::string eblc = std::move(strich->eblc);
+    std::string ebdt = std::move(strich->ebdt);
     const auto masse = Grundtabellen::masse(plan);
     std::string maxp;
     Sfnt::u32(maxp, 0x00005000); // no outlines: the short version

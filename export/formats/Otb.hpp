@@ -22,6 +22,14 @@ namespace Export {
                                                  const PixelschriftOptionen& optionen);
 [[nodiscard]] Ergebnis<std::string> otbAusPlan(const Schriftplan& plan);
 
+// The strike alone, for a TrueType font that carries it beside its outlines; refuses what
+// the strike cannot hold, as above.
+struct Strichtabellen {
+    std::string eblc;
+    std::string ebdt;
+};
+[[nodiscard]] Ergebnis<Strichtabellen> strichTabellen(const Schriftplan& plan);
+
 // The strike read back: per code its glyph placed in the cell by its bearings (the
 // baseline at the strike's ascender) and its advance. Takes the strike of `hoehe` pixels
 // per em, else the first.

@@ -31,6 +31,9 @@ struct PixelschriftOptionen {
     // When the font was made, in seconds since 1970 (UTC); fixed, so the same project gives
     // the same bytes.
     std::int64_t zeitstempel = 0;
+    // TrueType: the bitmap strike of the OpenType bitmap font beside the outlines, which
+    // Windows and FreeType draw at the design size.
+    bool strich = false;
 };
 
 struct Planglyph {

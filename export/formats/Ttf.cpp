@@ -1,6 +1,7 @@
 #include "export/formats/Ttf.hpp"
 
 #include "export/formats/Grundtabellen.hpp"
+#include "export/formats/Otb.hpp"
 #include "export/formats/Sfnt.hpp"
 #include "export/formats/Umriss.hpp"
 
@@ -173,7 +174,7 @@ struct Umrisse {
 
 } // namespace
 
-Ergebnis<std::string> ttfAusPlan(const Schriftplan& plan)
+Ergebnis<std::string> ttfAusPlan(const Schriftplan& plan, bool strich)
 {
     using E = Ergebnis<std::string>;
     if (auto ok = planPruefen(plan); !ok) {
@@ -186,7 +187,7 @@ Ergebnis<std::string> ttfAusPlan(const Schriftplan& plan)
     }
     const bool lang = u->glyf.size() > 2 * 0xFFFFU;
     std::vector<Sfnt::Tabelle> t;
-    t.reserve(13);
+    t.reserve(14);
     t.push_back({kennung("head"), Grundtabellen::kopf(plan, m, lang)});
     t.push_back({kennung("hhea"), Grundtabellen::horizontalKopf(plan, m)});
     t.push_back({kennung("maxp"), maxp(plan, *u)});
@@ -199,6 +200,14 @@ Ergebnis<std::string> ttfAusPlan(const Schriftplan& plan)
     t.push_back({kennung("name"), Grundtabellen::namen(plan)});
     t.push_back({kennung("post"), Grundtabellen::postskript(plan)});
     t.push_back({kennung("gasp"), gasp()});
+    if (strich) {
+        auto s = strichTabellen(plan);
+        if (!s) {
+            return E::fehler("--strike: " + s.meldung());
+        }
+        t.push_back({kennung("EBDT"), std::move(s->ebdt)});
+        t.push_back({kennung("EBLC"), std::move(s->eblc)});
+    }
     return Sfnt::zusammenbauen(t);
 }
 
@@ -208,7 +217,7 @@ Ergebnis<std::string> ttfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
     if (!plan) {
         return Ergebnis<std::string>::fehler(plan.meldung());
     }
-    return ttfAusPlan(*plan);
+    return ttfAusPlan(*plan, optionen.strich);
 }
 
 } // namespace Export

@@ -18,7 +18,8 @@ namespace Export {
 [[nodiscard]] Ergebnis<std::string> ttfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz,
                                                  const PixelschriftOptionen& optionen);
 
-// The same for a plan made or extended by hand (glyphs beyond the set's codes).
-[[nodiscard]] Ergebnis<std::string> ttfAusPlan(const Schriftplan& plan);
+// The same for a plan made or extended by hand (glyphs beyond the set's codes); with
+// `strich` the bitmap strike too (EBLC/EBDT), refused where the strike cannot hold the cell.
+[[nodiscard]] Ergebnis<std::string> ttfAusPlan(const Schriftplan& plan, bool strich = false);
 
 } // namespace Export

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-// The TrueType font compressed for the web (WOFF2, what a page's @font-face loads), by
-// the reference encoder: its `glyf` and `loca` transformed, everything Brotli-packed.
+// The TrueType font compressed for the web (WOFF2, what a page's @font-face loads): every
+// table as it stands (the null transform, also for `glyf` and `loca`), all in one Brotli
+// stream. Read back the same way; a file with transformed tables is refused, naming why.
 namespace Export {
 
 [[nodiscard]] Ergebnis<std::string> woff2Schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz,

@@ -1,8 +1,8 @@
 // The fonts as the programs that take them in the field read them: the sanitizer every
 // browser runs on web fonts, the WOFF2 reference decoder, fontconfig, and a browser
 // drawing a page set in the WOFF2. A program that is not installed skips its test.
-#include "export/formats/Png.hpp"
 #include "export/formats/Otb.hpp"
+#include "export/formats/Png.hpp"
 #include "export/formats/Ttf.hpp"
 #include "export/formats/TtfLesen.hpp"
 #include "export/formats/Woff2.hpp"
@@ -38,8 +38,11 @@ TEST(PixelschriftWerkzeuge, OtsSanitizeNimmtTtfUndWoff2An)
     testhilfen::TempOrdner ordner;
     for (const auto& v : vorlagen()) {
         SCOPED_TRACE(v.name);
+        auto mitSchnitt = v.optionen;
+        mitSchnitt.strich = true;
         for (const auto& [endung, inhalt] : {std::pair{".ttf", Export::ttfSchreiben(v.satz, v.optionen)},
-                                             std::pair{".woff2", Export::woff2Schreiben(v.satz, v.optionen)}}) {
+                                             std::pair{".woff2", Export::woff2Schreiben(v.satz, v.optionen)},
+                                             std::pair{"-schnitt.ttf", Export::ttfSchreiben(v.satz, mitSchnitt)}}) {
             ASSERT_TRUE(inhalt.ok()) << inhalt.meldung();
             const std::string pfad = ordner.datei(v.name + endung);
             schreiben(pfad, *inhalt);
@@ -70,6 +73,55 @@ TEST(PixelschriftWerkzeuge, Woff2DecompressGibtEineSchriftZurueckDieGleichZeichn
             vergleichen(v, g.face(), skala, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO);
         }
     }
+}
+
+// 256 equal checkered glyphs pack far beyond the ratio browsers accept (100 to 1); the
+// writer pads the file to it, so the reference decoder and ours take it.
+TEST(PixelschriftWerkzeuge, Woff2GleicherGlyphenBleibtImVerhaeltnisDerBrowser)
+{
+    if (!vorhanden(WOFF2_DECOMPRESS)) {
+        GTEST_SKIP() << "woff2_decompress fehlt";
+    }
+    auto satz = leer(16, 16);
+    std::vector<std::string> karo(16, std::string(16, '.'));
+    for (int y = 0; y < 16; ++y) {
+        for (int x = (y % 2); x < 16; x += 2) {
+            karo[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '#';
+        }
+    }
+    for (int code = 0; code < 256; ++code) {
+        zeichnen(satz, code, karo);
+    }
+    const auto ttf = Export::ttfSchreiben(satz, {});
+    const auto woff2 = Export::woff2Schreiben(satz, {});
+    ASSERT_TRUE(ttf.ok() && woff2.ok());
+    EXPECT_GE(woff2->size() * 100, ttf->size() - 12 - 16 * 12); // the tables, without the directory
+    testhilfen::TempOrdner ordner;
+    schreiben(ordner.datei("karo.woff2"), *woff2);
+    const auto lauf = testhilfen::prozessStarten(WOFF2_DECOMPRESS, {ordner.datei("karo.woff2")});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    const auto g = Export::ttfLesen(*woff2, 16, 16, {}, satz.METRIK.codeseite);
+    ASSERT_TRUE(g.ok()) << g.meldung();
+    EXPECT_EQ(g->bilder[200], Glyphen::exportBild(satz, 200));
+}
+
+// The reference encoder transforms glyf and loca; verify reads only what sft writes and
+// says why it refuses the rest.
+TEST(PixelschriftWerkzeuge, Woff2MitUmgeformtenTabellenWirdMitGrundAbgelehnt)
+{
+    if (!vorhanden(WOFF2_COMPRESS)) {
+        GTEST_SKIP() << "woff2_compress fehlt";
+    }
+    const auto v = vorlagen().front();
+    const auto ttf = Export::ttfSchreiben(v.satz, v.optionen);
+    ASSERT_TRUE(ttf.ok()) << ttf.meldung();
+    testhilfen::TempOrdner ordner;
+    schreiben(ordner.datei("fremd.ttf"), *ttf);
+    const auto lauf = testhilfen::prozessStarten(WOFF2_COMPRESS, {ordner.datei("fremd.ttf")});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const auto fremd = Export::woff2Entpacken(testhilfen::dateiLesen(ordner.datei("fremd.woff2")));
+    ASSERT_FALSE(fremd.ok());
+    EXPECT_NE(fremd.meldung().find("Tabelle glyf umgeformt"), std::string::npos) << fremd.meldung();
 }
 
 // fontconfig's view: the family from the project's name, the design size in the full
@@ -150,9 +202,12 @@ TEST(PixelschriftWerkzeuge, FontForgeOeffnetAlleDreiOhneWarnung)
     for (const auto& v : vorlagen()) {
         SCOPED_TRACE(v.name);
         const bool ecken = eckenBeruehrung(v);
+        auto mitSchnitt = v.optionen;
+        mitSchnitt.strich = true;
         for (const auto& [endung, inhalt] : {std::pair{".ttf", Export::ttfSchreiben(v.satz, v.optionen)},
                                              std::pair{".woff2", Export::woff2Schreiben(v.satz, v.optionen)},
-                                             std::pair{".otb", Export::otbSchreiben(v.satz, v.optionen)}}) {
+                                             std::pair{".otb", Export::otbSchreiben(v.satz, v.optionen)},
+                                             std::pair{"-schnitt.ttf", Export::ttfSchreiben(v.satz, mitSchnitt)}}) {
             ASSERT_TRUE(inhalt.ok()) << inhalt.meldung();
             const std::string pfad = ordner.datei(v.name + endung);
             schreiben(pfad, *inhalt);

@@ -438,6 +438,9 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
         {F::LvglBin, 16, 24, 32, 126, "probe_lvgl.bin"},
         {F::Psf1, 8, 16, 0, 255, "probe_psf1.psf"},
         {F::Hd44780, 5, 8, 0, 7, "probe_hd44780.h"},
+        {F::Ttf, 16, 24, 32, 126, "probe.ttf"},
+        {F::Woff2, 16, 24, 32, 126, "probe.woff2"},
+        {F::Otb, 16, 24, 32, 126, "probe.otb"},
     };
     ASSERT_EQ(std::size(faelle), Export::formate().size());
     kind<QLineEdit>("txtName")->setText(QStringLiteral("probe"));
@@ -449,8 +452,9 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
         }
         waehlen("cboFormat", static_cast<int>(f.format));
         codes(f.von, f.bis);
-        // BDF would leave the preset glyphs out: kept, every code comes back.
-        kind<QCheckBox>("chkLeereBehalten")->setChecked(f.format == F::Bdf);
+        // BDF and the pixel fonts would leave the preset glyphs out: kept, every code comes back.
+        kind<QCheckBox>("chkLeereBehalten")
+            ->setChecked(Export::formatEintrag(f.format).liest(Export::Option::LeereBehalten));
         ASSERT_TRUE(kind<QPushButton>("cmdSchreiben")->isEnabled()) << kind<QLabel>("lblHinweis")->text().toStdString();
         EXPECT_EQ(QFileInfo(dialog->zielPfad()).fileName().toStdString(), f.datei);
         const std::string inhalt = schreibenUndLesen();

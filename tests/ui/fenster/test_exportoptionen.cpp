@@ -11,7 +11,8 @@
 namespace {
 
 // Eight 8 x 8 glyphs every format takes (HD44780 too: nothing right of column 4): four
-// drawn, each differently, and four empty, which BDF leaves out unless asked.
+// drawn, each differently, and four empty, which BDF leaves out unless asked; the last
+// without an advance, which the pixel fonts leave out unless asked.
 MODUL_ALLGEMEIN::Zeichensatz achtZeichen()
 {
     MODUL_ALLGEMEIN::Zeichensatz satz;
@@ -26,6 +27,7 @@ MODUL_ALLGEMEIN::Zeichensatz achtZeichen()
         }
         satz.SYMBOLE[static_cast<std::size_t>(code)] = b.alsBittext();
     }
+    satz.METRIK.vorschub[7] = 0;
     return satz;
 }
 
@@ -60,6 +62,7 @@ TEST(Exportoptionen, JedeGezeigteOptionAendertDieDateiUndKeineVerborgene)
         EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.skala = 2; }), o.bogen);
         EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.spalten = 3; }), o.bogen);
         EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.gitter = true; }), o.bogen);
+        EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.strich = true; }), e.liest(Export::Option::Strich));
         // Every file is named after the name; only some carry it inside.
         Export::Ausgabe benannt = basis;
         benannt.name = "probe_name";

@@ -214,6 +214,10 @@ TEST_F(StartFenster, GroesseAendernVerschiebtKeinSteuerelement)
 {
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    // The first layout may still be posted when the window is exposed (a busy machine): the
+    // places are taken once it has run.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     std::vector<QRect> vorher;
     const auto kinder = fenster.centralWidget()->findChildren<QWidget*>();
     for (QWidget* w : kinder) {
