@@ -60,6 +60,10 @@ struct Ausgabe {
     int spalten = 16;
     int skala = 1;
     bool gitter = false;
+    // A sheet read back: picture pixels a cell where its cells are not the glyphs at a
+    // whole scale (0: told by the picture's size).
+    int zelleBreite = 0;
+    int zelleHoehe = 0;
     // BDF: empty and preset glyphs are written too.
     bool leereBehalten = false;
     // The character each code stands for, for reading back a file that names glyphs by

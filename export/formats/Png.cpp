@@ -195,14 +195,32 @@ namespace {
     }
     const int n = ausgabe.codes.anzahl();
     const int spalten = std::clamp(ausgabe.spalten, 1, n);
-    const auto raster = bogenRaster(*bild, spalten, (n + spalten - 1) / spalten, std::nullopt, breite, hoehe);
+    std::optional<Zellgroesse> zelle;
+    if (ausgabe.zelleBreite > 0 && ausgabe.zelleHoehe > 0) {
+        zelle = Zellgroesse{ausgabe.zelleBreite, ausgabe.zelleHoehe};
+    }
+    const auto raster = bogenRaster(*bild, spalten, (n + spalten - 1) / spalten, zelle, breite, hoehe);
     if (!raster) {
         return E::fehler(raster.meldung());
     }
     std::vector<Glyphen::Bitmap> glyphen;
     glyphen.reserve(static_cast<std::size_t>(n));
     for (int z = 0; z < n; ++z) {
-        glyphen.push_back(*zelleAlsGlyph(*bild, *raster, z, breite, hoehe));
+        if (auto g = zelleAlsGlyph(*bild, *raster, z, breite, hoehe)) {
+            glyphen.push_back(std::move(*g));
+            continue;
+        }
+        // A cell of another size is the glyph at its top left, as the import places it.
+        const auto dunkel = zellDunkelheit(*bild, *raster, z);
+        Glyphen::Bitmap g(breite, hoehe);
+        for (int r = 0; r < std::min(hoehe, raster->zelleHoehe); ++r) {
+            for (int c = 0; c < std::min(breite, raster->zelleBreite); ++c) {
+                const auto i = static_cast<std::size_t>(r) * static_cast<std::size_t>(raster->zelleBreite) +
+                               static_cast<std::size_t>(c);
+                g.setzen(r, c, 2 * dunkel[i] > 255);
+            }
+        }
+        glyphen.push_back(std::move(g));
     }
     return glyphen;
 }
