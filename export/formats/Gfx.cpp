@@ -173,7 +173,9 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
     s += " * über der Grundlinie: die Oberkante der Zelle bei Zeile T gibt setCursor(x, T + " + gross +
          "_ASCENT - 1). */\n\n";
     CQuelltext::waechterAnfang(s, "", n, "_GFX_H");
-    s += "#ifndef PROGMEM\n#define PROGMEM\n#endif\n\n";
+    // On the AVR the font belongs in flash whatever was included before: an empty PROGMEM
+    // of our own would put it in RAM without a word.
+    s += "#if defined(__AVR__)\n#include <avr/pgmspace.h>\n#endif\n#ifndef PROGMEM\n#define PROGMEM\n#endif\n\n";
     s += "#define " + gross + "_ASCENT " + std::to_string(schrift.zeilenhoehe - schrift.unterlaenge) + "\n\n";
 
     std::vector<std::uint8_t> bitmap;

@@ -219,6 +219,53 @@ TEST(Geraeteformate, VorbelegteCodesWerdenWeggelassen)
               "keine Glyphe zu schreiben: die Codes 67-69 sind noch vorbelegt (--keep-empty schreibt sie)");
 }
 
+// avr-gcc for an ATmega328P: the GFX header puts its bitmap, glyphs and font in flash
+// (.progmem.data) whether <avr/pgmspace.h> comes before or after it, or not at all.
+TEST(Geraeteformate, GfxAufDemAvrImFlashInJederReihenfolge)
+{
+    const auto satz = testhilfen::bildsatz(8, 12, {{65, {"########"}}, {66, {"#", "#"}}, {67, {".#"}}});
+    const auto text = Export::ausgabeText(satz, ausgabe(Format::Gfx, "65-67"));
+    ASSERT_TRUE(text) << text.meldung();
+    testhilfen::TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("schrift.h"), *text);
+    const std::string typen = "#include <stdint.h>\n"
+                              "typedef struct {\n    uint16_t bitmapOffset;\n    uint8_t width, height;\n"
+                              "    uint8_t xAdvance;\n    int8_t xOffset, yOffset;\n} GFXglyph;\n"
+                              "typedef struct {\n    uint8_t *bitmap;\n    GFXglyph *glyph;\n    uint16_t first, last;\n"
+                              "    uint8_t yAdvance;\n} GFXfont;\n";
+    const std::string benutzen = "const void *font(void) { return &schrift; }\n";
+    const std::pair<const char*, std::string> faelle[] = {
+        {"davor", typen + "#include <avr/pgmspace.h>\n#include \"schrift.h\"\n" + benutzen},
+        {"danach", typen + "#include \"schrift.h\"\n#include <avr/pgmspace.h>\n" + benutzen},
+        {"ohne", typen + "#include \"schrift.h\"\n" + benutzen},
+    };
+    for (const auto& [name, quelle] : faelle) {
+        SCOPED_TRACE(name);
+        testhilfen::dateiSchreiben(ordner.datei("avr.c"), quelle);
+        const auto avr = testhilfen::prozessStarten(
+            AVR_GCC_PROGRAMM,
+            {"-mmcu=atmega328p", "-Os", "-std=gnu99", "-Wall", "-Wextra", "-Werror", "-c", "-o", "avr.o", "avr.c"},
+            {ordner.pfad()});
+        ASSERT_EQ(avr.status, 0) << avr.fehler;
+        const auto symbole = testhilfen::prozessStarten(AVR_OBJDUMP_PROGRAMM, {"-t", "avr.o"}, {ordner.pfad()});
+        ASSERT_EQ(symbole.status, 0) << symbole.fehler;
+        for (const std::string symbol : {"schriftBitmaps", "schriftGlyphs", "schrift"}) {
+            bool imFlash = false;
+            std::size_t von = 0;
+            while (von < symbole.aus.size()) {
+                const std::size_t ende = std::min(symbole.aus.find('\n', von), symbole.aus.size());
+                const std::string zeile = symbole.aus.substr(von, ende - von);
+                if (zeile.ends_with(" " + symbol)) {
+                    imFlash = zeile.find(" .progmem.data") != std::string::npos;
+                    EXPECT_TRUE(imFlash) << zeile;
+                }
+                von = ende + 1;
+            }
+            EXPECT_TRUE(imFlash) << symbol << "\n" << symbole.aus;
+        }
+    }
+}
+
 // The header compiled by the build's own C compiler with a program that declares GFXglyph
 // and GFXfont from the library's documented fields and draws every glyph as the library's
 // drawChar does, the cursor on the row above the baseline: each cell equals the project's
