@@ -267,6 +267,9 @@ int laufBeenden(const Lauf& lauf, std::ostream& aus, std::ostream& fehler, const
     if (!lauf.warnung.empty()) {
         melden(ERFOLG, lauf.warnung);
     }
+    if (!lauf.hinweis.empty()) {
+        melden(ERFOLG, lauf.hinweis);
+    }
     if (!lauf.ausgabe.empty()) {
         aus.write(lauf.ausgabe.data(), static_cast<std::streamsize>(lauf.ausgabe.size()));
         aus.flush();

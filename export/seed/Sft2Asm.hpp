@@ -55,6 +55,7 @@ struct Lauf {
     // Refused because the project's cell has not the table's number of pixels: only the
     // layout export can write it.
     std::optional<std::string> andereDimension{};
+    std::string hinweis{}; // one line for standard error beside a success: what was left out
 };
 
 // The whole conversion in memory: a project file's content to the table's text

@@ -59,6 +59,42 @@ TEST(SftAblehnungen, JedeMitIhremGrundUndStatus)
     }
 }
 
+// The export says on standard error how many codes it left out and why; the file still
+// goes to standard output.
+TEST(SftAblehnungen, ExportNenntDieWeggelassenenCodes)
+{
+    testhilfen::TempOrdner ordner;
+    auto satz = testhilfen::bildsatz(8, 12, {{65, {"########"}}});
+    for (int c = 66; c <= 70; ++c) {
+        satz.SYMBOLE[static_cast<std::size_t>(c)] = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+    }
+    const std::string p = ordner.datei("v.sft");
+    testhilfen::dateiSchreiben(p, Projektdatei::text(satz));
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string hinweis; // empty: none
+    };
+    const Fall faelle[] = {
+        {{"export", "--format", "gfx", "--codes", "65-70", "-o", "-", p},
+         "sft export: " + p + ": 5 vorbelegte Codes weggelassen (--keep-empty schreibt sie)\n"},
+        {{"export", "--format", "bdf", "--codes", "65-70", "-o", "-", p},
+         "sft export: " + p + ": 5 vorbelegte Codes weggelassen (--keep-empty schreibt sie)\n"},
+        {{"export", "--format", "lvgl", "--codes", "65-70,0x81", "-o", "-", p},
+         "sft export: " + p +
+             ": 5 vorbelegte Codes weggelassen (--keep-empty schreibt sie), 1 Code ohne Zeichen in Windows-1252 "
+             "weggelassen\n"},
+        {{"export", "--format", "lvgl", "--keep-empty", "--codes", "65-70", "-o", "-", p}, ""},
+        {{"export", "--format", "c", "--codes", "65-70", "-o", "-", p}, ""},
+    };
+    for (const auto& f : faelle) {
+        const auto lauf = sftLaufen(f.argumente);
+        const std::string aufruf = ::testing::PrintToString(f.argumente);
+        EXPECT_EQ(lauf.status, 0) << aufruf << lauf.fehler;
+        EXPECT_EQ(lauf.fehler, f.hinweis) << aufruf;
+        EXPECT_FALSE(lauf.aus.empty()) << aufruf;
+    }
+}
+
 // HD44780 writes the CGRAM's codes 0..7: lint judges those, not the empty printable codes
 // it never writes (their warnings drown what matters), and names a fault among them.
 TEST(SftAblehnungen, LintHd44780UrteiltNurUeberSeineCodes)
