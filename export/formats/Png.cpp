@@ -158,7 +158,7 @@ struct PngQuelle {
 };
 
 struct PngZiel {
-    std::vector<std::uint8_t> rgba;
+    std::vector<std::uint8_t> grauAlpha;
     std::vector<png_bytep> zeilen;
     png_uint_32 breite = 0;
     png_uint_32 hoehe = 0;
@@ -185,10 +185,11 @@ void pngFehler(png_structp png, png_const_charp text)
 
 void pngWarnung(png_structp /*png*/, png_const_charp /*text*/) {}
 
-// The picture as 8-bit RGBA rows, by libpng's full reader: every colour type and depth,
-// 16 bits cut to 8, interlaced files put together. Holds no object of its own that a
+// The picture as 8-bit grey and alpha, by libpng's full reader: every colour type and
+// depth, 16 bits cut to 8, colour made grey, interlaced files put together; two bytes a
+// pixel, where interlacing needs the whole picture at once. Holds no object of its own that a
 // long jump out of libpng would skip: what it fills lives in `z`.
-bool rgbaLesen(PngQuelle& q, PngZiel& z)
+bool grauAlphaLesen(PngQuelle& q, PngZiel& z)
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &z, pngFehler, pngWarnung);
     if (png == nullptr) {
@@ -214,17 +215,19 @@ bool rgbaLesen(PngQuelle& q, PngZiel& z)
     }
     png_set_strip_16(png);
     png_set_expand(png); // palette to RGB, grey below 8 bits to 8, tRNS to alpha
-    png_set_gray_to_rgb(png);
+    if ((png_get_color_type(png, info) & PNG_COLOR_MASK_COLOR) != 0) {
+        png_set_rgb_to_gray(png, PNG_ERROR_ACTION_NONE, -1, -1); // Rec. 709 weights
+    }
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(z.breite) * 4) {
+    if (png_get_channels(png, info) != 2 || png_get_rowbytes(png, info) != static_cast<std::size_t>(z.breite) * 2) {
         png_error(png, "unerwartete Zeilenlänge");
     }
-    z.rgba.resize(static_cast<std::size_t>(z.breite) * z.hoehe * 4);
+    z.grauAlpha.resize(static_cast<std::size_t>(z.breite) * z.hoehe * 2);
     z.zeilen.resize(z.hoehe);
     for (png_uint_32 y = 0; y < z.hoehe; ++y) {
-        z.zeilen[y] = z.rgba.data() + static_cast<std::size_t>(y) * z.breite * 4;
+        z.zeilen[y] = z.grauAlpha.data() + static_cast<std::size_t>(y) * z.breite * 2;
     }
     png_read_image(png, z.zeilen.data());
     png_read_end(png, nullptr);
@@ -242,7 +245,7 @@ Ergebnis<Graubild> pngLesen(std::string_view inhalt)
         return E::fehler("kein lesbares PNG: die Datei beginnt nicht mit der PNG-Signatur");
     }
     PngZiel z;
-    if (!rgbaLesen(q, z)) {
+    if (!grauAlphaLesen(q, z)) {
         if (z.zuGross) {
             return E::fehler("das PNG ist mit " + std::to_string(z.breite) + "x" + std::to_string(z.hoehe) +
                              " Pixeln zu groß für einen Bogen");
@@ -252,10 +255,10 @@ Ergebnis<Graubild> pngLesen(std::string_view inhalt)
     Graubild bild{static_cast<int>(z.breite), static_cast<int>(z.hoehe), {}};
     bild.pixel.resize(static_cast<std::size_t>(z.breite) * z.hoehe);
     for (std::size_t i = 0; i < bild.pixel.size(); ++i) {
-        const std::uint8_t* p = z.rgba.data() + i * 4;
-        // Rec. 709 luma of the coded values; transparent parts are paper (white).
-        const unsigned grau = (6966U * p[0] + 23436U * p[1] + 2366U * p[2] + 16384U) >> 15;
-        bild.pixel[i] = static_cast<std::uint8_t>((grau * p[3] + 255U * (255U - p[3]) + 127U) / 255U);
+        const unsigned grau = z.grauAlpha[2 * i];
+        const unsigned alpha = z.grauAlpha[2 * i + 1];
+        // Transparent parts are paper (white).
+        bild.pixel[i] = static_cast<std::uint8_t>((grau * alpha + 255U * (255U - alpha) + 127U) / 255U);
     }
     return bild;
 }
