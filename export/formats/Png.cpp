@@ -158,7 +158,8 @@ struct PngQuelle {
 };
 
 struct PngZiel {
-    std::vector<std::uint8_t> grauAlpha;
+    std::vector<std::uint8_t> pixel; // grey, or grey and alpha
+    int kanaele = 1;
     std::vector<png_bytep> zeilen;
     png_uint_32 breite = 0;
     png_uint_32 hoehe = 0;
@@ -185,11 +186,11 @@ void pngFehler(png_structp png, png_const_charp text)
 
 void pngWarnung(png_structp /*png*/, png_const_charp /*text*/) {}
 
-// The picture as 8-bit grey and alpha, by libpng's full reader: every colour type and
-// depth, 16 bits cut to 8, colour made grey, interlaced files put together; two bytes a
-// pixel, where interlacing needs the whole picture at once. Holds no object of its own that a
-// long jump out of libpng would skip: what it fills lives in `z`.
-bool grauAlphaLesen(PngQuelle& q, PngZiel& z)
+// The picture as 8-bit grey (with alpha where the file has any), by libpng's full reader:
+// every colour type and depth, 16 bits cut to 8, colour made grey, interlaced files put
+// together, which needs the whole picture at once. Holds no object of its own that a long
+// jump out of libpng would skip: what it fills lives in `z`.
+bool grauLesen(PngQuelle& q, PngZiel& z)
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &z, pngFehler, pngWarnung);
     if (png == nullptr) {
@@ -218,16 +219,19 @@ bool grauAlphaLesen(PngQuelle& q, PngZiel& z)
     if ((png_get_color_type(png, info) & PNG_COLOR_MASK_COLOR) != 0) {
         png_set_rgb_to_gray(png, PNG_ERROR_ACTION_NONE, -1, -1); // Rec. 709 weights
     }
-    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    z.kanaele =
+        (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0 ? 2
+                                                                                                                    : 1;
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_channels(png, info) != 2 || png_get_rowbytes(png, info) != static_cast<std::size_t>(z.breite) * 2) {
+    const std::size_t zeile = static_cast<std::size_t>(z.breite) * static_cast<std::size_t>(z.kanaele);
+    if (png_get_channels(png, info) != z.kanaele || png_get_rowbytes(png, info) != zeile) {
         png_error(png, "unerwartete Zeilenlänge");
     }
-    z.grauAlpha.resize(static_cast<std::size_t>(z.breite) * z.hoehe * 2);
+    z.pixel.resize(zeile * z.hoehe);
     z.zeilen.resize(z.hoehe);
     for (png_uint_32 y = 0; y < z.hoehe; ++y) {
-        z.zeilen[y] = z.grauAlpha.data() + static_cast<std::size_t>(y) * z.breite * 2;
+        z.zeilen[y] = z.pixel.data() + y * zeile;
     }
     png_read_image(png, z.zeilen.data());
     png_read_end(png, nullptr);
@@ -245,7 +249,7 @@ Ergebnis<Graubild> pngLesen(std::string_view inhalt)
         return E::fehler("kein lesbares PNG: die Datei beginnt nicht mit der PNG-Signatur");
     }
     PngZiel z;
-    if (!grauAlphaLesen(q, z)) {
+    if (!grauLesen(q, z)) {
         if (z.zuGross) {
             return E::fehler("das PNG ist mit " + std::to_string(z.breite) + "x" + std::to_string(z.hoehe) +
                              " Pixeln zu groß für einen Bogen");
@@ -253,10 +257,14 @@ Ergebnis<Graubild> pngLesen(std::string_view inhalt)
         return E::fehler(std::string(z.breite == 0 ? "kein lesbares PNG: " : "beschädigtes PNG: ") + z.meldung);
     }
     Graubild bild{static_cast<int>(z.breite), static_cast<int>(z.hoehe), {}};
+    if (z.kanaele == 1) {
+        bild.pixel = std::move(z.pixel);
+        return bild;
+    }
     bild.pixel.resize(static_cast<std::size_t>(z.breite) * z.hoehe);
     for (std::size_t i = 0; i < bild.pixel.size(); ++i) {
-        const unsigned grau = z.grauAlpha[2 * i];
-        const unsigned alpha = z.grauAlpha[2 * i + 1];
+        const unsigned grau = z.pixel[2 * i];
+        const unsigned alpha = z.pixel[2 * i + 1];
         // Transparent parts are paper (white).
         bild.pixel[i] = static_cast<std::uint8_t>((grau * alpha + 255U * (255U - alpha) + 127U) / 255U);
     }
