@@ -35,8 +35,8 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
     befehl->footer("Ohne --format, --layout, --bit-order und --codes gilt die Tabelle OUT_16x24.asm, wo sie die\n"
                    "Dimension nimmt, sonst der Layout-Export aller 256 Codes. Codes, die der Export nicht\n"
                    "schreibt, sind keine Befunde.\n"
-                   "Exit-Status: 0 kein Fehler (mit --strict: kein Befund), 1 Befunde, 2 Aufruffehler oder Datei "
-                   "nicht lesbar.");
+                   "Exit-Status: 0 kein Fehler (mit --strict: kein Befund), 1 Befunde, 2 Aufruffehler, Datei "
+                   "nicht lesbar\noder Standardausgabe nicht schreibbar.");
     befehl->callback([&kontext, projekt, streng, layout] {
         std::optional<Pruefung::Exportziel> ziel;
         std::optional<Export::Ausgabe> ausgabe;

@@ -69,10 +69,11 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
                      "mit --format png: eine Zelle misst BxH Bildpixel (sonst die Dimension in ganzem "
                      "Ma\xC3\x9Fstab), wie bei sft import --sheet")
         ->check([](const std::string& t) {
-            return Import::bogenLesen(t) ? std::string{} : "--cell \"" + t + "\": erwartet BxH, etwa 16x24";
+            return Import::bogenLesen(t) ? std::string{} : "\"" + t + "\": erwartet BxH, etwa 16x24";
         });
     befehl->footer("Exit-Status: 0 jedes Pixel stimmt, 1 Abweichung (auch: keine Tabelle dieser Form, ein Projekt,\n"
-                   "das der Export ablehnt), 2 Aufruffehler oder Datei nicht lesbar.");
+                   "das der Export ablehnt), 2 Aufruffehler, Datei nicht lesbar oder Standardausgabe nicht\n"
+                   "schreibbar.");
     befehl->callback([&kontext, befehl, projekt, tabelle, layout, zelle] {
         const auto fehler = [&kontext](int status, const std::string& text) {
             kontext.status = melden(kontext, "verify", status, text);

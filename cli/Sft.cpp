@@ -110,7 +110,8 @@ int ausfuehren(const std::vector<std::string>& eingabe, std::ostream& aus, std::
     sft.footer("Hilfe zu einem Befehl: sft help BEFEHL oder sft BEFEHL --help\n"
                "Dateiname \"-\": die Standardeingabe, bei -o die Standardausgabe.\n"
                "Exit-Status: 0 Erfolg, 1 Fehler, 2 Aufruffehler; verify, diff und lint wie cmp und diff:\n"
-               "0 gleich oder ohne Befund, 1 verschieden oder Befunde, 2 Datei nicht lesbar oder Aufruffehler.");
+               "0 gleich oder ohne Befund, 1 verschieden oder Befunde, 2 Datei nicht lesbar, Aufruffehler oder\n"
+               "Standardausgabe nicht schreibbar.");
     // Without a subcommand's name (help, version, a usage error) all are there: the help lists them.
     if (const Befehlseintrag* gewaehlt = gewaehlterBefehl(argumente)) {
         gewaehlt->anmelden(sft, kontext);
