@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace Hd44780 {
 namespace {
@@ -352,8 +353,18 @@ Ergebnis<GeraeteSchrift> hd44780Erwartet(const Satz& satz, const Ausgabe& ausgab
 std::vector<Zielbefund> hd44780Befunde(const Satz& satz, const Ausgabe& ausgabe)
 {
     std::vector<Zielbefund> befunde;
-    for (auto& t : Hd44780::befunde(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE))) {
+    const auto codes = gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE);
+    for (auto& t : Hd44780::befunde(satz, codes)) {
         befunde.push_back({true, std::move(t)});
+    }
+    // The CGRAM's places follow the codes, so a preset one cannot be left out: said instead.
+    std::vector<int> vorbelegt;
+    std::copy_if(codes.begin(), codes.end(), std::back_inserter(vorbelegt),
+                 [&](int c) { return istVorbelegt(satz, c); });
+    if (befunde.empty() && !vorbelegt.empty()) {
+        befunde.push_back({false, (vorbelegt.size() == 1 ? "Code " : "Die Codes ") + codeBereichText(vorbelegt) +
+                                      (vorbelegt.size() == 1 ? " ist" : " sind") +
+                                      " noch vorbelegt: das CGRAM erhält die Streifen der Vorbelegung"});
     }
     return befunde;
 }

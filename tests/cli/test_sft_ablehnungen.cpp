@@ -108,6 +108,17 @@ TEST(SftAblehnungen, LintHd44780UrteiltNurUeberSeineCodes)
     EXPECT_EQ(breit.status, 1);
     EXPECT_NE(breit.aus.find("Fehler: Code 66 ist breiter als 5 Pixel"), std::string::npos) << breit.aus;
     EXPECT_EQ(breit.aus.find("Code 33"), std::string::npos) << breit.aus;
+
+    // The CGRAM's places follow the codes: a preset code among them is written, and said.
+    auto fuenf = testhilfen::bildsatz(5, 8, {{0, {"#####"}}, {1, {"#"}}, {2, {"..#"}}});
+    for (int c = 3; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
+        fuenf.SYMBOLE[static_cast<std::size_t>(c)] = MODUL_ALLGEMEIN::vorbelegungsSymbol(fuenf.DIMENSION2);
+    }
+    testhilfen::dateiSchreiben(ordner.datei("f.sft"), Projektdatei::text(fuenf));
+    const auto vorbelegt = sftLaufen({"lint", "--format", "hd44780", ordner.datei("f.sft")});
+    EXPECT_EQ(vorbelegt.status, 0) << vorbelegt.aus;
+    EXPECT_EQ(vorbelegt.aus,
+              "Warnung: Die Codes 3-7 sind noch vorbelegt: das CGRAM erhält die Streifen der Vorbelegung\n");
 }
 
 // A sheet whose cells are not the glyphs at a whole scale is verified with --cell, as it
