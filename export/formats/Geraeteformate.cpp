@@ -60,8 +60,8 @@ std::vector<std::string> kopfHinweise(const Satz& satz, const Ausgabe& ausgabe, 
         h.push_back("Ohne Zeichen in der Codeseite, weggelassen: Codes " + codeListe(a.ohneZeichen));
     }
     if (!a.vorbelegt.empty()) {
-        h.push_back("Nie gestaltet (vorbelegt), weggelassen: " + std::to_string(a.vorbelegt.size()) + " Codes, " +
-                    codeBereichText(a.vorbelegt));
+        h.push_back("Nie gestaltet (vorbelegt), weggelassen: " + std::to_string(a.vorbelegt.size()) +
+                    (a.vorbelegt.size() == 1 ? " Code, " : " Codes, ") + codeBereichText(a.vorbelegt));
     }
     return h;
 }
@@ -256,9 +256,12 @@ std::vector<Zielbefund> schriftBefunde(const Satz& satz, const Ausgabe& ausgabe,
                                       " werden weggelassen: " + codeListe(a->ohneZeichen)});
     }
     if (!a->vorbelegt.empty()) {
+        const bool einer = a->vorbelegt.size() == 1;
         befunde.push_back(
             {false, std::to_string(a->vorbelegt.size()) +
-                        " Codes sind noch vorbelegt und werden weggelassen (--keep-empty schreibt sie): " +
+                        (einer ? " Code ist noch vorbelegt und wird weggelassen (--keep-empty schreibt ihn): "
+                               : " Codes sind noch vorbelegt und werden weggelassen (--keep-empty "
+                                 "schreibt sie): ") +
                         codeBereichText(a->vorbelegt)});
     }
     return befunde;

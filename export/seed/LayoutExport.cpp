@@ -30,7 +30,7 @@ namespace {
     std::string s;
     if (vorbelegt > 0) {
         s = std::to_string(vorbelegt) + (vorbelegt == 1 ? " vorbelegter Code" : " vorbelegte Codes") +
-            " weggelassen (--keep-empty schreibt sie)";
+            " weggelassen (--keep-empty schreibt " + (vorbelegt == 1 ? "ihn)" : "sie)");
     }
     if (andere > 0) {
         s.append(s.empty() ? "" : ", ").append(std::to_string(andere)).append(andere == 1 ? " Code" : " Codes");
