@@ -1,6 +1,7 @@
 // Each font format of 256 glyphs at 16 x 24 written in memory from the project's bit texts,
 // as `sft export` builds the file before writing it.
 #include "export/formats/Formate.hpp"
+#include "export/formats/Png.hpp"
 #include "glyphs/Bitmap.hpp"
 
 #include <benchmark/benchmark.h>
@@ -85,5 +86,26 @@ void BM_PngBogen(benchmark::State& state)
     messen(state, satz, a);
 }
 BENCHMARK(BM_PngBogen)->ArgsProduct({{1, 4}, {0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// A sheet read back as `sft import --sheet` and verify read it: scale 1 and 4, with and
+// without the grid (1-bit grey, 2-bit palette).
+void BM_PngLesen(benchmark::State& state)
+{
+    Export::Ausgabe a;
+    a.format = Export::Format::Png;
+    a.skala = static_cast<int>(state.range(0));
+    a.gitter = state.range(1) != 0;
+    const auto datei = Export::ausgabeText(strichSatz(), a);
+    if (!datei) {
+        state.SkipWithError(datei.meldung().c_str());
+        return;
+    }
+    state.SetLabel("16x24 Maßstab " + std::to_string(a.skala) + (a.gitter ? " Gitter" : ""));
+    for (auto _ : state) {
+        auto bild = Export::pngLesen(*datei);
+        benchmark::DoNotOptimize(bild);
+    }
+}
+BENCHMARK(BM_PngLesen)->ArgsProduct({{1, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -15,7 +15,8 @@ void befehlDiff(CLI::App& sft, Kontext& kontext)
     auto b = std::make_shared<std::string>();
     befehl->add_option("A", *a, "erste Projektdatei (.sft); \"-\": die Standardeingabe")->required();
     befehl->add_option("B", *b, "zweite Projektdatei (.sft)")->required();
-    befehl->footer("Exit-Status: 0 gleich, 1 verschieden, 2 Aufruffehler oder Datei nicht lesbar.");
+    befehl->footer("Exit-Status: 0 gleich, 1 verschieden, 2 Aufruffehler, Datei nicht lesbar oder Standardausgabe "
+                   "nicht\nschreibbar.");
     befehl->callback([&kontext, a, b] {
         if (*a == "-" && *b == "-") {
             kontext.status = melden(kontext, "diff", AUFRUF_FEHLER, "nur eine der beiden Dateien kann \"-\" sein");

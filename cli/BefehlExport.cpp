@@ -36,8 +36,13 @@ struct Werte {
     }
     const std::string name = "sft export";
     if (w.layout.seedTabelle()) {
-        return Sft2Asm::laufBeenden(Sft2Asm::ausfuehren({w.projekt, w.ziel, w.datum, w.streng}, *datum), k.aus,
-                                    k.fehler, name);
+        auto lauf = Sft2Asm::ausfuehren({w.projekt, w.ziel, w.datum, w.streng}, *datum);
+        // The table holds one cell size; any other is the layout export's, which says how.
+        if (lauf.andereDimension) {
+            lauf.meldung += "; die Tabelle hält nur 16x24 (384 Pixel), " + *lauf.andereDimension +
+                            " schreibt sft export mit --layout rows, columns oder pages (--format asm, c oder bin)";
+        }
+        return Sft2Asm::laufBeenden(lauf, k.aus, k.fehler, name);
     }
     auto ausgabe = layoutOptionenLesen(w.layout);
     if (!ausgabe) {
@@ -59,9 +64,10 @@ void befehlExport(CLI::App& sft, Kontext& kontext)
                                      "Tabelle der Formate (--format, --layout, --bit-order)");
     auto w = std::make_shared<Werte>();
     layoutOptionenAnmelden(*befehl, w->layout, true);
-    befehl->add_option("-o,--output", w->ziel,
-                       "Ausgabedatei; \"-\" f\xC3\xBCr die Standardausgabe (sonst OUT_<BREITE>x<HOEHE>.asm, NAME.h, "
-                       "NAME.bin, NAME.asm)")
+    befehl
+        ->add_option("-o,--output", w->ziel,
+                     "Ausgabedatei; \"-\" f\xC3\xBCr die Standardausgabe (sonst OUT_<BREITE>x<HOEHE>.asm, NAME.h, "
+                     "NAME.bin, NAME.asm)")
         ->type_name("DATEI");
     befehl->add_option("--date", w->datum, "Datum im Kopf (sonst aus SOURCE_DATE_EPOCH oder heute, TT.MM.JJJJ)");
     befehl->add_flag("--strict", w->streng, "Warnungen sind Fehler: kein Export, Exit-Status 1");

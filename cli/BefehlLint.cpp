@@ -3,6 +3,7 @@
 
 #include "check/Pruefung.hpp"
 #include "export/formats/Formate.hpp"
+#include "export/formats/Geraeteformate.hpp"
 #include "project/Projektdatei.hpp"
 
 #include <algorithm>
@@ -34,8 +35,8 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
     befehl->footer("Ohne --format, --layout, --bit-order und --codes gilt die Tabelle OUT_16x24.asm, wo sie die\n"
                    "Dimension nimmt, sonst der Layout-Export aller 256 Codes. Codes, die der Export nicht\n"
                    "schreibt, sind keine Befunde.\n"
-                   "Exit-Status: 0 kein Fehler (mit --strict: kein Befund), 1 Befunde, 2 Aufruffehler oder Datei "
-                   "nicht lesbar.");
+                   "Exit-Status: 0 kein Fehler (mit --strict: kein Befund), 1 Befunde, 2 Aufruffehler, Datei "
+                   "nicht lesbar\noder Standardausgabe nicht schreibbar.");
     befehl->callback([&kontext, projekt, streng, layout] {
         std::optional<Pruefung::Exportziel> ziel;
         std::optional<Export::Ausgabe> ausgabe;
@@ -61,10 +62,25 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
         for (const auto& w : warnungen) {
             kontext.aus << "Warnung: " << w << '\n';
         }
+        // A format that writes codes of its own choosing (HD44780: its CGRAM's) is judged
+        // on those alone, as if they were given with --codes.
+        bool eigeneCodes = false;
+        if (ausgabe && !layout->codes && Export::formatEintrag(ausgabe->format).standardCodes != nullptr) {
+            const auto codes = Export::gewaehlteCodes(*ausgabe, satz->DIMENSION2.HOEHE);
+            if (!codes.empty()) {
+                ziel->codes = {codes.front(), codes.back()};
+                if (static_cast<int>(codes.size()) != codes.back() - codes.front() + 1) {
+                    for (const int c : codes) {
+                        ziel->codes.liste.set(static_cast<std::size_t>(c));
+                    }
+                }
+                eigeneCodes = true;
+            }
+        }
         auto befunde = ziel ? Pruefung::pruefen(*satz, *ziel) : Pruefung::pruefen(*satz);
         // Codes the user left out with --codes are no findings: that they are not written
         // is what was asked for.
-        if (layout->codes) {
+        if (layout->codes || eigeneCodes) {
             std::erase_if(befunde, [](const Pruefung::Befund& b) { return b.art == Pruefung::Art::NichtInTabelle; });
         }
         for (const auto& b : befunde) {

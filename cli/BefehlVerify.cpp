@@ -6,6 +6,7 @@
 #include "check/Pruefung.hpp"
 #include "check/Verify.hpp"
 #include "export/formats/Formate.hpp"
+#include "import/Auftrag.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
@@ -62,9 +63,18 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
                      "\"-\": die Standardeingabe")
         ->required();
     layoutOptionenAnmelden(*befehl, *layout, false);
+    auto zelle = std::make_shared<std::string>();
+    befehl
+        ->add_option("--cell", *zelle,
+                     "mit --format png: eine Zelle misst BxH Bildpixel (sonst die Dimension in ganzem "
+                     "Ma\xC3\x9Fstab), wie bei sft import --sheet")
+        ->check([](const std::string& t) {
+            return Import::bogenLesen(t) ? std::string{} : "\"" + t + "\": erwartet BxH, etwa 16x24";
+        });
     befehl->footer("Exit-Status: 0 jedes Pixel stimmt, 1 Abweichung (auch: keine Tabelle dieser Form, ein Projekt,\n"
-                   "das der Export ablehnt), 2 Aufruffehler oder Datei nicht lesbar.");
-    befehl->callback([&kontext, projekt, tabelle, layout] {
+                   "das der Export ablehnt), 2 Aufruffehler, Datei nicht lesbar oder Standardausgabe nicht\n"
+                   "schreibbar.");
+    befehl->callback([&kontext, befehl, projekt, tabelle, layout, zelle] {
         const auto fehler = [&kontext](int status, const std::string& text) {
             kontext.status = melden(kontext, "verify", status, text);
         };
@@ -82,6 +92,16 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
             }
             pruefling = Verify::LayoutPruefling{a->format, a->layout, a->codes};
             ausgabe = *a;
+        }
+        if (befehl->count("--cell") > 0) {
+            if (!ausgabe || ausgabe->format != Export::Format::Png) {
+                fehler(AUFRUF_FEHLER, "--cell gilt nur f\xC3\xBCr --format png");
+                kontext.fehler << "Hilfe: sft verify --help\n" << std::flush;
+                return;
+            }
+            const auto [b, h] = *Import::bogenLesen(*zelle);
+            ausgabe->zelleBreite = b;
+            ausgabe->zelleHoehe = h;
         }
         const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt);
         if (!satz) {

@@ -160,9 +160,16 @@ Ergebnis<Export::Ausgabe> layoutOptionenLesen(const LayoutOptionen& o)
     }
     const auto tabelle = Export::optionen();
     for (std::size_t i = 0; i < tabelle.size(); ++i) {
-        if (o.werte[i]) {
-            tabelle[i].setzen(a, *o.werte[i]);
+        if (!o.werte[i]) {
+            continue;
         }
+        // A number outside the option's range is a wrong call, as any other value there.
+        const Export::Optionseintrag& e = tabelle[i];
+        if (!e.schalter && (*o.werte[i] < e.min || *o.werte[i] > e.max)) {
+            return E::fehler(std::string(e.name) + " " + std::to_string(*o.werte[i]) + ": erlaubt sind " +
+                             std::to_string(e.min) + " bis " + std::to_string(e.max));
+        }
+        e.setzen(a, *o.werte[i]);
     }
     if (o.name) {
         if (!Export::istCName(*o.name)) {

@@ -1,6 +1,7 @@
 // Adding a subcommand: write cli/Befehl<Name>.cpp (and name it in cli/CMakeLists.txt) defining
 // `void Sft::befehl<Name>(CLI::App&, Kontext&)` that wires CLI11 options to a function of the
-// layer it drives, and add one line X(<Name>, "<name on the command line>") to SFT_BEFEHLE below.
+// layer it drives, and add one line X(<Name>, "<name on the command line>", <status of a failed
+// write>) to SFT_BEFEHLE below.
 // A shared group of options is one file too (cli/LayoutOptionen.hpp): a struct of values, a
 // function that adds them to a subcommand and one that reads them.
 #include "cli/Sft.hpp"
@@ -15,21 +16,23 @@
 #include <string_view>
 
 // clang-format off
-#define SFT_BEFEHLE(X)    \
-    X(Export, "export") \
-    X(Show, "show")     \
-    X(Import, "import") \
-    X(Verify, "verify") \
-    X(Lint, "lint")     \
-    X(Diff, "diff")     \
-    X(Metrics, "metrics") \
-    X(Size, "size")     \
-    X(Completion, "completion")
+// The third column: the exit status when standard output cannot be written. verify, diff and
+// lint answer 1 for "different" or "findings", so for them it is trouble, 2, as for cmp and diff.
+#define SFT_BEFEHLE(X)                  \
+    X(Export, "export", FEHLER)         \
+    X(Show, "show", FEHLER)             \
+    X(Import, "import", FEHLER)         \
+    X(Verify, "verify", AUFRUF_FEHLER)  \
+    X(Lint, "lint", AUFRUF_FEHLER)      \
+    X(Diff, "diff", AUFRUF_FEHLER)      \
+    X(Metrics, "metrics", FEHLER)       \
+    X(Size, "size", FEHLER)             \
+    X(Completion, "completion", FEHLER)
 // clang-format on
 
 namespace Sft {
 
-#define SFT_DEKLARATION(NAME, AUFRUF) Anmeldung befehl##NAME;
+#define SFT_DEKLARATION(NAME, AUFRUF, SCHREIBFEHLER) Anmeldung befehl##NAME;
 SFT_BEFEHLE(SFT_DEKLARATION)
 #undef SFT_DEKLARATION
 
@@ -38,9 +41,10 @@ namespace {
 struct Befehlseintrag {
     std::string_view aufruf;
     Anmeldung* anmelden;
+    int schreibFehler;
 };
 
-#define SFT_EINTRAG(NAME, AUFRUF) Befehlseintrag{AUFRUF, befehl##NAME},
+#define SFT_EINTRAG(NAME, AUFRUF, SCHREIBFEHLER) Befehlseintrag{AUFRUF, befehl##NAME, SCHREIBFEHLER},
 constexpr Befehlseintrag ALLE_BEFEHLE[] = {SFT_BEFEHLE(SFT_EINTRAG)};
 #undef SFT_EINTRAG
 
@@ -77,13 +81,18 @@ namespace {
 }
 
 // What went to standard output must have arrived: a full disk or a closed pipe is an
-// error, whatever the command found.
-[[nodiscard]] int ausgabePruefen(std::ostream& aus, std::ostream& fehler, const std::string& wer, int status)
+// error, whatever the command found; its status is the command's own for that.
+[[nodiscard]] int ausgabePruefen(std::ostream& aus, std::ostream& fehler, const CLI::App& sft, int status)
 {
     aus.flush();
     if (!aus) {
-        fehler << wer << ": die Standardausgabe kann nicht geschrieben werden\n" << std::flush;
-        return FEHLER;
+        const auto gewaehlt = sft.get_subcommands();
+        const std::string befehl = gewaehlt.empty() ? std::string() : gewaehlt[0]->get_name();
+        fehler << (befehl.empty() ? "sft" : "sft " + befehl) << ": die Standardausgabe kann nicht geschrieben werden\n"
+               << std::flush;
+        const auto* e = std::find_if(std::begin(ALLE_BEFEHLE), std::end(ALLE_BEFEHLE),
+                                     [&](const Befehlseintrag& b) { return b.aufruf == befehl; });
+        return e == std::end(ALLE_BEFEHLE) ? FEHLER : e->schreibFehler;
     }
     return status;
 }
@@ -101,7 +110,8 @@ int ausfuehren(const std::vector<std::string>& eingabe, std::ostream& aus, std::
     sft.footer("Hilfe zu einem Befehl: sft help BEFEHL oder sft BEFEHL --help\n"
                "Dateiname \"-\": die Standardeingabe, bei -o die Standardausgabe.\n"
                "Exit-Status: 0 Erfolg, 1 Fehler, 2 Aufruffehler; verify, diff und lint wie cmp und diff:\n"
-               "0 gleich oder ohne Befund, 1 verschieden oder Befunde, 2 Datei nicht lesbar oder Aufruffehler.");
+               "0 gleich oder ohne Befund, 1 verschieden oder Befunde, 2 Datei nicht lesbar, Aufruffehler oder\n"
+               "Standardausgabe nicht schreibbar.");
     // Without a subcommand's name (help, version, a usage error) all are there: the help lists them.
     if (const Befehlseintrag* gewaehlt = gewaehlterBefehl(argumente)) {
         gewaehlt->anmelden(sft, kontext);
@@ -138,13 +148,13 @@ int ausfuehren(const std::vector<std::string>& eingabe, std::ostream& aus, std::
         sft.parse(fuerCli11);
     } catch (const CLI::CallForHelp&) {
         aus << sft.help();
-        return ausgabePruefen(aus, fehler, gewaehlterName(), ERFOLG);
+        return ausgabePruefen(aus, fehler, sft, ERFOLG);
     } catch (const CLI::CallForAllHelp&) {
         aus << sft.help("", CLI::AppFormatMode::All);
-        return ausgabePruefen(aus, fehler, gewaehlterName(), ERFOLG);
+        return ausgabePruefen(aus, fehler, sft, ERFOLG);
     } catch (const CLI::CallForVersion& e) {
         aus << e.what() << '\n';
-        return ausgabePruefen(aus, fehler, gewaehlterName(), ERFOLG);
+        return ausgabePruefen(aus, fehler, sft, ERFOLG);
     } catch (const CLI::ParseError& e) {
         if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr && !sft.remaining().empty() &&
             sft.get_subcommands().empty()) {
@@ -163,7 +173,7 @@ int ausfuehren(const std::vector<std::string>& eingabe, std::ostream& aus, std::
         fehler << gewaehlterName() << ": " << e.what() << '\n' << std::flush;
         return FEHLER;
     }
-    return ausgabePruefen(aus, fehler, gewaehlterName(), kontext.status);
+    return ausgabePruefen(aus, fehler, sft, kontext.status);
 }
 
 } // namespace Sft

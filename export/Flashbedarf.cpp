@@ -9,23 +9,39 @@ namespace Export {
 
 std::vector<Flashzeile> flashbedarf(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& vorlage)
 {
+    return flashbedarf(satz, vorlage, {vorlage.layout});
+}
+
+std::vector<Flashzeile> flashbedarf(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& vorlage,
+                                    const std::vector<Layout>& layouts)
+{
     std::vector<Flashzeile> zeilen;
     if (static_cast<long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE ==
         static_cast<long>(TABELLEN_BREITE) * TABELLEN_HOEHE) {
-        zeilen.push_back({"tabelle", "Tabelle OUT_16x24.asm (Codes 0-127)",
-                          static_cast<std::size_t>(TABELLEN_BYTES), {}});
+        zeilen.push_back(
+            {"tabelle", "Tabelle OUT_16x24.asm (Codes 0-127)", static_cast<std::size_t>(TABELLEN_BYTES), {}});
     }
     for (const Formateintrag& e : formate()) {
-        Ausgabe a = vorlage;
-        a.format = e.format;
-        Flashzeile z{std::string(e.name), std::string(e.titel), std::nullopt, {}};
-        // Only a set the writer takes has a cost; its refusal is the reason shown instead.
-        if (const auto ok = nimmtAn(e, satz, a); !ok) {
-            z.grund = ok.meldung();
-        } else {
-            z.bytes = e.geraeteBytes(satz, a);
+        const std::size_t n = e.folgtLayout() ? layouts.size() : 1;
+        for (std::size_t i = 0; i < n; ++i) {
+            Ausgabe a = vorlage;
+            a.format = e.format;
+            std::string titel(e.titel);
+            if (e.folgtLayout()) {
+                a.layout = layouts[i];
+                if (layouts.size() > 1) {
+                    titel.append(", ").append(name(a.layout.anordnung)).append(" ").append(name(a.layout.bitfolge));
+                }
+            }
+            Flashzeile z{std::string(e.name), std::move(titel), std::nullopt, {}};
+            // Only a set the writer takes has a cost; its refusal is the reason shown instead.
+            if (const auto ok = nimmtAn(e, satz, a); !ok) {
+                z.grund = ok.meldung();
+            } else {
+                z.bytes = e.geraeteBytes(satz, a);
+            }
+            zeilen.push_back(std::move(z));
         }
-        zeilen.push_back(std::move(z));
     }
     return zeilen;
 }

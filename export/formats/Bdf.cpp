@@ -179,6 +179,11 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
         }
         glyphen.push_back({c, bild, Glyphen::box(bild, aufstieg, Glyphen::vorschub(satz, c))});
     }
+    // A font without a glyph is no font its readers take.
+    if (glyphen.empty() && !folge.empty()) {
+        return E::fehler("keine Glyphe zu schreiben: die gew\xC3\xA4hlten Codes sind leer oder noch vorbelegt "
+                         "(--keep-empty schreibt sie)");
+    }
 
     const Schriftrahmen rahmen = schriftrahmen(glyphen, breite, hoehe, aufstieg);
     const int x0 = rahmen.x0, y0 = rahmen.y0, x1 = rahmen.x1, y1 = rahmen.y1;

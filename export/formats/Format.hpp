@@ -61,7 +61,11 @@ struct Ausgabe {
     int spalten = 16;
     int skala = 1;
     bool gitter = false;
-    // BDF and the pixel fonts: empty and preset glyphs are written too.
+    // A sheet read back: picture pixels a cell where its cells are not the glyphs at a
+    // whole scale (0: told by the picture's size).
+    int zelleBreite = 0;
+    int zelleHoehe = 0;
+    // BDF, the pixel fonts, GFX and LVGL: empty and preset glyphs are written too.
     bool leereBehalten = false;
     // TrueType: the bitmap strike beside the outlines.
     bool strich = false;

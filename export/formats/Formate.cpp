@@ -116,6 +116,12 @@ Ergebnis<GlyphVorschau> glyphVorschau(const Glyphen::Bitmap& glyphe, const Ausga
     Ausgabe eine = ausgabe;
     eine.codes = {c, c};
     eine.codeseite = metrik.codeseite;
+    // A glyph the format leaves out on purpose (a preset, a code without a character) is
+    // drawn as the nothing the file holds; the dialog says why.
+    const Formateintrag& eintrag = formatEintrag(ausgabe.format);
+    if (eintrag.laesstAus != nullptr && eintrag.laesstAus(satz, eine, c)) {
+        return GlyphVorschau{{}, Glyphen::Bitmap(glyphe.breite(), glyphe.hoehe())};
+    }
     const auto text = ausgabeText(satz, eine);
     if (!text) {
         return E::fehler(text.meldung());

@@ -22,6 +22,27 @@ std::string codeListe(const std::vector<int>& codes)
     return s;
 }
 
+// Why a font of these codes would hold no glyph.
+std::string leerGrund(const Satz& satz, const Schriftauszug& a)
+{
+    if (a.ohneZeichen.empty() && a.vorbelegt.empty()) {
+        return "kein Code gewählt";
+    }
+    std::string s = "keine Glyphe zu schreiben: ";
+    if (!a.ohneZeichen.empty()) {
+        s.append(a.ohneZeichen.size() == 1 ? "Code " : "die Codes ").append(codeBereichText(a.ohneZeichen));
+        s.append(a.ohneZeichen.size() == 1 ? " hat in " : " haben in ");
+        s.append(Glyphen::codeseitenName(satz.METRIK.codeseite)).append(" kein Zeichen");
+    }
+    if (!a.vorbelegt.empty()) {
+        s.append(a.ohneZeichen.empty() ? "" : ", ").append(a.vorbelegt.size() == 1 ? "Code " : "die Codes ");
+        s.append(codeBereichText(a.vorbelegt));
+        s.append(a.vorbelegt.size() == 1 ? " ist noch vorbelegt (--keep-empty schreibt ihn)"
+                                         : " sind noch vorbelegt (--keep-empty schreibt sie)");
+    }
+    return s;
+}
+
 } // namespace
 
 std::vector<std::string> kopfHinweise(const Satz& satz, const Ausgabe& ausgabe, const Schriftauszug& a)
@@ -38,13 +59,43 @@ std::vector<std::string> kopfHinweise(const Satz& satz, const Ausgabe& ausgabe, 
     if (!a.ohneZeichen.empty()) {
         h.push_back("Ohne Zeichen in der Codeseite, weggelassen: Codes " + codeListe(a.ohneZeichen));
     }
+    if (!a.vorbelegt.empty()) {
+        h.push_back("Nie gestaltet (vorbelegt), weggelassen: " + std::to_string(a.vorbelegt.size()) +
+                    (a.vorbelegt.size() == 1 ? " Code, " : " Codes, ") + codeBereichText(a.vorbelegt));
+    }
     return h;
+}
+
+bool istVorbelegt(const Satz& satz, int code)
+{
+    return code >= 0 && code < MODUL_ALLGEMEIN::ANZAHL_CODES &&
+           satz.SYMBOLE[static_cast<std::size_t>(code)] == MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
 }
 
 Ergebnis<Schriftauszug> auszug(const Satz& satz, const Ausgabe& ausgabe)
 {
-    return geraeteSchrift(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE),
-                          formatEintrag(ausgabe.format).nachZeichen);
+    std::vector<int> codes = gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE);
+    std::vector<int> vorbelegt;
+    if (!ausgabe.leereBehalten) {
+        const std::string symbol = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+        std::erase_if(codes, [&](int c) {
+            const bool aus =
+                c >= 0 && c < MODUL_ALLGEMEIN::ANZAHL_CODES && satz.SYMBOLE[static_cast<std::size_t>(c)] == symbol;
+            if (aus) {
+                vorbelegt.push_back(c);
+            }
+            return aus;
+        });
+    }
+    auto a = geraeteSchrift(satz, codes, formatEintrag(ausgabe.format).nachZeichen);
+    if (!a) {
+        return a;
+    }
+    a->vorbelegt = std::move(vorbelegt);
+    if (a->schrift.glyphen.empty()) {
+        return Ergebnis<Schriftauszug>::fehler(leerGrund(satz, *a));
+    }
+    return a;
 }
 
 // The device's bytes of a C file: the values of the array `name` names.
@@ -204,6 +255,15 @@ std::vector<Zielbefund> schriftBefunde(const Satz& satz, const Ausgabe& ausgabe,
                                       std::string(Glyphen::codeseitenName(satz.METRIK.codeseite)) +
                                       " werden weggelassen: " + codeListe(a->ohneZeichen)});
     }
+    if (!a->vorbelegt.empty()) {
+        const bool einer = a->vorbelegt.size() == 1;
+        befunde.push_back(
+            {false, std::to_string(a->vorbelegt.size()) +
+                        (einer ? " Code ist noch vorbelegt und wird weggelassen (--keep-empty schreibt ihn): "
+                               : " Codes sind noch vorbelegt und werden weggelassen (--keep-empty "
+                                 "schreibt sie): ") +
+                        codeBereichText(a->vorbelegt)});
+    }
     return befunde;
 }
 
@@ -215,6 +275,43 @@ bool ohneZeichenLaesstAus(const Satz& satz, const Ausgabe& /*ausgabe*/, int code
 std::string_view ohneZeichenGrund(const Ausgabe& /*ausgabe*/)
 {
     return "der Code hat in der Codeseite kein Zeichen";
+}
+
+bool auszugLaesstAus(const Satz& satz, const Ausgabe& ausgabe, int code)
+{
+    return (!ausgabe.leereBehalten && istVorbelegt(satz, code)) ||
+           (formatEintrag(ausgabe.format).nachZeichen && ohneZeichenLaesstAus(satz, ausgabe, code));
+}
+
+std::string_view auszugGrund(const Ausgabe& ausgabe)
+{
+    const bool nachZeichen = formatEintrag(ausgabe.format).nachZeichen;
+    if (ausgabe.leereBehalten) {
+        return nachZeichen ? ohneZeichenGrund(ausgabe) : std::string_view{};
+    }
+    return nachZeichen ? "es ist noch die Vorbelegung, oder der Code hat in der Codeseite kein Zeichen"
+                       : "es ist noch die Vorbelegung";
+}
+
+std::string codeBereichText(const std::vector<int>& codes)
+{
+    std::string s;
+    for (std::size_t i = 0; i < codes.size();) {
+        std::size_t j = i;
+        while (j + 1 < codes.size() && codes[j + 1] == codes[j] + 1) {
+            ++j;
+        }
+        if (!s.empty()) {
+            s += ", ";
+        }
+        s += std::to_string(codes[i]);
+        if (j > i) {
+            s += '-';
+            s += std::to_string(codes[j]);
+        }
+        i = j + 1;
+    }
+    return s;
 }
 
 } // namespace Export

@@ -21,6 +21,7 @@ namespace Export {
 struct Schriftauszug {
     GeraeteSchrift schrift;
     std::vector<int> ohneZeichen;
+    std::vector<int> vorbelegt; // never designed, left out by `auszug` unless asked to keep them
 };
 [[nodiscard]] Ergebnis<Schriftauszug> geraeteSchrift(const Satz& satz, const std::vector<int>& codes, bool unicode);
 
@@ -28,8 +29,13 @@ struct Schriftauszug {
 // format's own default codes where its entry names them (HD44780: the CGRAM's 0..7).
 [[nodiscard]] std::vector<int> gewaehlteCodes(const Ausgabe& ausgabe, int hoehe);
 
-// The device font of the output's codes, keyed as its format's entry says.
+// The device font of the output's codes, keyed as its format's entry says. Codes still
+// holding the preset are no characters anyone drew: left out and listed, unless
+// `ausgabe.leereBehalten`.
 [[nodiscard]] Ergebnis<Schriftauszug> auszug(const Satz& satz, const Ausgabe& ausgabe);
+
+// Whether a code still holds the preset of the set's cell.
+[[nodiscard]] bool istVorbelegt(const Satz& satz, int code);
 
 // The lines of a font file's head comment: where it comes from, the code page its
 // characters follow, the codes left out.
@@ -62,5 +68,13 @@ geraetDecodieren(const Formateintrag& eintrag, std::string_view inhalt, const Au
 // is left out, and why.
 [[nodiscard]] bool ohneZeichenLaesstAus(const Satz& satz, const Ausgabe& ausgabe, int code);
 [[nodiscard]] std::string_view ohneZeichenGrund(const Ausgabe& ausgabe);
+
+// For the entries that write what `auszug` gives: a preset code is left out (unless kept),
+// and with `nachZeichen` one without a character too; and why.
+[[nodiscard]] bool auszugLaesstAus(const Satz& satz, const Ausgabe& ausgabe, int code);
+[[nodiscard]] std::string_view auszugGrund(const Ausgabe& ausgabe);
+
+// "1-31, 127, 129": codes as ranges, for a comment or a message.
+[[nodiscard]] std::string codeBereichText(const std::vector<int>& codes);
 
 } // namespace Export

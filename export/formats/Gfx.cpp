@@ -163,7 +163,7 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
         s += " * " + CQuelltext::kommentarSicher(h) + "\n";
     }
     if (!luecken.empty()) {
-        s += " * Ohne Glyphe (leer, Vorschub 0), da nicht gewählt:";
+        s += " * Ohne Glyphe (leer, Vorschub 0), da nicht gewählt oder vorbelegt:";
         for (std::size_t i = 0; i < luecken.size(); ++i) {
             s += (i % 12 == 0 ? "\n *   " : " ") + hex2(luecken[i]);
         }
@@ -173,7 +173,9 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
     s += " * über der Grundlinie: die Oberkante der Zelle bei Zeile T gibt setCursor(x, T + " + gross +
          "_ASCENT - 1). */\n\n";
     CQuelltext::waechterAnfang(s, "", n, "_GFX_H");
-    s += "#ifndef PROGMEM\n#define PROGMEM\n#endif\n\n";
+    // On the AVR the font belongs in flash whatever was included before: an empty PROGMEM
+    // of our own would put it in RAM without a word.
+    s += "#if defined(__AVR__)\n#include <avr/pgmspace.h>\n#endif\n#ifndef PROGMEM\n#define PROGMEM\n#endif\n\n";
     s += "#define " + gross + "_ASCENT " + std::to_string(schrift.zeilenhoehe - schrift.unterlaenge) + "\n\n";
 
     std::vector<std::uint8_t> bitmap;
@@ -360,14 +362,18 @@ std::size_t gfxGeraeteBytes(const Satz& satz, const Ausgabe& ausgabe)
 std::vector<Zielbefund> gfxBefunde(const Satz& satz, const Ausgabe& ausgabe)
 {
     auto befunde = schriftBefunde(satz, ausgabe, Gfx::pruefen);
-    if (!befunde.empty() && befunde.front().fehler && !auszug(satz, ausgabe)) {
+    const auto a = auszug(satz, ausgabe);
+    if (!a) {
         return befunde;
     }
-    const auto codes = gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE);
+    std::vector<int> codes;
+    for (const auto& g : a->schrift.glyphen) {
+        codes.push_back(g.code);
+    }
     if (!codes.empty()) {
         const auto [klein, gross] = std::minmax_element(codes.begin(), codes.end());
         if (static_cast<int>(codes.size()) != *gross - *klein + 1) {
-            befunde.push_back({false, "GFX hält einen zusammenhängenden Bereich: die nicht gewählten Codes von " +
+            befunde.push_back({false, "GFX hält einen zusammenhängenden Bereich: die Codes ohne Glyphe von " +
                                           std::to_string(*klein) + " bis " + std::to_string(*gross) +
                                           " werden leere Glyphen mit Vorschub 0"});
         }
@@ -388,9 +394,12 @@ extern const Formateintrag EINTRAG_Gfx = {
     .bytesLesen = gfxBytesLesen,
     .decodieren = geraetDecodieren,
     .geraeteBytes = gfxGeraeteBytes,
+    .optionen = {Option::LeereBehalten},
     .nameImInhalt = true,
     .schriftLesen = Gfx::lesen,
     .zielBefunde = gfxBefunde,
+    .laesstAus = auszugLaesstAus,
+    .auslassGrund = auszugGrund,
 };
 
 } // namespace Export

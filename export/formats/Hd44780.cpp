@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace Hd44780 {
 namespace {
@@ -70,6 +71,11 @@ Export::GeraeteGlyphe zeichen(int code, std::span<const std::uint8_t> zeilen)
 
 } // namespace
 
+int ddramCode(Form f, int cgram)
+{
+    return f.zeilen == 10 ? 2 * cgram : cgram;
+}
+
 Form form(int hoehe)
 {
     if (hoehe == 10 || hoehe == 11) {
@@ -92,6 +98,9 @@ std::vector<std::string> befunde(const MODUL_ALLGEMEIN::Zeichensatz& satz, const
     std::vector<std::string> aus;
     const Form f = form(satz.DIMENSION2.HOEHE);
     const std::string groesse = "5x" + std::to_string(f.zeilen);
+    // What the glyph was compared with: the character's corner of the project's cell.
+    const std::string verglichen = ", verglichen mit den " + groesse + " Pixeln oben links der Zelle " +
+                                   MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2);
     if (codes.empty()) {
         aus.push_back("kein Code gewählt");
     }
@@ -118,12 +127,12 @@ std::vector<std::string> befunde(const MODUL_ALLGEMEIN::Zeichensatz& satz, const
         }
         if (rechts >= SPALTEN) {
             aus.push_back(codeText(code) + " ist breiter als 5 Pixel (gesetzt bis Spalte " + std::to_string(rechts) +
-                          "), ein HD44780-Zeichen hat die Spalten 0 bis 4");
+                          "), ein HD44780-Zeichen hat die Spalten 0 bis 4" + verglichen);
         }
         if (unten >= f.zeilen) {
             aus.push_back(codeText(code) + " ist höher als " + std::to_string(f.zeilen) +
                           " Zeilen (gesetzt bis Zeile " + std::to_string(unten) + "), ein HD44780-Zeichen " + groesse +
-                          " hat die Zeilen 0 bis " + std::to_string(f.zeilen - 1));
+                          " hat die Zeilen 0 bis " + std::to_string(f.zeilen - 1) + verglichen);
         }
     }
     return aus;
@@ -180,11 +189,13 @@ Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     }
     s += ".\n * Je Zeile ein Byte von oben, die linke Spalte in Bit 4.\n";
     s += " * Laden: Befehl 0x40 (CGRAM-Adresse 0), dann die Bytes von " + n + "_cgram als Daten.\n";
-    s += " * Zeigen: CGRAM-Zeichen i ist im DDRAM der Code i";
     if (f.zeilen == 10) {
-        s += "; 5x10 belegt 16 Bytes je Zeichen, die Zeilen 10 bis 15 sind 0";
+        // 5 x 10: character code bits 2 and 1 pick the pattern, bits 3 and 0 are ignored.
+        s += " * Zeigen: CGRAM-Zeichen i ist im DDRAM der Code 2*i (ebenso 2*i+1, 2*i+8, 2*i+9), siehe\n";
+        s += " * " + n + "_ddram; 5x10 belegt 16 Bytes je Zeichen, die Zeilen 10 bis 15 sind 0. */\n";
+    } else {
+        s += " * Zeigen: CGRAM-Zeichen i ist im DDRAM der Code i (ebenso i+8), siehe " + n + "_ddram. */\n";
     }
-    s += ". */\n";
     CQuelltext::waechterAnfang(s, "HD44780_", n, "_H");
     s += "#include <stdint.h>\n\n";
     s += "static const uint8_t " + n + "[" + anzahl + "][" + std::to_string(f.zeilen) + "] = {\n";
@@ -205,6 +216,12 @@ Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     s += "static const uint8_t " + n + "_codes[" + anzahl + "] = {";
     for (std::size_t i = 0; i < codes.size(); ++i) {
         s += (i == 0 ? "" : ", ") + std::to_string(codes[i]);
+    }
+    s += "};\n\n";
+    s += "/* Der Code, den das DDRAM für jedes CGRAM-Zeichen hält, damit die Anzeige es zeigt. */\n";
+    s += "static const uint8_t " + n + "_ddram[" + anzahl + "] = {";
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        s += (i == 0 ? "" : ", ") + std::to_string(ddramCode(f, static_cast<int>(i)));
     }
     s += "};\n\n#endif\n";
     return s;
@@ -336,8 +353,18 @@ Ergebnis<GeraeteSchrift> hd44780Erwartet(const Satz& satz, const Ausgabe& ausgab
 std::vector<Zielbefund> hd44780Befunde(const Satz& satz, const Ausgabe& ausgabe)
 {
     std::vector<Zielbefund> befunde;
-    for (auto& t : Hd44780::befunde(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE))) {
+    const auto codes = gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE);
+    for (auto& t : Hd44780::befunde(satz, codes)) {
         befunde.push_back({true, std::move(t)});
+    }
+    // The CGRAM's places follow the codes, so a preset one cannot be left out: said instead.
+    std::vector<int> vorbelegt;
+    std::copy_if(codes.begin(), codes.end(), std::back_inserter(vorbelegt),
+                 [&](int c) { return istVorbelegt(satz, c); });
+    if (befunde.empty() && !vorbelegt.empty()) {
+        befunde.push_back({false, (vorbelegt.size() == 1 ? "Code " : "Die Codes ") + codeBereichText(vorbelegt) +
+                                      (vorbelegt.size() == 1 ? " ist" : " sind") +
+                                      " noch vorbelegt: das CGRAM erhält die Streifen der Vorbelegung"});
     }
     return befunde;
 }

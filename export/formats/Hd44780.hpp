@@ -25,6 +25,11 @@ struct Form {
 // A cell of 10 or 11 rows makes 5 x 10 characters, any other 5 x 8.
 [[nodiscard]] Form form(int hoehe);
 
+// The character code that shows CGRAM character `cgram` on the display: 5 x 8 the same
+// number (code bits 2..0 are CGRAM address bits 5..3), 5 x 10 twice it (code bits 2..1
+// are address bits 5..4, so codes 0/1 and 8/9 both show pattern 0).
+[[nodiscard]] int ddramCode(Form f, int cgram);
+
 // Without a choice: the codes 0 up to the number the CGRAM holds, which are also the codes
 // that show them on the display.
 [[nodiscard]] std::vector<int> standardCodes(int hoehe);
@@ -35,7 +40,8 @@ struct Form {
 [[nodiscard]] std::vector<std::string> befunde(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes);
 
 // The header: the characters as an array of rows, the same bytes as the sequence to
-// send after the command 0x40 (CGRAM address 0), and which project code each one is.
+// send after the command 0x40 (CGRAM address 0), which project code each one is, and the
+// DDRAM code that shows it.
 // Refuses with the first finding.
 [[nodiscard]] Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes,
                                               std::string_view name, std::string_view quelle);

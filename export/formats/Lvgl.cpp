@@ -364,12 +364,13 @@ extern const Formateintrag EINTRAG_Lvgl = {
     .bytesLesen = lvglBytesLesen,
     .decodieren = geraetDecodieren,
     .geraeteBytes = lvglGeraeteBytes,
+    .optionen = {Option::LeereBehalten},
     .nameImInhalt = true,
     .nachZeichen = true,
     .schriftLesen = Lvgl::cLesen,
     .zielBefunde = lvglBefunde,
-    .laesstAus = ohneZeichenLaesstAus,
-    .auslassGrund = ohneZeichenGrund,
+    .laesstAus = auszugLaesstAus,
+    .auslassGrund = auszugGrund,
 };
 
 } // namespace Export

@@ -395,11 +395,12 @@ extern const Formateintrag EINTRAG_LvglBin = {
     .bytesLesen = lvglBinBytesLesen,
     .decodieren = geraetDecodieren,
     .geraeteBytes = lvglBinGeraeteBytes,
+    .optionen = {Option::LeereBehalten},
     .nachZeichen = true,
     .schriftLesen = Lvgl::binLesen,
     .zielBefunde = lvglBinBefunde,
-    .laesstAus = ohneZeichenLaesstAus,
-    .auslassGrund = ohneZeichenGrund,
+    .laesstAus = auszugLaesstAus,
+    .auslassGrund = auszugGrund,
 };
 
 } // namespace Export

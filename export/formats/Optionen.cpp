@@ -17,7 +17,7 @@ const Optionseintrag OPTIONEN[] = {
     {Option::Gitter, "--grid", "Gitterlinien", "PNG: 1 Pixel breite graue Linien zwischen den Zellen", "Gitter",
      true, 0, 1, 0, nullptr, &Ausgabe::gitter},
     {Option::LeereBehalten, "--keep-empty", "leere und vorbelegte Glyphen behalten",
-     "BDF, TTF, WOFF2, OTB: auch leere und vorbelegte Zeichen schreiben", "LeereBehalten",
+     "BDF, TTF, WOFF2, OTB: auch leere und vorbelegte Zeichen schreiben; GFX, LVGL: auch vorbelegte", "LeereBehalten",
      true, 0, 1, 0, nullptr, &Ausgabe::leereBehalten},
     {Option::Strich, "--strike", "Bitmapschnitt dazu (EBLC/EBDT)",
      "TTF: dieselben Pixel auch als Bitmapschnitt in der Designgröße, für Windows", "Strich",

@@ -6,6 +6,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <span>
 
@@ -147,27 +149,124 @@ Ergebnis<std::string> pngSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
     return aus;
 }
 
+namespace {
+
+struct PngQuelle {
+    const unsigned char* daten;
+    std::size_t laenge;
+    std::size_t stelle;
+};
+
+struct PngZiel {
+    std::vector<std::uint8_t> pixel; // grey, or grey and alpha
+    int kanaele = 1;
+    std::vector<png_bytep> zeilen;
+    png_uint_32 breite = 0;
+    png_uint_32 hoehe = 0;
+    bool zuGross = false;
+    char meldung[256] = {};
+};
+
+void pngDatenLesen(png_structp png, png_bytep ziel, png_size_t n)
+{
+    auto* q = static_cast<PngQuelle*>(png_get_io_ptr(png));
+    if (n > q->laenge - q->stelle) {
+        png_error(png, "die Datei endet vor dem Ende des Bildes");
+    }
+    std::memcpy(ziel, q->daten + q->stelle, n);
+    q->stelle += n;
+}
+
+void pngFehler(png_structp png, png_const_charp text)
+{
+    auto* z = static_cast<PngZiel*>(png_get_error_ptr(png));
+    std::snprintf(z->meldung, sizeof z->meldung, "%s", text);
+    png_longjmp(png, 1);
+}
+
+void pngWarnung(png_structp /*png*/, png_const_charp /*text*/) {}
+
+// The picture as 8-bit grey (with alpha where the file has any), by libpng's full reader:
+// every colour type and depth, 16 bits cut to 8, colour made grey, interlaced files put
+// together, which needs the whole picture at once. Holds no object of its own that a long
+// jump out of libpng would skip: what it fills lives in `z`.
+bool grauLesen(PngQuelle& q, PngZiel& z)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &z, pngFehler, pngWarnung);
+    if (png == nullptr) {
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &q, pngDatenLesen);
+    png_read_info(png, info);
+    z.breite = png_get_image_width(png, info);
+    z.hoehe = png_get_image_height(png, info);
+    if (static_cast<long long>(z.breite) * z.hoehe > BOGEN_MAX_PIXEL) {
+        z.zuGross = true;
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_strip_16(png);
+    png_set_expand(png); // palette to RGB, grey below 8 bits to 8, tRNS to alpha
+    if ((png_get_color_type(png, info) & PNG_COLOR_MASK_COLOR) != 0) {
+        png_set_rgb_to_gray(png, PNG_ERROR_ACTION_NONE, -1, -1); // Rec. 709 weights
+    }
+    z.kanaele =
+        (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0 ? 2
+                                                                                                                    : 1;
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const std::size_t zeile = static_cast<std::size_t>(z.breite) * static_cast<std::size_t>(z.kanaele);
+    if (png_get_channels(png, info) != z.kanaele || png_get_rowbytes(png, info) != zeile) {
+        png_error(png, "unerwartete Zeilenlänge");
+    }
+    z.pixel.resize(zeile * z.hoehe);
+    z.zeilen.resize(z.hoehe);
+    for (png_uint_32 y = 0; y < z.hoehe; ++y) {
+        z.zeilen[y] = z.pixel.data() + y * zeile;
+    }
+    png_read_image(png, z.zeilen.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+} // namespace
+
 Ergebnis<Graubild> pngLesen(std::string_view inhalt)
 {
     using E = Ergebnis<Graubild>;
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&png, inhalt.data(), inhalt.size()) == 0) {
-        return E::fehler(std::string("kein lesbares PNG: ") + png.message);
+    PngQuelle q{reinterpret_cast<const unsigned char*>(inhalt.data()), inhalt.size(), 0};
+    if (inhalt.size() < 8 || png_sig_cmp(q.daten, 0, 8) != 0) {
+        return E::fehler("kein lesbares PNG: die Datei beginnt nicht mit der PNG-Signatur");
     }
-    if (static_cast<long long>(png.width) * png.height > BOGEN_MAX_PIXEL) {
-        png_image_free(&png);
-        return E::fehler("das PNG ist mit " + std::to_string(png.width) + "x" + std::to_string(png.height) +
-                         " Pixeln zu groß für einen Bogen");
+    PngZiel z;
+    if (!grauLesen(q, z)) {
+        if (z.zuGross) {
+            return E::fehler("das PNG ist mit " + std::to_string(z.breite) + "x" + std::to_string(z.hoehe) +
+                             " Pixeln zu groß für einen Bogen");
+        }
+        return E::fehler(std::string(z.breite == 0 ? "kein lesbares PNG: " : "beschädigtes PNG: ") + z.meldung);
     }
-    png.format = PNG_FORMAT_GRAY;
-    Graubild bild{static_cast<int>(png.width), static_cast<int>(png.height), {}};
-    bild.pixel.resize(PNG_IMAGE_SIZE(png));
-    // Transparent parts are paper.
-    const png_color weiss{0xFF, 0xFF, 0xFF};
-    if (png_image_finish_read(&png, &weiss, bild.pixel.data(), 0, nullptr) == 0) {
-        return E::fehler(std::string("beschädigtes PNG: ") + png.message);
+    Graubild bild{static_cast<int>(z.breite), static_cast<int>(z.hoehe), {}};
+    if (z.kanaele == 1) {
+        bild.pixel = std::move(z.pixel);
+        return bild;
+    }
+    bild.pixel.resize(static_cast<std::size_t>(z.breite) * z.hoehe);
+    for (std::size_t i = 0; i < bild.pixel.size(); ++i) {
+        const unsigned grau = z.pixel[2 * i];
+        const unsigned alpha = z.pixel[2 * i + 1];
+        // Transparent parts are paper (white).
+        bild.pixel[i] = static_cast<std::uint8_t>((grau * alpha + 255U * (255U - alpha) + 127U) / 255U);
     }
     return bild;
 }
@@ -195,14 +294,32 @@ namespace {
     }
     const int n = ausgabe.codes.anzahl();
     const int spalten = std::clamp(ausgabe.spalten, 1, n);
-    const auto raster = bogenRaster(*bild, spalten, (n + spalten - 1) / spalten, std::nullopt, breite, hoehe);
+    std::optional<Zellgroesse> zelle;
+    if (ausgabe.zelleBreite > 0 && ausgabe.zelleHoehe > 0) {
+        zelle = Zellgroesse{ausgabe.zelleBreite, ausgabe.zelleHoehe};
+    }
+    const auto raster = bogenRaster(*bild, spalten, (n + spalten - 1) / spalten, zelle, breite, hoehe);
     if (!raster) {
         return E::fehler(raster.meldung());
     }
     std::vector<Glyphen::Bitmap> glyphen;
     glyphen.reserve(static_cast<std::size_t>(n));
     for (int z = 0; z < n; ++z) {
-        glyphen.push_back(*zelleAlsGlyph(*bild, *raster, z, breite, hoehe));
+        if (auto g = zelleAlsGlyph(*bild, *raster, z, breite, hoehe)) {
+            glyphen.push_back(std::move(*g));
+            continue;
+        }
+        // A cell of another size is the glyph at its top left, as the import places it.
+        const auto dunkel = zellDunkelheit(*bild, *raster, z);
+        Glyphen::Bitmap g(breite, hoehe);
+        for (int r = 0; r < std::min(hoehe, raster->zelleHoehe); ++r) {
+            for (int c = 0; c < std::min(breite, raster->zelleBreite); ++c) {
+                const auto i = static_cast<std::size_t>(r) * static_cast<std::size_t>(raster->zelleBreite) +
+                               static_cast<std::size_t>(c);
+                g.setzen(r, c, 2 * dunkel[i] > 255);
+            }
+        }
+        glyphen.push_back(std::move(g));
     }
     return glyphen;
 }

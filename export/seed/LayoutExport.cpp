@@ -1,5 +1,7 @@
 #include "export/seed/LayoutExport.hpp"
 
+#include "export/formats/Geraeteformate.hpp"
+#include "glyphs/Codeseite.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
@@ -9,6 +11,37 @@
 namespace LayoutExport {
 
 namespace {
+
+// How many of the chosen codes the format leaves out on purpose, and why: "92 vorbelegte
+// Codes weggelassen (--keep-empty schreibt sie)". Empty where it writes them all.
+[[nodiscard]] std::string auslassHinweis(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Export::Ausgabe& ausgabe)
+{
+    const Export::Formateintrag& e = Export::formatEintrag(ausgabe.format);
+    if (e.laesstAus == nullptr) {
+        return {};
+    }
+    int vorbelegt = 0;
+    int andere = 0;
+    for (const int c : Export::gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE)) {
+        if (c >= 0 && c < MODUL_ALLGEMEIN::ANZAHL_CODES && e.laesstAus(satz, ausgabe, c)) {
+            ++(!ausgabe.leereBehalten && Export::istVorbelegt(satz, c) ? vorbelegt : andere);
+        }
+    }
+    std::string s;
+    if (vorbelegt > 0) {
+        s = std::to_string(vorbelegt) + (vorbelegt == 1 ? " vorbelegter Code" : " vorbelegte Codes") +
+            " weggelassen (--keep-empty schreibt " + (vorbelegt == 1 ? "ihn)" : "sie)");
+    }
+    if (andere > 0) {
+        s.append(s.empty() ? "" : ", ").append(std::to_string(andere)).append(andere == 1 ? " Code" : " Codes");
+        if (e.nachZeichen) {
+            s.append(" ohne Zeichen in ").append(Glyphen::codeseitenName(satz.METRIK.codeseite)).append(" weggelassen");
+        } else {
+            s.append(" weggelassen: ").append(e.auslassGrund(ausgabe));
+        }
+    }
+    return s;
+}
 
 [[nodiscard]] Sft2Asm::Lauf ausfuehrenOhneSpeicherFehler(const Aufruf& aufruf)
 {
@@ -35,8 +68,12 @@ namespace {
     if (!warnung) {
         return {Sft2Asm::FEHLER, {}, warnung.meldung(), {}};
     }
+    std::string hinweis = auslassHinweis(*satz, ausgabe);
+    if (!hinweis.empty()) {
+        hinweis.insert(0, aufruf.projekt + ": ");
+    }
     if (aufruf.ziel && *aufruf.ziel == "-") {
-        return {Sft2Asm::ERFOLG, std::move(*text), {}, {}, std::move(*warnung)};
+        return {Sft2Asm::ERFOLG, std::move(*text), {}, {}, std::move(*warnung), {}, std::move(hinweis)};
     }
     const std::string ziel = aufruf.ziel.value_or(Export::dateiName(ausgabe));
     if (Sft2Asm::dieselbeDatei(aufruf.projekt, ziel)) {
@@ -45,7 +82,7 @@ namespace {
     if (const auto geschrieben = Datei::schreibenAtomar(ziel, *text); !geschrieben) {
         return {Sft2Asm::FEHLER, {}, geschrieben.meldung(), {}};
     }
-    return {Sft2Asm::ERFOLG, {}, {}, ziel, std::move(*warnung)};
+    return {Sft2Asm::ERFOLG, {}, {}, ziel, std::move(*warnung), {}, std::move(hinweis)};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "export/seed/Sft2Asm.hpp"
 
 #include "export/seed/Export.hpp"
+#include "export/seed/Tabellenform.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
@@ -123,7 +124,12 @@ namespace {
 
     auto t = Export::text(satz, datum);
     if (!t) {
-        return abgelehnt(projekt, "Export abgelehnt: " + t.meldung());
+        Lauf lauf = abgelehnt(projekt, "Export abgelehnt: " + t.meldung());
+        if (static_cast<long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE !=
+            static_cast<long>(Export::TABELLEN_BREITE) * Export::TABELLEN_HOEHE) {
+            lauf.andereDimension = MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2);
+        }
+        return lauf;
     }
     auto warnung = nachpruefen(inhalt, datensaetze, projekt, streng);
     if (!warnung) {
@@ -260,6 +266,9 @@ int laufBeenden(const Lauf& lauf, std::ostream& aus, std::ostream& fehler, const
     }
     if (!lauf.warnung.empty()) {
         melden(ERFOLG, lauf.warnung);
+    }
+    if (!lauf.hinweis.empty()) {
+        melden(ERFOLG, lauf.hinweis);
     }
     if (!lauf.ausgabe.empty()) {
         aus.write(lauf.ausgabe.data(), static_cast<std::streamsize>(lauf.ausgabe.size()));

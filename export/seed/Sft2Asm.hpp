@@ -52,6 +52,10 @@ struct Lauf {
     std::string meldung{};   // one line for standard error
     std::string dateiName{}; // OUT_<BREITE>x<HOEHE>.asm of the converted project
     std::string warnung{};   // one line for standard error beside a success
+    // Refused because the project's cell has not the table's number of pixels: only the
+    // layout export can write it.
+    std::optional<std::string> andereDimension{};
+    std::string hinweis{}; // one line for standard error beside a success: what was left out
 };
 
 // The whole conversion in memory: a project file's content to the table's text

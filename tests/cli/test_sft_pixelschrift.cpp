@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,7 +52,7 @@ protected:
     std::string projekt = ordner.datei("p.sft");
 };
 
-// Each written by the program as a user runs it, which says nothing on stderr; read back by
+// Each written by the program as a user runs it, which says only its own note on stderr; read back by
 // verify with the same options, every pixel and advance agrees; a project with one pixel
 // and one advance changed is named by both codes.
 TEST_F(SftPixelschrift, ExportUndVerifyStimmenUndEinGeaendertesPixelFaellt)
@@ -71,6 +73,10 @@ TEST_F(SftPixelschrift, ExportUndVerifyStimmenUndEinGeaendertesPixelFaellt)
     }
     std::string vorher = zeile;
     vorher[0] = vorher[0] == '#' ? '.' : '#';
+    // The codes the import left at the preset (those the font has no glyph for).
+    const std::string preset = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+    const auto vorbelegt = std::count(std::begin(satz.SYMBOLE), std::end(satz.SYMBOLE), preset);
+    ASSERT_GT(vorbelegt, 0);
     const std::string befund = "Code 65 ('A'): Zeile 0 erwartet " + zeile + ", gefunden " + vorher +
                                "\nCode 66 ('B'): Vorschub " + std::to_string(vorschub) + " statt " +
                                std::to_string(vorschub + 1) + "\n";
@@ -81,7 +87,9 @@ TEST_F(SftPixelschrift, ExportUndVerifyStimmenUndEinGeaendertesPixelFaellt)
         const auto lauf =
             testhilfen::prozessStarten(SFT_PROGRAMM, mit({"export"}, mit(a.optionen, {"-o", datei, projekt})));
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-        EXPECT_EQ(lauf.fehler, "");
+        // Only the program's own note on the preset codes it left out; no library's chatter.
+        EXPECT_EQ(lauf.fehler, "sft export: " + projekt + ": " + std::to_string(vorbelegt) +
+                                   " vorbelegte Codes weggelassen (--keep-empty schreibt sie)\n");
         EXPECT_EQ(lauf.aus, "");
 
         const auto gleich = sftLaufen(mit({"verify", "--format", a.optionen[1]}, {projekt, datei}));

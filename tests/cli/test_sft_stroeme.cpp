@@ -189,7 +189,8 @@ TEST(SftStroeme, ProjektAusRohrWieAusDatei)
     }
 }
 
-// Whatever a command writes to a full standard output is an error: exit 1 and a message.
+// Whatever a command writes to a full standard output is an error and a message: exit 1,
+// for verify, diff and lint (whose 1 means "different") 2, as cmp and diff count trouble.
 TEST(SftStroeme, VolleStandardausgabeIstEinFehler)
 {
     testhilfen::TempOrdner ordner;
@@ -199,22 +200,28 @@ TEST(SftStroeme, VolleStandardausgabeIstEinFehler)
     ASSERT_EQ(sft({"export", "--date", "1", "-o", ordner.datei("t.asm"), ordner.datei("anders.sft")}).status, 0);
     testhilfen::ProzessOptionen voll;
     voll.ausgabeDatei = "/dev/full";
-    const std::vector<std::vector<std::string>> faelle{
-        {"--help"},
-        {"--version"},
-        {"lint", "--help"},
-        {"show", PROJEKT},
-        {"lint", ordner.datei("anders.sft")}, // findings
-        {"diff", PROJEKT, ordner.datei("anders.sft")},
-        {"verify", PROJEKT, ordner.datei("t.asm")},
-        {"export", "-o", "-", PROJEKT},
-        {"export", "--format", "bin", "-o", "-", PROJEKT},
-        {"import", "--dimension", "8x16", "-o", "-", SCHRIFT},
+    struct Fall {
+        std::vector<std::string> argumente;
+        int status;
     };
-    for (const auto& argumente : faelle) {
-        const auto lauf = sft(argumente, voll);
-        const std::string aufruf = ::testing::PrintToString(argumente);
-        EXPECT_EQ(lauf.status, 1) << aufruf << lauf.fehler;
+    const std::vector<Fall> faelle{
+        {{"--help"}, 1},
+        {{"--version"}, 1},
+        {{"show", PROJEKT}, 1},
+        {{"export", "-o", "-", PROJEKT}, 1},
+        {{"export", "--format", "bin", "-o", "-", PROJEKT}, 1},
+        {{"import", "--dimension", "8x16", "-o", "-", SCHRIFT}, 1},
+        {{"size", PROJEKT}, 1},
+        {{"lint", "--help"}, 2},
+        {{"lint", ordner.datei("anders.sft")}, 2}, // findings
+        {{"diff", PROJEKT, ordner.datei("anders.sft")}, 2},
+        {{"verify", PROJEKT, ordner.datei("t.asm")}, 2},
+        {{"verify", "--version"}, 2},
+    };
+    for (const auto& f : faelle) {
+        const auto lauf = sft(f.argumente, voll);
+        const std::string aufruf = ::testing::PrintToString(f.argumente);
+        EXPECT_EQ(lauf.status, f.status) << aufruf << lauf.fehler;
         EXPECT_NE(lauf.fehler.find("die Standardausgabe kann nicht geschrieben werden"), std::string::npos)
             << aufruf << lauf.fehler;
     }

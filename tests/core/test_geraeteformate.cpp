@@ -160,6 +160,112 @@ TEST(Geraeteformate, FlashbedarfJeFormat)
     EXPECT_EQ(bytes["lvgl-bin"], bin->size());
 }
 
+// A set as an import of a few characters leaves it: "A", "B" and the space drawn, every
+// other code still the preset. GFX and LVGL write only the three (the preset's stripes are
+// no character), say how many they left out, and the flash figure is that of the file; with
+// --keep-empty every chosen code is written as before.
+TEST(Geraeteformate, VorbelegteCodesWerdenWeggelassen)
+{
+    auto satz = testhilfen::bildsatz(8, 12, {{65, {"########"}}, {66, {"#", "#"}}});
+    const std::string vorbelegt = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+    for (int c = 0; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
+        if (c != 32 && c != 65 && c != 66) {
+            satz.SYMBOLE[static_cast<std::size_t>(c)] = vorbelegt;
+        }
+    }
+    for (const Format f : {Format::Gfx, Format::Lvgl, Format::LvglBin}) {
+        const Export::Formateintrag& e = Export::formatEintrag(f);
+        SCOPED_TRACE(std::string(e.name));
+        auto a = ausgabe(f, "32-126");
+        const auto text = Export::ausgabeText(satz, a);
+        ASSERT_TRUE(text) << text.meldung();
+        const auto schrift = e.schriftLesen(*text);
+        ASSERT_TRUE(schrift) << schrift.meldung();
+        std::vector<std::uint32_t> gezeichnet;
+        for (const auto& g : schrift->glyphen) {
+            if (!g.fueller) {
+                gezeichnet.push_back(g.zeichen);
+            }
+        }
+        EXPECT_EQ(gezeichnet, (std::vector<std::uint32_t>{32, 65, 66}));
+        if (f != Format::LvglBin) {
+            EXPECT_NE(text->find("Nie gestaltet (vorbelegt), weggelassen: 92 Codes, 33-64, 67-126"), std::string::npos)
+                << *text;
+        } else {
+            EXPECT_EQ(e.geraeteBytes(satz, a), text->size());
+        }
+        EXPECT_TRUE(e.laesstAus(satz, a, 67));
+        EXPECT_FALSE(e.laesstAus(satz, a, 32));
+        const auto befunde = Export::zielBefunde(f, satz, a);
+        ASSERT_EQ(befunde.size(), f == Format::Gfx ? 2U : 1U);
+        EXPECT_FALSE(befunde.front().fehler);
+        EXPECT_EQ(befunde.front().text, "92 Codes sind noch vorbelegt und werden weggelassen (--keep-empty schreibt "
+                                        "sie): 33-64, 67-126");
+        const auto verify = Verify::geraetVergleichen(satz, *text, a);
+        ASSERT_TRUE(verify) << verify.meldung();
+        EXPECT_FALSE(*verify) << (*verify)->text;
+
+        a.leereBehalten = true;
+        const auto alle = Export::ausgabeText(satz, a);
+        ASSERT_TRUE(alle) << alle.meldung();
+        EXPECT_GT(e.geraeteBytes(satz, a), 4 * e.geraeteBytes(satz, ausgabe(f, "32-126")));
+        EXPECT_EQ(e.schriftLesen(*alle)->glyphen.size(), 95U);
+        EXPECT_FALSE(e.laesstAus(satz, a, 67));
+    }
+    // Only preset codes chosen: nothing to write, and the refusal says why.
+    const auto leer = Export::ausgabeText(satz, ausgabe(Format::Lvgl, "67-69"));
+    ASSERT_FALSE(leer);
+    EXPECT_EQ(leer.meldung(),
+              "keine Glyphe zu schreiben: die Codes 67-69 sind noch vorbelegt (--keep-empty schreibt sie)");
+}
+
+// avr-gcc for an ATmega328P: the GFX header puts its bitmap, glyphs and font in flash
+// (.progmem.data) whether <avr/pgmspace.h> comes before or after it, or not at all.
+TEST(Geraeteformate, GfxAufDemAvrImFlashInJederReihenfolge)
+{
+    const auto satz = testhilfen::bildsatz(8, 12, {{65, {"########"}}, {66, {"#", "#"}}, {67, {".#"}}});
+    const auto text = Export::ausgabeText(satz, ausgabe(Format::Gfx, "65-67"));
+    ASSERT_TRUE(text) << text.meldung();
+    testhilfen::TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("schrift.h"), *text);
+    const std::string typen = "#include <stdint.h>\n"
+                              "typedef struct {\n    uint16_t bitmapOffset;\n    uint8_t width, height;\n"
+                              "    uint8_t xAdvance;\n    int8_t xOffset, yOffset;\n} GFXglyph;\n"
+                              "typedef struct {\n    uint8_t *bitmap;\n    GFXglyph *glyph;\n    uint16_t first, last;\n"
+                              "    uint8_t yAdvance;\n} GFXfont;\n";
+    const std::string benutzen = "const void *font(void) { return &schrift; }\n";
+    const std::pair<const char*, std::string> faelle[] = {
+        {"davor", typen + "#include <avr/pgmspace.h>\n#include \"schrift.h\"\n" + benutzen},
+        {"danach", typen + "#include \"schrift.h\"\n#include <avr/pgmspace.h>\n" + benutzen},
+        {"ohne", typen + "#include \"schrift.h\"\n" + benutzen},
+    };
+    for (const auto& [name, quelle] : faelle) {
+        SCOPED_TRACE(name);
+        testhilfen::dateiSchreiben(ordner.datei("avr.c"), quelle);
+        const auto avr = testhilfen::prozessStarten(
+            AVR_GCC_PROGRAMM,
+            {"-mmcu=atmega328p", "-Os", "-std=gnu99", "-Wall", "-Wextra", "-Werror", "-c", "-o", "avr.o", "avr.c"},
+            {ordner.pfad()});
+        ASSERT_EQ(avr.status, 0) << avr.fehler;
+        const auto symbole = testhilfen::prozessStarten(AVR_OBJDUMP_PROGRAMM, {"-t", "avr.o"}, {ordner.pfad()});
+        ASSERT_EQ(symbole.status, 0) << symbole.fehler;
+        for (const std::string symbol : {"schriftBitmaps", "schriftGlyphs", "schrift"}) {
+            bool imFlash = false;
+            std::size_t von = 0;
+            while (von < symbole.aus.size()) {
+                const std::size_t ende = std::min(symbole.aus.find('\n', von), symbole.aus.size());
+                const std::string zeile = symbole.aus.substr(von, ende - von);
+                if (zeile.ends_with(" " + symbol)) {
+                    imFlash = zeile.find(" .progmem.data") != std::string::npos;
+                    EXPECT_TRUE(imFlash) << zeile;
+                }
+                von = ende + 1;
+            }
+            EXPECT_TRUE(imFlash) << symbol << "\n" << symbole.aus;
+        }
+    }
+}
+
 // The header compiled by the build's own C compiler with a program that declares GFXglyph
 // and GFXfont from the library's documented fields and draws every glyph as the library's
 // drawChar does, the cursor on the row above the baseline: each cell equals the project's

@@ -75,7 +75,7 @@ TEST(Geraeteschrift, JederSchreiberLiestSichZurueck)
     auto gfx = zufallsSchrift(9, {32, 33, 40, 126, 255});
     const auto text = Gfx::schreiben(gfx, "schrift", {});
     ASSERT_TRUE(text) << text.meldung();
-    EXPECT_NE(text->find("Ohne Glyphe (leer, Vorschub 0), da nicht gew\xC3\xA4hlt:\n *   0x22 0x23"), std::string::npos);
+    EXPECT_NE(text->find("Ohne Glyphe (leer, Vorschub 0), da nicht gew\xC3\xA4hlt oder vorbelegt:\n *   0x22 0x23"), std::string::npos);
     const auto gelesen = Gfx::lesen(*text);
     ASSERT_TRUE(gelesen) << gelesen.meldung();
     EXPECT_EQ(gelesen->glyphen.size(), 224U);

@@ -61,6 +61,62 @@ TEST(Hd44780, FuenfMalZehnBelegtSechzehnBytesJeZeichen)
     EXPECT_EQ(Hd44780::standardCodes(8), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
+// The header compiled with a model of the controller's character generator as the HD44780U
+// datasheet's table 5 gives it: the sequence after 0x40 fills CGRAM from address 0; a
+// DDRAM code below 16 shows the CGRAM pattern its bits select, at 5 x 8 bits 2..0 as
+// address bits 5..3, at 5 x 10 bits 2..1 as address bits 5..4 (bits 3 and 0 ignored). Each
+// character shown through NAME_ddram must be the project's glyph; at 5 x 10, codes 1, 8 and
+// 9 show pattern 0 too.
+TEST(Hd44780, DdramCodesZeigenJedesZeichen)
+{
+    testhilfen::Bild lang = GLOCKE;
+    lang.push_back("#####");
+    lang.push_back("#...#");
+    testhilfen::Bild ecken = ECKEN;
+    ecken.push_back(".....");
+    ecken.push_back("##.##");
+    const auto modell = [](const std::string& kopf, int zeilen, const std::string& extra) {
+        testhilfen::TempOrdner ordner;
+        testhilfen::dateiSchreiben(ordner.datei("lcd.h"), kopf);
+        const std::string adresse = zeilen == 10 ? "(((code >> 1) & 3) << 4)" : "((code & 7) << 3)";
+        testhilfen::dateiSchreiben(
+            ordner.datei("haupt.c"),
+            "#include <stdio.h>\n#include \"lcd.h\"\n"
+            "static unsigned char cgram[64];\n"
+            "static int adresse(int code, int zeile)\n{\n    return " +
+                adresse +
+                " | zeile;\n}\n"
+                "static void zeigen(int code)\n{\n    for (int z = 0; z < " +
+                std::to_string(zeilen) +
+                "; ++z) printf(\"%02x\", cgram[adresse(code, z)]);\n    printf(\"|\");\n}\n"
+                "int main(void)\n{\n"
+                "    for (unsigned i = 0; i < sizeof lcd_cgram; ++i) cgram[i] = lcd_cgram[i];\n"
+                "    for (unsigned i = 0; i < sizeof lcd_ddram; ++i) zeigen(lcd_ddram[i]);\n" +
+                extra + "    return 0;\n}\n");
+        const auto bauen = testhilfen::prozessStarten(
+            C_UEBERSETZER, {"-std=c99", "-Wall", "-Wextra", "-Werror", "-o", "prog", "haupt.c"}, {ordner.pfad()});
+        EXPECT_EQ(bauen.status, 0) << bauen.fehler;
+        return testhilfen::prozessStarten(ordner.datei("prog"), {}).aus;
+    };
+    const auto hoch = bildsatz(5, 10, {{65, lang}, {66, ecken}, {67, GLOCKE}});
+    const auto zehn = Hd44780::schreiben(hoch, {65, 66, 67}, "lcd", "");
+    ASSERT_TRUE(zehn) << zehn.meldung();
+    EXPECT_NE(zehn->find("lcd_ddram[3] = {0, 2, 4};"), std::string::npos) << *zehn;
+    EXPECT_NE(zehn->find("der Code 2*i"), std::string::npos) << *zehn;
+    const std::string glocke = "040e0e0e1f000400";
+    const std::string langZeilen = glocke + "1f11";
+    const std::string eckenZeilen = "1100000000000011001b";
+    EXPECT_EQ(modell(*zehn, 10, "    zeigen(1); zeigen(8); zeigen(9);\n"),
+              langZeilen + "|" + eckenZeilen + "|" + glocke + "0000|" + langZeilen + "|" + langZeilen + "|" +
+                  langZeilen + "|");
+
+    const auto acht = bildsatz(5, 8, {{65, GLOCKE}, {66, ECKEN}});
+    const auto text = Hd44780::schreiben(acht, {65, 66}, "lcd", "");
+    ASSERT_TRUE(text) << text.meldung();
+    EXPECT_NE(text->find("lcd_ddram[2] = {0, 1};"), std::string::npos) << *text;
+    EXPECT_EQ(modell(*text, 8, "    zeigen(9);\n"), glocke + "|1100000000000011|1100000000000011|");
+}
+
 TEST(Hd44780, WasNichtInsCgramPasstWirdMitDemCodeAbgelehnt)
 {
     const auto breit = bildsatz(16, 24, {{65, {"......#"}}, {66, GLOCKE}});

@@ -1,5 +1,7 @@
 #include "export/formats/Png.hpp"
 
+#include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
 #include "tests/support/Zufallssatz.hpp"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,72 @@ TEST(PngBogen, LibpngLiestJedesPixel)
         ASSERT_EQ(bild->breite, breite) << name;
         ASSERT_EQ(bild->hoehe, hoehe) << name;
         EXPECT_EQ(bild->pixel, soll) << name;
+    }
+}
+
+// A sheet an image editor saved again: ImageMagick turns the written sheet (with the grid's
+// grey) into 16-bit interlaced grey, grey with alpha, RGB and RGBA, and 8-bit interlaced
+// RGB; each read back gives the pixels ImageMagick itself decodes from the same file, and
+// those are the sheet's.
+TEST(PngBogen, SechzehnBitUndZeilensprungWieImageMagick)
+{
+    const auto satz = satzVon(12, 24, Art::Rauschen);
+    const Export::BogenOptionen optionen{16, 2, true, {}};
+    const auto datei = Export::pngSchreiben(satz, optionen);
+    ASSERT_TRUE(datei) << datei.meldung();
+    int breite = 0;
+    int hoehe = 0;
+    const auto soll = erwartet(satz, optionen, breite, hoehe);
+    testhilfen::TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("bogen.png"), *datei);
+    struct Fall {
+        const char* name;
+        std::vector<std::string> optionen;
+        const char* ziel; // with ImageMagick's prefix for the PNG kind
+        int tiefe, farbtyp;
+    };
+    const Fall faelle[] = {
+        {"grau16", {"-define", "png:bit-depth=16", "-define", "png:color-type=0"}, "grau16.png", 16, 0},
+        {"grauAlpha16",
+         {"-alpha", "on", "-define", "png:bit-depth=16", "-define", "png:color-type=4"},
+         "grauAlpha16.png",
+         16,
+         4},
+        {"rgb16", {}, "PNG48:rgb16.png", 16, 2},
+        {"rgba16", {}, "PNG64:rgba16.png", 16, 6},
+        {"rgb8", {}, "PNG24:rgb8.png", 8, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string ziel = std::string(f.name) + ".png";
+        std::vector<std::string> argumente = {"bogen.png"};
+        argumente.insert(argumente.end(), f.optionen.begin(), f.optionen.end());
+        argumente.insert(argumente.end(), {"-interlace", "PNG", f.ziel});
+        const auto umwandeln = testhilfen::prozessStarten("/usr/bin/convert", argumente, {ordner.pfad()});
+        ASSERT_EQ(umwandeln.status, 0) << umwandeln.fehler;
+        // The file is what it is meant to be: IHDR's bit depth, colour type and interlace.
+        const std::string png = testhilfen::dateiLesen(ordner.datei(ziel));
+        ASSERT_GT(png.size(), 29U);
+        EXPECT_EQ(static_cast<int>(png[24]), f.tiefe);
+        EXPECT_EQ(static_cast<int>(png[25]), f.farbtyp);
+        EXPECT_EQ(static_cast<int>(png[28]), 1) << "Adam7";
+        // What ImageMagick reads: 8-bit grey on white.
+        const auto grau = testhilfen::prozessStarten(
+            "/usr/bin/convert",
+            {ziel, "-background", "white", "-alpha", "remove", "-colorspace", "Gray", "-depth", "8", "gray:-"},
+            {ordner.pfad()});
+        ASSERT_EQ(grau.status, 0) << grau.fehler;
+        const std::vector<std::uint8_t> magick(grau.aus.begin(), grau.aus.end());
+        EXPECT_EQ(magick, soll) << "ImageMagick liest den Bogen anders";
+        const auto bild = Export::pngLesen(png);
+        ASSERT_TRUE(bild) << bild.meldung();
+        ASSERT_EQ(bild->breite, breite);
+        ASSERT_EQ(bild->hoehe, hoehe);
+        std::size_t anders = 0;
+        for (std::size_t i = 0; i < soll.size(); ++i) {
+            anders += bild->pixel[i] != magick[i] ? 1 : 0;
+        }
+        EXPECT_EQ(anders, 0U) << "von " << soll.size() << " Pixeln";
     }
 }
 

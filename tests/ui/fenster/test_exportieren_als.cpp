@@ -452,7 +452,7 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
         }
         waehlen("cboFormat", static_cast<int>(f.format));
         codes(f.von, f.bis);
-        // BDF and the pixel fonts would leave the preset glyphs out: kept, every code comes back.
+        // BDF, the pixel fonts, GFX and LVGL would leave the preset glyphs out: kept, every code comes back.
         kind<QCheckBox>("chkLeereBehalten")
             ->setChecked(Export::formatEintrag(f.format).liest(Export::Option::LeereBehalten));
         ASSERT_TRUE(kind<QPushButton>("cmdSchreiben")->isEnabled()) << kind<QLabel>("lblHinweis")->text().toStdString();
@@ -563,6 +563,8 @@ TEST_F(ExportierenAlsTest, WasDasFormatNichtHaeltSperrtSchreiben)
         waehlen("cboFormat", static_cast<int>(f.format));
         codes(f.von, f.bis);
         kind<QSpinBox>("spnSkala")->setValue(f.skala);
+        // The tall glyph is the preset's stripes, which GFX writes only when kept.
+        kind<QCheckBox>("chkLeereBehalten")->setChecked(f.format == F::Gfx);
         const QString grund = QString::fromUtf8(f.grund);
         EXPECT_FALSE(kind<QPushButton>("cmdSchreiben")->isEnabled());
         EXPECT_TRUE(kind<QLabel>("lblHinweis")->text().contains(grund))

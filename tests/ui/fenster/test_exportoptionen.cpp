@@ -58,7 +58,16 @@ TEST(Exportoptionen, JedeGezeigteOptionAendertDieDateiUndKeineVerborgene)
                       a.layout = {Export::Anordnung::Spalten, Export::Bitfolge::Lsb};
                   }),
                   o.layout);
-        EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.leereBehalten = true; }), o.leereBehalten);
+        // Kept glyphs are asked of a set whose last code still holds the preset, where the
+        // writer takes it (HD44780 cannot: the stripes reach beyond its five columns).
+        auto mitVorbelegung = satz;
+        mitVorbelegung.SYMBOLE[7] = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+        const auto ohneLeere = Export::ausgabeText(mitVorbelegung, basis);
+        Export::Ausgabe behalten = basis;
+        behalten.leereBehalten = true;
+        const auto mitLeeren = Export::ausgabeText(ohneLeere ? mitVorbelegung : satz, behalten);
+        ASSERT_TRUE(mitLeeren) << mitLeeren.meldung();
+        EXPECT_EQ(*mitLeeren != (ohneLeere ? *ohneLeere : *ohne), o.leereBehalten);
         EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.skala = 2; }), o.bogen);
         EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.spalten = 3; }), o.bogen);
         EXPECT_EQ(aendert([](Export::Ausgabe& a) { a.gitter = true; }), o.bogen);
@@ -91,12 +100,15 @@ TEST(Exportoptionen, VergleichSagtWarumEinZeichenFehlt)
         {F::Lvgl,
          false,
          {true, false, true, false},
-         "Die Datei lässt dieses Zeichen aus: der Code hat in der Codeseite kein Zeichen."},
+         "Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung, oder der Code hat in der Codeseite kein "
+         "Zeichen."},
         {F::LvglBin,
-         false,
+         true,
          {true, false, true, true},
          "Die Datei lässt dieses Zeichen aus: der Code hat in der Codeseite kein Zeichen."},
-        {F::Gfx, false, {true, false, true, false}, "Die Datei zeichnet ein anderes Bild!"},
+        {F::Gfx, false, {true, false, true, false}, "Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung."},
+        // GFX keeps every code of its range when the presets are kept too.
+        {F::Gfx, true, {true, false, true, false}, "Die Datei zeichnet ein anderes Bild!"},
         {F::Png, false, {true, true, false, false}, "Die Datei zeichnet das Zeichen im Raster."},
         {F::Psf, false, {false, false, false, true}, "Die Datei zeichnet die gespeicherte Glyphe, nicht das Raster."},
     };
