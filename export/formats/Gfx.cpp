@@ -303,6 +303,8 @@ Ergebnis<GeraeteSchrift> lesen(std::string_view text)
     if (const auto a = aufstiegsMakro(*ohne)) {
         schrift.unterlaenge = schrift.zeilenhoehe - *a;
     }
+    schrift.glyphen.reserve(anzahl);
+    std::uint64_t pixel = 0;
     for (std::size_t i = 0; i < anzahl; ++i) {
         const auto d = CQuelltext::datensatz(eintraege[i]);
         std::vector<std::int64_t> w;
@@ -317,6 +319,15 @@ Ergebnis<GeraeteSchrift> lesen(std::string_view text)
                              ": nicht sechs Zahlen in {} mit Breite und Höhe 0 bis 255");
         }
         GeraeteGlyphe g = glyphAusZahlen(w, zeichen);
+        // No two glyphs of a font share their pixels: all boxes together hold no more
+        // pixels than the bitmap has bits, so a line of glyph table cannot stand for a
+        // picture of 255 x 255 again and again.
+        pixel += static_cast<std::uint64_t>(g.breite) * static_cast<std::uint64_t>(g.hoehe);
+        if (pixel > 8 * static_cast<std::uint64_t>(bytes.size())) {
+            return E::fehler("Glyphe " + codeKommentar(zeichen) + ": die Glyphen zeichnen mehr Pixel, als " +
+                             std::string(CQuelltext::name(wert(0))) + " Bits hat (" + std::to_string(8 * bytes.size()) +
+                             ")");
+        }
         const auto stelle = static_cast<std::size_t>(std::max<std::int64_t>(0, w[0]));
         bool ganz = stelle <= bytes.size() || g.breite * g.hoehe == 0;
         if (ganz) {

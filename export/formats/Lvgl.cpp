@@ -224,6 +224,12 @@ Status cmapsLesen(const std::string& code, std::string_view cmapText, Rohschrift
         const auto start = zahlFeld(*c, "range_start").value_or(0);
         const auto laenge = zahlFeld(*c, "range_length").value_or(0);
         const auto erste = zahlFeld(*c, "glyph_id_start").value_or(0);
+        // LVGL holds these in 32 and 16 bits (lv_font_fmt_txt_cmap_t).
+        if (start < 0 || start > 0xFFFFFFFF || laenge < 0 || laenge > 0xFFFF || erste < 0 || erste > 0xFFFF) {
+            return Status::fehler("cmaps: range_start " + std::to_string(start) + ", range_length " +
+                                  std::to_string(laenge) + " oder glyph_id_start " + std::to_string(erste) +
+                                  " liegt außerhalb dessen, was LVGL hält (32, 16 und 16 Bit)");
+        }
         if (laenge == 0) {
             continue;
         }
