@@ -297,6 +297,10 @@ Status glyphenLesen(const Leser& u, const Kopf& k, const Tabelle& loca, const Ta
         return Status::fehler(gezaehlt.meldung());
     }
     const std::uint32_t ids = *gezaehlt;
+    if (ids > MAX_GLYPHEN + 1) {
+        return Status::fehler("die Tabelle loca nennt " + std::to_string(ids - 1) +
+                              " Glyphen, LVGLs Zuordnungen erreichen höchstens " + std::to_string(MAX_GLYPHEN));
+    }
     const int breite = k.langeStellen ? 4 : 2;
     if (12 + static_cast<std::size_t>(ids) * static_cast<std::size_t>(breite) > loca.groesse) {
         return Status::fehler("die Tabelle loca hält " + std::to_string(loca.groesse) + " Bytes, zu wenige für die " +
@@ -340,9 +344,7 @@ Status glyphenLesen(const Leser& u, const Kopf& k, const Tabelle& loca, const Ta
     return erledigt();
 }
 
-} // namespace
-
-Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
+Ergebnis<GeraeteSchrift> binLesenFuer(std::string_view datei, const Export::Anfrage* anfrage)
 {
     using E = Ergebnis<GeraeteSchrift>;
     const auto* b = reinterpret_cast<const std::uint8_t*>(datei.data());
@@ -381,7 +383,19 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
     if (auto ok = cmapLesen(u, tabellen["cmap"], roh); !ok) {
         return E::fehler(ok.meldung());
     }
-    return aufbauen(roh, std::span<const std::uint8_t>(b + glyf.stelle, glyf.groesse));
+    return aufbauen(roh, std::span<const std::uint8_t>(b + glyf.stelle, glyf.groesse), anfrage);
+}
+
+} // namespace
+
+Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
+{
+    return binLesenFuer(datei, nullptr);
+}
+
+Ergebnis<GeraeteSchrift> binLesen(std::string_view datei, const Export::Anfrage& anfrage)
+{
+    return binLesenFuer(datei, &anfrage);
 }
 
 } // namespace Lvgl
@@ -433,6 +447,7 @@ extern const Formateintrag EINTRAG_LvglBin = {
     .geraeteBytes = lvglBinGeraeteBytes,
     .nachZeichen = true,
     .schriftLesen = Lvgl::binLesen,
+    .schriftGefragtLesen = Lvgl::binLesen,
     .zielBefunde = lvglBinBefunde,
     .laesstAus = ohneZeichenLaesstAus,
     .auslassGrund = ohneZeichenGrund,

@@ -162,7 +162,8 @@ Status zuordnen(int typ, std::uint32_t start, std::uint32_t laenge, std::uint32_
 // header of bits before each glyph's pixels, so they may start inside a byte). Each glyph id
 // is decoded once; the pictures drawn may not hold more pixels than the bitmap has bits, as
 // no two glyphs of a converter's file share their pixels.
-Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::uint8_t> bitmap)
+Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::uint8_t> bitmap,
+                                  const Export::Anfrage* anfrage)
 {
     using E = Ergebnis<GeraeteSchrift>;
     GeraeteSchrift schrift;
@@ -174,6 +175,7 @@ Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::ui
     std::vector<std::size_t> gelesen(roh.glyphen.size(), SIZE_MAX); // id -> its first glyph in `schrift`
     const std::uint64_t bitmapBits = std::uint64_t{8} * bitmap.size();
     std::uint64_t pixel = 0;
+    Export::Auswahl auswahl(anfrage);
     for (const auto& [zeichen, id] : zuordnung) {
         if (id == 0 || id >= roh.glyphen.size()) {
             return E::fehler(Zahltext::unicodeText(zeichen) + ": Glyph-Nummer " + std::to_string(id) +
@@ -189,6 +191,13 @@ Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::ui
             return E::fehler(Zahltext::unicodeText(zeichen) +
                              ": die Glyphen zeichnen mehr Pixel, als die Bitmap Bits hat (" +
                              std::to_string(bitmapBits) + ")");
+        }
+        if (!auswahl.nehmen(zeichen)) {
+            // Not drawn, but checked as a drawn one is.
+            if (r.bitmapBit + static_cast<std::uint64_t>(r.breite) * static_cast<std::uint64_t>(r.hoehe) > bitmapBits) {
+                return E::fehler(Zahltext::unicodeText(zeichen) + ": die Pixel reichen über das Ende der Bitmap");
+            }
+            continue;
         }
         if (gelesen[id] != SIZE_MAX) {
             GeraeteGlyphe g = schrift.glyphen[gelesen[id]];
@@ -215,6 +224,7 @@ Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::ui
         gelesen[id] = schrift.glyphen.size();
         schrift.glyphen.push_back(std::move(g));
     }
+    auswahl.abschliessen(schrift);
     return schrift;
 }
 
