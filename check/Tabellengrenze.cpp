@@ -26,7 +26,9 @@ Ergebnis<Tabellentext> tabelleLesen(const std::string& pfad, std::size_t hoechst
     if (laenge && *laenge > hoechstens) {
         return zuLang();
     }
-    t.inhalt.reserve(laenge ? static_cast<std::size_t>(*laenge) : 0);
+    // Room for all of it at once (a stream: for the most it may bring; only what comes is
+    // resident), so growing never holds the text twice.
+    t.inhalt.reserve(laenge ? static_cast<std::size_t>(*laenge) : hoechstens);
     bool ueber = false;
     const Status gelesen = Datei::stueckweiseLesen(pfad, [&](std::string_view stueck) {
         ueber = stueck.size() > hoechstens - t.inhalt.size();

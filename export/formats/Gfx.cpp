@@ -378,7 +378,7 @@ Ergebnis<GeraeteSchrift> lesen(std::string_view text)
     return lesenFuer(text, nullptr);
 }
 
-Ergebnis<GeraeteSchrift> lesen(std::string_view text, const Export::Anfrage& anfrage)
+Ergebnis<GeraeteSchrift> lesenGefragt(std::string_view text, const Export::Anfrage& anfrage)
 {
     return lesenFuer(text, &anfrage);
 }
@@ -442,7 +442,7 @@ extern const Formateintrag EINTRAG_Gfx = {
     .geraeteBytes = gfxGeraeteBytes,
     .nameImInhalt = true,
     .schriftLesen = Gfx::lesen,
-    .schriftGefragtLesen = Gfx::lesen,
+    .schriftGefragtLesen = Gfx::lesenGefragt,
     .zielBefunde = gfxBefunde,
 };
 

@@ -351,7 +351,7 @@ Ergebnis<GeraeteSchrift> cLesen(std::string_view text)
     return cLesenFuer(text, nullptr);
 }
 
-Ergebnis<GeraeteSchrift> cLesen(std::string_view text, const Export::Anfrage& anfrage)
+Ergebnis<GeraeteSchrift> cLesenGefragt(std::string_view text, const Export::Anfrage& anfrage)
 {
     return cLesenFuer(text, &anfrage);
 }
@@ -402,7 +402,7 @@ extern const Formateintrag EINTRAG_Lvgl = {
     .nameImInhalt = true,
     .nachZeichen = true,
     .schriftLesen = Lvgl::cLesen,
-    .schriftGefragtLesen = Lvgl::cLesen,
+    .schriftGefragtLesen = Lvgl::cLesenGefragt,
     .zielBefunde = lvglBefunde,
     .laesstAus = ohneZeichenLaesstAus,
     .auslassGrund = ohneZeichenGrund,

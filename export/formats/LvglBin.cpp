@@ -393,7 +393,7 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
     return binLesenFuer(datei, nullptr);
 }
 
-Ergebnis<GeraeteSchrift> binLesen(std::string_view datei, const Export::Anfrage& anfrage)
+Ergebnis<GeraeteSchrift> binLesenGefragt(std::string_view datei, const Export::Anfrage& anfrage)
 {
     return binLesenFuer(datei, &anfrage);
 }
@@ -447,7 +447,7 @@ extern const Formateintrag EINTRAG_LvglBin = {
     .geraeteBytes = lvglBinGeraeteBytes,
     .nachZeichen = true,
     .schriftLesen = Lvgl::binLesen,
-    .schriftGefragtLesen = Lvgl::binLesen,
+    .schriftGefragtLesen = Lvgl::binLesenGefragt,
     .zielBefunde = lvglBinBefunde,
     .laesstAus = ohneZeichenLaesstAus,
     .auslassGrund = ohneZeichenGrund,

@@ -228,9 +228,9 @@ TEST(Geraeteschrift, GefragtLesenBautNurGefragte)
         Ergebnis<GeraeteSchrift> nurAb;
         Ergebnis<GeraeteSchrift> alleGefragt;
     };
-    for (const auto& f : {Fall{"lvgl", Lvgl::cLesen(*c, ab), Lvgl::cLesen(*c, alle)},
-                          Fall{"lvgl-bin", Lvgl::binLesen(*bin, ab), Lvgl::binLesen(*bin, alle)},
-                          Fall{"gfx", Gfx::lesen(*gfx, ab), Gfx::lesen(*gfx, alle)}}) {
+    for (const auto& f : {Fall{"lvgl", Lvgl::cLesenGefragt(*c, ab), Lvgl::cLesenGefragt(*c, alle)},
+                          Fall{"lvgl-bin", Lvgl::binLesenGefragt(*bin, ab), Lvgl::binLesenGefragt(*bin, alle)},
+                          Fall{"gfx", Gfx::lesenGefragt(*gfx, ab), Gfx::lesenGefragt(*gfx, alle)}}) {
         ASSERT_TRUE(f.nurAb) << f.name << ": " << f.nurAb.meldung();
         ASSERT_TRUE(f.alleGefragt) << f.name << ": " << f.alleGefragt.meldung();
         std::vector<std::uint32_t> gebaut;
