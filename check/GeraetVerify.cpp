@@ -5,8 +5,7 @@
 namespace Verify {
 
 Ergebnis<std::optional<Export::Unterschied>> geraetVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
-                                                                std::string_view datei,
-                                                                const Export::Ausgabe& ausgabe)
+                                                               std::string_view datei, const Export::Ausgabe& ausgabe)
 {
     using E = Ergebnis<std::optional<Export::Unterschied>>;
     const Export::Formateintrag& eintrag = Export::formatEintrag(ausgabe.format);
@@ -17,7 +16,12 @@ Ergebnis<std::optional<Export::Unterschied>> geraetVergleichen(const MODUL_ALLGE
     if (!erwartet) {
         return E::fehler("das Projekt l\xC3\xA4sst sich nicht exportieren: " + erwartet.meldung());
     }
-    const auto gefunden = eintrag.schriftLesen(datei);
+    // Only the glyphs the project has are built; the file's others are counted.
+    std::vector<std::uint32_t> gefragt;
+    for (const auto& g : erwartet->glyphen) {
+        gefragt.push_back(g.zeichen);
+    }
+    const auto gefunden = Export::gefragtLesen(eintrag, datei, Export::Anfrage(gefragt));
     if (!gefunden) {
         return E::fehler("keine Ausgabe im Format " + std::string(eintrag.name) + ": " + gefunden.meldung());
     }

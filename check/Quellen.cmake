@@ -8,4 +8,5 @@ set(QUELLEN
   Satzvorschau.cpp
   LayoutVerify.cpp
   GeraetVerify.cpp
+  Tabellengrenze.cpp
 )

@@ -4,6 +4,7 @@
 #include "check/GeraetVerify.hpp"
 #include "check/LayoutVerify.hpp"
 #include "check/Pruefung.hpp"
+#include "check/Tabellengrenze.hpp"
 #include "check/Verify.hpp"
 #include "export/formats/Formate.hpp"
 #include "import/Auftrag.hpp"
@@ -115,15 +116,21 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
         } else if (const auto hindernis = Pruefung::exportHindernis(*satz)) {
             return fehler(FEHLER, *projekt + ": der Export lehnt das Projekt ab: " + *hindernis);
         }
-        const auto text = Datei::lesen(*tabelle);
-        if (!text) {
-            return fehler(AUFRUF_FEHLER, text.meldung());
+        // Read no further than a table of the project can reach.
+        const auto gelesen =
+            Verify::tabelleLesen(*tabelle, Verify::groessteTabelle(*satz, ausgabe ? &*ausgabe : nullptr));
+        if (!gelesen) {
+            return fehler(AUFRUF_FEHLER, gelesen.meldung());
         }
+        if (gelesen->zuLang) {
+            return fehler(FEHLER, *tabelle + ": " + *gelesen->zuLang);
+        }
+        const std::string& text = gelesen->inhalt;
         if (pruefling) {
-            kontext.status = ausgabeVergleichen(kontext, *satz, *text, *tabelle, *pruefling, *ausgabe);
+            kontext.status = ausgabeVergleichen(kontext, *satz, text, *tabelle, *pruefling, *ausgabe);
             return;
         }
-        const auto abweichungen = Verify::vergleichen(*satz, *text);
+        const auto abweichungen = Verify::vergleichen(*satz, text);
         if (!abweichungen) {
             return fehler(FEHLER, *tabelle + ": " + abweichungen.meldung());
         }

@@ -50,6 +50,16 @@ std::string glyphName(const GeraeteGlyphe& g, bool unicode)
     return name;
 }
 
+void Auswahl::abschliessen(GeraeteSchrift& schrift) const
+{
+    if (ersteWeitere_) {
+        GeraeteGlyphe g;
+        g.zeichen = *ersteWeitere_;
+        g.code = static_cast<int>(*ersteWeitere_);
+        schrift.glyphen.push_back(std::move(g));
+    }
+}
+
 std::optional<Unterschied> vergleichen(const GeraeteSchrift& erwartet, const GeraeteSchrift& gefunden)
 {
     std::vector<const GeraeteGlyphe*> nachZeichen;

@@ -2,6 +2,7 @@
 
 #include "glyphs/Bitpacker.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -44,6 +45,53 @@ struct GeraeteSchrift {
     int zeilenhoehe = 0; // from one baseline to the next
     int unterlaenge = 0; // rows below the baseline
     std::vector<GeraeteGlyphe> glyphen{};
+};
+
+// What a reader is asked for: the code points whose glyphs are built. Of the others the
+// file maps none is drawn; one empty stand-in for the lowest of them (or of a code point
+// mapped twice) stands for them all, so a comparison still names it. nullptr: every glyph.
+class Anfrage {
+public:
+    explicit Anfrage(std::vector<std::uint32_t> zeichen) : zeichen_(std::move(zeichen))
+    {
+        std::sort(zeichen_.begin(), zeichen_.end());
+        zeichen_.erase(std::unique(zeichen_.begin(), zeichen_.end()), zeichen_.end());
+    }
+    [[nodiscard]] bool enthaelt(std::uint32_t z) const
+    {
+        return std::binary_search(zeichen_.begin(), zeichen_.end(), z);
+    }
+
+private:
+    std::vector<std::uint32_t> zeichen_;
+};
+
+// Collects the glyphs a reader keeps under an Anfrage: each asked code point once, and the
+// stand-in for the rest.
+class Auswahl {
+public:
+    explicit Auswahl(const Anfrage* anfrage) : anfrage_(anfrage) {}
+    [[nodiscard]] bool gefragt(std::uint32_t z) const { return anfrage_ == nullptr || anfrage_->enthaelt(z); }
+    // Whether the glyph of `z` is to be built; otherwise it was counted.
+    [[nodiscard]] bool nehmen(std::uint32_t z)
+    {
+        if (anfrage_ == nullptr) {
+            return true;
+        }
+        if (anfrage_->enthaelt(z) && std::find(genommen_.begin(), genommen_.end(), z) == genommen_.end()) {
+            genommen_.push_back(z);
+            return true;
+        }
+        ersteWeitere_ = ersteWeitere_ ? std::min(*ersteWeitere_, z) : z;
+        return false;
+    }
+    // The stand-in, where a glyph was left out.
+    void abschliessen(GeraeteSchrift& schrift) const;
+
+private:
+    const Anfrage* anfrage_;
+    std::vector<std::uint32_t> genommen_;
+    std::optional<std::uint32_t> ersteWeitere_;
 };
 
 // The first glyph of `erwartet` (in its order) that `gefunden` does not hold alike: its

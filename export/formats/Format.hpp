@@ -124,6 +124,9 @@ struct Formateintrag {
     // A graphics library's font (Art::Geraeteschrift): the one the file holds, and the one
     // the writer makes of the set, which verify compares.
     Ergebnis<GeraeteSchrift> (*schriftLesen)(std::string_view inhalt) = nullptr;
+    // The same, building only the glyphs asked for (verify asks the project's), so a file
+    // costs what the project can ask of it; nullptr: `schriftLesen` builds them all.
+    Ergebnis<GeraeteSchrift> (*schriftGefragtLesen)(std::string_view inhalt, const Anfrage& anfrage) = nullptr;
     Ergebnis<GeraeteSchrift> (*schriftErwartet)(const Satz& satz, const Ausgabe& ausgabe) = nullptr;
     // What lint says of the target: its own limits; nullptr: the writer's refusal, if any.
     std::vector<Zielbefund> (*zielBefunde)(const Satz& satz, const Ausgabe& ausgabe) = nullptr;

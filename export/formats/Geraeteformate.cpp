@@ -206,27 +206,37 @@ Ergebnis<GeraeteSchrift> schriftErwartet(const Formateintrag& eintrag, const Sat
     return eintrag.schriftErwartet != nullptr ? eintrag.schriftErwartet(satz, a) : auszugsSchrift(satz, a);
 }
 
+Ergebnis<GeraeteSchrift> gefragtLesen(const Formateintrag& eintrag, std::string_view inhalt, const Anfrage& anfrage)
+{
+    return eintrag.schriftGefragtLesen != nullptr ? eintrag.schriftGefragtLesen(inhalt, anfrage)
+                                                  : eintrag.schriftLesen(inhalt);
+}
+
 Ergebnis<std::vector<Glyphen::Bitmap>> geraetDecodieren(const Formateintrag& eintrag, std::string_view inhalt,
                                                         const Ausgabe& ausgabe, int breite, int hoehe)
 {
     using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
-    const auto schrift = eintrag.schriftLesen(inhalt);
+    Ausgabe eigene = ausgabe;
+    eigene.format = eintrag.format;
+    // Each code's glyph, by its code or its character; a code without one finds none.
+    std::vector<std::uint32_t> gesucht;
+    for (const int code : gewaehlteCodes(eigene, hoehe)) {
+        gesucht.push_back(static_cast<std::uint32_t>(code));
+        if (eintrag.nachZeichen) {
+            const auto z = Glyphen::zeichen(ausgabe.codeseite, static_cast<std::uint8_t>(code));
+            gesucht.back() = z ? static_cast<std::uint32_t>(*z) : 0xFFFFFFFFU;
+        }
+    }
+    const auto schrift = gefragtLesen(eintrag, inhalt, Anfrage(gesucht));
     if (!schrift) {
         return E::fehler(schrift.meldung());
     }
     const int aufstieg = schrift->zeilenhoehe - schrift->unterlaenge;
-    Ausgabe eigene = ausgabe;
-    eigene.format = eintrag.format;
     std::vector<Glyphen::Bitmap> glyphen;
-    for (const int code : gewaehlteCodes(eigene, hoehe)) {
+    for (const std::uint32_t zeichen : gesucht) {
         Glyphen::Bitmap b(breite, hoehe);
-        std::uint32_t gesucht = static_cast<std::uint32_t>(code);
-        if (eintrag.nachZeichen) {
-            const auto z = Glyphen::zeichen(ausgabe.codeseite, static_cast<std::uint8_t>(code));
-            gesucht = z ? static_cast<std::uint32_t>(*z) : 0xFFFFFFFFU;
-        }
         const auto g = std::find_if(schrift->glyphen.begin(), schrift->glyphen.end(),
-                                    [&](const GeraeteGlyphe& x) { return x.zeichen == gesucht; });
+                                    [&](const GeraeteGlyphe& x) { return x.zeichen == zeichen; });
         if (g != schrift->glyphen.end()) {
             for (int z = 0; z < g->hoehe; ++z) {
                 for (int s = 0; s < g->breite; ++s) {

@@ -53,6 +53,10 @@ struct Schriftauszug {
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>>
 geraetDecodieren(const Formateintrag& eintrag, std::string_view inhalt, const Ausgabe& ausgabe, int breite, int hoehe);
 
+// The font a file holds, of the code points `anfrage` asks for where the entry can read so.
+[[nodiscard]] Ergebnis<GeraeteSchrift> gefragtLesen(const Formateintrag& eintrag, std::string_view inhalt,
+                                                    const Anfrage& anfrage);
+
 // The font a writer makes of the set, and the one a file holds.
 [[nodiscard]] Ergebnis<GeraeteSchrift> schriftErwartet(const Formateintrag& eintrag, const Satz& satz,
                                                        const Ausgabe& ausgabe);

@@ -258,7 +258,68 @@ std::optional<int> aufstiegsMakro(const std::string& code)
 
 } // namespace
 
-Ergebnis<GeraeteSchrift> lesen(std::string_view text)
+namespace {
+
+// The GFXglyph rows of first..last into `schrift` (of those `anfrage` asks, where it asks),
+// each with its pixels out of the bitmap.
+Status glyphenLesen(const std::vector<std::string_view>& eintraege, unsigned erster,
+                    const std::vector<std::uint8_t>& bytes, const std::string& bitmapName,
+                    const Export::Anfrage* anfrage, GeraeteSchrift& schrift)
+{
+    schrift.glyphen.reserve(eintraege.size());
+    std::uint64_t pixel = 0;
+    Export::Auswahl auswahl(anfrage);
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        const auto d = CQuelltext::datensatz(eintraege[i]);
+        std::vector<std::int64_t> w;
+        for (const auto& f : d.value_or(std::vector<CQuelltext::Feld>{})) {
+            if (const auto z = CQuelltext::zahl(f.wert)) {
+                w.push_back(*z);
+            }
+        }
+        const unsigned zeichen = erster + static_cast<unsigned>(i);
+        if (w.size() != 6 || w[1] < 0 || w[1] > 255 || w[2] < 0 || w[2] > 255) {
+            return Status::fehler("Glyphe " + codeKommentar(zeichen) +
+                                  ": nicht sechs Zahlen in {} mit Breite und Höhe 0 bis 255");
+        }
+        GeraeteGlyphe g = glyphAusZahlen(w, zeichen);
+        // No two glyphs of a font share their pixels: all boxes together hold no more
+        // pixels than the bitmap has bits, so a line of glyph table cannot stand for a
+        // picture of 255 x 255 again and again.
+        pixel += static_cast<std::uint64_t>(g.breite) * static_cast<std::uint64_t>(g.hoehe);
+        if (pixel > 8 * static_cast<std::uint64_t>(bytes.size())) {
+            return Status::fehler("Glyphe " + codeKommentar(zeichen) + ": die Glyphen zeichnen mehr Pixel, als " +
+                                  bitmapName + " Bits hat (" + std::to_string(8 * bytes.size()) + ")");
+        }
+        const auto stelle = static_cast<std::size_t>(std::max<std::int64_t>(0, w[0]));
+        // A filler not asked for stands for nothing; another glyph not asked for is only
+        // checked to lie within the bitmap.
+        if (g.fueller && !auswahl.gefragt(zeichen)) {
+            continue;
+        }
+        if (!auswahl.nehmen(zeichen)) {
+            if (g.breite * g.hoehe > 0 &&
+                (stelle > bytes.size() || Export::gepackteBytes(g.breite, g.hoehe) > bytes.size() - stelle)) {
+                return Status::fehler("Glyphe " + codeKommentar(zeichen) +
+                                      ": die Pixel reichen über das Ende der Bitmap");
+            }
+            continue;
+        }
+        bool ganz = stelle <= bytes.size() || g.breite * g.hoehe == 0;
+        if (ganz) {
+            Export::BitLeser bits(std::span<const std::uint8_t>(bytes).subspan(std::min(stelle, bytes.size())));
+            ganz = Export::pixelLesen(bits, g);
+        }
+        if (!ganz) {
+            return Status::fehler("Glyphe " + codeKommentar(zeichen) + ": die Pixel reichen über das Ende der Bitmap");
+        }
+        schrift.glyphen.push_back(std::move(g));
+    }
+    auswahl.abschliessen(schrift);
+    return erledigt();
+}
+
+Ergebnis<GeraeteSchrift> lesenFuer(std::string_view text, const Export::Anfrage* anfrage)
 {
     using E = Ergebnis<GeraeteSchrift>;
     const auto ohne = CQuelltext::ohneKommentare(text);
@@ -305,32 +366,23 @@ Ergebnis<GeraeteSchrift> lesen(std::string_view text)
     if (const auto a = aufstiegsMakro(*ohne)) {
         schrift.unterlaenge = schrift.zeilenhoehe - *a;
     }
-    for (std::size_t i = 0; i < anzahl; ++i) {
-        const auto d = CQuelltext::datensatz(eintraege[i]);
-        std::vector<std::int64_t> w;
-        for (const auto& f : d.value_or(std::vector<CQuelltext::Feld>{})) {
-            if (const auto z = CQuelltext::zahl(f.wert)) {
-                w.push_back(*z);
-            }
-        }
-        const unsigned zeichen = static_cast<unsigned>(*erster) + static_cast<unsigned>(i);
-        if (w.size() != 6 || w[1] < 0 || w[1] > 255 || w[2] < 0 || w[2] > 255) {
-            return E::fehler("Glyphe " + codeKommentar(zeichen) +
-                             ": nicht sechs Zahlen in {} mit Breite und Höhe 0 bis 255");
-        }
-        GeraeteGlyphe g = glyphAusZahlen(w, zeichen);
-        const auto stelle = static_cast<std::size_t>(std::max<std::int64_t>(0, w[0]));
-        bool ganz = stelle <= bytes.size() || g.breite * g.hoehe == 0;
-        if (ganz) {
-            Export::BitLeser bits(std::span<const std::uint8_t>(bytes).subspan(std::min(stelle, bytes.size())));
-            ganz = Export::pixelLesen(bits, g);
-        }
-        if (!ganz) {
-            return E::fehler("Glyphe " + codeKommentar(zeichen) + ": die Pixel reichen über das Ende der Bitmap");
-        }
-        schrift.glyphen.push_back(std::move(g));
+    const std::string bitmapName(CQuelltext::name(wert(0)));
+    if (auto ok = glyphenLesen(eintraege, static_cast<unsigned>(*erster), bytes, bitmapName, anfrage, schrift); !ok) {
+        return E::fehler(ok.meldung());
     }
     return schrift;
+}
+
+} // namespace
+
+Ergebnis<GeraeteSchrift> lesen(std::string_view text)
+{
+    return lesenFuer(text, nullptr);
+}
+
+Ergebnis<GeraeteSchrift> lesenGefragt(std::string_view text, const Export::Anfrage& anfrage)
+{
+    return lesenFuer(text, &anfrage);
 }
 
 } // namespace Gfx
@@ -397,6 +449,7 @@ extern const Formateintrag EINTRAG_Gfx = {
     .optionen = {Option::LeereBehalten},
     .nameImInhalt = true,
     .schriftLesen = Gfx::lesen,
+    .schriftGefragtLesen = Gfx::lesenGefragt,
     .zielBefunde = gfxBefunde,
     .laesstAus = auszugLaesstAus,
     .auslassGrund = auszugGrund,

@@ -30,5 +30,7 @@ namespace Gfx {
 // Such a header read back (any GFX font header with its arrays in the same file): every
 // glyph of first..last; the empty ones of advance 0 marked as fillers.
 [[nodiscard]] Ergebnis<Export::GeraeteSchrift> lesen(std::string_view text);
+// The same, building only the glyphs `anfrage` asks for (verify: the project's).
+[[nodiscard]] Ergebnis<Export::GeraeteSchrift> lesenGefragt(std::string_view text, const Export::Anfrage& anfrage);
 
 } // namespace Gfx

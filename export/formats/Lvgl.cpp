@@ -221,9 +221,19 @@ Status cmapsLesen(const std::string& code, std::string_view cmapText, Rohschrift
         if (!codes || !ids) {
             return Status::fehler("cmaps: " + (codes ? ids.meldung() : codes.meldung()));
         }
+        if (codes->size() > 0xFFFF) {
+            return Status::fehler("cmaps: eine unicode_list von " + std::to_string(codes->size()) +
+                                  " Codes, LVGL zählt sie mit 16 Bit");
+        }
         const auto start = zahlFeld(*c, "range_start").value_or(0);
         const auto laenge = zahlFeld(*c, "range_length").value_or(0);
         const auto erste = zahlFeld(*c, "glyph_id_start").value_or(0);
+        // LVGL holds these in 32 and 16 bits (lv_font_fmt_txt_cmap_t).
+        if (start < 0 || start > 0xFFFFFFFF || laenge < 0 || laenge > 0xFFFF || erste < 0 || erste > 0xFFFF) {
+            return Status::fehler("cmaps: range_start " + std::to_string(start) + ", range_length " +
+                                  std::to_string(laenge) + " oder glyph_id_start " + std::to_string(erste) +
+                                  " liegt außerhalb dessen, was LVGL hält (32, 16 und 16 Bit)");
+        }
         if (laenge == 0) {
             continue;
         }
@@ -236,9 +246,40 @@ Status cmapsLesen(const std::string& code, std::string_view cmapText, Rohschrift
     return erledigt();
 }
 
-} // namespace
+// The glyph descriptors of `glyph_dsc` into `roh`, id 0 first.
+Status glyphDscLesen(std::string_view glyphText, Rohschrift& roh)
+{
+    const auto eintraege = CQuelltext::elemente(glyphText);
+    if (eintraege.size() > MAX_GLYPHEN + 1) {
+        return Status::fehler("glyph_dsc hält " + std::to_string(eintraege.size() - 1) +
+                              " Glyphen, LVGLs Zuordnungen erreichen höchstens " + std::to_string(MAX_GLYPHEN));
+    }
+    roh.glyphen.reserve(eintraege.size());
+    for (const auto element : eintraege) {
+        const auto d = CQuelltext::datensatz(element);
+        if (!d) {
+            return Status::fehler("glyph_dsc: Eintrag " + std::to_string(roh.glyphen.size()) + " steht nicht in {}");
+        }
+        Rohglyphe r;
+        const auto feld = [&](std::string_view name, std::size_t position) {
+            auto w = zahlFeld(*d, name);
+            if (!w && position < d->size() && (*d)[position].name.empty()) {
+                w = CQuelltext::zahl((*d)[position].wert);
+            }
+            return static_cast<int>(w.value_or(0));
+        };
+        r.bitmapBit = static_cast<std::size_t>(std::max(0, feld("bitmap_index", 0))) * 8;
+        r.vorschub16 = feld("adv_w", 1);
+        r.breite = feld("box_w", 2);
+        r.hoehe = feld("box_h", 3);
+        r.ofsX = feld("ofs_x", 4);
+        r.ofsY = feld("ofs_y", 5);
+        roh.glyphen.push_back(r);
+    }
+    return erledigt();
+}
 
-Ergebnis<GeraeteSchrift> cLesen(std::string_view text)
+Ergebnis<GeraeteSchrift> cLesenFuer(std::string_view text, const Export::Anfrage* anfrage)
 {
     using E = Ergebnis<GeraeteSchrift>;
     const auto ohne = CQuelltext::ohneKommentare(text);
@@ -293,32 +334,26 @@ Ergebnis<GeraeteSchrift> cLesen(std::string_view text)
     if (!bitmap) {
         return E::fehler("glyph_bitmap: " + bitmap.meldung());
     }
-    for (const auto element : CQuelltext::elemente(*glyphText)) {
-        const auto d = CQuelltext::datensatz(element);
-        if (!d) {
-            return E::fehler("glyph_dsc: Eintrag " + std::to_string(roh.glyphen.size()) + " steht nicht in {}");
-        }
-        Rohglyphe r;
-        const auto feld = [&](std::string_view name, std::size_t position) {
-            auto w = zahlFeld(*d, name);
-            if (!w && position < d->size() && (*d)[position].name.empty()) {
-                w = CQuelltext::zahl((*d)[position].wert);
-            }
-            return static_cast<int>(w.value_or(0));
-        };
-        r.bitmapBit = static_cast<std::size_t>(std::max(0, feld("bitmap_index", 0))) * 8;
-        r.vorschub16 = feld("adv_w", 1);
-        r.breite = feld("box_w", 2);
-        r.hoehe = feld("box_h", 3);
-        r.ofsX = feld("ofs_x", 4);
-        r.ofsY = feld("ofs_y", 5);
-        roh.glyphen.push_back(r);
+    if (auto ok = glyphDscLesen(*glyphText, roh); !ok) {
+        return E::fehler(ok.meldung());
     }
     if (auto ok = cmapsLesen(code, *cmapText, roh); !ok) {
         return E::fehler(ok.meldung());
     }
     std::vector<std::uint8_t> bytes(bitmap->begin(), bitmap->end());
-    return aufbauen(roh, bytes);
+    return aufbauen(roh, bytes, anfrage);
+}
+
+} // namespace
+
+Ergebnis<GeraeteSchrift> cLesen(std::string_view text)
+{
+    return cLesenFuer(text, nullptr);
+}
+
+Ergebnis<GeraeteSchrift> cLesenGefragt(std::string_view text, const Export::Anfrage& anfrage)
+{
+    return cLesenFuer(text, &anfrage);
 }
 
 } // namespace Lvgl
@@ -368,6 +403,7 @@ extern const Formateintrag EINTRAG_Lvgl = {
     .nameImInhalt = true,
     .nachZeichen = true,
     .schriftLesen = Lvgl::cLesen,
+    .schriftGefragtLesen = Lvgl::cLesenGefragt,
     .zielBefunde = lvglBefunde,
     .laesstAus = auszugLaesstAus,
     .auslassGrund = auszugGrund,

@@ -32,5 +32,8 @@ namespace Lvgl {
 // without compression is read; anything else is a message.
 [[nodiscard]] Ergebnis<Export::GeraeteSchrift> cLesen(std::string_view text);
 [[nodiscard]] Ergebnis<Export::GeraeteSchrift> binLesen(std::string_view bytes);
+// The same, building only the glyphs `anfrage` asks for (verify: the project's).
+[[nodiscard]] Ergebnis<Export::GeraeteSchrift> cLesenGefragt(std::string_view text, const Export::Anfrage& anfrage);
+[[nodiscard]] Ergebnis<Export::GeraeteSchrift> binLesenGefragt(std::string_view bytes, const Export::Anfrage& anfrage);
 
 } // namespace Lvgl

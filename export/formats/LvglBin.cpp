@@ -221,12 +221,37 @@ Kopf kopfLesen(const Leser& u, std::size_t kopf)
     return k;
 }
 
-// The table cmap read into the glyph ids of `roh`.
-Status cmapLesen(const Leser& u, std::size_t cmap, std::size_t cmapGroesse, Rohschrift& roh)
+// A table's place and size in the file (its 8-byte header of size and label included).
+struct Tabelle {
+    std::size_t stelle = 0;
+    std::size_t groesse = 0;
+};
+
+// The count a table states after its header, within the table itself: a table of only its
+// header has none, and a count read past it would be some other table's bytes.
+Ergebnis<std::uint32_t> anzahlLesen(const Leser& u, const Tabelle& t, std::string_view name, std::string_view was)
 {
-    const auto anzahl = *u(cmap + 8, 4);
+    if (t.groesse < 12) {
+        return Ergebnis<std::uint32_t>::fehler("die Tabelle " + std::string(name) + " hält nur ihren Kopf von " +
+                                               std::to_string(t.groesse) + " Bytes: die Zahl " + std::string(was) +
+                                               " fehlt");
+    }
+    return *u(t.stelle + 8, 4);
+}
+
+// The table cmap read into the glyph ids of `roh` (its glyphs read before).
+Status cmapLesen(const Leser& u, const Tabelle& t, Rohschrift& roh)
+{
+    const auto gezaehlt = anzahlLesen(u, t, "cmap", "ihrer Zuordnungen");
+    if (!gezaehlt) {
+        return Status::fehler(gezaehlt.meldung());
+    }
+    const std::uint32_t anzahl = *gezaehlt;
+    const std::size_t cmap = t.stelle;
+    const std::size_t cmapGroesse = t.groesse;
     if (12 + static_cast<std::size_t>(anzahl) * 16 > cmapGroesse) {
-        return Status::fehler("die Tabelle cmap ist zu kurz für " + std::to_string(anzahl) + " Zuordnungen");
+        return Status::fehler("die Tabelle cmap hält " + std::to_string(cmapGroesse) + " Bytes, zu wenige für die " +
+                              std::to_string(anzahl) + " Zuordnungen, die sie nennt");
     }
     for (std::uint32_t k = 0; k < anzahl; ++k) {
         const std::size_t h = cmap + 12 + 16 * static_cast<std::size_t>(k);
@@ -264,16 +289,69 @@ Status cmapLesen(const Leser& u, std::size_t cmap, std::size_t cmapGroesse, Rohs
     return erledigt();
 }
 
-} // namespace
+// The glyphs of loca and glyf into `roh`: each id's header bits, and where its pixels start.
+Status glyphenLesen(const Leser& u, const Kopf& k, const Tabelle& loca, const Tabelle& glyf, Rohschrift& roh)
+{
+    const auto gezaehlt = anzahlLesen(u, loca, "loca", "ihrer Glyphen");
+    if (!gezaehlt) {
+        return Status::fehler(gezaehlt.meldung());
+    }
+    const std::uint32_t ids = *gezaehlt;
+    if (ids > MAX_GLYPHEN + 1) {
+        return Status::fehler("die Tabelle loca nennt " + std::to_string(ids - 1) +
+                              " Glyphen, LVGLs Zuordnungen erreichen höchstens " + std::to_string(MAX_GLYPHEN));
+    }
+    const int breite = k.langeStellen ? 4 : 2;
+    if (12 + static_cast<std::size_t>(ids) * static_cast<std::size_t>(breite) > loca.groesse) {
+        return Status::fehler("die Tabelle loca hält " + std::to_string(loca.groesse) + " Bytes, zu wenige für die " +
+                              std::to_string(ids) + " Glyphen, die sie nennt");
+    }
+    const std::span<const std::uint8_t> glyfBytes(u.b + glyf.stelle, glyf.groesse);
+    roh.glyphen.reserve(ids);
+    for (std::uint32_t id = 0; id < ids; ++id) {
+        const auto stelle =
+            *u(loca.stelle + 12 + static_cast<std::size_t>(id) * static_cast<std::size_t>(breite), breite);
+        Rohglyphe r;
+        if (id == 0) {
+            roh.glyphen.push_back(r);
+            continue;
+        }
+        if (stelle > glyf.groesse) {
+            return Status::fehler("Glyphe " + std::to_string(id) + " beginnt hinter der Tabelle glyf");
+        }
+        Export::BitLeser bits(glyfBytes, stelle);
+        std::optional<std::int32_t> vorschub = k.standardVorschub;
+        if (k.vorschubBits > 0) {
+            vorschub = bits.lesenMitVorzeichen(k.vorschubBits);
+        }
+        const auto x = bits.lesenMitVorzeichen(k.xyBits);
+        const auto y = bits.lesenMitVorzeichen(k.xyBits);
+        const auto w = bits.lesen(k.whBits);
+        const auto h = bits.lesen(k.whBits);
+        if (!vorschub || !x || !y || !w || !h) {
+            return Status::fehler("Glyphe " + std::to_string(id) + " reicht über die Tabelle glyf");
+        }
+        r.vorschub16 = k.vorschubInSechzehnteln ? *vorschub : *vorschub * 16;
+        r.ofsX = *x;
+        r.ofsY = *y;
+        r.breite = static_cast<int>(*w);
+        r.hoehe = static_cast<int>(*h);
+        // The pixels follow the header bits without a gap: their start in bits.
+        const int kopfBits = (k.vorschubBits > 0 ? k.vorschubBits : 0) + 2 * k.xyBits + 2 * k.whBits;
+        r.bitmapBit = stelle * 8 + static_cast<std::size_t>(kopfBits);
+        roh.glyphen.push_back(r);
+    }
+    return erledigt();
+}
 
-Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
+Ergebnis<GeraeteSchrift> binLesenFuer(std::string_view datei, const Export::Anfrage* anfrage)
 {
     using E = Ergebnis<GeraeteSchrift>;
     const auto* b = reinterpret_cast<const std::uint8_t*>(datei.data());
     const std::size_t n = datei.size();
     const Leser u{b, n};
     // The tables one after the other, each with its size and label.
-    std::map<std::string, std::pair<std::size_t, std::size_t>> tabellen;
+    std::map<std::string, Tabelle> tabellen;
     for (std::size_t stelle = 0; stelle + 8 <= n;) {
         const auto groesse = *u(stelle, 4);
         if (groesse < 8 || stelle + groesse > n) {
@@ -287,65 +365,37 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
             return E::fehler(std::string("keine LVGL-Schriftdatei: die Tabelle ") + t + " fehlt");
         }
     }
-    const auto [kopf, kopfGroesse] = tabellen["head"];
-    if (kopfGroesse < 48) {
+    const Tabelle kopf = tabellen["head"];
+    if (kopf.groesse < 48) {
         return E::fehler("die Tabelle head ist zu kurz");
     }
-    const Kopf k = kopfLesen(u, kopf);
+    const Kopf k = kopfLesen(u, kopf.stelle);
     if (k.bpp != 1 || k.kompression != 0) {
         return E::fehler("nur LVGL-Schriften mit 1 Bit je Pixel ohne Kompression werden gelesen");
     }
     Rohschrift roh;
     roh.zeilenhoehe = k.ascent - k.descent;
     roh.unterlaenge = -k.descent;
-
-    const std::size_t cmap = tabellen["cmap"].first;
-    const std::size_t cmapGroesse = tabellen["cmap"].second;
-    if (auto ok = cmapLesen(u, cmap, cmapGroesse, roh); !ok) {
+    const Tabelle glyf = tabellen["glyf"];
+    if (auto ok = glyphenLesen(u, k, tabellen["loca"], glyf, roh); !ok) {
         return E::fehler(ok.meldung());
     }
+    if (auto ok = cmapLesen(u, tabellen["cmap"], roh); !ok) {
+        return E::fehler(ok.meldung());
+    }
+    return aufbauen(roh, std::span<const std::uint8_t>(b + glyf.stelle, glyf.groesse), anfrage);
+}
 
-    const auto [loca, locaGroesse] = tabellen["loca"];
-    const auto ids = *u(loca + 8, 4);
-    const int breite = k.langeStellen ? 4 : 2;
-    if (12 + static_cast<std::size_t>(ids) * static_cast<std::size_t>(breite) > locaGroesse) {
-        return E::fehler("die Tabelle loca ist zu kurz für " + std::to_string(ids) + " Glyphen");
-    }
-    const auto [glyf, glyfGroesse] = tabellen["glyf"];
-    const std::span<const std::uint8_t> glyfBytes(b + glyf, glyfGroesse);
-    for (std::uint32_t id = 0; id < ids; ++id) {
-        const auto stelle = *u(loca + 12 + static_cast<std::size_t>(id) * static_cast<std::size_t>(breite), breite);
-        Rohglyphe r;
-        if (id == 0) {
-            roh.glyphen.push_back(r);
-            continue;
-        }
-        if (stelle > glyfGroesse) {
-            return E::fehler("Glyphe " + std::to_string(id) + " beginnt hinter der Tabelle glyf");
-        }
-        Export::BitLeser bits(glyfBytes, stelle);
-        std::optional<std::int32_t> vorschub = k.standardVorschub;
-        if (k.vorschubBits > 0) {
-            vorschub = bits.lesenMitVorzeichen(k.vorschubBits);
-        }
-        const auto x = bits.lesenMitVorzeichen(k.xyBits);
-        const auto y = bits.lesenMitVorzeichen(k.xyBits);
-        const auto w = bits.lesen(k.whBits);
-        const auto h = bits.lesen(k.whBits);
-        if (!vorschub || !x || !y || !w || !h) {
-            return E::fehler("Glyphe " + std::to_string(id) + " reicht über die Tabelle glyf");
-        }
-        r.vorschub16 = k.vorschubInSechzehnteln ? *vorschub : *vorschub * 16;
-        r.ofsX = *x;
-        r.ofsY = *y;
-        r.breite = static_cast<int>(*w);
-        r.hoehe = static_cast<int>(*h);
-        // The pixels follow the header bits without a gap: their start in bits.
-        const int kopfBits = (k.vorschubBits > 0 ? k.vorschubBits : 0) + 2 * k.xyBits + 2 * k.whBits;
-        r.bitmapBit = stelle * 8 + static_cast<std::size_t>(kopfBits);
-        roh.glyphen.push_back(r);
-    }
-    return aufbauen(roh, glyfBytes);
+} // namespace
+
+Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
+{
+    return binLesenFuer(datei, nullptr);
+}
+
+Ergebnis<GeraeteSchrift> binLesenGefragt(std::string_view datei, const Export::Anfrage& anfrage)
+{
+    return binLesenFuer(datei, &anfrage);
 }
 
 } // namespace Lvgl
@@ -398,6 +448,7 @@ extern const Formateintrag EINTRAG_LvglBin = {
     .optionen = {Option::LeereBehalten},
     .nachZeichen = true,
     .schriftLesen = Lvgl::binLesen,
+    .schriftGefragtLesen = Lvgl::binLesenGefragt,
     .zielBefunde = lvglBinBefunde,
     .laesstAus = auszugLaesstAus,
     .auslassGrund = auszugGrund,

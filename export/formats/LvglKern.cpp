@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <limits>
@@ -106,8 +107,21 @@ void setzenLe(std::string& s, std::size_t stelle, std::uint32_t v)
 Status zuordnen(int typ, std::uint32_t start, std::uint32_t laenge, std::uint32_t ersteId,
                 const std::vector<std::int64_t>& liste, const std::vector<std::int64_t>& ids, Rohschrift& roh)
 {
+    // Each code point names its own glyph: the maps name no more code points than the file
+    // has glyphs (id 0 reserved), so a map of 16 bytes cannot stand for 65535 pictures.
+    const std::size_t glyphen = roh.glyphen.empty() ? 0 : roh.glyphen.size() - 1;
+    const auto zuViele = [&] {
+        return Status::fehler("die Zuordnungen nennen mehr Codes, als die Datei Glyphen hat (" +
+                              std::to_string(glyphen) + ")");
+    };
+    if (laenge > 0 && std::uint64_t{start} + laenge - 1 > 0xFFFFFFFFU) {
+        return Status::fehler("eine Zuordnung reicht über den Code U+FFFFFFFF hinaus");
+    }
     switch (typ) {
     case TYP_BEREICH:
+        if (roh.zuordnung.size() + laenge > glyphen) {
+            return zuViele();
+        }
         for (std::uint32_t i = 0; i < laenge; ++i) {
             roh.zuordnung.emplace_back(start + i, ersteId + i);
         }
@@ -119,6 +133,9 @@ Status zuordnen(int typ, std::uint32_t start, std::uint32_t laenge, std::uint32_
         for (std::uint32_t i = 0; i < laenge; ++i) {
             // 0 past the first entry: the converter's mark for a code point without glyph.
             if (i == 0 || ids[i] != 0) {
+                if (roh.zuordnung.size() >= glyphen) {
+                    return zuViele();
+                }
                 roh.zuordnung.emplace_back(start + i, ersteId + static_cast<std::uint32_t>(ids[i]));
             }
         }
@@ -127,6 +144,9 @@ Status zuordnen(int typ, std::uint32_t start, std::uint32_t laenge, std::uint32_
     case TYP_LISTE_VOLL:
         if (typ == TYP_LISTE_VOLL && ids.size() < liste.size()) {
             return Status::fehler("eine Liste hat weniger Glyphen als Codes");
+        }
+        if (roh.zuordnung.size() + liste.size() > glyphen) {
+            return zuViele();
         }
         for (std::size_t k = 0; k < liste.size(); ++k) {
             const auto id = typ == TYP_LISTE ? ersteId + k : ersteId + static_cast<std::uint32_t>(ids[k]);
@@ -139,8 +159,11 @@ Status zuordnen(int typ, std::uint32_t start, std::uint32_t laenge, std::uint32_
 }
 
 // The font from what a file holds, the pixels read from `bitmap` (the binary file puts a
-// header of bits before each glyph's pixels, so they may start inside a byte).
-Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::uint8_t> bitmap)
+// header of bits before each glyph's pixels, so they may start inside a byte). Each glyph id
+// is decoded once; the pictures drawn may not hold more pixels than the bitmap has bits, as
+// no two glyphs of a converter's file share their pixels.
+Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::uint8_t> bitmap,
+                                  const Export::Anfrage* anfrage)
 {
     using E = Ergebnis<GeraeteSchrift>;
     GeraeteSchrift schrift;
@@ -148,6 +171,11 @@ Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::ui
     schrift.unterlaenge = roh.unterlaenge;
     auto zuordnung = roh.zuordnung;
     std::sort(zuordnung.begin(), zuordnung.end());
+    schrift.glyphen.reserve(zuordnung.size());
+    std::vector<std::size_t> gelesen(roh.glyphen.size(), SIZE_MAX); // id -> its first glyph in `schrift`
+    const std::uint64_t bitmapBits = std::uint64_t{8} * bitmap.size();
+    std::uint64_t pixel = 0;
+    Export::Auswahl auswahl(anfrage);
     for (const auto& [zeichen, id] : zuordnung) {
         if (id == 0 || id >= roh.glyphen.size()) {
             return E::fehler(Zahltext::unicodeText(zeichen) + ": Glyph-Nummer " + std::to_string(id) +
@@ -157,6 +185,25 @@ Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::ui
         if (r.breite < 0 || r.breite > 255 || r.hoehe < 0 || r.hoehe > 255) {
             return E::fehler(Zahltext::unicodeText(zeichen) + ": Box " + std::to_string(r.breite) + "x" +
                              std::to_string(r.hoehe) + " außerhalb von 0 bis 255");
+        }
+        pixel += static_cast<std::uint64_t>(r.breite) * static_cast<std::uint64_t>(r.hoehe);
+        if (pixel > bitmapBits) {
+            return E::fehler(Zahltext::unicodeText(zeichen) +
+                             ": die Glyphen zeichnen mehr Pixel, als die Bitmap Bits hat (" +
+                             std::to_string(bitmapBits) + ")");
+        }
+        if (!auswahl.nehmen(zeichen)) {
+            // Not drawn, but checked as a drawn one is.
+            if (r.bitmapBit + static_cast<std::uint64_t>(r.breite) * static_cast<std::uint64_t>(r.hoehe) > bitmapBits) {
+                return E::fehler(Zahltext::unicodeText(zeichen) + ": die Pixel reichen über das Ende der Bitmap");
+            }
+            continue;
+        }
+        if (gelesen[id] != SIZE_MAX) {
+            GeraeteGlyphe g = schrift.glyphen[gelesen[id]];
+            g.zeichen = zeichen;
+            schrift.glyphen.push_back(std::move(g));
+            continue;
         }
         GeraeteGlyphe g;
         g.zeichen = zeichen;
@@ -174,8 +221,10 @@ Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::ui
         if (!ganz) {
             return E::fehler(Zahltext::unicodeText(zeichen) + ": die Pixel reichen über das Ende der Bitmap");
         }
+        gelesen[id] = schrift.glyphen.size();
         schrift.glyphen.push_back(std::move(g));
     }
+    auswahl.abschliessen(schrift);
     return schrift;
 }
 

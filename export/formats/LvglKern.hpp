@@ -78,7 +78,12 @@ struct Rohschrift {
 [[nodiscard]] Status zuordnen(int typ, std::uint32_t start, std::uint32_t laenge, std::uint32_t ersteId,
                               const std::vector<std::int64_t>& liste, const std::vector<std::int64_t>& ids,
                               Rohschrift& roh);
-// The font of what was read: each code point's glyph with its pixels out of the bitmap.
-[[nodiscard]] Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::uint8_t> bitmap);
+// The most glyph ids LVGL's maps can reach: a first id of 16 bits plus an offset of 16.
+inline constexpr std::size_t MAX_GLYPHEN = 65535 + 65535;
+
+// The font of what was read: each code point's glyph (of those `anfrage` asks, where it
+// asks) with its pixels out of the bitmap.
+[[nodiscard]] Ergebnis<GeraeteSchrift> aufbauen(const Rohschrift& roh, std::span<const std::uint8_t> bitmap,
+                                                const Export::Anfrage* anfrage = nullptr);
 
 } // namespace Lvgl::intern

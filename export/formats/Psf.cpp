@@ -1,5 +1,6 @@
 #include "export/formats/Psf.hpp"
 #include "export/formats/Format.hpp"
+#include "export/formats/PsfLesen.hpp"
 #include "glyphs/Glyphbox.hpp"
 
 #include <algorithm>
@@ -9,13 +10,8 @@
 namespace Export {
 namespace {
 
-constexpr std::array<std::uint8_t, 4> PSF2_MAGIE{0x72, 0xB5, 0x4A, 0x86};
-constexpr std::array<std::uint8_t, 2> PSF1_MAGIE{0x36, 0x04};
-constexpr std::uint32_t PSF2_KOPF = 32;
-constexpr std::uint32_t PSF2_HAT_TABELLE = 0x01;
-constexpr std::uint8_t PSF1_HAT_TABELLE = 0x02;
-constexpr std::uint8_t PSF2_ENDE = 0xFF;
-constexpr std::uint16_t PSF1_ENDE = 0xFFFF;
+using namespace PsfKennung;
+
 constexpr int PSF1_BREITE = 8;
 constexpr int PSF1_MAX_HOEHE = 32;
 constexpr Layout PSF_LAYOUT{Anordnung::Zeilen, Bitfolge::Msb};
@@ -31,15 +27,6 @@ void u16(std::string& s, std::uint16_t w)
 {
     s.push_back(static_cast<char>(w & 0xFFU));
     s.push_back(static_cast<char>(w >> 8U));
-}
-
-[[nodiscard]] std::uint32_t u32Lesen(std::string_view d, std::size_t an)
-{
-    std::uint32_t w = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        w |= static_cast<std::uint32_t>(static_cast<unsigned char>(d[an + i])) << (8 * i);
-    }
-    return w;
 }
 
 } // namespace
@@ -73,15 +60,15 @@ Ergebnis<std::string> psfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, Psf
     if (version == PsfVersion::Psf2) {
         s.append(reinterpret_cast<const char*>(PSF2_MAGIE.data()), PSF2_MAGIE.size());
         u32(s, 0); // version
-        u32(s, PSF2_KOPF);
-        u32(s, PSF2_HAT_TABELLE);
+        u32(s, static_cast<std::uint32_t>(PSF2_KOPF));
+        u32(s, PSF2_TABELLE);
         u32(s, MODUL_ALLGEMEIN::ANZAHL_CODES);
         u32(s, je);
         u32(s, static_cast<std::uint32_t>(hoehe));
         u32(s, static_cast<std::uint32_t>(breite));
     } else {
         s.append(reinterpret_cast<const char*>(PSF1_MAGIE.data()), PSF1_MAGIE.size());
-        s.push_back(static_cast<char>(PSF1_HAT_TABELLE)); // 256 glyphs, with a table
+        s.push_back(static_cast<char>(PSF1_TABELLE)); // 256 glyphs, with a table
         s.push_back(static_cast<char>(je));
     }
     s.append(reinterpret_cast<const char*>(bytes->data()), bytes->size());
@@ -99,7 +86,7 @@ Ergebnis<std::string> psfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, Psf
         if (version == PsfVersion::Psf2) {
             s.push_back(static_cast<char>(PSF2_ENDE));
         } else {
-            u16(s, PSF1_ENDE);
+            u16(s, static_cast<std::uint16_t>(PSF1_ENDE));
         }
     }
     return s;
@@ -107,81 +94,49 @@ Ergebnis<std::string> psfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, Psf
 
 namespace {
 
-struct Kopf {
-    std::uint64_t laenge = 0; // bytes before the first glyph
-    std::uint64_t anzahl = 0;
-    std::uint64_t je = 0;
-    std::uint64_t breite = 0;
-    std::uint64_t hoehe = 0;
-};
-
-// The header, with as many whole glyphs as the file really holds (at most the 256 codes).
-[[nodiscard]] Ergebnis<Kopf> kopfLesen(std::string_view inhalt)
+// The file as the one PSF reader sees it, with as many whole glyphs as it holds: the writer
+// puts code n at place n, so a file cut after the codes asked still answers for them.
+[[nodiscard]] Ergebnis<PsfDatei> psfLesen(std::string_view inhalt)
 {
-    using E = Ergebnis<Kopf>;
-    const auto beginntMit = [&](const auto& magie) {
-        return inhalt.size() >= magie.size() &&
-               std::equal(magie.begin(), magie.end(), inhalt.begin(),
-                          [](std::uint8_t m, char c) { return m == static_cast<unsigned char>(c); });
-    };
-    Kopf k;
-    if (beginntMit(PSF2_MAGIE) && inhalt.size() >= PSF2_KOPF) {
-        k.laenge = u32Lesen(inhalt, 8);
-        k.anzahl = u32Lesen(inhalt, 16);
-        k.je = u32Lesen(inhalt, 20);
-        k.hoehe = u32Lesen(inhalt, 24);
-        k.breite = u32Lesen(inhalt, 28);
-    } else if (beginntMit(PSF1_MAGIE) && inhalt.size() >= 4) {
-        k.laenge = 4;
-        k.anzahl = (static_cast<unsigned char>(inhalt[2]) & 0x01U) != 0 ? 512 : 256;
-        k.je = static_cast<unsigned char>(inhalt[3]);
-        k.breite = PSF1_BREITE;
-        k.hoehe = k.je;
-    } else {
-        return E::fehler("keine PSF-Datei (Kennung fehlt)");
-    }
-    if (k.je == 0 || k.laenge > inhalt.size()) {
-        return E::fehler("beschädigter PSF-Kopf");
-    }
-    k.anzahl = std::min<std::uint64_t>({k.anzahl, MODUL_ALLGEMEIN::ANZAHL_CODES, (inhalt.size() - k.laenge) / k.je});
-    return k;
+    return psfDateiLesen(inhalt, PsfUmfang::Vorhanden);
 }
 
 } // namespace
 
 Ergebnis<std::vector<std::uint8_t>> psfGlyphBytes(std::string_view inhalt)
 {
-    const auto k = kopfLesen(inhalt);
-    if (!k) {
-        return Ergebnis<std::vector<std::uint8_t>>::fehler(k.meldung());
+    const auto datei = psfLesen(inhalt);
+    if (!datei) {
+        return Ergebnis<std::vector<std::uint8_t>>::fehler(datei.meldung());
     }
-    const auto anfang = inhalt.begin() + static_cast<std::ptrdiff_t>(k->laenge);
-    return std::vector<std::uint8_t>(anfang, anfang + static_cast<std::ptrdiff_t>(k->anzahl * k->je));
+    // A device takes the 256 codes; a PSF1 font of 512 glyphs keeps the rest to itself.
+    const auto anzahl = static_cast<std::size_t>(std::min(datei->anzahl, MODUL_ALLGEMEIN::ANZAHL_CODES));
+    const auto* anfang = datei->glyph(0);
+    return std::vector<std::uint8_t>(anfang, anfang + anzahl * datei->glyphBytes());
 }
 
 Ergebnis<std::vector<Glyphen::Bitmap>> psfDecodieren(std::string_view inhalt, int breite, int hoehe, Codes codes)
 {
     using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
-    const auto k = kopfLesen(inhalt);
-    if (!k) {
-        return E::fehler(k.meldung());
+    const auto datei = psfLesen(inhalt);
+    if (!datei) {
+        return E::fehler(datei.meldung());
     }
-    if (k->breite != static_cast<std::uint64_t>(breite) || k->hoehe != static_cast<std::uint64_t>(hoehe) ||
-        k->je != static_cast<std::uint64_t>(bytesJeZeichen(PSF_LAYOUT, breite, hoehe))) {
-        return E::fehler("die PSF-Datei hat Zeichen von " + std::to_string(k->breite) + "x" + std::to_string(k->hoehe) +
-                         " Pixeln statt " + std::to_string(breite) + "x" + std::to_string(hoehe));
+    if (datei->breite != breite || datei->hoehe != hoehe ||
+        datei->glyphBytes() != static_cast<std::size_t>(bytesJeZeichen(PSF_LAYOUT, breite, hoehe))) {
+        return E::fehler("die PSF-Datei hat Zeichen von " + std::to_string(datei->breite) + "x" +
+                         std::to_string(datei->hoehe) + " Pixeln statt " + std::to_string(breite) + "x" +
+                         std::to_string(hoehe));
     }
-    if (k->anzahl < static_cast<std::uint64_t>(codes.letzter) + 1) {
+    if (datei->anzahl < codes.letzter + 1) {
         return E::fehler("die PSF-Datei endet vor Zeichen " + std::to_string(codes.letzter));
     }
     // The file holds every code in its place; the chosen ones are taken from there.
-    const auto* anfang = reinterpret_cast<const std::uint8_t*>(inhalt.data()) + k->laenge;
-    const auto je = static_cast<std::size_t>(k->je);
+    const std::size_t je = datei->glyphBytes();
     std::vector<std::uint8_t> gewaehlt;
     gewaehlt.reserve(static_cast<std::size_t>(codes.anzahl()) * je);
     for (const int c : codes.folge()) {
-        gewaehlt.insert(gewaehlt.end(), anfang + static_cast<std::size_t>(c) * je,
-                        anfang + static_cast<std::size_t>(c + 1) * je);
+        gewaehlt.insert(gewaehlt.end(), datei->glyph(c), datei->glyph(c) + je);
     }
     return satzDecodieren(gewaehlt, PSF_LAYOUT, breite, hoehe, codes);
 }

@@ -85,7 +85,17 @@ template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const
     return wert;
 }
 
-[[nodiscard]] Ergebnis<PsfDatei> psf1(std::string_view d)
+// Fewer glyphs than stated, where the caller takes as many whole ones as there are: the
+// glyphs present and no table.
+void aufVorhandene(PsfDatei& s, std::string_view d, std::size_t kopf)
+{
+    s.anzahl = static_cast<int>((d.size() - kopf) / s.glyphBytes()); // fewer than stated
+    s.glyphen = d.substr(kopf, static_cast<std::size_t>(s.anzahl) * s.glyphBytes());
+    s.rest = {};
+    s.hatTabelle = false;
+}
+
+[[nodiscard]] Ergebnis<PsfDatei> psf1(std::string_view d, PsfUmfang umfang)
 {
     using E = Ergebnis<PsfDatei>;
     if (d.size() < PSF1_KOPF) {
@@ -102,6 +112,10 @@ template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const
         return E::fehler("PSF-Glyphen ohne Höhe");
     }
     const std::size_t groesse = static_cast<std::size_t>(s.anzahl) * s.glyphBytes();
+    if (d.size() - PSF1_KOPF < groesse && umfang == PsfUmfang::Vorhanden) {
+        aufVorhandene(s, d, PSF1_KOPF);
+        return s;
+    }
     if (d.size() - PSF1_KOPF < groesse) {
         return E::fehler("PSF-Glyphen abgeschnitten");
     }
@@ -111,7 +125,7 @@ template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const
     return s;
 }
 
-[[nodiscard]] Ergebnis<PsfDatei> psf2(std::string_view d)
+[[nodiscard]] Ergebnis<PsfDatei> psf2(std::string_view d, PsfUmfang umfang)
 {
     using E = Ergebnis<PsfDatei>;
     if (d.size() < PSF2_KOPF) {
@@ -139,13 +153,17 @@ template <std::size_t N> [[nodiscard]] bool beginntMit(std::string_view d, const
     }
     // 64 bits: 2^32 glyphs of 2^24 bytes do not wrap.
     const std::uint64_t groesse = static_cast<std::uint64_t>(anzahl) * glyphBytes;
-    if (groesse > d.size() - kopf) {
-        return E::fehler("PSF-Glyphen abgeschnitten (" + std::to_string(anzahl) + " Glyphen angegeben)");
-    }
     PsfDatei s;
     s.breite = static_cast<int>(breite);
     s.hoehe = static_cast<int>(hoehe);
     s.zeilenBytes = static_cast<int>(zeilenBytes);
+    if (groesse > d.size() - kopf && umfang == PsfUmfang::Vorhanden) {
+        aufVorhandene(s, d, kopf);
+        return s;
+    }
+    if (groesse > d.size() - kopf) {
+        return E::fehler("PSF-Glyphen abgeschnitten (" + std::to_string(anzahl) + " Glyphen angegeben)");
+    }
     s.anzahl = static_cast<int>(anzahl); // bounded by the bytes present
     s.glyphen = d.substr(kopf, static_cast<std::size_t>(groesse));
     s.rest = d.substr(kopf + static_cast<std::size_t>(groesse));
@@ -214,13 +232,13 @@ bool istPsf(std::string_view daten)
     return beginntMit(daten, PSF1_MAGIE) || beginntMit(daten, PSF2_MAGIE);
 }
 
-Ergebnis<PsfDatei> psfDateiLesen(std::string_view daten)
+Ergebnis<PsfDatei> psfDateiLesen(std::string_view daten, PsfUmfang umfang)
 {
     if (beginntMit(daten, PSF2_MAGIE)) {
-        return psf2(daten);
+        return psf2(daten, umfang);
     }
     if (beginntMit(daten, PSF1_MAGIE)) {
-        return psf1(daten);
+        return psf1(daten, umfang);
     }
     return Ergebnis<PsfDatei>::fehler("keine PSF-Schrift");
 }

@@ -52,11 +52,17 @@ struct PsfDatei {
 // Starts with the PSF1 or PSF2 magic.
 [[nodiscard]] bool istPsf(std::string_view daten);
 
+// How many glyphs a file must hold: every one its header states (a font to import), or as
+// many whole ones as are there (a written file checked for the codes asked of it, whose
+// glyphs stand in code order: a file cut after them still answers for them; its table,
+// cut off, is left out).
+enum class PsfUmfang { Angegeben, Vorhanden };
+
 // The header and the glyphs of an unpacked file, as views into `daten`. Every size the
 // header claims is checked against the bytes that are really there, so a cut file or a
 // header claiming 2^32 glyphs is a reason (without the file's name), never a read past the
 // end or a huge allocation.
-[[nodiscard]] Ergebnis<PsfDatei> psfDateiLesen(std::string_view daten);
+[[nodiscard]] Ergebnis<PsfDatei> psfDateiLesen(std::string_view daten, PsfUmfang umfang = PsfUmfang::Angegeben);
 
 // Calls `eintrag` with every single character the table names for a glyph, in the file's
 // order; sequences of characters (a base and its combining marks) are left out. A byte

@@ -114,6 +114,9 @@ void konturAnhaengen(std::vector<Kante>& kanten, const std::vector<std::pair<dou
             flaggen.push_back(f);
         }
     }
+    if (flaggen.size() < punkte) {
+        return E::fehler("Eine Glyphe der Schrift ist abgeschnitten.");
+    }
     std::vector<std::pair<double, double>> p(punkte);
     for (int achse = 0; achse < 2; ++achse) {
         const unsigned kurz = achse == 0 ? 0x02U : 0x04U;

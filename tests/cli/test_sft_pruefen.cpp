@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -129,7 +131,9 @@ TEST_F(SftPruefen, LintUndShowWarnenBeimLesen)
         {"Ganz", vorbelegt, {}},
         {"NurCr", nurCr, {}},
         {"DreiDatensaetze", "16x24\r\n;a\r\n;b\r\n;c\r\n", {"nur 3 von 256 Datens\xC3\xA4tzen gelesen"}},
-        {"LangeBemerkung", langeBemerkung, {"Zeile 2 (Code 0): die Bemerkung ist l\xC3\xA4nger als 4096 Bytes, gek\xC3\xBCrzt"}},
+        {"LangeBemerkung",
+         langeBemerkung,
+         {"Zeile 2 (Code 0): die Bemerkung ist l\xC3\xA4nger als 4096 Bytes, gek\xC3\xBCrzt"}},
     };
     for (const auto& f : faelle) {
         const std::string pfad = ordner.datei(std::string(f.name) + ".sft");
@@ -223,6 +227,49 @@ TEST_F(SftPruefen, DiffGleichVerschiedenUnlesbar)
     EXPECT_EQ(fehlt.status, 2);
     EXPECT_TRUE(enthaelt(fehlt.fehler, "sft diff: ")) << fehlt.fehler;
     EXPECT_EQ(sft({"diff", pfadA}).status, 2);
+}
+
+// A gigabyte where a table of the project is a few kilobytes: verify reads no more than the
+// largest table of the project can be (the real one fits), refuses the rest naming both
+// sizes (exit 1: it is no table of this project), in 512 MiB of address space, from a file
+// (a sparse one, so the test writes nothing) and from standard input.
+TEST_F(SftPruefen, VerifyLiestNichtMehrAlsEineTabelleSeinKann)
+{
+    constexpr std::size_t GIB = std::size_t{1} << 30U;
+    const std::string riesig = ordner.datei("riesig.asm");
+    {
+        std::ofstream aus(riesig, std::ios::binary);
+    }
+    std::filesystem::resize_file(riesig, GIB);
+    testhilfen::ProzessOptionen grenze;
+    grenze.adressraum = rlim_t{512} << 20U;
+    testhilfen::ProzessOptionen eingabe = grenze;
+    eingabe.eingabeRohr = [](int fd) {
+        const std::string block(1 << 16, '\0');
+        for (std::size_t n = 0; n < GIB && testhilfen::allesSchreiben(fd, block); n += block.size()) {
+        }
+    };
+    struct Fall {
+        std::vector<std::string> argumente;
+        const testhilfen::ProzessOptionen& optionen;
+        std::string groesse;
+        std::size_t echte;
+    };
+    const std::size_t echteAsm = testhilfen::dateiLesen(tabelle).size();
+    ASSERT_EQ(sft({"export", "--format", "gfx", "-o", ordner.datei("p.h"), PROJEKT}).status, 0);
+    const std::size_t echteGfx = testhilfen::dateiLesen(ordner.datei("p.h")).size();
+    for (const auto& f : {Fall{{"verify", PROJEKT, riesig}, grenze, riesig + ": 1073741824 Bytes", echteAsm},
+                          Fall{{"verify", "--format", "gfx", PROJEKT, "-"}, eingabe, "-: mehr als ", echteGfx}}) {
+        const auto lauf = testhilfen::prozessStarten(SFT_PROGRAMM, f.argumente, f.optionen);
+        EXPECT_EQ(lauf.status, 1) << lauf.fehler;
+        const std::string hoechstens = ", eine Tabelle dieses Projekts hat höchstens ";
+        const auto stelle = lauf.fehler.find(hoechstens);
+        ASSERT_NE(stelle, std::string::npos) << lauf.fehler;
+        EXPECT_TRUE(enthaelt(lauf.fehler, "sft verify: " + f.groesse)) << lauf.fehler;
+        const auto grenzeBytes = std::stoull(lauf.fehler.substr(stelle + hoechstens.size()));
+        EXPECT_GE(grenzeBytes, f.echte);
+        EXPECT_LT(grenzeBytes, std::size_t{64} << 20U);
+    }
 }
 
 TEST_F(SftPruefen, VerifyAlsProzess)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -202,6 +203,50 @@ TEST(Geraeteschrift, GrenzenDerFormateWerdenMitDemCodeAbgelehnt)
     ASSERT_FALSE(zuGross);
     EXPECT_NE(zuGross.meldung().find("GFX adressiert mit 16 Bit h\xC3\xB6" "chstens 65535"), std::string::npos);
     EXPECT_TRUE(Lvgl::binSchreiben(gross)); // LVGL's offsets reach further
+}
+
+// Read for the glyphs asked (verify asks the project's): those are built, the file's others
+// are not drawn, and one empty stand-in names the lowest of them, so the comparison still
+// says what the file holds beyond the project.
+TEST(Geraeteschrift, GefragtLesenBautNurGefragte)
+{
+    const auto schrift = zufallsSchrift(3, bereich(32, 126));
+    GeraeteSchrift zwei{schrift.zeilenhoehe, schrift.unterlaenge, {}};
+    for (const auto& g : schrift.glyphen) {
+        if (g.zeichen == 65 || g.zeichen == 66) {
+            zwei.glyphen.push_back(g);
+        }
+    }
+    const Export::Anfrage ab({66, 65});
+    const Export::Anfrage alle(bereich(32, 126));
+    const auto c = Lvgl::cSchreiben(schrift, "schrift", {});
+    const auto bin = Lvgl::binSchreiben(schrift);
+    const auto gfx = Gfx::schreiben(schrift, "schrift", {});
+    ASSERT_TRUE(c && bin && gfx);
+    struct Fall {
+        const char* name;
+        Ergebnis<GeraeteSchrift> nurAb;
+        Ergebnis<GeraeteSchrift> alleGefragt;
+    };
+    for (const auto& f : {Fall{"lvgl", Lvgl::cLesenGefragt(*c, ab), Lvgl::cLesenGefragt(*c, alle)},
+                          Fall{"lvgl-bin", Lvgl::binLesenGefragt(*bin, ab), Lvgl::binLesenGefragt(*bin, alle)},
+                          Fall{"gfx", Gfx::lesenGefragt(*gfx, ab), Gfx::lesenGefragt(*gfx, alle)}}) {
+        ASSERT_TRUE(f.nurAb) << f.name << ": " << f.nurAb.meldung();
+        ASSERT_TRUE(f.alleGefragt) << f.name << ": " << f.alleGefragt.meldung();
+        std::vector<std::uint32_t> gebaut;
+        for (const auto& g : f.nurAb->glyphen) {
+            gebaut.push_back(g.zeichen);
+        }
+        EXPECT_EQ(gebaut, (std::vector<std::uint32_t>{65, 66, 32})) << f.name;
+        const auto& ersatz = f.nurAb->glyphen.back();
+        EXPECT_EQ(std::make_tuple(ersatz.breite, ersatz.hoehe, ersatz.pixel.size()), std::make_tuple(0, 0, 0U));
+        const auto u = Export::vergleichen(zwei, *f.nurAb);
+        ASSERT_TRUE(u) << f.name;
+        EXPECT_EQ(u->text, "U+0020: steht in der Datei, geh\xC3\xB6rt aber zu keinem gew\xC3\xA4hlten Code") << f.name;
+        const auto gleich = Export::vergleichen(schrift, *f.alleGefragt);
+        EXPECT_FALSE(gleich) << f.name << ": " << gleich->text;
+        EXPECT_EQ(f.alleGefragt->glyphen.size(), 95U) << f.name;
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "export/formats/Psf.hpp"
+#include "export/formats/PsfLesen.hpp"
+#include "import/sources/Psf.hpp"
 #include <algorithm>
 #include <tuple>
-#include "import/sources/Psf.hpp"
 
 #include "tests/support/Zufallssatz.hpp"
 
@@ -48,8 +49,8 @@ TEST(PsfExport, Psf2KopfUndZeilenAufGanzeBytes)
     satz.SYMBOLE[65] = a.alsBittext();
     const auto psf = Export::psfSchreiben(satz, PsfVersion::Psf2, Codeseite::Windows1252);
     ASSERT_TRUE(psf) << psf.meldung();
-    const std::string kopf = bytes({0x72, 0xB5, 0x4A, 0x86, 0, 0, 0, 0, 32, 0, 0, 0, 1, 0, 0, 0,
-                                    0, 1, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 10, 0, 0, 0});
+    const std::string kopf = bytes(
+        {0x72, 0xB5, 0x4A, 0x86, 0, 0, 0, 0, 32, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 10, 0, 0, 0});
     EXPECT_EQ(psf->substr(0, 32), kopf);
     EXPECT_EQ(psf->substr(32 + 65 * 4, 4), bytes({0x80, 0x40, 0x00, 0x80}));
     // Unicode table: one entry a glyph, the page's character in UTF-8, then 0xFF.
@@ -150,6 +151,38 @@ TEST(PsfExport, DecoderVerweigertFremdes)
     std::string nullZeilen = *psf;
     nullZeilen[20] = 0; // bytes a glyph: 0
     EXPECT_FALSE(Export::psfDecodieren(nullZeilen, 8, 16, {}));
+}
+
+// Verify and the device preview read a written file with the import's reader: a header
+// the import refuses (a header length short of the header, a cell without width, a glyph
+// size other than the cell's rows, no glyphs) is refused with the same reason, not taken
+// as glyph bytes; a file cut short still gives its whole glyphs, in code order.
+TEST(PsfExport, GeraetebytesMitDemLeserDesImports)
+{
+    const auto psf = Export::psfSchreiben(satzVon(8, 16, 1), PsfVersion::Psf2, Codeseite::Windows1252);
+    ASSERT_TRUE(psf);
+    const auto mitFeld = [&](std::size_t stelle, int wert) {
+        std::string d = *psf;
+        d[stelle] = static_cast<char>(wert);
+        return d;
+    };
+    struct Fall {
+        std::string datei;
+        const char* meldung;
+    };
+    for (const auto& f :
+         {Fall{mitFeld(8, 0), "PSF-Kopf mit falscher Länge"}, Fall{mitFeld(28, 0), "PSF-Glyphen von 0 × 16 Pixeln"},
+          Fall{mitFeld(20, 17), "PSF-Glyphgröße passt nicht zu Breite und Höhe"},
+          Fall{mitFeld(17, 0), "PSF ohne Glyphen"}}) {
+        const auto geraet = Export::psfGlyphBytes(f.datei);
+        ASSERT_FALSE(geraet) << f.meldung;
+        EXPECT_EQ(geraet.meldung().rfind(f.meldung, 0), 0U) << geraet.meldung();
+        EXPECT_EQ(geraet.meldung(), Export::psfDateiLesen(f.datei).meldung());
+        EXPECT_FALSE(Export::psfDecodieren(f.datei, 8, 16, {0, 0}));
+    }
+    const auto kurz = Export::psfGlyphBytes(psf->substr(0, 32 + 100 * 16 + 5));
+    ASSERT_TRUE(kurz) << kurz.meldung();
+    EXPECT_EQ(*kurz, std::vector<std::uint8_t>(psf->begin() + 32, psf->begin() + 32 + 100 * 16));
 }
 
 } // namespace
