@@ -14,7 +14,8 @@ void befehlSize(CLI::App& sft, Kontext& kontext)
     auto projekt = std::make_shared<std::string>();
     auto codes = std::make_shared<std::optional<std::string>>();
     befehl->add_option("PROJEKT", *projekt, "Projektdatei (.sft); \"-\": die Standardeingabe")->required();
-    befehl->add_option("--codes", *codes, "Codebereich A-B (ohne Angabe: 0-255; HD44780: 0-7)");
+    befehl->add_option("--codes", *codes,
+                       "Codes und Bereiche wie bei export, auch U+XXXX-U+YYYY (ohne Angabe: 0-255; HD44780: 0-7)");
     befehl->footer("Je Format: der Name für --format, die Bytes der Schriftdaten auf dem Gerät (nicht die Größe der\n"
                    "Datei), der Titel; \"-\" mit dem Grund, wo das Format das Projekt ablehnt. GFX und LVGL auf einem\n"
                    "32-Bit-Ziel samt Glyphen-Tabellen und Beschreibern.\n"
@@ -22,12 +23,13 @@ void befehlSize(CLI::App& sft, Kontext& kontext)
     befehl->callback([&kontext, projekt, codes] {
         Export::Ausgabe vorlage;
         if (*codes) {
-            const auto c = Export::codesLesen(**codes);
+            const auto c = Export::codesMitUnicodeLesen(**codes);
             if (!c) {
                 kontext.status = melden(kontext, "size", AUFRUF_FEHLER, c.meldung());
                 return;
             }
-            vorlage.codes = *c;
+            vorlage.codes = c->codes;
+            vorlage.unicode = c->unicode;
         }
         const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt);
         if (!satz) {

@@ -87,6 +87,9 @@ public:
     [[nodiscard]] virtual std::optional<GlyphBild> glyph(int code) = 0;
     // The glyph a Unicode character has; nothing where the font has no Unicode map.
     [[nodiscard]] virtual std::optional<GlyphBild> zeichenGlyph(char32_t /*zeichen*/) { return std::nullopt; }
+    // Every character the font's Unicode map names, rising, each once; nothing where the
+    // font has no Unicode map.
+    [[nodiscard]] virtual std::optional<std::vector<char32_t>> zeichenListe() const { return std::nullopt; }
 
     void codeseiteWaehlen(Glyphen::Codeseite seite) { seite_ = seite; }
     [[nodiscard]] Glyphen::Codeseite codeseite() const { return seite_; }

@@ -77,6 +77,8 @@ public:
     // The glyph of a Unicode character in the chosen size; nothing where the font has no
     // Unicode map or no glyph for it.
     [[nodiscard]] std::optional<GlyphBild> zeichenGlyph(char32_t zeichen) { return quelle_->zeichenGlyph(zeichen); }
+    // Every character the font's Unicode map names, rising; nothing where it has none.
+    [[nodiscard]] std::optional<std::vector<char32_t>> zeichenListe() const { return quelle_->zeichenListe(); }
 
 private:
     Schrift(std::unique_ptr<Quelle> quelle, std::string name);

@@ -1,6 +1,7 @@
 // Everything FreeType reads: BDF, PCF, OTB, TrueType, OpenType, Type 1, Windows FNT/FON.
 // Last in the list of sources: it is asked about every font no other source recognised.
 #include "glyphs/Windows1252.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 #include "import/Quelle.hpp"
 
 #include <ft2build.h>
@@ -104,6 +105,7 @@ public:
         }
         return bild(FT_Get_Char_Index(aktiv_, zeichen));
     }
+    [[nodiscard]] std::optional<std::vector<char32_t>> zeichenListe() const override;
 
 private:
     [[nodiscard]] FT_UInt glyphIndex(int code) const;
@@ -244,6 +246,24 @@ std::optional<GlyphBild> FreeTypeQuelle::bild(FT_UInt index)
     // rounded for any other.
     bild.vorschub = static_cast<int>((slot->advance.x + 32) >> 6);
     return bild;
+}
+
+std::optional<std::vector<char32_t>> FreeTypeQuelle::zeichenListe() const
+{
+    if (aktiv_ == nullptr || aktiv_->charmap == nullptr || aktiv_->charmap->encoding != FT_ENCODING_UNICODE) {
+        return std::nullopt;
+    }
+    std::vector<char32_t> liste;
+    FT_UInt index = 0;
+    for (FT_ULong z = FT_Get_First_Char(aktiv_, &index); index != 0; z = FT_Get_Next_Char(aktiv_, z, &index)) {
+        if (z <= Glyphen::MAX_CODEPUNKT) {
+            liste.push_back(static_cast<char32_t>(z));
+        }
+    }
+    // FreeType hands them out rising; a damaged map must not break the lookup.
+    std::sort(liste.begin(), liste.end());
+    liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+    return liste;
 }
 
 std::string FreeTypeQuelle::beschreibung() const

@@ -2,6 +2,7 @@
 
 #include "export/formats/PsfLesen.hpp"
 #include "glyphs/Codeseite.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 #include "import/Quelle.hpp"
 
 #include <algorithm>
@@ -9,33 +10,17 @@
 namespace Import {
 namespace {
 
-// The table as far as a code can use it: only the characters some code of a code page
-// this program knows can stand for, each with the first glyph listed for it. So a table
-// of any length costs at most a few thousand entries; a hostile one of 64 MiB is read once
-// and kept as small as a real one.
+// The table, each character with the first glyph listed for it. Kept by character in one
+// array over all code points, so a table of any length costs at most one entry a
+// character: a hostile one of 64 MiB is read once and kept no larger than a real one.
 class Zuordnung {
 public:
-    Zuordnung()
-    {
-        for (const Glyphen::Codeseite seite : Glyphen::alleCodeseiten()) {
-            for (int code = 0; code < 256; ++code) {
-                const auto zeichen = Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(code));
-                zeichen_.insert(zeichen_.end(), zeichen.alle().begin(), zeichen.alle().end());
-            }
-        }
-        std::sort(zeichen_.begin(), zeichen_.end());
-        zeichen_.erase(std::unique(zeichen_.begin(), zeichen_.end()), zeichen_.end());
-        glyph_.assign(zeichen_.size(), -1);
-    }
+    Zuordnung() : glyph_(static_cast<std::size_t>(Glyphen::MAX_CODEPUNKT) + 1, -1) {}
 
     void eintragen(char32_t zeichen, int glyph)
     {
-        const auto it = std::lower_bound(zeichen_.begin(), zeichen_.end(), zeichen);
-        if (it != zeichen_.end() && *it == zeichen) {
-            int& platz = glyph_[static_cast<std::size_t>(it - zeichen_.begin())];
-            if (platz < 0) {
-                platz = glyph;
-            }
+        if (Glyphen::unicodeSkalar(zeichen) && glyph_[zeichen] < 0) {
+            glyph_[zeichen] = glyph;
         }
     }
 
@@ -43,16 +28,15 @@ public:
     [[nodiscard]] std::vector<std::pair<char32_t, int>> tabelle() const
     {
         std::vector<std::pair<char32_t, int>> t;
-        for (std::size_t i = 0; i < zeichen_.size(); ++i) {
-            if (glyph_[i] >= 0) {
-                t.emplace_back(zeichen_[i], glyph_[i]);
+        for (std::size_t z = 0; z < glyph_.size(); ++z) {
+            if (glyph_[z] >= 0) {
+                t.emplace_back(static_cast<char32_t>(z), glyph_[z]);
             }
         }
         return t;
     }
 
 private:
-    std::vector<char32_t> zeichen_;
     std::vector<int> glyph_;
 };
 
@@ -86,6 +70,18 @@ public:
     {
         const auto g = psf_.glyphFuer(zeichen);
         return g ? bild(*g) : std::nullopt;
+    }
+    [[nodiscard]] std::optional<std::vector<char32_t>> zeichenListe() const override
+    {
+        if (!psf_.hatTabelle) {
+            return std::nullopt;
+        }
+        std::vector<char32_t> liste;
+        liste.reserve(psf_.unicode.size());
+        for (const auto& [zeichen, glyph] : psf_.unicode) {
+            liste.push_back(zeichen);
+        }
+        return liste;
     }
 
 private:
