@@ -42,10 +42,15 @@ namespace {
 [[nodiscard]] std::string beschnittText(const std::vector<Beschnitt>& liste, bool zeichen)
 {
     std::string text = zeichen ? "Beschnitten (Unicode):" : "Beschnitten:";
-    for (std::size_t i = 0; i < liste.size(); ++i) {
+    // Codes are at most 256; of characters, which may be thousands, the first few.
+    const std::size_t hoechstens = zeichen ? 32 : liste.size();
+    for (std::size_t i = 0; i < liste.size() && i < hoechstens; ++i) {
         const std::string name =
             zeichen ? Glyphen::codepunktText(static_cast<char32_t>(liste[i].code)) : std::to_string(liste[i].code);
         text += (i == 0 ? " " : ", ") + name + " (" + std::to_string(liste[i].pixel) + " Pixel)";
+    }
+    if (liste.size() > hoechstens) {
+        text += " und " + std::to_string(liste.size() - hoechstens) + " weitere";
     }
     return text + "\n";
 }

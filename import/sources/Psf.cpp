@@ -10,34 +10,31 @@
 namespace Import {
 namespace {
 
-// The table, each character with the first glyph listed for it. Kept by character in one
-// array over all code points, so a table of any length costs at most one entry a
-// character: a hostile one of 64 MiB is read once and kept no larger than a real one.
+// The table, each character with the first glyph listed for it. A bit a code point tells
+// which were seen, so a table of any length costs at most one entry a character: a hostile
+// one of 64 MiB is read once and kept no larger than a real one.
 class Zuordnung {
 public:
-    Zuordnung() : glyph_(static_cast<std::size_t>(Glyphen::MAX_CODEPUNKT) + 1, -1) {}
+    Zuordnung() : gesehen_(static_cast<std::size_t>(Glyphen::MAX_CODEPUNKT) + 1) {}
 
     void eintragen(char32_t zeichen, int glyph)
     {
-        if (Glyphen::unicodeSkalar(zeichen) && glyph_[zeichen] < 0) {
-            glyph_[zeichen] = glyph;
+        if (Glyphen::unicodeSkalar(zeichen) && !gesehen_[zeichen]) {
+            gesehen_[zeichen] = true;
+            paare_.emplace_back(zeichen, glyph);
         }
     }
 
     // Sorted by character, as the lookup needs it.
-    [[nodiscard]] std::vector<std::pair<char32_t, int>> tabelle() const
+    [[nodiscard]] std::vector<std::pair<char32_t, int>> tabelle() &&
     {
-        std::vector<std::pair<char32_t, int>> t;
-        for (std::size_t z = 0; z < glyph_.size(); ++z) {
-            if (glyph_[z] >= 0) {
-                t.emplace_back(static_cast<char32_t>(z), glyph_[z]);
-            }
-        }
-        return t;
+        std::sort(paare_.begin(), paare_.end());
+        return std::move(paare_);
     }
 
 private:
-    std::vector<int> glyph_;
+    std::vector<bool> gesehen_;
+    std::vector<std::pair<char32_t, int>> paare_;
 };
 
 class PsfQuelle final : public Quelle {
@@ -153,7 +150,7 @@ Ergebnis<PsfSchrift> psfLesen(std::string_view daten, const std::string& name)
         !t) {
         return E::fehler(schriftFehler(name, t.meldung()));
     }
-    s.unicode = zuordnung.tabelle();
+    s.unicode = std::move(zuordnung).tabelle();
     return s;
 }
 

@@ -126,7 +126,8 @@ TEST(ImportUnicode, TerminusKyrillischNebenAsciiWieFreeTypeZeichnet)
 
     const Referenz ft(TERMINUS_16);
     for (char32_t z = 32; z <= 126; ++z) {
-        EXPECT_EQ(zeilen(*Glyphen::zeichenBild(*satz, z)), zeilen(ft.zelle(z, 8, 16))) << "Code " << static_cast<int>(z);
+        EXPECT_EQ(zeilen(*Glyphen::zeichenBild(*satz, z)), zeilen(ft.zelle(z, 8, 16)))
+            << "Code " << static_cast<int>(z);
     }
     int hat = 0;
     std::vector<Codeauswahl::Bereich> fehlend;
@@ -323,6 +324,28 @@ TEST(ImportUnicode, GanzUnifontJederGlyphBleibt)
     });
     EXPECT_EQ(e.satz.ZUSATZ.anzahl(), alle.size() - static_cast<std::size_t>(mitCode));
     EXPECT_EQ(e.bericht.alsZusatzglyphen, static_cast<int>(e.satz.ZUSATZ.anzahl()));
+}
+
+} // namespace
+
+namespace {
+
+// A report of thousands of characters stays readable: the first ranges and cuts, then how
+// many more.
+TEST(ImportUnicode, BerichtNenntDieErstenBereicheUndDenRest)
+{
+    Import::Bericht b;
+    b.mitZeichen = true;
+    for (char32_t z = 0; z < 40; ++z) {
+        b.ohneZeichen.push_back({0x1000 + 2 * z, 0x1000 + 2 * z});
+        b.zeichenBeschnitten.push_back({static_cast<int>(0x2000 + z), 1});
+    }
+    b.ohneZeichenAnzahl = 40;
+    const std::string text = Import::berichtText(b);
+    EXPECT_NE(text.find("Ohne Glyph (Unicode): 40 Zeichen in U+1000, U+1002, "), std::string::npos) << text;
+    EXPECT_NE(text.find("U+103E und 8 weitere Bereiche\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Beschnitten (Unicode): U+2000 (1 Pixel), "), std::string::npos) << text;
+    EXPECT_NE(text.find("U+201F (1 Pixel) und 8 weitere\n"), std::string::npos) << text;
 }
 
 } // namespace
