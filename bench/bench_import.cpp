@@ -1,5 +1,6 @@
 // Import: a whole import (file read, font opened, 256 codes placed) of a bitmap font and
-// of an outline font at a given size and with the default size search. No Qt. And the
+// of an outline font at a given size and with the default size search, also into cells up
+// to 255 x 255. No Qt. And the
 // command as a whole process against its peer, otf2bdf, on the same font and size: DejaVu
 // Sans Mono's 256 codes, and all of GNU Unifont.
 #include "import/Import.hpp"
@@ -28,9 +29,11 @@ const std::string TERMINUS_OTB = "/usr/share/fonts/opentype/terminus/terminus-no
 const std::string DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 const std::string UNIFONT_OTF = "/usr/share/fonts/opentype/unifont/unifont.otf";
 
-void ganzerImport(benchmark::State& state, const std::string& pfad, const Import::Optionen& optionen)
+void ganzerImport(benchmark::State& state, const std::string& pfad, const Import::Optionen& optionen,
+                  MODUL_ALLGEMEIN::Dimension dimension = {})
 {
     MODUL_ALLGEMEIN::Zeichensatz ziel;
+    ziel.DIMENSION2 = dimension;
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(ziel);
     for (auto _ : state) {
         auto schrift = Import::Schrift::laden(pfad);
@@ -68,6 +71,14 @@ void BM_Import_Umriss20px(benchmark::State& state)
 void BM_Import_UmrissGroessensuche(benchmark::State& state)
 {
     ganzerImport(state, DEJAVU_MONO, {});
+}
+// DejaVu Sans Mono's 256 codes into square cells of N x N, at the size the search finds:
+// the time grows with the cells' pixels, not faster.
+void BM_Import_GrosseZellen(benchmark::State& state)
+{
+    const auto seite = static_cast<std::int16_t>(state.range(0));
+    ganzerImport(state, DEJAVU_MONO, {}, {seite, seite});
+    state.SetComplexityN(state.range(0) * state.range(0));
 }
 
 // Runs a program with its output streams to /dev/null and gives its wall time in seconds,
@@ -190,6 +201,13 @@ BENCHMARK(BM_Import_BitmapPcf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_BitmapOtb)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_Umriss20px)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_UmrissGroessensuche)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Import_GrosseZellen)
+    ->Arg(32)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(255)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Prozess_ImportGegenOtf2bdf)
     ->Arg(0)
     ->Arg(1)

@@ -34,10 +34,27 @@ constexpr int MAX_AUFSTIEG = 9999;
     return erledigt();
 }
 
+// The listed Unicode characters the font's map has, rising.
+[[nodiscard]] std::vector<char32_t> gelisteteZeichen(const Schrift& schrift, const Optionen& o)
+{
+    std::vector<char32_t> zeichen;
+    const auto vorhanden = o.unicode.empty() ? std::nullopt : schrift.zeichenListe();
+    if (!vorhanden) {
+        return zeichen;
+    }
+    for (const Codeauswahl::Bereich& b : o.unicode) {
+        const auto von = std::lower_bound(vorhanden->begin(), vorhanden->end(), b.von);
+        const auto bis = std::upper_bound(von, vorhanden->end(), b.bis);
+        zeichen.insert(zeichen.end(), von, bis);
+    }
+    return zeichen;
+}
+
 // The font's own measure decides, not its largest glyph: the largest size whose ascent and
 // descent (FreeType's size metrics) fit the grid's height and whose widest advance among the
-// imported glyphs fits its width. Glyphs still cut are reported. The advances, a glyph load
-// each, are asked only at the sizes whose ascent and descent fit.
+// imported glyphs (codes and listed characters) fits its width. Glyphs still cut are
+// reported. The advances, a glyph load each, are asked only at the sizes whose ascent and
+// descent fit.
 [[nodiscard]] Status groesseSuchen(Schrift& schrift, const Optionen& o, int breite, int hoehe, Importiert& ergebnis)
 {
     std::vector<int> codes;
@@ -46,6 +63,12 @@ constexpr int MAX_AUFSTIEG = 9999;
             codes.push_back(code);
         }
     }
+    const std::vector<char32_t> zeichen = gelisteteZeichen(schrift, o);
+    const auto messen = [&schrift, &codes, &zeichen] {
+        Schrift::Masse m = schrift.masse(codes);
+        m.vorschub = std::max(m.vorschub, zeichen.empty() ? 0 : schrift.zeichenVorschub(zeichen));
+        return m;
+    };
     Schrift::Masse mass;
     for (int n = 2 * hoehe; n >= 1; --n) {
         if (auto s = schrift.pixelGroesseSetzen(n); !s) {
@@ -55,7 +78,7 @@ constexpr int MAX_AUFSTIEG = 9999;
         if (mass.aufstieg + mass.abstieg > hoehe) {
             continue;
         }
-        mass = schrift.masse(codes);
+        mass = messen();
         if (mass.vorschub <= breite) {
             ergebnis.pixelGroesse = n;
             break;
@@ -66,7 +89,7 @@ constexpr int MAX_AUFSTIEG = 9999;
         if (auto s = schrift.pixelGroesseSetzen(1); !s) {
             return s;
         }
-        mass = schrift.masse(codes);
+        mass = messen();
     }
     ergebnis.bericht.groesse = "Pixelgröße " + std::to_string(ergebnis.pixelGroesse) +
                                " (die größte, bei der Auf- und Abstieg der Schrift, " + std::to_string(mass.aufstieg) +

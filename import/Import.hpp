@@ -59,8 +59,8 @@ struct Importiert {
 // at column 0) and the family as the name; the table, which has none, leaves them. Each
 // listed Unicode character the font has is stored as Glyphen::zeichenSetzen stores it, its
 // remark kept. The grid is the target's dimension. A dimension no project takes (a side
-// over 255), a range outside 0..255, a table under a dimension other than 16 x 24, or a size option the font cannot take is a
-// message. The target is taken by value: a caller that no longer needs it moves it in.
+// over 255), a range outside 0..255, a table under a dimension other than 16 x 24, or a size option the font cannot
+// take is a message. The target is taken by value: a caller that no longer needs it moves it in.
 [[nodiscard]] Ergebnis<Importiert> importieren(Schrift& schrift, MODUL_ALLGEMEIN::Zeichensatz ziel,
                                                const Optionen& optionen);
 

@@ -76,6 +76,9 @@ public:
     [[nodiscard]] virtual Status rasterPruefen(int /*breite*/, int /*hoehe*/) const { return erledigt(); }
     // Zero where the font states none.
     [[nodiscard]] virtual Masse masse(std::span<const int> /*codes*/) const { return {}; }
+    // The widest advance among the glyphs of these Unicode characters at the size chosen, in
+    // pixels; zero where the font states none.
+    [[nodiscard]] virtual int zeichenVorschub(std::span<const char32_t> /*zeichen*/) const { return 0; }
 
     // A strike by its index within schnitte() (checked by the caller), or an outline font's
     // pixel size (1..1000, an outline font only).

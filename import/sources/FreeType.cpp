@@ -95,6 +95,7 @@ public:
         return hoehen;
     }
     [[nodiscard]] Masse masse(std::span<const int> codes) const override;
+    [[nodiscard]] int zeichenVorschub(std::span<const char32_t> zeichen) const override;
     [[nodiscard]] Status schnittWaehlen(int index) override;
     [[nodiscard]] Status pixelGroesseSetzen(int pixel) override;
     [[nodiscard]] std::optional<GlyphBild> glyph(int code) override { return bild(glyphIndex(code)); }
@@ -404,6 +405,22 @@ Masse FreeTypeQuelle::masse(std::span<const int> codes) const
         }
     }
     return m;
+}
+
+int FreeTypeQuelle::zeichenVorschub(std::span<const char32_t> zeichen) const
+{
+    int breitester = 0;
+    if (aktiv_ == nullptr || aktiv_->size == nullptr) {
+        return breitester;
+    }
+    for (const char32_t z : zeichen) {
+        const FT_UInt index = FT_Get_Char_Index(aktiv_, z);
+        FT_Fixed vorschub = 0;
+        if (index != 0 && FT_Get_Advance(aktiv_, index, FT_LOAD_TARGET_MONO, &vorschub) == 0) {
+            breitester = std::max(breitester, static_cast<int>((vorschub + 0xFFFF) >> 16));
+        }
+    }
+    return breitester;
 }
 
 [[nodiscard]] bool erkennt(std::string_view /*daten*/, const Anfrage& /*anfrage*/)

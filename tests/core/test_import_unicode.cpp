@@ -349,3 +349,27 @@ TEST(ImportUnicode, BerichtNenntDieErstenBereicheUndDenRest)
 }
 
 } // namespace
+
+namespace {
+
+// With characters listed, their advances count in the size search as the codes' do: the
+// wide Zhe of DejaVu Sans decides the size of a narrow cell.
+TEST(ImportUnicode, GroessensucheMisstDieGelistetenZeichen)
+{
+    const std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    Import::Optionen o;
+    o.ohneCodes = true;
+    o.unicode = {{0x0416, 0x0416}};
+    const auto e = importiert(dejavu, vorbelegt(8, 24), o);
+    Referenz ft(dejavu);
+    const auto vorschub = [&ft](int pixel) {
+        ft.pixelGroesse(pixel);
+        EXPECT_EQ(FT_Load_Glyph(ft.face(), FT_Get_Char_Index(ft.face(), 0x0416), FT_LOAD_TARGET_MONO), 0);
+        return static_cast<int>((ft.face()->glyph->advance.x + 63) >> 6);
+    };
+    EXPECT_LE(vorschub(e.pixelGroesse), 8) << e.pixelGroesse;
+    EXPECT_GT(vorschub(e.pixelGroesse + 1), 8) << e.pixelGroesse;
+    EXPECT_EQ(e.bericht.zeichenUebernommen, 1);
+}
+
+} // namespace
