@@ -176,6 +176,9 @@ Ergebnis<Bericht> ausfuehren(const Auftrag& a, std::string* standardAusgabe)
             }
             Schrift::Bogenangabe angabe = *a.bogen;
             angabe.ersterCode = a.optionen.von;
+            // Listed characters follow the codes' cells, from the first cell when no code is listed.
+            angabe.zeichen = a.optionen.unicode;
+            angabe.ersteZeichenzelle = a.optionen.ohneCodes ? 0 : a.optionen.bis - a.optionen.von + 1;
             return Schrift::ausBogen(daten->ansicht(), angabe, ziel.DIMENSION2.BREITE, ziel.DIMENSION2.HOEHE,
                                      eingabe ? std::string(STANDARDEINGABE) : a.schrift);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/formats/Bogen.hpp"
+#include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "import/Einlesen.hpp"
@@ -26,11 +27,16 @@ enum class Art {
 
 // A PNG sheet of spalten x zeilen cells in code order from `ersterCode` on; a cell of
 // `zelle` picture pixels, else of the glyph's size at the scale the picture's size tells.
+// Beside the codes a sheet may hold characters by a stated list: from cell `ersteZeichenzelle`
+// on, one cell each for the characters of `zeichen` in rising order (surrogates, no
+// characters, have none), as the export draws the extra glyphs after the codes.
 struct Bogenangabe {
     int spalten = 16;
     int zeilen = 16;
     std::optional<Export::Zellgroesse> zelle{};
     int ersterCode = 0;
+    std::vector<Codeauswahl::Bereich> zeichen{};
+    int ersteZeichenzelle = 0;
 };
 
 // At the size chosen: the ascender and descender (rounded up), and the widest advance

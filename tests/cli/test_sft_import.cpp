@@ -2,6 +2,7 @@
 #include "cli/Sft.hpp"
 
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Glyphbox.hpp"
 #include "project/Projektdatei.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Schriften.hpp"
@@ -297,6 +298,42 @@ TEST(SftImport, GrosseZellen)
     EXPECT_EQ(bits(zeilen[1 + '0']).size(), 64U * 64U);
     EXPECT_NE(bits(zeilen[1 + '0']).find('1'), std::string::npos);
     EXPECT_EQ(bits(zeilen[1 + 'A']), importhilfen::vorbelegt(64, 64).SYMBOLE['A']); // not listed: the preset's
+}
+
+} // namespace
+
+namespace {
+
+// A sheet has no Unicode map: listed characters take the cells after the codes', one each in
+// rising order, as the stated list says (here the cells of codes 128..255 read as U+0400..).
+TEST(SftImport, BogenGibtGelisteteZeichenNachDenCodes)
+{
+    testhilfen::TempOrdner ordner;
+    auto satz = testhilfen::zufallsSatz(11);
+    satz.DIMENSION2 = {8, 8};
+    for (auto& s : satz.SYMBOLE) {
+        s.resize(64, '0');
+    }
+    const std::string quelle = ordner.datei("quelle.sft");
+    testhilfen::dateiSchreiben(quelle, Projektdatei::text(satz));
+    const std::string png = ordner.datei("bogen.png");
+    ASSERT_EQ(sft({"export", "--format", "png", "-o", png, quelle}).status, 0);
+
+    const std::string ziel = ordner.datei("zurueck.sft");
+    const Lauf l = sft(
+        {"import", "--sheet", "16x16", "--dimension", "8x8", "--codes", "0-127,U+0400-U+047F,U+FFFF", "-o", ziel, png});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_NE(l.fehler.find("Unicode-Zeichen: 128 übernommen, davon 128 als Zusatzglyphen"), std::string::npos)
+        << l.fehler;
+    EXPECT_NE(l.fehler.find("Ohne Glyph (Unicode): 1 Zeichen: U+FFFF"), std::string::npos) << l.fehler; // no cell left
+    const auto gelesen = Projektdatei::mitEigenerDimensionLesen(ziel);
+    ASSERT_TRUE(gelesen) << gelesen.meldung();
+    for (int i = 0; i < 128; ++i) {
+        EXPECT_EQ(Glyphen::exportBild(*gelesen, i), Glyphen::exportBild(satz, i)) << i;
+        const auto* g = gelesen->ZUSATZ.finden(static_cast<char32_t>(0x0400 + i));
+        ASSERT_NE(g, nullptr) << i;
+        EXPECT_EQ(g->bild, Glyphen::exportBild(satz, 128 + i)) << i;
+    }
 }
 
 } // namespace
