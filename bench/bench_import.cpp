@@ -28,6 +28,7 @@ const std::string TERMINUS_PCF = "/usr/share/fonts/X11/misc/ter-u24n_unicode.pcf
 const std::string TERMINUS_OTB = "/usr/share/fonts/opentype/terminus/terminus-normal.otb";
 const std::string DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 const std::string UNIFONT_OTF = "/usr/share/fonts/opentype/unifont/unifont.otf";
+const std::string UNIFONT_PCF = "/usr/share/fonts/X11/misc/unifont.pcf.gz";
 
 void ganzerImport(benchmark::State& state, const std::string& pfad, const Import::Optionen& optionen,
                   MODUL_ALLGEMEIN::Dimension dimension = {})
@@ -72,6 +73,15 @@ void BM_Import_UmrissGroessensuche(benchmark::State& state)
 {
     ganzerImport(state, DEJAVU_MONO, {});
 }
+// All of GNU Unifont's PCF, 57,086 characters, 56,835 of them extra glyphs.
+void BM_Import_UnifontPcf(benchmark::State& state)
+{
+    Import::Optionen o;
+    o.ohneCodes = true;
+    o.unicode = {{0, 0x10FFFF}};
+    ganzerImport(state, UNIFONT_PCF, o, {16, 16});
+}
+
 // DejaVu Sans Mono's 256 codes into square cells of N x N, at the size the search finds:
 // the time grows with the cells' pixels, not faster.
 void BM_Import_GrosseZellen(benchmark::State& state)
@@ -201,6 +211,7 @@ BENCHMARK(BM_Import_BitmapPcf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_BitmapOtb)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_Umriss20px)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_UmrissGroessensuche)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Import_UnifontPcf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import_GrosseZellen)
     ->Arg(32)
     ->Arg(64)

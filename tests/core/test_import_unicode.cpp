@@ -304,8 +304,8 @@ TEST(ImportUnicode, GanzUnifontJederGlyphBleibt)
     const Referenz ft(UNIFONT_PCF);
     const auto alle = ft.zeichen();
     // FreeType counts one glyph more than the map names: the PCF's default glyph.
-    EXPECT_GE(alle.size() + 1, static_cast<std::size_t>(ft.face()->num_glyphs));
-    EXPECT_GT(alle.size(), 57000U);
+    EXPECT_EQ(alle.size() + 1, static_cast<std::size_t>(ft.face()->num_glyphs));
+    EXPECT_EQ(alle.size(), 57086U); // as Debian's xfonts-unifont 15 states
     EXPECT_EQ(e.bericht.zeichenUebernommen, static_cast<int>(alle.size()));
     EXPECT_TRUE(e.bericht.zeichenBeschnitten.empty());
     std::size_t abweichend = 0;
