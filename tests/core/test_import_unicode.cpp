@@ -27,6 +27,7 @@ using importhilfen::vorbelegt;
 const std::string TERMINUS_16 = "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz";
 const std::string TERMINUS_16_KOI8 = "/usr/share/fonts/X11/misc/ter-u16n_koi8-r.pcf.gz";
 const std::string UNIFONT_PCF = "/usr/share/fonts/X11/misc/unifont.pcf.gz";
+const std::string UNIFONT_OTF = "/usr/share/fonts/opentype/unifont/unifont.otf";
 
 // FreeType opened on a font: its first strike, or outlines at a pixel size.
 class Referenz {
@@ -370,6 +371,43 @@ TEST(ImportUnicode, GroessensucheMisstDieGelistetenZeichen)
     EXPECT_LE(vorschub(e.pixelGroesse), 8) << e.pixelGroesse;
     EXPECT_GT(vorschub(e.pixelGroesse + 1), 8) << e.pixelGroesse;
     EXPECT_EQ(e.bericht.zeichenUebernommen, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Unifont's outlines at 16 px, the benchmark's job: every character of the map kept, each as
+// FreeType renders it, the pixels beyond the cell (combining marks left of the pen) counted.
+TEST(ImportUnicode, UnifontUmrisseBei16PixelnWieFreeTypeRendert)
+{
+    Import::Optionen o;
+    o.ohneCodes = true;
+    o.pixelGroesse = 16;
+    o.unicode = {{0, Glyphen::MAX_CODEPUNKT}};
+    const auto e = importiert(UNIFONT_OTF, vorbelegt(16, 16), o);
+    Referenz ft(UNIFONT_OTF);
+    ft.pixelGroesse(16);
+    const auto alle = ft.zeichen();
+    EXPECT_EQ(e.bericht.zeichenUebernommen, static_cast<int>(alle.size()));
+    std::size_t abweichend = 0;
+    long long aussen = 0;
+    for (const char32_t z : alle) {
+        int hier = 0;
+        const auto bild = Glyphen::zeichenBild(e.satz, z);
+        if (!bild || zeilen(*bild) != zeilen(ft.zelle(z, 16, 16, &hier))) {
+            ADD_FAILURE_AT(__FILE__, __LINE__) << Glyphen::codepunktText(z);
+            if (++abweichend > 10) {
+                break;
+            }
+        }
+        aussen += hier;
+    }
+    long long beschnitten = 0;
+    for (const auto& b : e.bericht.zeichenBeschnitten) {
+        beschnitten += b.pixel;
+    }
+    EXPECT_EQ(beschnitten, aussen);
 }
 
 } // namespace
