@@ -1,6 +1,8 @@
 // Import: a whole import (file read, font opened, 256 codes placed) of a bitmap font and
-// of an outline font at a given size and with the default size search. No Qt. And the
-// command as a whole process against its peer, otf2bdf, on the same font and size.
+// of an outline font at a given size and with the default size search, also into cells up
+// to 255 x 255. No Qt. And the
+// command as a whole process against its peer, otf2bdf, on the same font and size: DejaVu
+// Sans Mono's 256 codes, and all of GNU Unifont.
 #include "import/Import.hpp"
 
 #include <benchmark/benchmark.h>
@@ -25,10 +27,14 @@ const std::string TERMINUS_PSF = "/usr/share/consolefonts/Lat15-Terminus24x12.ps
 const std::string TERMINUS_PCF = "/usr/share/fonts/X11/misc/ter-u24n_unicode.pcf.gz";
 const std::string TERMINUS_OTB = "/usr/share/fonts/opentype/terminus/terminus-normal.otb";
 const std::string DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+const std::string UNIFONT_OTF = "/usr/share/fonts/opentype/unifont/unifont.otf";
+const std::string UNIFONT_PCF = "/usr/share/fonts/X11/misc/unifont.pcf.gz";
 
-void ganzerImport(benchmark::State& state, const std::string& pfad, const Import::Optionen& optionen)
+void ganzerImport(benchmark::State& state, const std::string& pfad, const Import::Optionen& optionen,
+                  MODUL_ALLGEMEIN::Dimension dimension = {})
 {
     MODUL_ALLGEMEIN::Zeichensatz ziel;
+    ziel.DIMENSION2 = dimension;
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(ziel);
     for (auto _ : state) {
         auto schrift = Import::Schrift::laden(pfad);
@@ -67,6 +73,23 @@ void BM_Import_UmrissGroessensuche(benchmark::State& state)
 {
     ganzerImport(state, DEJAVU_MONO, {});
 }
+// All of GNU Unifont's PCF, 57,086 characters, 56,835 of them extra glyphs.
+void BM_Import_UnifontPcf(benchmark::State& state)
+{
+    Import::Optionen o;
+    o.ohneCodes = true;
+    o.unicode = {{0, 0x10FFFF}};
+    ganzerImport(state, UNIFONT_PCF, o, {16, 16});
+}
+
+// DejaVu Sans Mono's 256 codes into square cells of N x N, at the size the search finds:
+// the time grows with the cells' pixels, not faster.
+void BM_Import_GrosseZellen(benchmark::State& state)
+{
+    const auto seite = static_cast<std::int16_t>(state.range(0));
+    ganzerImport(state, DEJAVU_MONO, {}, {seite, seite});
+    state.SetComplexityN(state.range(0) * state.range(0));
+}
 
 // Runs a program with its output streams to /dev/null and gives its wall time in seconds,
 // or a negative value when it could not be started. The exit status is the caller's to judge.
@@ -103,21 +126,20 @@ void BM_Import_UmrissGroessensuche(benchmark::State& state)
     return werte.empty() ? 0 : werte[werte.size() / 2];
 }
 
-// `sft import --pixel-size 20 -o P.sft DejaVuSansMono.ttf` against
-// `otf2bdf -p 20 -r 72 -l 0_255 -o o.bdf DejaVuSansMono.ttf`: both as whole processes,
-// taken in turns, each writing its file into the same folder. The time is sft's; the
-// counters are the medians of both and their ratio (below 1: sft is faster). With the
-// argument 1, sft writes the project to standard output instead, which leaves out the
-// durable save (the file and its folder synced) and shows the import alone.
-void BM_Prozess_ImportGegenOtf2bdf(benchmark::State& state)
+// sft's and its peer's command, both as whole processes, taken in turns, each writing its
+// file into the same folder. `sft` ends in "-o", to which the project's path (or "-", for
+// standard output) is added, `peer` in "-o", to which its file's path is added, then each
+// gets its font. The time is sft's; the counters are the medians of both and their ratio
+// (below 1: sft is faster).
+void gegenOtf2bdf(benchmark::State& state, std::vector<std::string> sft, std::vector<std::string> peer,
+                  const std::string& schrift, const std::string& paket)
 {
-    const std::string otf2bdf = "/usr/bin/otf2bdf";
-    if (::access(otf2bdf.c_str(), X_OK) != 0) {
+    if (::access(peer.front().c_str(), X_OK) != 0) {
         state.SkipWithError("otf2bdf fehlt (scripts/install-deps installiert es): kein Vergleich");
         return;
     }
-    if (::access(DEJAVU_MONO.c_str(), R_OK) != 0) {
-        state.SkipWithError("DejaVuSansMono.ttf fehlt (Paket fonts-dejavu-core): kein Vergleich");
+    if (::access(schrift.c_str(), R_OK) != 0) {
+        state.SkipWithError((schrift + " fehlt (Paket " + paket + "): kein Vergleich").c_str());
         return;
     }
     const bool zurAusgabe = state.range(0) == 1;
@@ -125,11 +147,11 @@ void BM_Prozess_ImportGegenOtf2bdf(benchmark::State& state)
     const std::filesystem::path ordner =
         std::filesystem::temp_directory_path() / ("bench_import_" + std::to_string(::getpid()));
     std::filesystem::create_directories(ordner);
-    const std::string projekt = (ordner / "P.sft").string();
     const std::string bdf = (ordner / "o.bdf").string();
-    const std::vector<std::string> sft = {
-        SFT_PROGRAMM, "import", "--pixel-size", "20", "-o", zurAusgabe ? std::string("-") : projekt, DEJAVU_MONO};
-    const std::vector<std::string> peer = {otf2bdf, "-p", "20", "-r", "72", "-l", "0_255", "-o", bdf, DEJAVU_MONO};
+    sft.push_back(zurAusgabe ? std::string("-") : (ordner / "P.sft").string());
+    sft.push_back(schrift);
+    peer.push_back(bdf);
+    peer.push_back(schrift);
     std::vector<double> sftZeiten;
     std::vector<double> peerZeiten;
     // Once each before timing: the font and both programs in the page cache.
@@ -162,15 +184,51 @@ void BM_Prozess_ImportGegenOtf2bdf(benchmark::State& state)
     state.counters["verhaeltnis"] = peerMedian > 0 ? sftMedian / peerMedian : 0;
 }
 
+// `sft import --pixel-size 20 -o P.sft DejaVuSansMono.ttf` against
+// `otf2bdf -p 20 -r 72 -l 0_255 -o o.bdf DejaVuSansMono.ttf`. With the argument 1, sft
+// writes the project to standard output instead, which leaves out the durable save (the
+// file and its folder synced) and shows the import alone.
+void BM_Prozess_ImportGegenOtf2bdf(benchmark::State& state)
+{
+    gegenOtf2bdf(state, {SFT_PROGRAMM, "import", "--pixel-size", "20", "-o"},
+                 {"/usr/bin/otf2bdf", "-p", "20", "-r", "72", "-l", "0_255", "-o"}, DEJAVU_MONO, "fonts-dejavu-core");
+}
+
+// All of GNU Unifont from its OpenType outlines at 16 px, every character it maps (57,087,
+// 56,836 of them extra glyphs beside the 256 codes), against otf2bdf converting the same
+// glyphs: `sft import --codes U+0000-U+10FFFF --dimension 16x16 --pixel-size 16` and
+// `otf2bdf -p 16 -r 72`. The argument as above.
+void BM_Prozess_UnifontGegenOtf2bdf(benchmark::State& state)
+{
+    gegenOtf2bdf(
+        state,
+        {SFT_PROGRAMM, "import", "--codes", "U+0000-U+10FFFF", "--dimension", "16x16", "--pixel-size", "16", "-o"},
+        {"/usr/bin/otf2bdf", "-p", "16", "-r", "72", "-o"}, UNIFONT_OTF, "fonts-unifont");
+}
+
 BENCHMARK(BM_Import_BitmapPsf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_BitmapPcf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_BitmapOtb)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_Umriss20px)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_UmrissGroessensuche)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Import_UnifontPcf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import_GrosseZellen)
+    ->Arg(32)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(255)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Prozess_ImportGegenOtf2bdf)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Prozess_UnifontGegenOtf2bdf)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -59,18 +59,22 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
     auto auftrag = std::make_shared<Import::Auftrag>();
     befehl->add_option("--dimension", texte->dimension, "BREITExHOEHE, sonst die der Basis, sonst 16x24")
         ->check(grundPruefer(Import::dimensionPruefen, "BREITExHOEHE"));
-    befehl->add_option("--base", texte->basis,
-                       "Projekt, dessen Glyphen und Bemerkungen bleiben, wo die Schrift "
-                       "keinen Glyphen hat")
+    befehl
+        ->add_option("--base", texte->basis,
+                     "Projekt, dessen Glyphen und Bemerkungen bleiben, wo die Schrift "
+                     "keinen Glyphen hat")
         ->type_name("DATEI");
-    befehl->add_option("--pixel-size", texte->pixel, "Umrissschriften: Pixelgröße, zeichnet die Umrisse auch, wo die Schrift einen Bitmap-Schnitt "
-                       "dieser Größe hat (sonst: ein Schnitt in Rasterhöhe, wo es ihn gibt, sonst die größte Größe, "
-                       "bei der Auf- und Abstieg der Schrift in die Rasterhöhe und ihr breitester Vorschub in die "
-                       "Rasterbreite passen; was dann noch übersteht, nennt der Bericht nach Code)")
+    befehl
+        ->add_option("--pixel-size", texte->pixel,
+                     "Umrissschriften: Pixelgröße, zeichnet die Umrisse auch, wo die Schrift einen Bitmap-Schnitt "
+                     "dieser Größe hat (sonst: ein Schnitt in Rasterhöhe, wo es ihn gibt, sonst die größte Größe, "
+                     "bei der Auf- und Abstieg der Schrift in die Rasterhöhe und ihr breitester Vorschub in die "
+                     "Rasterbreite passen; was dann noch übersteht, nennt der Bericht nach Code)")
         ->check(bereich(1, 1000));
     befehl
-        ->add_option("--strike", texte->strike,
-                     "Bitmap-Schnitte (auch neben Umrissen, etwa TerminusTTF): der Schnitt, dessen Höhe N am nächsten ist")
+        ->add_option(
+            "--strike", texte->strike,
+            "Bitmap-Schnitte (auch neben Umrissen, etwa TerminusTTF): der Schnitt, dessen Höhe N am nächsten ist")
         ->check(bereich(1, 10000))
         ->excludes("--pixel-size");
     befehl->add_option("--offset", texte->offset, "X,Y verschiebt die Zelle (rechts und unten positiv)")
@@ -78,22 +82,26 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
     befehl
         ->add_option("--codes", texte->codes,
                      "nur diese Codes übernehmen: Liste aus Codes und Bereichen, dezimal oder 0x hexadezimal, "
-                     "etwa 32-126,0xC4,0xD6")
-        ->check(grundPruefer(Codeauswahl::listeLesen, "LISTE"));
-    befehl->add_option("--sheet", texte->bogen,
-                       "die Schrift ist ein PNG-Bogen aus SPALTENxZEILEN Zellen in Code-Reihenfolge "
-                       "(ein Pixel ist gesetzt, wenn es dunkler als die H\xC3\xA4lfte ist)")
+                     "etwa 32-126,0xC4,0xD6; dazu Unicode-Zeichen U+XXXX und Bereiche U+XXXX-U+YYYY, jedes, das die "
+                     "Schrift hat (eines, dem die Codeseite einen Code gibt, an diesem Code, sonst als Zusatzglyphe)")
+        ->check(grundPruefer(Codeauswahl::listeMitUnicodeLesen, "LISTE"));
+    befehl
+        ->add_option("--sheet", texte->bogen,
+                     "die Schrift ist ein PNG-Bogen aus SPALTENxZEILEN Zellen in Code-Reihenfolge "
+                     "(ein Pixel ist gesetzt, wenn es dunkler als die H\xC3\xA4lfte ist)")
         ->check(pruefer(Import::bogenLesen, "SPALTENxZEILEN"));
-    befehl->add_option("--cell", texte->zelle,
-                       "mit --sheet: eine Zelle misst BxH Bildpixel (sonst die Dimension in ganzem Ma\xC3\x9Fstab)")
+    befehl
+        ->add_option("--cell", texte->zelle,
+                     "mit --sheet: eine Zelle misst BxH Bildpixel (sonst die Dimension in ganzem Ma\xC3\x9Fstab)")
         ->check(pruefer(Import::bogenLesen, "BxH"));
-    befehl->add_option("--code-page", texte->codeseite,
-                       "Codeseite der Codes (" + Glyphen::codeseitenNamen() +
-                           "); sonst die einer BDF-Datei dieses Programms, sonst die der Basis")
+    befehl
+        ->add_option("--code-page", texte->codeseite,
+                     "Codeseite der Codes (" + Glyphen::codeseitenNamen() +
+                         "); sonst die einer BDF-Datei dieses Programms, sonst die der Basis")
         ->check([](const std::string& t) {
-            return Glyphen::codeseiteAusName(t) ? std::string{}
-                                                : "unbekannte Codeseite \"" + t + "\" (m\xC3\xB6glich: " +
-                                                      Glyphen::codeseitenNamen() + ")";
+            return Glyphen::codeseiteAusName(t)
+                       ? std::string{}
+                       : "unbekannte Codeseite \"" + t + "\" (m\xC3\xB6glich: " + Glyphen::codeseitenNamen() + ")";
         });
     befehl->add_option("-o,--output", auftrag->ausgabe, "das Projekt, das geschrieben wird; \"-\": die Standardausgabe")
         ->required()
@@ -136,12 +144,18 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
             a.optionen.codeseite = Glyphen::codeseiteAusName(t.codeseite);
         }
         if (befehl->count("--codes") > 0) {
-            const auto codes = *Codeauswahl::listeLesen(t.codes);
-            a.optionen.von = codes.front();
-            a.optionen.bis = codes.back();
+            auto liste = *Codeauswahl::listeMitUnicodeLesen(t.codes);
+            const auto& codes = liste.codes;
+            if (codes.empty()) {
+                a.optionen.ohneCodes = true;
+            } else {
+                a.optionen.von = codes.front();
+                a.optionen.bis = codes.back();
+            }
             for (const int c : codes) {
                 a.optionen.auswahl.set(static_cast<std::size_t>(c));
             }
+            a.optionen.unicode = std::move(liste.unicode);
         }
         if (const auto eingabe = Import::ausgabeIstEingabe(a)) {
             kontext.status = melden(kontext, "import", AUFRUF_FEHLER, *eingabe);

@@ -88,7 +88,13 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
         }
         // The target's own limits: what its writer would refuse, or write otherwise than asked.
         std::vector<Export::Zielbefund> zielBefunde;
-        if (ausgabe && !Export::formatEintrag(ausgabe->format).folgtLayout()) {
+        if (ausgabe && !ausgabe->unicode.empty()) {
+            // Characters beyond the 256 codes: whether the format takes them at all comes first.
+            if (const auto an = Export::nimmtAn(Export::formatEintrag(ausgabe->format), *satz, *ausgabe); !an) {
+                zielBefunde.push_back({true, an.meldung()});
+            }
+        }
+        if (ausgabe && zielBefunde.empty() && !Export::formatEintrag(ausgabe->format).folgtLayout()) {
             zielBefunde = Export::zielBefunde(ausgabe->format, *satz, *ausgabe);
         }
         for (const auto& b : zielBefunde) {

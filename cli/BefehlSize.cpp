@@ -75,7 +75,8 @@ void befehlSize(CLI::App& sft, Kontext& kontext)
     befehl->add_option("PROJEKT", w->projekt, "Projektdatei (.sft); \"-\": die Standardeingabe")->required();
     befehl
         ->add_option("--codes", w->codes,
-                     "Codes und Bereiche wie bei sft export, etwa 32-126,0xC4 (ohne Angabe: 0-255; HD44780: 0-7)")
+                     "Codes und Bereiche wie bei sft export, etwa 32-126,0xC4, auch U+XXXX-U+YYYY (ohne Angabe: 0-255; "
+                     "HD44780: 0-7)")
         ->type_name("LISTE");
     befehl
         ->add_option("--layout", w->layouts,
@@ -95,12 +96,13 @@ void befehlSize(CLI::App& sft, Kontext& kontext)
     befehl->callback([&kontext, w] {
         Export::Ausgabe vorlage;
         if (w->codes) {
-            const auto c = Export::codesLesen(*w->codes);
+            const auto c = Export::codesMitUnicodeLesen(*w->codes);
             if (!c) {
                 kontext.status = melden(kontext, "size", AUFRUF_FEHLER, c.meldung());
                 return;
             }
-            vorlage.codes = *c;
+            vorlage.codes = c->codes;
+            vorlage.unicode = c->unicode;
         }
         const auto layouts = layoutsLesen(*w);
         if (!layouts) {

@@ -113,6 +113,11 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
             if (const auto glyphen = Export::glyphenLesen(*satz, pruefling->codes); !glyphen) {
                 return fehler(FEHLER, *projekt + ": der Export lehnt das Projekt ab: " + glyphen.meldung());
             }
+            if (!ausgabe->unicode.empty()) {
+                if (const auto an = Export::nimmtAn(Export::formatEintrag(ausgabe->format), *satz, *ausgabe); !an) {
+                    return fehler(FEHLER, *projekt + ": der Export lehnt das Projekt ab: " + an.meldung());
+                }
+            }
         } else if (const auto hindernis = Pruefung::exportHindernis(*satz)) {
             return fehler(FEHLER, *projekt + ": der Export lehnt das Projekt ab: " + *hindernis);
         }

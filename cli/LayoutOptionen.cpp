@@ -91,7 +91,7 @@ void layoutOptionenAnmelden(CLI::App& app, LayoutOptionen& o, bool mitName)
         ->type_name("left|right");
     app.add_option("--codes", o.codes,
                    "Codes und Bereiche, dezimal oder 0x hexadezimal, durch Kommas getrennt, etwa "
-                   "32-126,0xC4,0xD6 (ohne Angabe: 0-255)")
+                   "32-126,0xC4,0xD6, dazu Unicode-Zeichen U+XXXX und Bereiche U+XXXX-U+YYYY (ohne Angabe: 0-255)")
         ->type_name("LISTE");
     const auto tabelle = Export::optionen();
     for (std::size_t i = 0; i < tabelle.size(); ++i) {
@@ -144,11 +144,12 @@ Ergebnis<Export::Ausgabe> layoutOptionenLesen(const LayoutOptionen& o)
         a.layout.rechtsbuendig = *o.ausrichtung == "right";
     }
     if (o.codes) {
-        const auto c = Export::codesLesen(*o.codes);
+        const auto c = Export::codesMitUnicodeLesen(*o.codes);
         if (!c) {
             return E::fehler(c.meldung());
         }
-        a.codes = *c;
+        a.codes = c->codes;
+        a.unicode = c->unicode;
     }
     // Which format reads which option, the formats' entries say.
     if (const auto grund = optionenAblehnen(o, Export::formatEintrag(a.format)); !grund.empty()) {

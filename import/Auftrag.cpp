@@ -1,5 +1,6 @@
 #include "import/Auftrag.hpp"
 
+#include "glyphs/DimensionLesen.hpp"
 #include "import/Einlesen.hpp"
 
 #include "project/Datei.hpp"
@@ -42,11 +43,11 @@ Ergebnis<MODUL_ALLGEMEIN::Dimension> dimensionPruefen(std::string_view text)
     if (*b < 1 || *h < 1) {
         return E::fehler(t + ": jede Seite braucht mindestens 1 Pixel");
     }
-    if (*b * *h > MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
-        return E::fehler(t + " sind " + std::to_string(*b * *h) +
-                         " Pixel, das Raster fasst h\xC3\xB6"
+    if (!MODUL_ALLGEMEIN::dimensionErlaubt(*b, *h)) {
+        return E::fehler(t +
+                         ": jede Seite h\xC3\xB6"
                          "chstens " +
-                         std::to_string(MODUL_ALLGEMEIN::ANZAHL_ZELLEN));
+                         std::to_string(MODUL_ALLGEMEIN::MAX_SEITE) + " Pixel");
     }
     return MODUL_ALLGEMEIN::Dimension{static_cast<std::int16_t>(*b), static_cast<std::int16_t>(*h)};
 }
@@ -175,6 +176,9 @@ Ergebnis<Bericht> ausfuehren(const Auftrag& a, std::string* standardAusgabe)
             }
             Schrift::Bogenangabe angabe = *a.bogen;
             angabe.ersterCode = a.optionen.von;
+            // Listed characters follow the codes' cells, from the first cell when no code is listed.
+            angabe.zeichen = a.optionen.unicode;
+            angabe.ersteZeichenzelle = a.optionen.ohneCodes ? 0 : a.optionen.bis - a.optionen.von + 1;
             return Schrift::ausBogen(daten->ansicht(), angabe, ziel.DIMENSION2.BREITE, ziel.DIMENSION2.HOEHE,
                                      eingabe ? std::string(STANDARDEINGABE) : a.schrift);
         }

@@ -39,8 +39,8 @@ struct Auftrag {
 // two lengths: refused, naming both.
 [[nodiscard]] Status basisPruefen(const Auftrag& auftrag);
 
-// "16x24": width and height 1 and up, at most 512 pixels; otherwise the reason
-// ("24x24 sind 576 Pixel, das Raster fasst höchstens 512").
+// "16x24": width and height 1 to 255 (or a cell of at most 512 pixels, as 512x1);
+// otherwise the reason ("256x256: jede Seite höchstens 255 Pixel").
 [[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Dimension> dimensionPruefen(std::string_view text);
 // The same without the reason.
 [[nodiscard]] std::optional<MODUL_ALLGEMEIN::Dimension> dimensionLesen(std::string_view text);

@@ -1,6 +1,7 @@
 #include "import/Bericht.hpp"
 
 #include "glyphs/Windows1252.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 
 namespace Import {
 
@@ -23,6 +24,61 @@ std::string codeBereiche(const std::vector<int>& codes)
     }
     return text;
 }
+
+std::string zeichenBereiche(const std::vector<Codeauswahl::Bereich>& bereiche, std::size_t hoechstens)
+{
+    std::string text;
+    for (std::size_t i = 0; i < bereiche.size() && i < hoechstens; ++i) {
+        text += (i == 0 ? "" : ", ") + Codeauswahl::unicodeText({bereiche[i]});
+    }
+    if (bereiche.size() > hoechstens) {
+        text += " und " + std::to_string(bereiche.size() - hoechstens) + " weitere Bereiche";
+    }
+    return text;
+}
+
+namespace {
+
+[[nodiscard]] std::string beschnittText(const std::vector<Beschnitt>& liste, bool zeichen)
+{
+    std::string text = zeichen ? "Beschnitten (Unicode):" : "Beschnitten:";
+    // Codes are at most 256; of characters, which may be thousands, the first few.
+    const std::size_t hoechstens = zeichen ? 32 : liste.size();
+    for (std::size_t i = 0; i < liste.size() && i < hoechstens; ++i) {
+        const std::string name =
+            zeichen ? Glyphen::codepunktText(static_cast<char32_t>(liste[i].code)) : std::to_string(liste[i].code);
+        text += (i == 0 ? " " : ", ") + name + " (" + std::to_string(liste[i].pixel) + " Pixel)";
+    }
+    if (liste.size() > hoechstens) {
+        text += " und " + std::to_string(liste.size() - hoechstens) + " weitere";
+    }
+    return text + "\n";
+}
+
+// What became of the characters listed by code point.
+[[nodiscard]] std::string zeichenText(const Bericht& b)
+{
+    std::string text = "Unicode-Zeichen: " + std::to_string(b.zeichenUebernommen) +
+                       " \xC3\xBC"
+                       "bernommen";
+    if (b.zeichenUebernommen > 0) {
+        text += ", davon " + std::to_string(b.alsZusatzglyphen) + " als Zusatzglyphen";
+    }
+    text += "\n";
+    if (b.ohneUnicodeZuordnung) {
+        text += "Die Schrift hat keine Unicode-Zuordnung: kein Zeichen ist nach Code-Punkt auffindbar\n";
+    }
+    if (b.ohneZeichenAnzahl > 0) {
+        text += "Ohne Glyph (Unicode): " + std::to_string(b.ohneZeichenAnzahl) +
+                (b.ohneZeichenAnzahl == 1 ? " Zeichen: " : " Zeichen in ") + zeichenBereiche(b.ohneZeichen) + "\n";
+    }
+    if (!b.zeichenBeschnitten.empty()) {
+        text += beschnittText(b.zeichenBeschnitten, true);
+    }
+    return text;
+}
+
+} // namespace
 
 std::string berichtText(const Bericht& b)
 {
@@ -50,12 +106,10 @@ std::string berichtText(const Bericht& b)
         text += "Ohne Glyph (unverändert): " + codeBereiche(b.ohneGlyph) + "\n";
     }
     if (!b.beschnitten.empty()) {
-        text += "Beschnitten:";
-        for (std::size_t i = 0; i < b.beschnitten.size(); ++i) {
-            text += (i == 0 ? " " : ", ") + std::to_string(b.beschnitten[i].code) + " (" +
-                    std::to_string(b.beschnitten[i].pixel) + " Pixel)";
-        }
-        text += "\n";
+        text += beschnittText(b.beschnitten, false);
+    }
+    if (b.mitZeichen) {
+        text += zeichenText(b);
     }
     return text;
 }

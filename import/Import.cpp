@@ -1,5 +1,8 @@
 #include "import/Import.hpp"
 
+#include "glyphs/DimensionLesen.hpp"
+#include "glyphs/Zeichenzugriff.hpp"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -31,10 +34,27 @@ constexpr int MAX_AUFSTIEG = 9999;
     return erledigt();
 }
 
+// The listed Unicode characters the font's map has, rising.
+[[nodiscard]] std::vector<char32_t> gelisteteZeichen(const Schrift& schrift, const Optionen& o)
+{
+    std::vector<char32_t> zeichen;
+    const auto vorhanden = o.unicode.empty() ? std::nullopt : schrift.zeichenListe();
+    if (!vorhanden) {
+        return zeichen;
+    }
+    for (const Codeauswahl::Bereich& b : o.unicode) {
+        const auto von = std::lower_bound(vorhanden->begin(), vorhanden->end(), b.von);
+        const auto bis = std::upper_bound(von, vorhanden->end(), b.bis);
+        zeichen.insert(zeichen.end(), von, bis);
+    }
+    return zeichen;
+}
+
 // The font's own measure decides, not its largest glyph: the largest size whose ascent and
 // descent (FreeType's size metrics) fit the grid's height and whose widest advance among the
-// imported glyphs fits its width. Glyphs still cut are reported. The advances, a glyph load
-// each, are asked only at the sizes whose ascent and descent fit.
+// imported glyphs (codes and listed characters) fits its width. Glyphs still cut are
+// reported. The advances, a glyph load each, are asked only at the sizes whose ascent and
+// descent fit.
 [[nodiscard]] Status groesseSuchen(Schrift& schrift, const Optionen& o, int breite, int hoehe, Importiert& ergebnis)
 {
     std::vector<int> codes;
@@ -43,6 +63,12 @@ constexpr int MAX_AUFSTIEG = 9999;
             codes.push_back(code);
         }
     }
+    const std::vector<char32_t> zeichen = gelisteteZeichen(schrift, o);
+    const auto messen = [&schrift, &codes, &zeichen] {
+        Schrift::Masse m = schrift.masse(codes);
+        m.vorschub = std::max(m.vorschub, zeichen.empty() ? 0 : schrift.zeichenVorschub(zeichen));
+        return m;
+    };
     Schrift::Masse mass;
     for (int n = 2 * hoehe; n >= 1; --n) {
         if (auto s = schrift.pixelGroesseSetzen(n); !s) {
@@ -52,7 +78,7 @@ constexpr int MAX_AUFSTIEG = 9999;
         if (mass.aufstieg + mass.abstieg > hoehe) {
             continue;
         }
-        mass = schrift.masse(codes);
+        mass = messen();
         if (mass.vorschub <= breite) {
             ergebnis.pixelGroesse = n;
             break;
@@ -63,7 +89,7 @@ constexpr int MAX_AUFSTIEG = 9999;
         if (auto s = schrift.pixelGroesseSetzen(1); !s) {
             return s;
         }
-        mass = schrift.masse(codes);
+        mass = messen();
     }
     ergebnis.bericht.groesse = "Pixelgröße " + std::to_string(ergebnis.pixelGroesse) +
                                " (die größte, bei der Auf- und Abstieg der Schrift, " + std::to_string(mass.aufstieg) +
@@ -139,6 +165,104 @@ void glyphenUebernehmen(Schrift& schrift, const Optionen& o, Importiert& ergebni
     }
 }
 
+// Adds von..bis to the characters the font has no glyph for, without the surrogates (no
+// characters) and merged with the range before.
+void fehlendMerken(Bericht& bericht, char32_t von, char32_t bis)
+{
+    if (von > bis) {
+        return;
+    }
+    if (von < 0xD800 && bis > 0xDFFF) {
+        fehlendMerken(bericht, von, 0xD7FF);
+        fehlendMerken(bericht, 0xE000, bis);
+        return;
+    }
+    von = von >= 0xD800 && von <= 0xDFFF ? 0xE000 : von;
+    bis = bis >= 0xD800 && bis <= 0xDFFF ? 0xD7FF : bis;
+    if (von > bis) {
+        return;
+    }
+    bericht.ohneZeichenAnzahl += static_cast<std::size_t>(bis - von) + 1;
+    auto& liste = bericht.ohneZeichen;
+    if (!liste.empty() && liste.back().bis + 1 == von) {
+        liste.back().bis = bis;
+    } else {
+        liste.push_back({von, bis});
+    }
+}
+
+// One listed character's glyph into the set, at its code or among the extra glyphs; the
+// remark there stays, and without the font's metrics the advance too.
+void zeichenSetzen(char32_t zeichen, const GlyphBild& glyph, bool mitMetrik, const Optionen& o, Importiert& ergebnis)
+{
+    auto& satz = ergebnis.satz;
+    auto& bericht = ergebnis.bericht;
+    const Platziert p = platzieren(glyph, satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE, o.versatz);
+    std::optional<int> vorschub;
+    std::string bemerkung;
+    const auto code = Glyphen::zeichenCode(satz, zeichen);
+    if (code) {
+        bemerkung = satz.BEMERKUNGEN[static_cast<std::size_t>(*code)];
+        vorschub = satz.METRIK.vorschub[static_cast<std::size_t>(*code)];
+    } else if (const auto* alt = satz.ZUSATZ.finden(zeichen)) {
+        bemerkung = alt->bemerkung;
+        vorschub = alt->vorschub;
+    }
+    if (mitMetrik) {
+        const int v = std::clamp(p.vorschub + o.versatz.x, 0, Glyphen::MAX_VORSCHUB);
+        vorschub = v;
+        bericht.kleinsteBreite = std::min(bericht.kleinsteBreite.value_or(v), v);
+        bericht.groessteBreite = std::max(bericht.groessteBreite.value_or(v), v);
+    }
+    if (auto s = Glyphen::zeichenSetzen(satz, zeichen, p.bild, vorschub, std::move(bemerkung)); !s) {
+        fehlendMerken(bericht, zeichen, zeichen); // not a scalar value: nothing to keep
+        return;
+    }
+    ++bericht.zeichenUebernommen;
+    bericht.alsZusatzglyphen += code ? 0 : 1;
+    if (p.beschnitten > 0) {
+        bericht.zeichenBeschnitten.push_back({static_cast<int>(zeichen), p.beschnitten});
+    }
+}
+
+// Every listed character the font's Unicode map has, in rising order (so each extra glyph
+// is appended); a character whose code was taken as a code already is not taken twice.
+void zeichenUebernehmen(Schrift& schrift, const Optionen& o, Importiert& ergebnis)
+{
+    auto& bericht = ergebnis.bericht;
+    bericht.mitZeichen = true;
+    const auto vorhanden = schrift.zeichenListe();
+    bericht.ohneUnicodeZuordnung = !vorhanden;
+    const bool mitMetrik = schrift.mitMetrik();
+    for (const Codeauswahl::Bereich& b : o.unicode) {
+        if (!vorhanden) {
+            fehlendMerken(bericht, b.von, b.bis);
+            continue;
+        }
+        char32_t naechstes = b.von; // the first character of the range not yet looked at
+        for (auto it = std::lower_bound(vorhanden->begin(), vorhanden->end(), b.von);
+             it != vorhanden->end() && *it <= b.bis; ++it) {
+            const char32_t z = *it;
+            if (z > naechstes) {
+                fehlendMerken(bericht, naechstes, z - 1);
+            }
+            naechstes = z + 1;
+            if (const auto code = Glyphen::zeichenCode(ergebnis.satz, z); code && o.nimmt(*code)) {
+                continue; // its code's glyph, taken above (or reported missing there)
+            }
+            const auto bild = schrift.zeichenGlyph(z);
+            if (!bild) {
+                fehlendMerken(bericht, z, z);
+                continue;
+            }
+            zeichenSetzen(z, *bild, mitMetrik, o, ergebnis);
+        }
+        if (naechstes <= b.bis) {
+            fehlendMerken(bericht, naechstes, b.bis);
+        }
+    }
+}
+
 } // namespace
 
 int naechsterSchnitt(const std::vector<int>& hoehen, int hoehe)
@@ -160,9 +284,10 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
     using E = Ergebnis<Importiert>;
     const int breite = ziel.DIMENSION2.BREITE;
     const int hoehe = ziel.DIMENSION2.HOEHE;
-    if (breite <= 0 || hoehe <= 0 || breite * hoehe > MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+    if (breite <= 0 || hoehe <= 0 || !MODUL_ALLGEMEIN::dimensionErlaubt(breite, hoehe)) {
         return E::fehler("In die Dimension " + dimensionsText(breite, hoehe) +
-                         " kann nichts importiert werden: das Raster braucht 1 bis 512 Pixel.");
+                         " kann nichts importiert werden: jede Seite braucht 1 bis " +
+                         std::to_string(MODUL_ALLGEMEIN::MAX_SEITE) + " Pixel.");
     }
     if (o.von < 0 || o.bis > 255 || o.von > o.bis) {
         return E::fehler("Der Codebereich " + std::to_string(o.von) + "-" + std::to_string(o.bis) +
@@ -192,6 +317,9 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
         }
     }
     glyphenUebernehmen(schrift, o, ergebnis);
+    if (!o.unicode.empty()) {
+        zeichenUebernehmen(schrift, o, ergebnis);
+    }
     return ergebnis;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 #include "import/Bericht.hpp"
@@ -32,9 +33,15 @@ struct Optionen {
     int bis = 255;
     // Any set: of the range, only these (a list with gaps, as --codes "32-126,0xC4" gives).
     std::bitset<256> auswahl{};
+    // Only Unicode characters were listed: no code is taken by its number.
+    bool ohneCodes = false;
+    // Characters by code point ("U+0400-U+04FF"), rising and merged: each the font's Unicode
+    // map has is taken, at its code where the code page gives it one, else as an extra glyph.
+    std::vector<Codeauswahl::Bereich> unicode{};
     [[nodiscard]] bool nimmt(int code) const
     {
-        return code >= von && code <= bis && (auswahl.none() || auswahl.test(static_cast<std::size_t>(code)));
+        return !ohneCodes && code >= von && code <= bis &&
+               (auswahl.none() || auswahl.test(static_cast<std::size_t>(code)));
     }
 };
 
@@ -49,10 +56,11 @@ struct Importiert {
 // font has a glyph for; every other code, the remarks and the project stay. The metrics
 // come from the font: the ascent (the font's, moved by the offset, since the ascent line
 // lands on row 0), each imported glyph's advance (moved by the offset too: the pen stays
-// at column 0) and the family as the name; the table, which has none, leaves them. The grid is
-// the target's dimension. A dimension the grid cannot hold, a range outside 0..255, a
-// table under a dimension other than 16 x 24, or a size option the font cannot take is a
-// message. The target is taken by value: a caller that no longer needs it moves it in.
+// at column 0) and the family as the name; the table, which has none, leaves them. Each
+// listed Unicode character the font has is stored as Glyphen::zeichenSetzen stores it, its
+// remark kept. The grid is the target's dimension. A dimension no project takes (a side
+// over 255), a range outside 0..255, a table under a dimension other than 16 x 24, or a size option the font cannot
+// take is a message. The target is taken by value: a caller that no longer needs it moves it in.
 [[nodiscard]] Ergebnis<Importiert> importieren(Schrift& schrift, MODUL_ALLGEMEIN::Zeichensatz ziel,
                                                const Optionen& optionen);
 

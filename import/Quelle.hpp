@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/formats/Bogen.hpp"
+#include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "import/Einlesen.hpp"
@@ -26,11 +27,16 @@ enum class Art {
 
 // A PNG sheet of spalten x zeilen cells in code order from `ersterCode` on; a cell of
 // `zelle` picture pixels, else of the glyph's size at the scale the picture's size tells.
+// Beside the codes a sheet may hold characters by a stated list: from cell `ersteZeichenzelle`
+// on, one cell each for the characters of `zeichen` in rising order (surrogates, no
+// characters, have none), as the export draws the extra glyphs after the codes.
 struct Bogenangabe {
     int spalten = 16;
     int zeilen = 16;
     std::optional<Export::Zellgroesse> zelle{};
     int ersterCode = 0;
+    std::vector<Codeauswahl::Bereich> zeichen{};
+    int ersteZeichenzelle = 0;
 };
 
 // At the size chosen: the ascender and descender (rounded up), and the widest advance
@@ -76,6 +82,9 @@ public:
     [[nodiscard]] virtual Status rasterPruefen(int /*breite*/, int /*hoehe*/) const { return erledigt(); }
     // Zero where the font states none.
     [[nodiscard]] virtual Masse masse(std::span<const int> /*codes*/) const { return {}; }
+    // The widest advance among the glyphs of these Unicode characters at the size chosen, in
+    // pixels; zero where the font states none.
+    [[nodiscard]] virtual int zeichenVorschub(std::span<const char32_t> /*zeichen*/) const { return 0; }
 
     // A strike by its index within schnitte() (checked by the caller), or an outline font's
     // pixel size (1..1000, an outline font only).
@@ -87,6 +96,9 @@ public:
     [[nodiscard]] virtual std::optional<GlyphBild> glyph(int code) = 0;
     // The glyph a Unicode character has; nothing where the font has no Unicode map.
     [[nodiscard]] virtual std::optional<GlyphBild> zeichenGlyph(char32_t /*zeichen*/) { return std::nullopt; }
+    // Every character the font's Unicode map names, rising, each once; nothing where the
+    // font has no Unicode map.
+    [[nodiscard]] virtual std::optional<std::vector<char32_t>> zeichenListe() const { return std::nullopt; }
 
     void codeseiteWaehlen(Glyphen::Codeseite seite) { seite_ = seite; }
     [[nodiscard]] Glyphen::Codeseite codeseite() const { return seite_; }

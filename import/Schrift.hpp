@@ -58,6 +58,11 @@ public:
     // At the size chosen: FreeType's ascender and descender (rounded up), and the widest
     // advance among the glyphs of `codes`, in pixels. Zero where the font is no FreeType font.
     [[nodiscard]] Masse masse(const std::vector<int>& codes) const { return quelle_->masse(codes); }
+    // The widest advance among the glyphs of these characters, as masse gives it for codes.
+    [[nodiscard]] int zeichenVorschub(const std::vector<char32_t>& zeichen) const
+    {
+        return quelle_->zeichenVorschub(zeichen);
+    }
 
     // The size the following glyphs are taken in: a strike by its index, or an outline
     // font's pixel size (FreeType's pixel height), which then draws its outlines even
@@ -77,6 +82,8 @@ public:
     // The glyph of a Unicode character in the chosen size; nothing where the font has no
     // Unicode map or no glyph for it.
     [[nodiscard]] std::optional<GlyphBild> zeichenGlyph(char32_t zeichen) { return quelle_->zeichenGlyph(zeichen); }
+    // Every character the font's Unicode map names, rising; nothing where it has none.
+    [[nodiscard]] std::optional<std::vector<char32_t>> zeichenListe() const { return quelle_->zeichenListe(); }
 
 private:
     Schrift(std::unique_ptr<Quelle> quelle, std::string name);

@@ -1,17 +1,31 @@
 // A PNG sheet of glyphs in code order, as the export draws one: opened when its geometry is given.
 #include "export/formats/Bogen.hpp"
 #include "export/formats/Png.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 #include "import/Quelle.hpp"
+
+#include <algorithm>
 
 namespace Import {
 namespace {
 
 class BogenQuelle final : public Quelle {
 public:
-    BogenQuelle(Export::Graubild bild, Export::Bogenraster raster, int ersterCode, int glyphBreite, int glyphHoehe)
-        : bild_(std::move(bild)), raster_(raster), ersterCode_(ersterCode), glyphBreite_(glyphBreite),
-          glyphHoehe_(glyphHoehe)
+    BogenQuelle(Export::Graubild bild, Export::Bogenraster raster, const Bogenangabe& angabe, int glyphBreite,
+                int glyphHoehe)
+        : bild_(std::move(bild)), raster_(raster), ersterCode_(angabe.ersterCode), glyphBreite_(glyphBreite),
+          glyphHoehe_(glyphHoehe), ersteZeichenzelle_(angabe.ersteZeichenzelle)
     {
+        // The listed characters as far as the sheet has cells for them.
+        const long long zellen = static_cast<long long>(raster_.spalten) * raster_.zeilen;
+        for (const Codeauswahl::Bereich& b : angabe.zeichen) {
+            for (char32_t z = b.von;
+                 z <= b.bis && ersteZeichenzelle_ + static_cast<long long>(zeichen_.size()) < zellen; ++z) {
+                if (Glyphen::unicodeSkalar(z)) {
+                    zeichen_.push_back(z);
+                }
+            }
+        }
     }
 
     [[nodiscard]] std::string beschreibung() const override
@@ -25,9 +39,25 @@ public:
 
     // A cell by position: at a whole multiple of the glyph size scaled down (each pixel
     // set when its square is darker than half), otherwise as it stands, grey.
-    [[nodiscard]] std::optional<GlyphBild> glyph(int code) override
+    [[nodiscard]] std::optional<GlyphBild> glyph(int code) override { return zelle(code - ersterCode_); }
+    // A listed character: its cell after the codes'.
+    [[nodiscard]] std::optional<GlyphBild> zeichenGlyph(char32_t zeichen) override
     {
-        const int z = code - ersterCode_;
+        const auto it = std::lower_bound(zeichen_.begin(), zeichen_.end(), zeichen);
+        if (it == zeichen_.end() || *it != zeichen) {
+            return std::nullopt;
+        }
+        return zelle(ersteZeichenzelle_ + static_cast<int>(it - zeichen_.begin()));
+    }
+    // The sheet's map is the stated list; without one it has none.
+    [[nodiscard]] std::optional<std::vector<char32_t>> zeichenListe() const override
+    {
+        return zeichen_.empty() ? std::nullopt : std::optional(zeichen_);
+    }
+
+private:
+    [[nodiscard]] std::optional<GlyphBild> zelle(int z)
+    {
         if (z < 0 || z >= raster_.spalten * raster_.zeilen) {
             return std::nullopt;
         }
@@ -53,13 +83,14 @@ public:
         return bild;
     }
 
-private:
     Export::Graubild bild_;
     Export::Bogenraster raster_;
     int ersterCode_;
     int glyphBreite_;
     int glyphHoehe_;
     std::vector<std::uint8_t> zelle_; // the last cell handed out
+    int ersteZeichenzelle_;
+    std::vector<char32_t> zeichen_; // rising: the stated list, one cell each
 };
 
 // A sheet is no font a file's bytes could be told from: it is one when its geometry is given.
@@ -81,7 +112,7 @@ private:
         return E::fehler(schriftFehler(a.name, raster.meldung()));
     }
     return std::unique_ptr<Quelle>(
-        std::make_unique<BogenQuelle>(std::move(*bild), *raster, a.bogen->ersterCode, a.glyphBreite, a.glyphHoehe));
+        std::make_unique<BogenQuelle>(std::move(*bild), *raster, *a.bogen, a.glyphBreite, a.glyphHoehe));
 }
 
 } // namespace

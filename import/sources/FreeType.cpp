@@ -1,6 +1,7 @@
 // Everything FreeType reads: BDF, PCF, OTB, TrueType, OpenType, Type 1, Windows FNT/FON.
 // Last in the list of sources: it is asked about every font no other source recognised.
 #include "glyphs/Windows1252.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 #include "import/Quelle.hpp"
 
 #include <ft2build.h>
@@ -94,6 +95,7 @@ public:
         return hoehen;
     }
     [[nodiscard]] Masse masse(std::span<const int> codes) const override;
+    [[nodiscard]] int zeichenVorschub(std::span<const char32_t> zeichen) const override;
     [[nodiscard]] Status schnittWaehlen(int index) override;
     [[nodiscard]] Status pixelGroesseSetzen(int pixel) override;
     [[nodiscard]] std::optional<GlyphBild> glyph(int code) override { return bild(glyphIndex(code)); }
@@ -104,6 +106,7 @@ public:
         }
         return bild(FT_Get_Char_Index(aktiv_, zeichen));
     }
+    [[nodiscard]] std::optional<std::vector<char32_t>> zeichenListe() const override;
 
 private:
     [[nodiscard]] FT_UInt glyphIndex(int code) const;
@@ -246,6 +249,24 @@ std::optional<GlyphBild> FreeTypeQuelle::bild(FT_UInt index)
     return bild;
 }
 
+std::optional<std::vector<char32_t>> FreeTypeQuelle::zeichenListe() const
+{
+    if (aktiv_ == nullptr || aktiv_->charmap == nullptr || aktiv_->charmap->encoding != FT_ENCODING_UNICODE) {
+        return std::nullopt;
+    }
+    std::vector<char32_t> liste;
+    FT_UInt index = 0;
+    for (FT_ULong z = FT_Get_First_Char(aktiv_, &index); index != 0; z = FT_Get_Next_Char(aktiv_, z, &index)) {
+        if (z <= Glyphen::MAX_CODEPUNKT) {
+            liste.push_back(static_cast<char32_t>(z));
+        }
+    }
+    // FreeType hands them out rising; a damaged map must not break the lookup.
+    std::sort(liste.begin(), liste.end());
+    liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+    return liste;
+}
+
 std::string FreeTypeQuelle::beschreibung() const
 {
     const FT_Face f = flaechen_.front();
@@ -384,6 +405,22 @@ Masse FreeTypeQuelle::masse(std::span<const int> codes) const
         }
     }
     return m;
+}
+
+int FreeTypeQuelle::zeichenVorschub(std::span<const char32_t> zeichen) const
+{
+    int breitester = 0;
+    if (aktiv_ == nullptr || aktiv_->size == nullptr) {
+        return breitester;
+    }
+    for (const char32_t z : zeichen) {
+        const FT_UInt index = FT_Get_Char_Index(aktiv_, z);
+        FT_Fixed vorschub = 0;
+        if (index != 0 && FT_Get_Advance(aktiv_, index, FT_LOAD_TARGET_MONO, &vorschub) == 0) {
+            breitester = std::max(breitester, static_cast<int>((vorschub + 0xFFFF) >> 16));
+        }
+    }
+    return breitester;
 }
 
 [[nodiscard]] bool erkennt(std::string_view /*daten*/, const Anfrage& /*anfrage*/)

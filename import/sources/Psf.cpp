@@ -2,6 +2,7 @@
 
 #include "export/formats/PsfLesen.hpp"
 #include "glyphs/Codeseite.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 #include "import/Quelle.hpp"
 
 #include <algorithm>
@@ -9,51 +10,31 @@
 namespace Import {
 namespace {
 
-// The table as far as a code can use it: only the characters some code of a code page
-// this program knows can stand for, each with the first glyph listed for it. So a table
-// of any length costs at most a few thousand entries; a hostile one of 64 MiB is read once
-// and kept as small as a real one.
+// The table, each character with the first glyph listed for it. A bit a code point tells
+// which were seen, so a table of any length costs at most one entry a character: a hostile
+// one of 64 MiB is read once and kept no larger than a real one.
 class Zuordnung {
 public:
-    Zuordnung()
-    {
-        for (const Glyphen::Codeseite seite : Glyphen::alleCodeseiten()) {
-            for (int code = 0; code < 256; ++code) {
-                const auto zeichen = Glyphen::alleZeichen(seite, static_cast<std::uint8_t>(code));
-                zeichen_.insert(zeichen_.end(), zeichen.alle().begin(), zeichen.alle().end());
-            }
-        }
-        std::sort(zeichen_.begin(), zeichen_.end());
-        zeichen_.erase(std::unique(zeichen_.begin(), zeichen_.end()), zeichen_.end());
-        glyph_.assign(zeichen_.size(), -1);
-    }
+    Zuordnung() : gesehen_(static_cast<std::size_t>(Glyphen::MAX_CODEPUNKT) + 1) {}
 
     void eintragen(char32_t zeichen, int glyph)
     {
-        const auto it = std::lower_bound(zeichen_.begin(), zeichen_.end(), zeichen);
-        if (it != zeichen_.end() && *it == zeichen) {
-            int& platz = glyph_[static_cast<std::size_t>(it - zeichen_.begin())];
-            if (platz < 0) {
-                platz = glyph;
-            }
+        if (Glyphen::unicodeSkalar(zeichen) && !gesehen_[zeichen]) {
+            gesehen_[zeichen] = true;
+            paare_.emplace_back(zeichen, glyph);
         }
     }
 
     // Sorted by character, as the lookup needs it.
-    [[nodiscard]] std::vector<std::pair<char32_t, int>> tabelle() const
+    [[nodiscard]] std::vector<std::pair<char32_t, int>> tabelle() &&
     {
-        std::vector<std::pair<char32_t, int>> t;
-        for (std::size_t i = 0; i < zeichen_.size(); ++i) {
-            if (glyph_[i] >= 0) {
-                t.emplace_back(zeichen_[i], glyph_[i]);
-            }
-        }
-        return t;
+        std::sort(paare_.begin(), paare_.end());
+        return std::move(paare_);
     }
 
 private:
-    std::vector<char32_t> zeichen_;
-    std::vector<int> glyph_;
+    std::vector<bool> gesehen_;
+    std::vector<std::pair<char32_t, int>> paare_;
 };
 
 class PsfQuelle final : public Quelle {
@@ -86,6 +67,18 @@ public:
     {
         const auto g = psf_.glyphFuer(zeichen);
         return g ? bild(*g) : std::nullopt;
+    }
+    [[nodiscard]] std::optional<std::vector<char32_t>> zeichenListe() const override
+    {
+        if (!psf_.hatTabelle) {
+            return std::nullopt;
+        }
+        std::vector<char32_t> liste;
+        liste.reserve(psf_.unicode.size());
+        for (const auto& [zeichen, glyph] : psf_.unicode) {
+            liste.push_back(zeichen);
+        }
+        return liste;
     }
 
 private:
@@ -157,7 +150,7 @@ Ergebnis<PsfSchrift> psfLesen(std::string_view daten, const std::string& name)
         !t) {
         return E::fehler(schriftFehler(name, t.meldung()));
     }
-    s.unicode = zuordnung.tabelle();
+    s.unicode = std::move(zuordnung).tabelle();
     return s;
 }
 

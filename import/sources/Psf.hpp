@@ -10,7 +10,7 @@
 #include <vector>
 
 // Linux console fonts (PSF1 and PSF2), which FreeType does not read, as the import keeps
-// them: the glyphs, and of the Unicode table what a code can ask for. The file is read by
+// them: the glyphs and the Unicode table. The file is read by
 // export/formats/PsfLesen, the one PSF reader.
 namespace Import {
 
@@ -21,8 +21,7 @@ struct PsfSchrift {
     int zeilenBytes = 0; // bytes per glyph row
     std::string bitmaps; // anzahl glyphs of hoehe * zeilenBytes bytes
     bool hatTabelle = false;
-    // (character, glyph), sorted by character, only for the characters a code of a known
-    // code page can ask for; the first glyph listed for a character wins.
+    // (character, glyph), sorted by character; the first glyph listed for a character wins.
     std::vector<std::pair<char32_t, int>> unicode;
 
     // The glyph for a character by the table; without a table nothing.

@@ -80,8 +80,8 @@ TEST(Sft, AufruffehlerMitStatusZweiUndDeutscherMeldung)
          "sft import: ung\xC3\xBCltiger Wert: --pixel-size: \xE2\x80\x9E" "0\xE2\x80\x9C liegt nicht zwischen 1 und 1000"},
         {{"export", "--format", "png", "--scale", "abc", "a.sft"},
          "sft export: ung\xC3\xBCltiger Wert: --scale: \xE2\x80\x9E" "abc\xE2\x80\x9C ist keine Zahl"},
-        {{"import", "--dimension", "24x24", "-o", "x.sft", "f.ttf"},
-         "sft import: ung\xC3\xBCltiger Wert: --dimension: 24x24 sind 576 Pixel, das Raster fasst h\xC3\xB6" "chstens 512"},
+        {{"import", "--dimension", "256x256", "-o", "x.sft", "f.ttf"},
+         "sft import: ung\xC3\xBCltiger Wert: --dimension: 256x256: jede Seite h\xC3\xB6" "chstens 255 Pixel"},
         {{"import", "--pixel-size", "9", "--strike", "9", "-o", "x.sft", "f.ttf"},
          "sft import: --pixel-size und --strike schlie\xC3\x9F" "en einander aus"},
     };

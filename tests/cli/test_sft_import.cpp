@@ -2,6 +2,7 @@
 #include "cli/Sft.hpp"
 
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Glyphbox.hpp"
 #include "project/Projektdatei.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Schriften.hpp"
@@ -221,7 +222,7 @@ TEST(SftImport, AufruffehlerSindStatus2)
         {"import", "--codes", "x", "-o", ziel, font},
         {"import", "--offset", "1", "-o", ziel, font},
         {"import", "--offset", "1,2,3", "-o", ziel, font},
-        {"import", "--dimension", "32x24", "-o", ziel, font},
+        {"import", "--dimension", "256x24", "-o", ziel, font},
         {"import", "--dimension", "0x24", "-o", ziel, font},
         {"import", "--pixel-size", "0", "-o", ziel, font},
         {"import", "--pixel-size", "12", "--strike", "12", "-o", ziel, font},
@@ -232,6 +233,107 @@ TEST(SftImport, AufruffehlerSindStatus2)
         EXPECT_NE(l.fehler.find("sft import --help"), std::string::npos) << l.fehler;
     }
     EXPECT_TRUE(ordner.eintraege().empty());
+}
+
+} // namespace
+
+namespace {
+
+const std::string TERMINUS_16 = "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz";
+
+// Characters by code point beside the codes: taken from the font into the project, shown
+// by show, and refused by every format that takes only the 256 codes, naming them, before
+// anything is written.
+TEST(SftImport, UnicodeZeichenNebenDenCodes)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string p = ordner.datei("kyrillisch.sft");
+    const Lauf l = sft({"import", "--codes", "32-126,U+0400-U+04FF", "--dimension", "8x16", "-o", p, TERMINUS_16});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_NE(l.fehler.find("Übernommen: 95 Codes"), std::string::npos) << l.fehler;
+    EXPECT_NE(l.fehler.find("Unicode-Zeichen: 175 übernommen, davon 175 als Zusatzglyphen"), std::string::npos)
+        << l.fehler;
+    EXPECT_NE(l.fehler.find("Ohne Glyph (Unicode): 81 Zeichen in U+0460-U+0461, "), std::string::npos) << l.fehler;
+    const Lauf zhe = sft({"show", p, "U+0416"});
+    EXPECT_EQ(zhe.status, 0) << zhe.fehler;
+    EXPECT_NE(zhe.aus.find("#..#..#.\n.#.#.#..\n..###...\n"), std::string::npos) << zhe.aus;
+
+    const std::string asmDatei = ordner.datei("x.asm");
+    const Lauf exportiert = sft({"export", "--format", "asm", "--codes", "32-126,U+0416", "-o", asmDatei, p});
+    EXPECT_EQ(exportiert.status, 1);
+    EXPECT_NE(exportiert.fehler.find("asm nimmt keine Zeichen au\xC3\x9F"
+                                     "erhalb der 256 Codes: U+0416"),
+              std::string::npos)
+        << exportiert.fehler;
+    EXPECT_FALSE(std::filesystem::exists(asmDatei));
+    const Lauf lint = sft({"lint", "--format", "c", "--codes", "U+0400-U+04FF", p});
+    EXPECT_EQ(lint.status, 1);
+    EXPECT_NE(lint.aus.find("Fehler: c nimmt keine Zeichen"), std::string::npos) << lint.aus;
+    const Lauf size = sft({"size", "--codes", "65,U+0416", p});
+    EXPECT_EQ(size.status, 0) << size.fehler;
+    EXPECT_NE(size.aus.find("hd44780"), std::string::npos) << size.aus;
+    EXPECT_NE(size.aus.find("hd44780 nimmt keine Zeichen"), std::string::npos) << size.aus;
+    ASSERT_EQ(sft({"export", "--format", "asm", "--layout", "rows", "-o", asmDatei, p}).status, 0);
+    const Lauf verify = sft({"verify", "--format", "asm", "--layout", "rows", "--codes", "U+0416", p, asmDatei});
+    EXPECT_EQ(verify.status, 1);
+    EXPECT_NE(verify.fehler.find("U+0416"), std::string::npos) << verify.fehler;
+
+    const Lauf surrogat = sft({"import", "--codes", "U+D800", "-o", ordner.datei("s.sft"), TERMINUS_16});
+    EXPECT_EQ(surrogat.status, 2);
+    EXPECT_NE(surrogat.fehler.find("U+D800"), std::string::npos) << surrogat.fehler;
+    EXPECT_FALSE(std::filesystem::exists(ordner.datei("s.sft")));
+}
+
+// Cells beyond the grid's 512 pixels: the project has the dimension asked for.
+TEST(SftImport, GrosseZellen)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string p = ordner.datei("gross.sft");
+    const Lauf l = sft({"import", "--dimension", "64x64", "--pixel-size", "48", "--codes", "48-57", "-o", p,
+                        importhilfen::DEJAVU_MONO});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    const auto zeilen = projekt(p);
+    ASSERT_GE(zeilen.size(), 257U);
+    EXPECT_EQ(zeilen[0], "64x64");
+    EXPECT_EQ(bits(zeilen[1 + '0']).size(), 64U * 64U);
+    EXPECT_NE(bits(zeilen[1 + '0']).find('1'), std::string::npos);
+    EXPECT_EQ(bits(zeilen[1 + 'A']), importhilfen::vorbelegt(64, 64).SYMBOLE['A']); // not listed: the preset's
+}
+
+} // namespace
+
+namespace {
+
+// A sheet has no Unicode map: listed characters take the cells after the codes', one each in
+// rising order, as the stated list says (here the cells of codes 128..255 read as U+0400..).
+TEST(SftImport, BogenGibtGelisteteZeichenNachDenCodes)
+{
+    testhilfen::TempOrdner ordner;
+    auto satz = testhilfen::zufallsSatz(11);
+    satz.DIMENSION2 = {8, 8};
+    for (auto& s : satz.SYMBOLE) {
+        s.resize(64, '0');
+    }
+    const std::string quelle = ordner.datei("quelle.sft");
+    testhilfen::dateiSchreiben(quelle, Projektdatei::text(satz));
+    const std::string png = ordner.datei("bogen.png");
+    ASSERT_EQ(sft({"export", "--format", "png", "-o", png, quelle}).status, 0);
+
+    const std::string ziel = ordner.datei("zurueck.sft");
+    const Lauf l = sft(
+        {"import", "--sheet", "16x16", "--dimension", "8x8", "--codes", "0-127,U+0400-U+047F,U+FFFF", "-o", ziel, png});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_NE(l.fehler.find("Unicode-Zeichen: 128 übernommen, davon 128 als Zusatzglyphen"), std::string::npos)
+        << l.fehler;
+    EXPECT_NE(l.fehler.find("Ohne Glyph (Unicode): 1 Zeichen: U+FFFF"), std::string::npos) << l.fehler; // no cell left
+    const auto gelesen = Projektdatei::mitEigenerDimensionLesen(ziel);
+    ASSERT_TRUE(gelesen) << gelesen.meldung();
+    for (int i = 0; i < 128; ++i) {
+        EXPECT_EQ(Glyphen::exportBild(*gelesen, i), Glyphen::exportBild(satz, i)) << i;
+        const auto* g = gelesen->ZUSATZ.finden(static_cast<char32_t>(0x0400 + i));
+        ASSERT_NE(g, nullptr) << i;
+        EXPECT_EQ(g->bild, Glyphen::exportBild(satz, 128 + i)) << i;
+    }
 }
 
 } // namespace

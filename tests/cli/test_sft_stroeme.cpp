@@ -362,9 +362,10 @@ TEST(SftGruende, ProjektUndDimensionBeimNamen)
     EXPECT_NE(basis.fehler.find("8x16"), std::string::npos) << basis.fehler;
     EXPECT_TRUE(ordner.eintraege() == (std::vector<std::string>{"kurz.sft", "t.asm"}));
 
-    const auto gross = testhilfen::sftLaufen({"import", "--dimension", "24x24", "-o", ordner.datei("x.sft"), SCHRIFT});
+    const auto gross =
+        testhilfen::sftLaufen({"import", "--dimension", "256x255", "-o", ordner.datei("x.sft"), SCHRIFT});
     EXPECT_EQ(gross.status, 2);
-    EXPECT_NE(gross.fehler.find("24x24 sind 576 Pixel, das Raster fasst h\xC3\xB6" "chstens 512"), std::string::npos)
+    EXPECT_NE(gross.fehler.find("256x255: jede Seite h\xC3\xB6" "chstens 255 Pixel"), std::string::npos)
         << gross.fehler;
     const auto form = testhilfen::sftLaufen({"import", "--dimension", "16", "-o", ordner.datei("x.sft"), SCHRIFT});
     EXPECT_NE(form.fehler.find("nicht die Form BREITExHOEHE"), std::string::npos) << form.fehler;

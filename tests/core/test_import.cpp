@@ -387,7 +387,7 @@ TEST(Import, OptionenDieNichtPassenSindMeldungen)
     EXPECT_FALSE(Import::importieren(ttf, vorbelegt(8, 8), schnitt));
     EXPECT_FALSE(Import::importieren(ttf, vorbelegt(8, 8), riesig));
     EXPECT_FALSE(Import::importieren(bdf, vorbelegt(8, 8), bereich));
-    EXPECT_FALSE(Import::importieren(bdf, vorbelegt(32, 24), {}));
+    EXPECT_FALSE(Import::importieren(bdf, vorbelegt(256, 24), {}));
     EXPECT_FALSE(Import::importieren(bdf, vorbelegt(0, 24), {}));
 }
 

@@ -94,11 +94,14 @@ TEST(Psf, RiesigeTabelleBleibtKlein)
     k.flags = 1;
     const auto s = Import::psfLesen(psf2(k, ZWEI_GLYPHEN + tabelle), "t.psf");
     ASSERT_TRUE(s) << s.meldung();
-    EXPECT_LE(s->unicode.size(), 8U * 1024U);
+    // One entry a character named, however often the table names it: 0x20..0xFFFF without
+    // the surrogates, not the 64 MiB of repeats.
+    EXPECT_EQ(s->unicode.size(), std::size_t{0x10000 - 0x20 - 0x800});
     EXPECT_GE(s->unicode.size(), 200U); // the printable Windows-1252 characters are all there
     EXPECT_EQ(s->glyphFuer(U'A'), 0);
     EXPECT_EQ(s->glyphFuer(U'€'), 0);
-    EXPECT_EQ(s->glyphFuer(U'\u4E00'), std::nullopt); // no code can ask for it
+    EXPECT_EQ(s->glyphFuer(U'\u4E00'), 0); // beyond every code page, yet named: an import by U+ takes it
+    EXPECT_EQ(s->glyphFuer(U'\U00010000'), std::nullopt); // not named
 }
 
 TEST(Psf, Psf1Mit512GlyphenUndTabelle)
