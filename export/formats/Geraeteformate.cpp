@@ -101,7 +101,7 @@ Ergebnis<Schriftauszug> geraeteSchrift(const Satz& satz, const std::vector<int>&
         g.code = code;
         g.zeichen = static_cast<std::uint32_t>(code);
         if (unicode) {
-            const auto z = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(code));
+            const auto z = Glyphen::glyphZeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(code));
             if (!z) {
                 a.ohneZeichen.push_back(code);
                 continue;
@@ -171,7 +171,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> geraetDecodieren(const Formateintrag& ein
         Glyphen::Bitmap b(breite, hoehe);
         std::uint32_t gesucht = static_cast<std::uint32_t>(code);
         if (eintrag.nachZeichen) {
-            const auto z = Glyphen::zeichen(ausgabe.codeseite, static_cast<std::uint8_t>(code));
+            const auto z = Glyphen::glyphZeichen(ausgabe.codeseite, static_cast<std::uint8_t>(code));
             gesucht = z ? static_cast<std::uint32_t>(*z) : 0xFFFFFFFFU;
         }
         const auto g = std::find_if(schrift->glyphen.begin(), schrift->glyphen.end(),
