@@ -23,8 +23,7 @@ TEST(Hd44780, HeaderUebersetztUndGibtDieCgramBytes)
     const auto satz = bildsatz(5, 8, {{65, GLOCKE}, {66, ECKEN}});
     const auto text = Hd44780::schreiben(satz, {65, 66}, "lcd", "glocke.sft");
     ASSERT_TRUE(text) << text.meldung();
-    EXPECT_NE(text->find("{0x04, 0x0e, 0x0e, 0x0e, 0x1f, 0x00, 0x04, 0x00}, /* CGRAM 0: Code 65 */"),
-              std::string::npos)
+    EXPECT_NE(text->find("{0x04, 0x0e, 0x0e, 0x0e, 0x1f, 0x00, 0x04, 0x00}, /* CGRAM 0: Code 65 */"), std::string::npos)
         << *text;
     testhilfen::TempOrdner ordner;
     testhilfen::dateiSchreiben(ordner.datei("lcd.h"), *text);
@@ -73,7 +72,9 @@ TEST(Hd44780, WasNichtInsCgramPasstWirdMitDemCodeAbgelehnt)
     const Fall faelle[] = {
         {&breit, {66, 65}, "Code 65 ist breiter als 5 Pixel (gesetzt bis Spalte 6)"},
         {&hoch, {70}, "Code 70 ist höher als 8 Zeilen (gesetzt bis Zeile 8)"},
-        {&breit, {0, 1, 2, 3, 4, 5, 6, 7, 66}, "9 Codes gewählt, das CGRAM hält höchstens 8 Zeichen 5x8 (erster zu viel: Code 66)"},
+        {&breit,
+         {0, 1, 2, 3, 4, 5, 6, 7, 66},
+         "9 Codes gewählt, das CGRAM hält höchstens 8 Zeichen 5x8 (erster zu viel: Code 66)"},
     };
     for (const auto& f : faelle) {
         const auto text = Hd44780::schreiben(*f.satz, f.codes, "lcd", "");
@@ -117,6 +118,17 @@ TEST(Hd44780, LiestSichZurueckUndEinGeaendertesBitNenntDenCode)
     const auto uneins = Hd44780::lesen(halb);
     ASSERT_FALSE(uneins);
     EXPECT_EQ(uneins.meldung(), "zeichen_cgram weicht bei Zeichen 0, Zeile 0 von zeichen ab");
+}
+
+// A glyph that is not the same mirrored: each row's leftmost pixel in bit 4, as the
+// HD44780U datasheet's character pattern table has it; worked out by hand.
+TEST(Hd44780, LinkeSpalteInBitVier)
+{
+    const testhilfen::Bild treppe = {"#....", ".#...", "..#..", "...#.", "....#", "##...", "...##", "#.#.."};
+    const auto satz = bildsatz(5, 8, {{70, treppe}});
+    const auto text = Hd44780::schreiben(satz, {70}, "lcd", "");
+    ASSERT_TRUE(text) << text.meldung();
+    EXPECT_NE(text->find("{0x10, 0x08, 0x04, 0x02, 0x01, 0x18, 0x03, 0x14}"), std::string::npos) << *text;
 }
 
 } // namespace
