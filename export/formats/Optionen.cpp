@@ -17,7 +17,7 @@ const Optionseintrag OPTIONEN[] = {
     {Option::Gitter, "--grid", "Gitterlinien", "PNG: 1 Pixel breite graue Linien zwischen den Zellen", "Gitter",
      true, 0, 1, 0, nullptr, &Ausgabe::gitter},
     {Option::LeereBehalten, "--keep-empty", "leere und vorbelegte Glyphen behalten",
-     "BDF: auch leere und vorbelegte Zeichen schreiben", "LeereBehalten",
+     "BDF: auch vorbelegte Zeichen und leere Steuercodes schreiben (das Leerzeichen und leere Zeichen mit Vorschub stehen immer darin)", "LeereBehalten",
      true, 0, 1, 0, nullptr, &Ausgabe::leereBehalten},
 };
 // clang-format on
