@@ -62,6 +62,9 @@ struct Zeichenliste {
 // Whether a character is a control code (C0, DEL, C1), which no font draws.
 [[nodiscard]] bool istSteuerzeichen(char32_t zeichen);
 
+// Whether a character is a space (Unicode's space separators), drawn by leaving it empty.
+[[nodiscard]] bool istLeerzeichen(char32_t zeichen);
+
 // The one character a font that names each glyph once (BDF, LVGL) gives a code's glyph:
 // the page's own, but the picture where the page draws one for a control code (CP437's ☺
 // for 0x01), since a control code is no character to draw. Nothing for an undefined code.

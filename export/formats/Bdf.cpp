@@ -161,12 +161,6 @@ void glyphSchreiben(std::string& s, const Glyph& g, int hoehe)
     s.append("ENDCHAR\n");
 }
 
-[[nodiscard]] bool istLeerzeichen(char32_t z)
-{
-    return z == 0x20 || z == 0xA0 || z == 0x1680 || (z >= 0x2000 && z <= 0x200A) || z == 0x202F || z == 0x205F ||
-           z == 0x3000;
-}
-
 // The glyphs the file holds, by rising ENCODING and the unencoded ones last, in the order
 // of their codes: readers that take glyphs in order (pbmtext, the X server through a PCF)
 // refuse any other.
@@ -300,7 +294,7 @@ bool bdfHaeltGlyphe(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code, const Gl
         return true;
     }
     const auto z = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(code));
-    return z && !Glyphen::istSteuerzeichen(*z) && (istLeerzeichen(*z) || Glyphen::vorschub(satz, code) != 0);
+    return z && !Glyphen::istSteuerzeichen(*z) && (Glyphen::istLeerzeichen(*z) || Glyphen::vorschub(satz, code) != 0);
 }
 
 Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BdfOptionen& optionen)
