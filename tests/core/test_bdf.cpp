@@ -1,6 +1,7 @@
 // The BDF writer as its readers need the file: which glyphs it holds, in which order, with
 // which properties and names; checked on the text itself (the programs that read it are
 // run in tests/cli/test_sft_bdf_leser.cpp).
+#include "check/LayoutVerify.hpp"
 #include "export/formats/Bdf.hpp"
 #include "export/formats/Formate.hpp"
 #include "glyphs/Codeseite.hpp"
@@ -90,6 +91,26 @@ TEST(Bdf, HaeltDasLeerzeichenUndLaesstNurNieGestaltetesAus)
     EXPECT_TRUE(e.laesstAus(satz, a, 1));
     EXPECT_FALSE(e.laesstAus(satz, a, 32));
     EXPECT_FALSE(e.laesstAus(satz, a, 2));
+}
+
+// Verify names a glyph the writer writes that the file lacks, the empty space too.
+TEST(Bdf, VerifyVermisstDasLeerzeichen)
+{
+    const auto satz = testhilfen::bildsatz(8, 8, {{65, PUNKT}});
+    std::string text = bdf(satz);
+    Export::Ausgabe a;
+    a.format = Format::Bdf;
+    const auto gleich = Verify::bilderVergleichen(satz, text, a);
+    ASSERT_TRUE(gleich) << gleich.meldung();
+    EXPECT_TRUE(gleich->empty());
+    const auto anfang = text.find("STARTCHAR U+0020\n");
+    ASSERT_NE(anfang, std::string::npos);
+    text.erase(anfang, text.find("ENDCHAR\n", anfang) + 8 - anfang);
+    const auto ohne = Verify::bilderVergleichen(satz, text, a);
+    ASSERT_TRUE(ohne) << ohne.meldung();
+    ASSERT_EQ(ohne->size(), 1U);
+    EXPECT_EQ((*ohne)[0].code, 32);
+    EXPECT_EQ((*ohne)[0].vorschub, "fehlt in der Datei (Vorschub 8)");
 }
 
 // Lint says which printable characters the file would lack.
