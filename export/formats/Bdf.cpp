@@ -547,19 +547,20 @@ namespace {
     if (ausgabe.leereBehalten) {
         return {};
     }
-    std::string codes;
-    int anzahl = 0;
+    Codes fehlend;
     for (const int c : ausgabe.codes.folge()) {
         const auto z = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(c));
         if (z && !Glyphen::istSteuerzeichen(*z) && bdfLaesstAus(satz, ausgabe, c)) {
-            codes += (anzahl++ == 0 ? "" : ", ") + std::to_string(c);
+            fehlend.liste.set(static_cast<std::size_t>(c));
+            fehlend.erster = fehlend.liste.count() == 1 ? c : fehlend.erster;
+            fehlend.letzter = c;
         }
     }
-    if (anzahl == 0) {
+    if (fehlend.liste.none()) {
         return {};
     }
-    return {{false, "in der BDF fehlen " + std::to_string(anzahl) +
-                        " druckbare Zeichen (noch vorbelegt oder leer ohne Vorschub): Codes " + codes}};
+    return {{false, "in der BDF fehlen " + std::to_string(fehlend.anzahl()) +
+                        " druckbare Zeichen (noch vorbelegt oder leer ohne Vorschub): Codes " + codesText(fehlend)}};
 }
 
 [[nodiscard]] Ergebnis<std::vector<int>> bdfVorschuebe(std::string_view inhalt, const Ausgabe& ausgabe, int breite,

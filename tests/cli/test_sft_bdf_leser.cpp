@@ -240,7 +240,7 @@ TEST_F(BdfLeser, NameUndLint)
     const auto lint = sftLaufen({"lint", "--format", "bdf", ordner.datei("n.sft")});
     EXPECT_EQ(lint.status, 0) << lint.aus << lint.fehler;
     EXPECT_NE(lint.aus.find("Warnung: in der BDF fehlen"), std::string::npos) << lint.aus;
-    EXPECT_NE(lint.aus.find("Codes 91, 92, 93"), std::string::npos) << lint.aus;
+    EXPECT_NE(lint.aus.find("Codes 91-126,128,130-140,142,145-156,158-255\n"), std::string::npos) << lint.aus;
     const auto streng = sftLaufen({"lint", "--strict", "--format", "bdf", ordner.datei("n.sft")});
     EXPECT_EQ(streng.status, 1);
 }

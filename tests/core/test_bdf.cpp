@@ -126,7 +126,7 @@ TEST(Bdf, LintNenntFehlendeDruckbareZeichen)
     ASSERT_EQ(befunde.size(), 1U);
     EXPECT_FALSE(befunde[0].fehler);
     EXPECT_NE(befunde[0].text.find("fehlen 2 druckbare Zeichen"), std::string::npos) << befunde[0].text;
-    EXPECT_NE(befunde[0].text.find("Codes 66, 70"), std::string::npos) << befunde[0].text;
+    EXPECT_NE(befunde[0].text.find("Codes 66,70"), std::string::npos) << befunde[0].text;
     a.leereBehalten = true;
     EXPECT_TRUE(Export::zielBefunde(Format::Bdf, satz, a).empty());
 }
