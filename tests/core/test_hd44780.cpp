@@ -23,7 +23,8 @@ TEST(Hd44780, HeaderUebersetztUndGibtDieCgramBytes)
     const auto satz = bildsatz(5, 8, {{65, GLOCKE}, {66, ECKEN}});
     const auto text = Hd44780::schreiben(satz, {65, 66}, "lcd", "glocke.sft");
     ASSERT_TRUE(text) << text.meldung();
-    EXPECT_NE(text->find("{0x04, 0x0e, 0x0e, 0x0e, 0x1f, 0x00, 0x04, 0x00}, /* CGRAM 0: Code 65 */"), std::string::npos)
+    EXPECT_NE(text->find("{0x04, 0x0e, 0x0e, 0x0e, 0x1f, 0x00, 0x04, 0x00}, /* CGRAM 0: Code 65 */"),
+              std::string::npos)
         << *text;
     testhilfen::TempOrdner ordner;
     testhilfen::dateiSchreiben(ordner.datei("lcd.h"), *text);
@@ -72,9 +73,7 @@ TEST(Hd44780, WasNichtInsCgramPasstWirdMitDemCodeAbgelehnt)
     const Fall faelle[] = {
         {&breit, {66, 65}, "Code 65 ist breiter als 5 Pixel (gesetzt bis Spalte 6)"},
         {&hoch, {70}, "Code 70 ist höher als 8 Zeilen (gesetzt bis Zeile 8)"},
-        {&breit,
-         {0, 1, 2, 3, 4, 5, 6, 7, 66},
-         "9 Codes gewählt, das CGRAM hält höchstens 8 Zeichen 5x8 (erster zu viel: Code 66)"},
+        {&breit, {0, 1, 2, 3, 4, 5, 6, 7, 66}, "9 Codes gewählt, das CGRAM hält höchstens 8 Zeichen 5x8 (erster zu viel: Code 66)"},
     };
     for (const auto& f : faelle) {
         const auto text = Hd44780::schreiben(*f.satz, f.codes, "lcd", "");
