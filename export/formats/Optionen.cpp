@@ -16,8 +16,8 @@ const Optionseintrag OPTIONEN[] = {
      false, 1, BOGEN_MAX_SKALA, 1, &Ausgabe::skala, nullptr},
     {Option::Gitter, "--grid", "Gitterlinien", "PNG: 1 Pixel breite graue Linien zwischen den Zellen", "Gitter",
      true, 0, 1, 0, nullptr, &Ausgabe::gitter},
-    {Option::LeereBehalten, "--keep-empty", "vorbelegte Glyphen und leere Steuercodes behalten",
-     "BDF: auch vorbelegte Zeichen und leere Steuercodes schreiben (das Leerzeichen und leere Zeichen mit Vorschub stehen immer darin)", "LeereBehalten",
+    {Option::LeereBehalten, "--keep-empty", "leere und vorbelegte Glyphen behalten",
+     "BDF: auch leere und vorbelegte Zeichen schreiben", "LeereBehalten",
      true, 0, 1, 0, nullptr, &Ausgabe::leereBehalten},
 };
 // clang-format on

@@ -450,7 +450,7 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
     }
 }
 
-// "vorbelegte Glyphen und leere Steuercodes behalten" is --keep-empty: without it the preset glyphs
+// "leere und vorbelegte Glyphen behalten" is --keep-empty: without it the preset glyphs
 // are left out of the file, with it they are written; the preview says which.
 TEST_F(ExportierenAlsTest, BdfBehaeltLeereUndVorbelegteGlyphenAufWunsch)
 {
