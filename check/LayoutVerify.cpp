@@ -70,10 +70,12 @@ Ergebnis<std::vector<LayoutAbweichung>> bilderVergleichen(const MODUL_ALLGEMEIN:
     const auto folge = ausgabe.codes.folge();
     const Export::Formateintrag& eintrag = Export::formatEintrag(ausgabe.format);
     // What the writer leaves out on purpose is expected empty.
+    std::vector<bool> weggelassen(folge.size(), false);
     if (eintrag.laesstAus != nullptr) {
         for (std::size_t i = 0; i < folge.size(); ++i) {
             if (eintrag.laesstAus(satz, ausgabe, folge[i])) {
                 (*erwartet)[i] = Glyphen::Bitmap(breite, hoehe);
+                weggelassen[i] = true;
             }
         }
     }
@@ -111,6 +113,12 @@ Ergebnis<std::vector<LayoutAbweichung>> bilderVergleichen(const MODUL_ALLGEMEIN:
             LayoutAbweichung a;
             a.code = folge[i];
             a.vorschub = "Vorschub " + std::to_string(ist) + " statt " + std::to_string(soll);
+            abweichungen.push_back(std::move(a));
+        } else if (ist < 0 && i < vorschuebe.size() && !weggelassen[i]) {
+            // A glyph the writer writes, empty ones too (the space), is missing from the file.
+            LayoutAbweichung a;
+            a.code = folge[i];
+            a.vorschub = "fehlt in der Datei (Vorschub " + std::to_string(soll) + ")";
             abweichungen.push_back(std::move(a));
         }
     }

@@ -356,6 +356,46 @@ Zeichenliste alleZeichen(Codeseite seite, std::uint8_t c)
     return liste;
 }
 
+bool istSteuerzeichen(char32_t z)
+{
+    return z < 0x20 || (z >= 0x7F && z < 0xA0);
+}
+
+bool istLeerzeichen(char32_t z)
+{
+    return z == 0x20 || z == 0xA0 || z == 0x1680 || (z >= 0x2000 && z <= 0x200A) || z == 0x202F || z == 0x205F ||
+           z == 0x3000;
+}
+
+std::optional<char32_t> glyphZeichen(Codeseite seite, std::uint8_t c)
+{
+    const Zeichenliste liste = alleZeichen(seite, c);
+    if (liste.anzahl == 0) {
+        return std::nullopt;
+    }
+    return liste.anzahl > 1 && istSteuerzeichen(liste.zeichen[0]) ? liste.zeichen[1] : liste.zeichen[0];
+}
+
+std::optional<std::uint8_t> codeVonGlyphZeichen(Codeseite seite, char32_t z)
+{
+    if (const auto c = code(seite, z)) {
+        return c;
+    }
+    // No code of the page has the character, so a picture that is it stands for its control code.
+    if (!seiteVon(seite).pcBilder || z == 0) {
+        return std::nullopt;
+    }
+    if (z == PC_DEL) {
+        return std::uint8_t{0x7F};
+    }
+    for (std::size_t c = 1; c < PC_STEUERBILDER.size(); ++c) {
+        if (PC_STEUERBILDER[c] == z) {
+            return static_cast<std::uint8_t>(c);
+        }
+    }
+    return std::nullopt;
+}
+
 void utf8Anhaengen(std::string& aus, char32_t c)
 {
     if (c < 0x80) {

@@ -62,6 +62,21 @@ struct Zeichenliste {
 };
 [[nodiscard]] Zeichenliste alleZeichen(Codeseite seite, std::uint8_t code);
 
+// Whether a character is a control code (C0, DEL, C1), which no font draws.
+[[nodiscard]] bool istSteuerzeichen(char32_t zeichen);
+
+// Whether a character is a space (Unicode's space separators), drawn by leaving it empty.
+[[nodiscard]] bool istLeerzeichen(char32_t zeichen);
+
+// The one character a font that names each glyph once (BDF, LVGL) gives a code's glyph:
+// the page's own, but the picture where the page draws one for a control code (CP437's ☺
+// for 0x01), since a control code is no character to draw. Nothing for an undefined code.
+[[nodiscard]] std::optional<char32_t> glyphZeichen(Codeseite seite, std::uint8_t code);
+
+// The code whose glyph such a font names by `zeichen`: the page's code of the character,
+// else the control code whose picture it is.
+[[nodiscard]] std::optional<std::uint8_t> codeVonGlyphZeichen(Codeseite seite, char32_t zeichen);
+
 // The character in UTF-8 at the end of `aus`.
 void utf8Anhaengen(std::string& aus, char32_t zeichen);
 

@@ -20,6 +20,11 @@ namespace {
 // At 72 dots per inch a point is a pixel, so sizes need no conversion.
 constexpr int AUFLOESUNG = 72;
 
+// The longest FONT name FreeType takes (bdftopcf and fontconfig read it through the same
+// limit), and its longest line.
+constexpr std::size_t BDF_NAME_MAX = 254;
+constexpr std::size_t BDF_ZEILE_MAX = 65535;
+
 // A property string: printable ISO 8859-1 (the format's character set), no quote.
 [[nodiscard]] std::string eigenschaftsText(std::string_view text, bool fuerXlfd)
 {
@@ -69,6 +74,7 @@ void hexZeile(std::string& s, const Glyphen::Bitmap& bild, int zeile, int x, int
 
 struct Glyph {
     int code = 0;
+    std::optional<char32_t> zeichen; // the character it is named by; none: unencoded
     Glyphen::Bitmap bild;
     Glyphen::Glyphbox box;
 };
@@ -104,20 +110,22 @@ struct Glyph {
 }
 
 // The font's box encloses every glyph's; a font without ink has the cell's. Whether every
-// advance is the same and every box within it, and the sum of the advances.
+// advance is the same, whether every box also lies within it, and the sum of the advances.
 struct Schriftrahmen {
     int x0, y0, x1, y1;
+    bool einVorschub;
     bool zelle;
     long long summe;
 };
 
 Schriftrahmen schriftrahmen(const std::vector<Glyph>& glyphen, int breite, int hoehe, int aufstieg)
 {
-    Schriftrahmen r{0, aufstieg - hoehe, breite, aufstieg, true, 0};
+    Schriftrahmen r{0, aufstieg - hoehe, breite, aufstieg, true, true, 0};
     for (const Glyph& g : glyphen) {
         r.summe += g.box.vorschub;
-        r.zelle = r.zelle && g.box.vorschub == glyphen.front().box.vorschub &&
-                  (g.box.leer() || (g.box.links >= 0 && g.box.links + g.box.w <= g.box.vorschub));
+        r.einVorschub = r.einVorschub && g.box.vorschub == glyphen.front().box.vorschub;
+        r.zelle =
+            r.zelle && r.einVorschub && (g.box.leer() || (g.box.links >= 0 && g.box.links + g.box.w <= g.box.vorschub));
         if (!g.box.leer()) {
             r.x0 = std::min(r.x0, g.box.links);
             r.y0 = std::min(r.y0, g.box.unterkante);
@@ -129,14 +137,13 @@ Schriftrahmen schriftrahmen(const std::vector<Glyph>& glyphen, int breite, int h
 }
 
 // One glyph: its character (or, unencoded, its code), advance, box and rows.
-void glyphSchreiben(std::string& s, const Glyph& g, Glyphen::Codeseite seite, int hoehe)
+void glyphSchreiben(std::string& s, const Glyph& g, int hoehe)
 {
-    const auto zeichen = Glyphen::zeichen(seite, static_cast<std::uint8_t>(g.code));
     s.append("STARTCHAR ");
-    if (zeichen) {
-        Zahltext::unicode(s, static_cast<std::uint32_t>(*zeichen));
+    if (g.zeichen) {
+        Zahltext::unicode(s, static_cast<std::uint32_t>(*g.zeichen));
         s.push_back('\n');
-        zeile(s, "ENCODING", {static_cast<long long>(*zeichen)});
+        zeile(s, "ENCODING", {static_cast<long long>(*g.zeichen)});
     } else {
         s.append("code");
         Zahltext::dezimal(s, g.code);
@@ -154,13 +161,13 @@ void glyphSchreiben(std::string& s, const Glyph& g, Glyphen::Codeseite seite, in
     s.append("ENDCHAR\n");
 }
 
-} // namespace
-
-Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BdfOptionen& optionen)
+// The glyphs the file holds, by rising ENCODING and the unencoded ones last, in the order
+// of their codes: readers that take glyphs in order (pbmtext, the X server through a PCF)
+// refuse any other.
+[[nodiscard]] Ergebnis<std::vector<Glyph>> glyphenWaehlen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                          const BdfOptionen& optionen)
 {
-    using E = Ergebnis<std::string>;
-    const int breite = satz.DIMENSION2.BREITE;
-    const int hoehe = satz.DIMENSION2.HOEHE;
+    using E = Ergebnis<std::vector<Glyph>>;
     const auto bilder = glyphenLesen(satz, optionen.codes);
     if (!bilder) {
         return E::fehler(bilder.meldung());
@@ -173,69 +180,139 @@ Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
     for (std::size_t i = 0; i < folge.size(); ++i) {
         const int c = folge[i];
         const auto& bild = (*bilder)[i];
-        const bool leer = bild.leer() || satz.SYMBOLE[static_cast<std::size_t>(c)] == vorbelegt;
-        if (leer && !optionen.leereBehalten) {
+        if (!optionen.leereBehalten && !bdfHaeltGlyphe(satz, c, bild, vorbelegt)) {
             continue;
         }
-        glyphen.push_back({c, bild, Glyphen::box(bild, aufstieg, Glyphen::vorschub(satz, c))});
+        glyphen.push_back({c, Glyphen::glyphZeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(c)), bild,
+                           Glyphen::box(bild, aufstieg, Glyphen::vorschub(satz, c))});
     }
     // A font without a glyph is no font its readers take.
     if (glyphen.empty() && !folge.empty()) {
         return E::fehler("keine Glyphe zu schreiben: die gew\xC3\xA4hlten Codes sind leer oder noch vorbelegt "
                          "(--keep-empty schreibt sie)");
     }
+    std::stable_sort(glyphen.begin(), glyphen.end(), [](const Glyph& a, const Glyph& b) {
+        if (a.zeichen.has_value() != b.zeichen.has_value()) {
+            return a.zeichen.has_value();
+        }
+        return a.zeichen ? *a.zeichen < *b.zeichen : a.code < b.code;
+    });
+    return glyphen;
+}
 
-    const Schriftrahmen rahmen = schriftrahmen(glyphen, breite, hoehe, aufstieg);
-    const int x0 = rahmen.x0, y0 = rahmen.y0, x1 = rahmen.x1, y1 = rahmen.y1;
-    const bool zelle = rahmen.zelle;
-    const long long summe = rahmen.summe;
-    const long long mittel = glyphen.empty() ? 10LL * breite
-                                             : (20 * summe + static_cast<long long>(glyphen.size())) /
-                                                   (2 * static_cast<long long>(glyphen.size()));
-    const std::string name =
-        eigenschaftsText(Glyphen::schriftName(satz).empty() ? optionen.ersatzName : Glyphen::schriftName(satz), false);
-    const std::string xlfdName = eigenschaftsText(name, true);
-    const char abstand = zelle ? 'C' : 'P';
-    const std::string seite(Glyphen::codeseitenName(satz.METRIK.codeseite));
+// The FONT line's XLFD name with the family cut to what FreeType and fontconfig take
+// (at most 254 bytes of name), at a character's start; FAMILY_NAME keeps it whole.
+[[nodiscard]] std::string xlfdName(std::string familie, int hoehe, char abstand, long long mittel)
+{
+    std::string rest = "-Medium-R-Normal--";
+    Zahltext::dezimal(rest, hoehe);
+    rest.push_back('-');
+    Zahltext::dezimal(rest, 10LL * hoehe);
+    rest.append("-72-72-").push_back(abstand);
+    rest.push_back('-');
+    Zahltext::dezimal(rest, mittel);
+    rest.append("-ISO10646-1");
+    const std::string anfang = "-Zeichensatz-";
+    const std::size_t fest = anfang.size() + rest.size();
+    const std::size_t platz = fest < BDF_NAME_MAX ? BDF_NAME_MAX - fest : 1;
+    if (familie.size() > platz) {
+        std::size_t n = platz;
+        while (n > 1 && (static_cast<unsigned char>(familie[n]) & 0xC0U) == 0x80U) {
+            --n;
+        }
+        familie.resize(n);
+    }
+    return anfang + familie + rest;
+}
 
-    std::string s;
-    s.reserve(1024 + glyphen.size() * (120 + static_cast<std::size_t>(hoehe) * 8));
+// The header up to CHARS: the name, size and box, and only the properties with a value
+// (fonttosfnt crashes on an empty COPYRIGHT).
+void kopfSchreiben(std::string& s, const MODUL_ALLGEMEIN::Zeichensatz& satz, const BdfOptionen& optionen,
+                   const std::vector<Glyph>& glyphen)
+{
+    const int breite = satz.DIMENSION2.BREITE;
+    const int hoehe = satz.DIMENSION2.HOEHE;
+    const int aufstieg = Glyphen::aufstieg(satz);
+    const Schriftrahmen r = schriftrahmen(glyphen, breite, hoehe, aufstieg);
+    const auto anzahl = static_cast<long long>(glyphen.size());
+    const long long mittel = glyphen.empty() ? 10LL * breite : (20 * r.summe + anzahl) / (2 * anzahl);
+    std::string familie = optionen.name;
+    if (familie.empty()) {
+        familie = Glyphen::schriftName(satz).empty() ? optionen.ersatzName : Glyphen::schriftName(satz);
+    }
+    const std::string name = eigenschaftsText(familie, false);
+    // One advance for all is a monospaced font even where a glyph overhangs it; a
+    // character cell besides when every box lies within it.
+    const char abstand = r.zelle ? 'C' : (r.einVorschub ? 'M' : 'P');
+
     s.append("STARTFONT 2.1\n");
-    s.append("FONT -Zeichensatz-").append(xlfdName).append("-Medium-R-Normal--");
-    Zahltext::dezimal(s, hoehe);
-    s.push_back('-');
-    Zahltext::dezimal(s, 10LL * hoehe);
-    s.append("-72-72-").push_back(abstand);
-    s.push_back('-');
-    Zahltext::dezimal(s, mittel);
-    s.append("-ISO10646-1\n");
+    s.append("FONT ").append(xlfdName(eigenschaftsText(name, true), hoehe, abstand, mittel)).push_back('\n');
     zeile(s, "SIZE", {hoehe, AUFLOESUNG, AUFLOESUNG});
-    zeile(s, "FONTBOUNDINGBOX", {x1 - x0, y1 - y0, x0, y0});
-    s.append("STARTPROPERTIES 19\n");
-    textEigenschaft(s, "FOUNDRY", "Zeichensatz");
-    textEigenschaft(s, "FAMILY_NAME", name);
-    textEigenschaft(s, "WEIGHT_NAME", "Medium");
-    textEigenschaft(s, "SLANT", "R");
-    textEigenschaft(s, "SETWIDTH_NAME", "Normal");
-    textEigenschaft(s, "ADD_STYLE_NAME", "");
-    zeile(s, "PIXEL_SIZE", {hoehe});
-    zeile(s, "POINT_SIZE", {10LL * hoehe});
-    zeile(s, "RESOLUTION_X", {AUFLOESUNG});
-    zeile(s, "RESOLUTION_Y", {AUFLOESUNG});
-    textEigenschaft(s, "SPACING", std::string(1, abstand));
-    zeile(s, "AVERAGE_WIDTH", {mittel});
-    textEigenschaft(s, "CHARSET_REGISTRY", "ISO10646");
-    textEigenschaft(s, "CHARSET_ENCODING", "1");
-    zeile(s, "FONT_ASCENT", {aufstieg});
-    zeile(s, "FONT_DESCENT", {hoehe - aufstieg});
+    zeile(s, "FONTBOUNDINGBOX", {r.x1 - r.x0, r.y1 - r.y0, r.x0, r.y0});
+    std::string e;
+    int n = 0;
+    const auto text = [&e, &n](std::string_view schluessel, std::string_view wert) {
+        if (!wert.empty()) {
+            textEigenschaft(e, schluessel, wert);
+            ++n;
+        }
+    };
+    const auto zahl = [&e, &n](std::string_view schluessel, long long wert) {
+        zeile(e, schluessel, {wert});
+        ++n;
+    };
+    text("FOUNDRY", "Zeichensatz");
+    text("FAMILY_NAME", name);
+    text("WEIGHT_NAME", "Medium");
+    text("SLANT", "R");
+    text("SETWIDTH_NAME", "Normal");
+    // Empty, but a field of the XLFD name that X11's tools look for.
+    textEigenschaft(e, "ADD_STYLE_NAME", "");
+    ++n;
+    zahl("PIXEL_SIZE", hoehe);
+    zahl("POINT_SIZE", 10LL * hoehe);
+    zahl("RESOLUTION_X", AUFLOESUNG);
+    zahl("RESOLUTION_Y", AUFLOESUNG);
+    text("SPACING", std::string(1, abstand));
+    zahl("AVERAGE_WIDTH", mittel);
+    text("CHARSET_REGISTRY", "ISO10646");
+    text("CHARSET_ENCODING", "1");
+    zahl("FONT_ASCENT", aufstieg);
+    zahl("FONT_DESCENT", hoehe - aufstieg);
     // Which code each character came from, so the project's own import maps them back.
-    textEigenschaft(s, "CODEPAGE", seite);
-    textEigenschaft(s, "COPYRIGHT", "");
-    textEigenschaft(s, "NOTICE", "Zeichensatz-Editor");
-    s.append("ENDPROPERTIES\n");
-    zeile(s, "CHARS", {static_cast<long long>(glyphen.size())});
-    for (const Glyph& g : glyphen) {
-        glyphSchreiben(s, g, satz.METRIK.codeseite, hoehe);
+    text("CODEPAGE", Glyphen::codeseitenName(satz.METRIK.codeseite));
+    text("NOTICE", "Zeichensatz-Editor");
+    zeile(s, "STARTPROPERTIES", {n});
+    s.append(e).append("ENDPROPERTIES\n");
+    zeile(s, "CHARS", {anzahl});
+}
+
+} // namespace
+
+bool bdfHaeltGlyphe(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code, const Glyphen::Bitmap& bild,
+                    const std::string& vorbelegt)
+{
+    if (satz.SYMBOLE[static_cast<std::size_t>(code)] == vorbelegt) {
+        return false;
+    }
+    if (!bild.leer()) {
+        return true;
+    }
+    const auto z = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(code));
+    return z && !Glyphen::istSteuerzeichen(*z) && (Glyphen::istLeerzeichen(*z) || Glyphen::vorschub(satz, code) != 0);
+}
+
+Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BdfOptionen& optionen)
+{
+    const auto glyphen = glyphenWaehlen(satz, optionen);
+    if (!glyphen) {
+        return Ergebnis<std::string>::fehler(glyphen.meldung());
+    }
+    std::string s;
+    s.reserve(1024 + glyphen->size() * (120 + static_cast<std::size_t>(satz.DIMENSION2.HOEHE) * 8));
+    kopfSchreiben(s, satz, optionen, *glyphen);
+    for (const Glyph& g : *glyphen) {
+        glyphSchreiben(s, g, satz.DIMENSION2.HOEHE);
     }
     s.append("ENDFONT\n");
     return s;
@@ -273,7 +350,16 @@ public:
         if (bitmapZeile_ >= 0 && w[0] != "ENDCHAR") {
             return bitmapZeile(w[0]);
         }
-        if (w[0] == "FONT_ASCENT" && w.size() == 2) {
+        if (w[0] == "FONT") {
+            // FreeType joins the name's words with single blanks and takes no longer one.
+            std::size_t laenge = w.size() > 2 ? w.size() - 2 : 0;
+            for (std::size_t i = 1; i < w.size(); ++i) {
+                laenge += w[i].size();
+            }
+            if (laenge > BDF_NAME_MAX) {
+                return "FONT-Name l\xC3\xA4nger als 254 Bytes, FreeType liest die Datei nicht";
+            }
+        } else if (w[0] == "FONT_ASCENT" && w.size() == 2) {
             aufstieg_ = ganzzahl(w[1]);
         } else if (w[0] == "CODEPAGE" && w.size() >= 2) {
             std::string_view name = z.substr(z.find('"') == std::string_view::npos ? z.size() : z.find('"') + 1);
@@ -353,7 +439,7 @@ private:
         if (*e == -1 && w.size() >= 3) {
             c = ganzzahl(w[2]);
         } else if (*e >= 0 && *e <= 0x10FFFF) {
-            if (const auto b = Glyphen::code(seite_, static_cast<char32_t>(*e))) {
+            if (const auto b = Glyphen::codeVonGlyphZeichen(seite_, static_cast<char32_t>(*e))) {
                 c = *b;
             }
         }
@@ -392,6 +478,11 @@ Ergebnis<BdfGlyphen> bdfLesen(std::string_view inhalt, int breite, int hoehe, Co
         const std::string_view z = inhalt.substr(anfang, ende - anfang);
         anfang = ende + 1;
         ++nummer;
+        if (z.size() > BDF_ZEILE_MAX) {
+            return E::fehler("Zeile " + std::to_string(nummer) +
+                             ": l\xC3\xA4nger als 65535 Bytes, FreeType liest "
+                             "die Datei nicht");
+        }
         const auto w = woerter(z);
         if (w.empty()) {
             continue;
@@ -411,7 +502,9 @@ namespace {
     if (const auto punkt = name.rfind('.'); punkt != std::string::npos && punkt > 0) {
         name.resize(punkt);
     }
-    return bdfSchreiben(satz, {ausgabe.codes, ausgabe.leereBehalten, name});
+    // The name given for the export names the family; the default one does not.
+    const std::string familie = ausgabe.name == STANDARD_NAME ? std::string{} : ausgabe.name;
+    return bdfSchreiben(satz, {ausgabe.codes, ausgabe.leereBehalten, familie, name});
 }
 
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> bdfEintragDecodieren(const Formateintrag& /*eintrag*/,
@@ -428,25 +521,51 @@ namespace {
     const std::string vorbelegt = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
     std::size_t bytes = 0;
     for (const int c : ausgabe.codes.folge()) {
-        if (!ausgabe.leereBehalten && satz.SYMBOLE[static_cast<std::size_t>(c)] == vorbelegt) {
+        const Glyphen::Bitmap bild = Glyphen::exportBild(satz, c);
+        if (!ausgabe.leereBehalten && !bdfHaeltGlyphe(satz, c, bild, vorbelegt)) {
             continue;
         }
-        const Glyphen::Rechteck r = Glyphen::exportBild(satz, c).rahmen();
+        const Glyphen::Rechteck r = bild.rahmen();
         bytes += static_cast<std::size_t>(r.h) * static_cast<std::size_t>((r.w + 7) / 8);
     }
     return bytes;
 }
 
-// Empty glyphs are empty either way; a preset one the file leaves out unless asked.
 [[nodiscard]] bool bdfLaesstAus(const Satz& satz, const Ausgabe& ausgabe, int code)
 {
-    return !ausgabe.leereBehalten &&
-           satz.SYMBOLE[static_cast<std::size_t>(code)] == MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+    return !ausgabe.leereBehalten && !bdfHaeltGlyphe(satz, code, Glyphen::exportBild(satz, code),
+                                                     MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2));
 }
 
 [[nodiscard]] std::string_view bdfAuslassGrund(const Ausgabe& ausgabe)
 {
-    return ausgabe.leereBehalten ? std::string_view{} : "es ist noch die Vorbelegung";
+    return ausgabe.leereBehalten ? std::string_view{} : "es ist noch die Vorbelegung oder leer und nimmt keinen Platz";
+}
+
+// Beside the writer's refusal, the printable characters the file would lack: a font
+// without them draws a box or nothing where a text has them.
+[[nodiscard]] std::vector<Zielbefund> bdfBefunde(const Satz& satz, const Ausgabe& ausgabe)
+{
+    if (const auto text = bdfEintragSchreiben(satz, ausgabe); !text) {
+        return {{true, text.meldung()}};
+    }
+    if (ausgabe.leereBehalten) {
+        return {};
+    }
+    Codes fehlend;
+    for (const int c : ausgabe.codes.folge()) {
+        const auto z = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(c));
+        if (z && !Glyphen::istSteuerzeichen(*z) && bdfLaesstAus(satz, ausgabe, c)) {
+            fehlend.liste.set(static_cast<std::size_t>(c));
+            fehlend.erster = fehlend.liste.count() == 1 ? c : fehlend.erster;
+            fehlend.letzter = c;
+        }
+    }
+    if (fehlend.liste.none()) {
+        return {};
+    }
+    return {{false, "in der BDF fehlen " + std::to_string(fehlend.anzahl()) +
+                        " druckbare Zeichen (noch vorbelegt oder leer ohne Vorschub): Codes " + codesText(fehlend)}};
 }
 
 [[nodiscard]] Ergebnis<std::vector<int>> bdfVorschuebe(std::string_view inhalt, const Ausgabe& ausgabe, int breite,
@@ -473,6 +592,8 @@ extern const Formateintrag EINTRAG_Bdf = {
     .decodieren = bdfEintragDecodieren,
     .geraeteBytes = bdfGeraeteBytes,
     .optionen = {Option::LeereBehalten},
+    .nameImInhalt = true,
+    .zielBefunde = bdfBefunde,
     .laesstAus = bdfLaesstAus,
     .auslassGrund = bdfAuslassGrund,
     .vorschuebeLesen = bdfVorschuebe,

@@ -16,19 +16,30 @@ namespace Export {
 
 struct BdfOptionen {
     Codes codes{};
-    // Empty glyphs and the stripes of a preset glyph are left out unless this is set.
+    // Every code of `codes` is written, the never designed too (see bdfHaeltGlyphe).
     bool leereBehalten = false;
-    // The family when the project names none (the project file's name).
+    // The family asked for; empty: the project's, else `ersatzName` (the project file's name).
+    std::string name{};
     std::string ersatzName{};
 };
 
-// Codes the page leaves undefined are written unencoded ("ENCODING -1 code"), so their
-// glyphs stay in the file. Refuses a glyph of the wrong length.
+// Whether the file holds a code's glyph when not asked to keep every one: not while it holds
+// the preset `vorbelegt`; an empty one where it stands for a printable character that is a
+// space or takes room (the space is drawn by leaving it empty); no empty control code and
+// no empty code the page leaves undefined.
+[[nodiscard]] bool bdfHaeltGlyphe(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code, const Glyphen::Bitmap& bild,
+                                  const std::string& vorbelegt);
+
+// Each glyph by its character (CP437's control codes by their pictures), by rising ENCODING;
+// codes the page leaves undefined are written unencoded ("ENCODING -1 code") after them, so
+// their glyphs stay in the file. Refuses a glyph of the wrong length.
 [[nodiscard]] Ergebnis<std::string> bdfSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BdfOptionen& optionen);
 
 // The glyphs of `codes` such a file draws in a cell of breite x hoehe whose baseline lies
 // FONT_ASCENT rows down, each glyph found by its ENCODING on the code page its CODEPAGE
-// property names (Windows-1252 without one). A glyph the file lacks is empty.
+// property names (Windows-1252 without one; a control code also by its picture). A glyph the
+// file lacks is empty. Refuses, as FreeType does, a FONT name over 254 bytes and a line over
+// 65535.
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> bdfDecodieren(std::string_view inhalt, int breite, int hoehe,
                                                                    Codes codes);
 

@@ -152,7 +152,7 @@ Ergebnis<Schriftauszug> geraeteSchrift(const Satz& satz, const std::vector<int>&
         g.code = code;
         g.zeichen = static_cast<std::uint32_t>(code);
         if (unicode) {
-            const auto z = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(code));
+            const auto z = Glyphen::glyphZeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(code));
             if (!z) {
                 a.ohneZeichen.push_back(code);
                 continue;
@@ -223,7 +223,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> geraetDecodieren(const Formateintrag& ein
     for (const int code : gewaehlteCodes(eigene, hoehe)) {
         gesucht.push_back(static_cast<std::uint32_t>(code));
         if (eintrag.nachZeichen) {
-            const auto z = Glyphen::zeichen(ausgabe.codeseite, static_cast<std::uint8_t>(code));
+            const auto z = Glyphen::glyphZeichen(ausgabe.codeseite, static_cast<std::uint8_t>(code));
             gesucht.back() = z ? static_cast<std::uint32_t>(*z) : 0xFFFFFFFFU;
         }
     }

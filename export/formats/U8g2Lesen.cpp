@@ -350,7 +350,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> zellen(std::string_view text, const std::
     bilder.reserve(codes.size());
     for (const int code : codes) {
         Glyphen::Bitmap b(breite, hoehe);
-        const auto z = code >= 0 && code <= 255 ? Glyphen::zeichen(seite, static_cast<std::uint8_t>(code))
+        const auto z = code >= 0 && code <= 255 ? Glyphen::glyphZeichen(seite, static_cast<std::uint8_t>(code))
                                                 : std::optional<char32_t>{};
         const std::uint32_t gesucht = z.has_value() ? static_cast<std::uint32_t>(z.value()) : 0xFFFFFFFFU;
         const auto g = std::find_if(schrift->glyphen.begin(), schrift->glyphen.end(),

@@ -43,7 +43,9 @@ TEST(SftAblehnungen, JedeMitIhremGrundUndStatus)
         {{"export", "--format", "lvgl-bin", "--codes", "0x81,0x8D", "-o", "-", p},
          1,
          "keine Glyphe zu schreiben: die Codes 129, 141 haben in Windows-1252 kein Zeichen"},
-        {{"export", "--format", "bdf", "--codes", "32", "-o", "-", p}, 1, "keine Glyphe zu schreiben"},
+        // Empty control codes are no characters: left out, so nothing is left (the empty space
+        // is a character and is written).
+        {{"export", "--format", "bdf", "--codes", "1-31", "-o", "-", p}, 1, "keine Glyphe zu schreiben"},
         {{"export", "--format", "hd44780", "--codes", "66", "-o", "-", p},
          1,
          "Code 66 ist breiter als 5 Pixel (gesetzt bis Spalte 7), ein HD44780-Zeichen hat die Spalten 0 bis 4, "

@@ -52,6 +52,20 @@ TEST(SftMetrics, SetztAufstiegRegelUndBreitenInDieserFolge)
     EXPECT_EQ(neu.METRIK.aufstieg, 19);
 }
 
+// The ascent's range includes both ends: the baseline under the last row (the height)
+// and above the first (0).
+TEST(SftMetrics, AufstiegBisZurHoeheErlaubt)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string aus = ordner.datei("m.sft");
+    ASSERT_EQ(testhilfen::sftLaufen({"metrics", PROJEKT, "--ascent", "19", "-o", aus}).status, 0);
+    for (const int aufstieg : {24, 0}) {
+        const Lauf l = testhilfen::sftLaufen({"metrics", aus, "--ascent", std::to_string(aufstieg), "-o", aus});
+        ASSERT_EQ(l.status, 0) << l.fehler;
+        EXPECT_EQ(gelesen(aus).METRIK.aufstiegBei(24), aufstieg);
+    }
+}
+
 struct Fehlerfall {
     const char* name;
     std::vector<std::string> optionen;

@@ -137,7 +137,7 @@ TEST_P(Schriftformate, FreeTypeLiestBdfUndPcf)
         EXPECT_EQ(aufstieg, Glyphen::aufstieg(satz)) << datei;
         int geprueft = 0;
         for (int code = 0; code < 256; ++code) {
-            const auto zeichen = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(code));
+            const auto zeichen = Glyphen::glyphZeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(code));
             if (!inBdf(code)) {
                 continue;
             }

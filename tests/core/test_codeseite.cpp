@@ -141,4 +141,35 @@ TEST(Codeseite, PcBilderDerSteuercodes)
     EXPECT_EQ(Glyphen::alleZeichen(Codeseite::Windows1252, 0x81).anzahl, 0);
 }
 
+// Every picture against IBM's published CP437 table, written out here: 0x01..0x1F, then
+// 0x7F. Fonts name these glyphs by them, and a file's picture reads back as its code.
+TEST(Codeseite, Cp437BilderWieVeroeffentlicht)
+{
+    using Glyphen::Codeseite;
+    const std::u32string bilder = U"\u263A\u263B\u2665\u2666\u2663\u2660\u2022\u25D8\u25CB\u25D9\u2642\u2640\u266A"
+                                  U"\u266B\u263C\u25BA\u25C4\u2195\u203C\u00B6\u00A7\u25AC\u21A8\u2191\u2193\u2192"
+                                  U"\u2190\u221F\u2194\u25B2\u25BC";
+    ASSERT_EQ(bilder.size(), 31U);
+    for (int code = 0; code < 0x80; ++code) {
+        const auto c = static_cast<std::uint8_t>(code);
+        const char32_t bild = code >= 1 && code <= 0x1F ? bilder[static_cast<std::size_t>(code - 1)]
+                              : code == 0x7F            ? U'\u2302'
+                                                        : char32_t{0};
+        const auto liste = Glyphen::alleZeichen(Codeseite::Cp437, c);
+        if (bild == 0) {
+            EXPECT_EQ(liste.anzahl, 1) << code;
+            EXPECT_EQ(Glyphen::glyphZeichen(Codeseite::Cp437, c), static_cast<char32_t>(code)) << code;
+            continue;
+        }
+        ASSERT_EQ(liste.anzahl, 2) << code;
+        EXPECT_EQ(liste.zeichen[1], bild) << code;
+        EXPECT_EQ(Glyphen::glyphZeichen(Codeseite::Cp437, c), bild) << code;
+        EXPECT_EQ(Glyphen::codeVonGlyphZeichen(Codeseite::Cp437, bild), c) << code;
+        EXPECT_EQ(Glyphen::codeVonGlyphZeichen(Codeseite::Cp437, static_cast<char32_t>(code)), c) << code;
+    }
+    // A page without pictures names its control codes by themselves.
+    EXPECT_EQ(Glyphen::glyphZeichen(Codeseite::Windows1252, 0x01), U'\u0001');
+    EXPECT_EQ(Glyphen::codeVonGlyphZeichen(Codeseite::Windows1252, U'\u263A'), std::nullopt);
+}
+
 } // namespace

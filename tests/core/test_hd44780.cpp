@@ -175,4 +175,15 @@ TEST(Hd44780, LiestSichZurueckUndEinGeaendertesBitNenntDenCode)
     EXPECT_EQ(uneins.meldung(), "zeichen_cgram weicht bei Zeichen 0, Zeile 0 von zeichen ab");
 }
 
+// A glyph that is not the same mirrored: each row's leftmost pixel in bit 4, as the
+// HD44780U datasheet's character pattern table has it; worked out by hand.
+TEST(Hd44780, LinkeSpalteInBitVier)
+{
+    const testhilfen::Bild treppe = {"#....", ".#...", "..#..", "...#.", "....#", "##...", "...##", "#.#.."};
+    const auto satz = bildsatz(5, 8, {{70, treppe}});
+    const auto text = Hd44780::schreiben(satz, {70}, "lcd", "");
+    ASSERT_TRUE(text) << text.meldung();
+    EXPECT_NE(text->find("{0x10, 0x08, 0x04, 0x02, 0x01, 0x18, 0x03, 0x14}"), std::string::npos) << *text;
+}
+
 } // namespace

@@ -223,7 +223,7 @@ TEST(U8g2Uebersetzt, DecoderInCZeichnetDieGlyphenDesProjekts)
         std::vector<std::string> argumente;
         std::string erwartet;
         for (const int c : codes) {
-            const auto z = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(c));
+            const auto z = Glyphen::glyphZeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(c));
             if (!z) {
                 continue;
             }
