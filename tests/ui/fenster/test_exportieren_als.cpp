@@ -421,9 +421,11 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
         int breite, hoehe, von, bis;
     };
     const Fall faelle[] = {
-        {F::Asm, 16, 24, 32, 126},     {F::C, 16, 24, 32, 126},   {F::Bin, 16, 24, 32, 126}, {F::Bdf, 16, 24, 32, 126},
-        {F::Psf, 16, 24, 32, 126},     {F::Png, 16, 24, 32, 126}, {F::Gfx, 16, 24, 32, 126}, {F::Lvgl, 16, 24, 32, 126},
-        {F::LvglBin, 16, 24, 32, 126}, {F::Psf1, 8, 16, 0, 255},  {F::Hd44780, 5, 8, 0, 7},
+        {F::Asm, 16, 24, 32, 126},  {F::C, 16, 24, 32, 126},    {F::Bin, 16, 24, 32, 126},
+        {F::Bdf, 16, 24, 32, 126},  {F::Psf, 16, 24, 32, 126},  {F::Png, 16, 24, 32, 126},
+        {F::Gfx, 16, 24, 32, 126},  {F::Lvgl, 16, 24, 32, 126}, {F::LvglBin, 16, 24, 32, 126},
+        {F::U8g2, 16, 24, 32, 126}, {F::U8x8, 16, 24, 32, 126}, {F::Psf1, 8, 16, 0, 255},
+        {F::Hd44780, 5, 8, 0, 7},
     };
     ASSERT_EQ(std::size(faelle), Export::formate().size());
     kind<QLineEdit>("txtName")->setText(QStringLiteral("probe"));
@@ -444,8 +446,13 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
         const auto glyphen = Export::decodieren(f.format, inhalt, dialog->ausgabe(), f.breite, f.hoehe);
         ASSERT_TRUE(glyphen) << glyphen.meldung();
         ASSERT_EQ(glyphen->size(), static_cast<std::size_t>(f.bis - f.von + 1));
+        // What the format leaves out on purpose (u8g2: the presets) comes back empty.
+        const auto& eintrag = Export::formatEintrag(f.format);
         for (int c = f.von; c <= f.bis; ++c) {
-            EXPECT_EQ(glyphen->at(static_cast<std::size_t>(c - f.von)), gespeichert(c)) << "Code " << c;
+            const bool aus = eintrag.laesstAus != nullptr && eintrag.laesstAus(satz, dialog->ausgabe(), c);
+            EXPECT_EQ(glyphen->at(static_cast<std::size_t>(c - f.von)),
+                      aus ? Glyphen::Bitmap(f.breite, f.hoehe) : gespeichert(c))
+                << "Code " << c;
         }
     }
 }
