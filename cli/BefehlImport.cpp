@@ -1,5 +1,6 @@
 #include "cli/Befehl.hpp"
 
+#include "export/Layout.hpp"
 #include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "import/Auftrag.hpp"
@@ -45,32 +46,40 @@ public:
 
 void befehlImport(CLI::App& sft, Kontext& kontext)
 {
-    CLI::App* befehl = sft.add_subcommand("import", "Schrift (PSF, BDF, PCF, OTB, TrueType, OpenType, FNT/FON "
-                                                    "oder Export-Tabelle) in ein Projekt importieren");
+    CLI::App* befehl = sft.add_subcommand("import", "Schrift (PSF, BDF, PCF, OTB, TrueType, OpenType, FNT/FON, "
+                                                    "Adafruit GFX, u8g2, u8x8, LVGL, glcdfont oder eine Tabelle) "
+                                                    "in ein Projekt importieren");
     if (const auto vorlage = std::dynamic_pointer_cast<CLI::Formatter>(befehl->get_formatter())) {
         befehl->formatter(std::make_shared<AufrufZuerst>(*vorlage));
     }
     // The option texts as given; read into the order once CLI11 has checked them.
     struct Texte {
-        std::string dimension, basis, offset, codes, codeseite, bogen, zelle;
+        std::string dimension, basis, offset, codes, codeseite, bogen, zelle, layout, bitfolge, ausrichtung;
         int pixel = 0, strike = 0;
     };
     auto texte = std::make_shared<Texte>();
     auto auftrag = std::make_shared<Import::Auftrag>();
-    befehl->add_option("--dimension", texte->dimension, "BREITExHOEHE, sonst die der Basis, sonst 16x24")
+    befehl
+        ->add_option("--dimension", texte->dimension,
+                     "BREITExHOEHE, sonst die der Basis, sonst die kleinste Zelle, die jedes Zeichen einer "
+                     "Ger\xC3\xA4teschrift an ihrer Grundlinie h\xC3\xA4lt, sonst 16x24")
         ->check(grundPruefer(Import::dimensionPruefen, "BREITExHOEHE"));
-    befehl->add_option("--base", texte->basis,
-                       "Projekt, dessen Glyphen und Bemerkungen bleiben, wo die Schrift "
-                       "keinen Glyphen hat")
+    befehl
+        ->add_option("--base", texte->basis,
+                     "Projekt, dessen Glyphen und Bemerkungen bleiben, wo die Schrift "
+                     "keinen Glyphen hat")
         ->type_name("DATEI");
-    befehl->add_option("--pixel-size", texte->pixel, "Umrissschriften: Pixelgröße, zeichnet die Umrisse auch, wo die Schrift einen Bitmap-Schnitt "
-                       "dieser Größe hat (sonst: ein Schnitt in Rasterhöhe, wo es ihn gibt, sonst die größte Größe, "
-                       "bei der Auf- und Abstieg der Schrift in die Rasterhöhe und ihr breitester Vorschub in die "
-                       "Rasterbreite passen; was dann noch übersteht, nennt der Bericht nach Code)")
+    befehl
+        ->add_option("--pixel-size", texte->pixel,
+                     "Umrissschriften: Pixelgröße, zeichnet die Umrisse auch, wo die Schrift einen Bitmap-Schnitt "
+                     "dieser Größe hat (sonst: ein Schnitt in Rasterhöhe, wo es ihn gibt, sonst die größte Größe, "
+                     "bei der Auf- und Abstieg der Schrift in die Rasterhöhe und ihr breitester Vorschub in die "
+                     "Rasterbreite passen; was dann noch übersteht, nennt der Bericht nach Code)")
         ->check(bereich(1, 1000));
     befehl
-        ->add_option("--strike", texte->strike,
-                     "Bitmap-Schnitte (auch neben Umrissen, etwa TerminusTTF): der Schnitt, dessen Höhe N am nächsten ist")
+        ->add_option(
+            "--strike", texte->strike,
+            "Bitmap-Schnitte (auch neben Umrissen, etwa TerminusTTF): der Schnitt, dessen Höhe N am nächsten ist")
         ->check(bereich(1, 10000))
         ->excludes("--pixel-size");
     befehl->add_option("--offset", texte->offset, "X,Y verschiebt die Zelle (rechts und unten positiv)")
@@ -80,20 +89,36 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
                      "nur diese Codes übernehmen: Liste aus Codes und Bereichen, dezimal oder 0x hexadezimal, "
                      "etwa 32-126,0xC4,0xD6")
         ->check(grundPruefer(Codeauswahl::listeLesen, "LISTE"));
-    befehl->add_option("--sheet", texte->bogen,
-                       "die Schrift ist ein PNG-Bogen aus SPALTENxZEILEN Zellen in Code-Reihenfolge "
-                       "(ein Pixel ist gesetzt, wenn es dunkler als die H\xC3\xA4lfte ist)")
+    befehl
+        ->add_option("--sheet", texte->bogen,
+                     "die Schrift ist ein PNG-Bogen aus SPALTENxZEILEN Zellen in Code-Reihenfolge "
+                     "(ein Pixel ist gesetzt, wenn es dunkler als die H\xC3\xA4lfte ist)")
         ->check(pruefer(Import::bogenLesen, "SPALTENxZEILEN"));
-    befehl->add_option("--cell", texte->zelle,
-                       "mit --sheet: eine Zelle misst BxH Bildpixel (sonst die Dimension in ganzem Ma\xC3\x9Fstab)")
+    befehl
+        ->add_option("--cell", texte->zelle,
+                     "mit --sheet: eine Zelle misst BxH Bildpixel (sonst die Dimension in ganzem Ma\xC3\x9Fstab)")
         ->check(pruefer(Import::bogenLesen, "BxH"));
-    befehl->add_option("--code-page", texte->codeseite,
-                       "Codeseite der Codes (" + Glyphen::codeseitenNamen() +
-                           "); sonst die einer BDF-Datei dieses Programms, sonst die der Basis")
+    befehl
+        ->add_option("--layout", texte->layout,
+                     "die Schrift ist eine Tabelle fester Zellen (C oder asm, etwa von sft export) in diesem Layout; "
+                     "die Zelle nennt --dimension (sonst die Makros der Datei), die Codes --codes (sonst die der "
+                     "Datei, sonst ab 0)")
+        ->check(grundPruefer(Export::anordnungLesen, "LAYOUT"));
+    befehl
+        ->add_option("--bit-order", texte->bitfolge,
+                     "mit --layout: die Bitfolge (sonst die \xC3\xBC"
+                     "bliche des Layouts)")
+        ->check(grundPruefer(Export::bitfolgeLesen, "FOLGE"));
+    befehl->add_option("--align", texte->ausrichtung, "mit --layout rows: left oder right wie beim Export")
+        ->check(CLI::IsMember({"left", "right"}));
+    befehl
+        ->add_option("--code-page", texte->codeseite,
+                     "Codeseite der Codes (" + Glyphen::codeseitenNamen() +
+                         "); sonst die einer BDF-Datei dieses Programms, sonst die der Basis")
         ->check([](const std::string& t) {
-            return Glyphen::codeseiteAusName(t) ? std::string{}
-                                                : "unbekannte Codeseite \"" + t + "\" (m\xC3\xB6glich: " +
-                                                      Glyphen::codeseitenNamen() + ")";
+            return Glyphen::codeseiteAusName(t)
+                       ? std::string{}
+                       : "unbekannte Codeseite \"" + t + "\" (m\xC3\xB6glich: " + Glyphen::codeseitenNamen() + ")";
         });
     befehl->add_option("-o,--output", auftrag->ausgabe, "das Projekt, das geschrieben wird; \"-\": die Standardausgabe")
         ->required()
@@ -130,6 +155,16 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
             }
         } else if (befehl->count("--cell") > 0) {
             kontext.status = melden(kontext, "import", AUFRUF_FEHLER, "--cell gilt nur mit --sheet");
+            return;
+        }
+        if (befehl->count("--layout") > 0) {
+            const auto anordnung = *Export::anordnungLesen(t.layout);
+            const auto folge = befehl->count("--bit-order") > 0 ? *Export::bitfolgeLesen(t.bitfolge)
+                                                                : Export::ueblicheBitfolge(anordnung);
+            a.tabelle = Export::Layout{anordnung, folge, t.ausrichtung == "right"};
+        } else if (befehl->count("--bit-order") > 0 || befehl->count("--align") > 0) {
+            kontext.status =
+                melden(kontext, "import", AUFRUF_FEHLER, "--bit-order und --align gelten nur mit --layout");
             return;
         }
         if (befehl->count("--code-page") > 0) {

@@ -142,6 +142,60 @@ Status basisPruefen(const Auftrag& a)
     return erledigt();
 }
 
+namespace {
+
+// The font of the order: a sheet in the grid's glyphs, else by content (a table in the
+// layout stated).
+[[nodiscard]] Ergebnis<Schrift> schriftOeffnen(const Auftrag& a, const MODUL_ALLGEMEIN::Dimension& raster)
+{
+    const bool eingabe = a.schrift == Datei::STANDARD_STROM;
+    if (a.bogen) {
+        // A sheet with the bound of any font, from a file as from standard input.
+        auto daten = eingabe ? rohAusStandardeingabe() : rohLesen(a.schrift);
+        if (!daten) {
+            return Ergebnis<Schrift>::fehler(daten.meldung());
+        }
+        Schrift::Bogenangabe angabe = *a.bogen;
+        angabe.ersterCode = a.optionen.von;
+        return Schrift::ausBogen(daten->ansicht(), angabe, raster.BREITE, raster.HOEHE,
+                                 eingabe ? std::string(STANDARDEINGABE) : a.schrift);
+    }
+    std::optional<Tabellenangabe> tabelle;
+    if (a.tabelle) {
+        tabelle =
+            Tabellenangabe{*a.tabelle, a.dimension ? a.dimension->BREITE : 0, a.dimension ? a.dimension->HOEHE : 0, {}};
+        // --codes names the table's codes; without it the file's own, else from 0 on.
+        for (std::size_t c = 0; c < a.optionen.auswahl.size(); ++c) {
+            if (a.optionen.auswahl.test(c)) {
+                tabelle->codes.push_back(static_cast<int>(c));
+            }
+        }
+    }
+    const Tabellenangabe* t = tabelle ? &*tabelle : nullptr;
+    return eingabe ? Schrift::ausStandardeingabe(t) : Schrift::laden(a.schrift, t);
+}
+
+// The grid a font of its own cell gives a new project.
+[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Dimension> eigeneDimension(const Schrift& schrift)
+{
+    using E = Ergebnis<MODUL_ALLGEMEIN::Dimension>;
+    const auto zelle = schrift.eigeneZelle();
+    if (!zelle) {
+        return MODUL_ALLGEMEIN::Dimension{};
+    }
+    if (static_cast<long>(zelle->breite) * zelle->hoehe > MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+        return E::fehler("Die Glyphen von " + schrift.name() + " brauchen eine Zelle von " +
+                         std::to_string(zelle->breite) + "x" + std::to_string(zelle->hoehe) + ", mehr als die " +
+                         std::to_string(MODUL_ALLGEMEIN::ANZAHL_ZELLEN) +
+                         " Pixel des Rasters; --dimension w\xC3\xA4hlt ein Raster (was nicht passt, nennt der "
+                         "Bericht).");
+    }
+    return MODUL_ALLGEMEIN::Dimension{static_cast<std::int16_t>(zelle->breite),
+                                      static_cast<std::int16_t>(zelle->hoehe)};
+}
+
+} // namespace
+
 Ergebnis<Bericht> ausfuehren(const Auftrag& a, std::string* standardAusgabe)
 {
     if (auto ok = basisPruefen(a); !ok) {
@@ -160,28 +214,23 @@ Ergebnis<Bericht> ausfuehren(const Auftrag& a, std::string* standardAusgabe)
         ziel = std::move(*basis);
     } else {
         ziel.DIMENSION2 = a.dimension.value_or(MODUL_ALLGEMEIN::Dimension{});
-        MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(ziel);
     }
     if (a.dimension) {
         ziel.DIMENSION2 = *a.dimension;
     }
-    auto schrift = [&a, &ziel]() -> Ergebnis<Schrift> {
-        const bool eingabe = a.schrift == Datei::STANDARD_STROM;
-        if (a.bogen) {
-            // A sheet with the bound of any font, from a file as from standard input.
-            auto daten = eingabe ? rohAusStandardeingabe() : rohLesen(a.schrift);
-            if (!daten) {
-                return Ergebnis<Schrift>::fehler(daten.meldung());
-            }
-            Schrift::Bogenangabe angabe = *a.bogen;
-            angabe.ersterCode = a.optionen.von;
-            return Schrift::ausBogen(daten->ansicht(), angabe, ziel.DIMENSION2.BREITE, ziel.DIMENSION2.HOEHE,
-                                     eingabe ? std::string(STANDARDEINGABE) : a.schrift);
-        }
-        return eingabe ? Schrift::ausStandardeingabe() : Schrift::laden(a.schrift);
-    }();
+    auto schrift = schriftOeffnen(a, ziel.DIMENSION2);
     if (!schrift) {
         return Ergebnis<Bericht>::fehler(schrift.meldung());
+    }
+    if (!a.basis && !a.dimension && !a.bogen) {
+        const auto eigene = eigeneDimension(*schrift);
+        if (!eigene) {
+            return Ergebnis<Bericht>::fehler(eigene.meldung());
+        }
+        ziel.DIMENSION2 = *eigene;
+    }
+    if (!a.basis) {
+        MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(ziel);
     }
     auto importiert = importieren(*schrift, std::move(ziel), a.optionen);
     if (!importiert) {

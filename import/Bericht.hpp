@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct Bericht {
     int uebernommen = 0;
     std::vector<int> ohneGlyph{}; // codes within the range the font has no glyph for
     std::vector<Beschnitt> beschnitten{};
+    // The font's glyphs no code reaches (no code of the code page stands for the character,
+    // or the font's code lies beyond 255): not taken. Unicode characters where `ohneCodeUnicode`.
+    std::vector<std::uint32_t> ohneCode{};
+    bool ohneCodeUnicode = false;
     // The metrics taken: the ascent after the offset, the family, and the range of the
     // imported glyphs' advances (none when no glyph was taken).
     std::optional<int> aufstieg{};

@@ -192,6 +192,8 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
         }
     }
     glyphenUebernehmen(schrift, o, ergebnis);
+    ergebnis.bericht.ohneCode = schrift.ohneCode();
+    ergebnis.bericht.ohneCodeUnicode = schrift.nachUnicode();
     return ergebnis;
 }
 

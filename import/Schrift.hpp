@@ -20,10 +20,11 @@ public:
     using Bogenangabe = Import::Bogenangabe;
     using Masse = Import::Masse;
 
-    // Reads the file (unpacking .gz) and recognises the format by content.
-    [[nodiscard]] static Ergebnis<Schrift> laden(const std::string& pfad);
+    // Reads the file (unpacking .gz) and recognises the format by content; with `tabelle`,
+    // a C or asm table of fixed cells in that layout.
+    [[nodiscard]] static Ergebnis<Schrift> laden(const std::string& pfad, const Tabellenangabe* tabelle = nullptr);
     // The same from standard input, with the bound of a file.
-    [[nodiscard]] static Ergebnis<Schrift> ausStandardeingabe();
+    [[nodiscard]] static Ergebnis<Schrift> ausStandardeingabe(const Tabellenangabe* tabelle = nullptr);
     // A PNG sheet of glyphs of glyphBreite x glyphHoehe (see Bogenangabe).
     [[nodiscard]] static Ergebnis<Schrift> ausBogen(std::string_view png, const Bogenangabe& angabe, int glyphBreite,
                                                     int glyphHoehe, const std::string& name);
@@ -58,6 +59,13 @@ public:
     // At the size chosen: FreeType's ascender and descender (rounded up), and the widest
     // advance among the glyphs of `codes`, in pixels. Zero where the font is no FreeType font.
     [[nodiscard]] Masse masse(const std::vector<int>& codes) const { return quelle_->masse(codes); }
+    // The smallest cell holding every glyph at the font's baseline (device fonts, tables);
+    // nothing where the font states none.
+    [[nodiscard]] std::optional<Export::Zellgroesse> eigeneZelle() const { return quelle_->eigeneZelle(); }
+    // The font's glyphs no code of the chosen code page reaches, and whether they are named
+    // by Unicode character (else by the font's code).
+    [[nodiscard]] std::vector<std::uint32_t> ohneCode() const { return quelle_->ohneCode(); }
+    [[nodiscard]] bool nachUnicode() const { return quelle_->nachUnicode(); }
 
     // The size the following glyphs are taken in: a strike by its index, or an outline
     // font's pixel size (FreeType's pixel height), which then draws its outlines even

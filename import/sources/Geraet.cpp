@@ -1,0 +1,155 @@
+#include "import/sources/Geraet.hpp"
+
+#include "glyphs/Codeseite.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Import {
+namespace {
+
+using Export::GeraeteGlyphe;
+using Export::GeraeteSchrift;
+
+class GeraeteQuelle final : public Quelle {
+public:
+    GeraeteQuelle(GeraeteSchrift schrift, Geraeteangabe angabe)
+        : schrift_(std::move(schrift)), angabe_(std::move(angabe))
+    {
+        std::erase_if(schrift_.glyphen, [](const GeraeteGlyphe& g) { return g.fueller; });
+        std::stable_sort(schrift_.glyphen.begin(), schrift_.glyphen.end(),
+                         [](const GeraeteGlyphe& a, const GeraeteGlyphe& b) { return a.zeichen < b.zeichen; });
+        int unten = 0;
+        int rechts = 0;
+        bool gesetzt = false;
+        for (const auto& g : schrift_.glyphen) {
+            if (g.breite * g.hoehe == 0) {
+                continue;
+            }
+            aufstieg_ = gesetzt ? std::max(aufstieg_, -g.y) : -g.y;
+            unten = gesetzt ? std::max(unten, g.y + g.hoehe) : g.y + g.hoehe;
+            links_ = std::min(links_, g.x);
+            rechts = std::max(rechts, g.x + g.breite);
+            gesetzt = true;
+        }
+        // A font of boxes wholly below (or above) the baseline still has it inside the cell.
+        aufstieg_ = std::max(aufstieg_, 0);
+        unten = std::max(unten, 0);
+        zelle_ = {std::max(1, rechts - links_), std::max(1, aufstieg_ + unten)};
+    }
+
+    [[nodiscard]] std::string beschreibung() const override
+    {
+        if (links_ == 0) {
+            return angabe_.beschreibung;
+        }
+        return angabe_.beschreibung + " (Boxen bis " + std::to_string(-links_) +
+               " Spalten links vom Stift: jedes Zeichen um so viele nach rechts, die Vorsch\xC3\xBC"
+               "be bleiben)";
+    }
+    [[nodiscard]] int aufstieg() const override { return aufstieg_; }
+    [[nodiscard]] std::vector<int> schnitte() const override { return {zelle_.hoehe}; }
+    [[nodiscard]] bool mitMetrik() const override { return angabe_.mitMetrik; }
+    [[nodiscard]] std::optional<Export::Zellgroesse> eigeneZelle() const override { return zelle_; }
+    [[nodiscard]] bool nachUnicode() const override { return angabe_.unicode; }
+
+    [[nodiscard]] std::vector<std::uint32_t> ohneCode() const override
+    {
+        std::vector<std::uint32_t> zeichen;
+        if (angabe_.unicode) {
+            for (int c = 0; c < 256; ++c) {
+                if (const auto z = Glyphen::zeichen(codeseite(), static_cast<std::uint8_t>(c))) {
+                    zeichen.push_back(static_cast<std::uint32_t>(*z));
+                }
+            }
+            std::sort(zeichen.begin(), zeichen.end());
+        }
+        std::vector<std::uint32_t> ohne;
+        for (const auto& g : schrift_.glyphen) {
+            const bool da =
+                angabe_.unicode ? std::binary_search(zeichen.begin(), zeichen.end(), g.zeichen) : g.zeichen <= 255;
+            if (!da && (ohne.empty() || ohne.back() != g.zeichen)) {
+                ohne.push_back(g.zeichen);
+            }
+        }
+        return ohne;
+    }
+
+    [[nodiscard]] std::optional<GlyphBild> glyph(int code) override
+    {
+        if (!angabe_.unicode) {
+            return suchen(static_cast<std::uint32_t>(code));
+        }
+        const auto z = Glyphen::zeichen(codeseite(), static_cast<std::uint8_t>(code));
+        return z ? suchen(static_cast<std::uint32_t>(*z)) : std::nullopt;
+    }
+
+    [[nodiscard]] std::optional<GlyphBild> zeichenGlyph(char32_t zeichen) override
+    {
+        return angabe_.unicode ? suchen(static_cast<std::uint32_t>(zeichen)) : std::nullopt;
+    }
+
+private:
+    [[nodiscard]] std::optional<GlyphBild> suchen(std::uint32_t schluessel)
+    {
+        const auto g = std::lower_bound(schrift_.glyphen.begin(), schrift_.glyphen.end(), schluessel,
+                                        [](const GeraeteGlyphe& a, std::uint32_t k) { return a.zeichen < k; });
+        if (g == schrift_.glyphen.end() || g->zeichen != schluessel) {
+            return std::nullopt;
+        }
+        // The box's rows packed as the placement reads them: bit 7 the leftmost pixel.
+        const int abstand = (g->breite + 7) / 8;
+        zeilen_.assign(static_cast<std::size_t>(abstand) * static_cast<std::size_t>(std::max(g->hoehe, 0)) + 1, 0);
+        for (int r = 0; r < g->hoehe; ++r) {
+            for (int s = 0; s < g->breite; ++s) {
+                if (g->gesetzt(r, s)) {
+                    zeilen_[static_cast<std::size_t>(r * abstand + s / 8)] |=
+                        static_cast<std::uint8_t>(0x80U >> static_cast<unsigned>(s % 8));
+                }
+            }
+        }
+        GlyphBild bild;
+        bild.breite = g->breite;
+        bild.hoehe = g->hoehe;
+        bild.links = g->x - links_;
+        bild.oben = aufstieg_ + g->y;
+        bild.erste = zeilen_.data();
+        bild.abstand = abstand;
+        bild.vorschub = g->vorschub;
+        return bild;
+    }
+
+    GeraeteSchrift schrift_;
+    Geraeteangabe angabe_;
+    int aufstieg_ = 0;
+    int links_ = 0; // the leftmost box's column from the pen, at most 0
+    Export::Zellgroesse zelle_{};
+    std::vector<std::uint8_t> zeilen_{}; // the last glyph handed out
+};
+
+} // namespace
+
+std::unique_ptr<Quelle> geraeteQuelle(GeraeteSchrift schrift, Geraeteangabe angabe)
+{
+    return std::make_unique<GeraeteQuelle>(std::move(schrift), std::move(angabe));
+}
+
+Ergebnis<std::unique_ptr<Quelle>> geraeteFehler(const Anfrage& anfrage, std::string_view was, const std::string& grund)
+{
+    return Ergebnis<std::unique_ptr<Quelle>>::fehler(schriftFehler(anfrage.name, std::string(was) + ": " + grund));
+}
+
+bool nenntName(std::string_view text, std::string_view wort)
+{
+    const auto teil = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    for (std::size_t p = text.find(wort); p != std::string_view::npos; p = text.find(wort, p + 1)) {
+        const bool vorn = p == 0 || !teil(text[p - 1]);
+        const bool hinten = p + wort.size() >= text.size() || !teil(text[p + wort.size()]);
+        if (vorn && hinten) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Import
