@@ -1,5 +1,6 @@
 #include "import/sources/Geraet.hpp"
 
+#include "export/formats/CArray.hpp"
 #include "glyphs/Codeseite.hpp"
 
 #include <algorithm>
@@ -137,6 +138,115 @@ std::unique_ptr<Quelle> geraeteQuelle(GeraeteSchrift schrift, Geraeteangabe anga
 Ergebnis<std::unique_ptr<Quelle>> geraeteFehler(const Anfrage& anfrage, std::string_view was, const std::string& grund)
 {
     return Ergebnis<std::unique_ptr<Quelle>>::fehler(schriftFehler(anfrage.name, std::string(was) + ": " + grund));
+}
+
+namespace {
+
+[[nodiscard]] bool zeichen(const CArray::Token& t, char c)
+{
+    return t.art == CArray::Art::Zeichen && t.text.size() == 1 && t.text[0] == c;
+}
+
+[[nodiscard]] Status keineDaten(const CArray::Token& t, std::string_view was)
+{
+    return Status::fehler("Zeile " + std::to_string(t.zeile) + ": " + std::string(was) +
+                          " ist keine Deklaration von Daten");
+}
+
+// Only the first branch of an #if counts, as the readers take it: from an #else or #elif
+// on to the matching #endif.
+[[nodiscard]] std::size_t zweigEnde(const std::vector<CArray::Token>& t, std::size_t i)
+{
+    for (int tiefe = 0; ++i < t.size();) {
+        if (t[i].art != CArray::Art::Direktive) {
+            continue;
+        }
+        if (t[i].text.starts_with("if")) {
+            ++tiefe;
+        } else if (t[i].text == "endif" && tiefe-- == 0) {
+            return i + 1;
+        }
+    }
+    return t.size();
+}
+
+// One declaration from token i on, up to its ';'; i then stands behind it.
+[[nodiscard]] Status deklaration(const std::vector<CArray::Token>& t, std::size_t& i)
+{
+    bool feld = false; // an array's [ ] seen: attributes with parentheses may follow
+    int namen = 0;     // a type and a name at least, before the array's size
+    const CArray::Token& anfang = t[i];
+    for (; i < t.size() && !zeichen(t[i], '=') && !zeichen(t[i], ';'); ++i) {
+        const auto& k = t[i];
+        namen += !feld && k.art == CArray::Art::Name ? 1 : 0;
+        if (zeichen(k, '[')) {
+            feld = true;
+        } else if (zeichen(k, '(')) {
+            const bool attribut = feld || (i > 0 && t[i - 1].art == CArray::Art::Name &&
+                                           (t[i - 1].text == "__attribute__" || t[i - 1].text.ends_with("_SECTION")));
+            if (!attribut) {
+                return keineDaten(k, "eine Funktion");
+            }
+            for (int tiefe = 0; i < t.size(); ++i) {
+                tiefe += zeichen(t[i], '(') ? 1 : zeichen(t[i], ')') ? -1 : 0;
+                if (tiefe == 0) {
+                    break;
+                }
+            }
+        } else if (zeichen(k, '{')) {
+            return keineDaten(k, "ein Block ohne =");
+        } else if (k.art == CArray::Art::Name && (k.text == "typedef" || k.text == "return")) {
+            return keineDaten(k, k.text);
+        }
+    }
+    if (namen < 2) {
+        return keineDaten(anfang, "eine Anweisung");
+    }
+    if (i < t.size() && zeichen(t[i], '=')) {
+        int tiefe = 0;
+        for (++i; i < t.size() && !(tiefe == 0 && zeichen(t[i], ';')); ++i) {
+            tiefe += zeichen(t[i], '{') ? 1 : zeichen(t[i], '}') ? -1 : 0;
+            if (tiefe < 0 || (tiefe > 0 && zeichen(t[i], ';'))) {
+                return keineDaten(t[i], "eine Anweisung");
+            }
+        }
+    }
+    if (i >= t.size()) {
+        return Status::fehler("die letzte Deklaration endet nicht mit ;");
+    }
+    ++i;
+    return erledigt();
+}
+
+} // namespace
+
+Status nurDaten(std::string_view text)
+{
+    const auto tokens = CArray::zerlegen(text);
+    if (!tokens) {
+        return Status::fehler(tokens.meldung());
+    }
+    // The code without its preprocessor lines, of each #if only the first branch.
+    std::vector<CArray::Token> t;
+    for (std::size_t i = 0; i < tokens->size();) {
+        const auto& k = (*tokens)[i];
+        if (k.art == CArray::Art::Direktive) {
+            i = k.text == "else" || k.text == "elif" ? zweigEnde(*tokens, i) : i + 1;
+            continue;
+        }
+        t.push_back(k);
+        ++i;
+    }
+    for (std::size_t i = 0; i < t.size();) {
+        if (zeichen(t[i], ';')) {
+            ++i; // an empty declaration
+            continue;
+        }
+        if (auto ok = deklaration(t, i); !ok) {
+            return ok;
+        }
+    }
+    return erledigt();
 }
 
 bool nenntName(std::string_view text, std::string_view wort)

@@ -27,6 +27,13 @@ struct Geraeteangabe {
 [[nodiscard]] Ergebnis<std::unique_ptr<Quelle>> geraeteFehler(const Anfrage& anfrage, std::string_view was,
                                                               const std::string& grund);
 
+// Whether a C text is declarations of data only: each a type and its qualifiers, the name,
+// an array's size and attributes (`PROGMEM`, `U8G2_FONT_SECTION("...")`), and an initializer
+// of numbers, strings, names, casts and designators; preprocessor lines are kept as they are.
+// A function, a type's definition or a statement is refused naming its line: the readers take
+// the text as data, and what is none is not silently passed over.
+[[nodiscard]] Status nurDaten(std::string_view text);
+
 // Whether the text holds `wort` as a whole C name (not inside a longer one).
 [[nodiscard]] bool nenntName(std::string_view text, std::string_view wort);
 

@@ -13,6 +13,9 @@ namespace {
 
 [[nodiscard]] Ergebnis<std::unique_ptr<Quelle>> oeffnen(Schriftdaten& daten, const Anfrage& anfrage)
 {
+    if (auto ok = nurDaten(daten.ansicht()); !ok) {
+        return geraeteFehler(anfrage, "Adafruit-GFX-Schrift", ok.meldung());
+    }
     auto schrift = Gfx::lesen(daten.ansicht());
     if (!schrift) {
         return geraeteFehler(anfrage, "Adafruit-GFX-Schrift", schrift.meldung());

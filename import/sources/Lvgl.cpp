@@ -14,6 +14,9 @@ namespace {
 
 [[nodiscard]] Ergebnis<std::unique_ptr<Quelle>> oeffnenC(Schriftdaten& daten, const Anfrage& anfrage)
 {
+    if (auto ok = nurDaten(daten.ansicht()); !ok) {
+        return geraeteFehler(anfrage, "LVGL-Schrift", ok.meldung());
+    }
     auto schrift = Lvgl::cLesen(daten.ansicht());
     if (!schrift) {
         return geraeteFehler(anfrage, "LVGL-Schrift", schrift.meldung());

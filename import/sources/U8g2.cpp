@@ -14,6 +14,9 @@ namespace {
 
 [[nodiscard]] Ergebnis<std::unique_ptr<Quelle>> oeffnen(Schriftdaten& daten, const Anfrage& anfrage)
 {
+    if (auto ok = nurDaten(daten.ansicht()); !ok) {
+        return geraeteFehler(anfrage, "u8g2-Schrift", ok.meldung());
+    }
     auto schrift = U8g2::lesen(daten.ansicht());
     if (!schrift) {
         return geraeteFehler(anfrage, "u8g2-Schrift", schrift.meldung());

@@ -13,6 +13,9 @@ namespace {
 
 [[nodiscard]] Ergebnis<std::unique_ptr<Quelle>> oeffnen(Schriftdaten& daten, const Anfrage& anfrage)
 {
+    if (auto ok = nurDaten(daten.ansicht()); !ok) {
+        return geraeteFehler(anfrage, "u8x8-Schrift", ok.meldung());
+    }
     auto schrift = U8x8::lesen(daten.ansicht());
     if (!schrift) {
         return geraeteFehler(anfrage, "u8x8-Schrift", schrift.meldung());
