@@ -170,25 +170,27 @@ namespace {
     return t.size();
 }
 
+using Tokens = std::vector<const CArray::Token*>;
+
 // One declaration from token i on, up to its ';'; i then stands behind it.
-[[nodiscard]] Status deklaration(const std::vector<CArray::Token>& t, std::size_t& i)
+[[nodiscard]] Status deklaration(const Tokens& t, std::size_t& i)
 {
     bool feld = false; // an array's [ ] seen: attributes with parentheses may follow
     int namen = 0;     // a type and a name at least, before the array's size
-    const CArray::Token& anfang = t[i];
-    for (; i < t.size() && !zeichen(t[i], '=') && !zeichen(t[i], ';'); ++i) {
-        const auto& k = t[i];
+    const CArray::Token& anfang = *t[i];
+    for (; i < t.size() && !zeichen(*t[i], '=') && !zeichen(*t[i], ';'); ++i) {
+        const auto& k = *t[i];
         namen += !feld && k.art == CArray::Art::Name ? 1 : 0;
         if (zeichen(k, '[')) {
             feld = true;
         } else if (zeichen(k, '(')) {
-            const bool attribut = feld || (i > 0 && t[i - 1].art == CArray::Art::Name &&
-                                           (t[i - 1].text == "__attribute__" || t[i - 1].text.ends_with("_SECTION")));
+            const bool attribut = feld || (i > 0 && t[i - 1]->art == CArray::Art::Name &&
+                                           (t[i - 1]->text == "__attribute__" || t[i - 1]->text.ends_with("_SECTION")));
             if (!attribut) {
                 return keineDaten(k, "eine Funktion");
             }
             for (int tiefe = 0; i < t.size(); ++i) {
-                tiefe += zeichen(t[i], '(') ? 1 : zeichen(t[i], ')') ? -1 : 0;
+                tiefe += zeichen(*t[i], '(') ? 1 : zeichen(*t[i], ')') ? -1 : 0;
                 if (tiefe == 0) {
                     break;
                 }
@@ -202,12 +204,12 @@ namespace {
     if (namen < 2) {
         return keineDaten(anfang, "eine Anweisung");
     }
-    if (i < t.size() && zeichen(t[i], '=')) {
+    if (i < t.size() && zeichen(*t[i], '=')) {
         int tiefe = 0;
-        for (++i; i < t.size() && !(tiefe == 0 && zeichen(t[i], ';')); ++i) {
-            tiefe += zeichen(t[i], '{') ? 1 : zeichen(t[i], '}') ? -1 : 0;
-            if (tiefe < 0 || (tiefe > 0 && zeichen(t[i], ';'))) {
-                return keineDaten(t[i], "eine Anweisung");
+        for (++i; i < t.size() && !(tiefe == 0 && zeichen(*t[i], ';')); ++i) {
+            tiefe += zeichen(*t[i], '{') ? 1 : zeichen(*t[i], '}') ? -1 : 0;
+            if (tiefe < 0 || (tiefe > 0 && zeichen(*t[i], ';'))) {
+                return keineDaten(*t[i], "eine Anweisung");
             }
         }
     }
@@ -227,18 +229,19 @@ Status nurDaten(std::string_view text)
         return Status::fehler(tokens.meldung());
     }
     // The code without its preprocessor lines, of each #if only the first branch.
-    std::vector<CArray::Token> t;
+    Tokens t;
+    t.reserve(tokens->size());
     for (std::size_t i = 0; i < tokens->size();) {
         const auto& k = (*tokens)[i];
         if (k.art == CArray::Art::Direktive) {
             i = k.text == "else" || k.text == "elif" ? zweigEnde(*tokens, i) : i + 1;
             continue;
         }
-        t.push_back(k);
+        t.push_back(&k);
         ++i;
     }
     for (std::size_t i = 0; i < t.size();) {
-        if (zeichen(t[i], ';')) {
+        if (zeichen(*t[i], ';')) {
             ++i; // an empty declaration
             continue;
         }

@@ -12,11 +12,10 @@ namespace {
     return nenntName(d, "U8G2_FONT_SECTION") || d.find("u8g2_font_") != std::string_view::npos;
 }
 
+// The reader takes the text through the tokenizer's declarations of byte arrays, which
+// refuses anything else naming its line.
 [[nodiscard]] Ergebnis<std::unique_ptr<Quelle>> oeffnen(Schriftdaten& daten, const Anfrage& anfrage)
 {
-    if (auto ok = nurDaten(daten.ansicht()); !ok) {
-        return geraeteFehler(anfrage, "u8g2-Schrift", ok.meldung());
-    }
     auto schrift = U8g2::lesen(daten.ansicht());
     if (!schrift) {
         return geraeteFehler(anfrage, "u8g2-Schrift", schrift.meldung());
