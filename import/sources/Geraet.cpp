@@ -1,5 +1,6 @@
 #include "import/sources/Geraet.hpp"
 
+#include "export/CQuelltext.hpp"
 #include "export/formats/CArray.hpp"
 #include "glyphs/Codeseite.hpp"
 
@@ -48,6 +49,7 @@ public:
                " Spalten links vom Stift: jedes Zeichen um so viele nach rechts, die Vorsch\xC3\xBC"
                "be bleiben)";
     }
+    [[nodiscard]] std::string familie() const override { return angabe_.familie; }
     [[nodiscard]] int aufstieg() const override { return aufstieg_; }
     [[nodiscard]] std::vector<int> schnitte() const override { return {zelle_.hoehe}; }
     [[nodiscard]] bool mitMetrik() const override { return angabe_.mitMetrik; }
@@ -250,6 +252,36 @@ Status nurDaten(std::string_view text)
         }
     }
     return erledigt();
+}
+
+namespace {
+
+[[nodiscard]] bool namensZeichen(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+} // namespace
+
+std::string variablenName(std::string_view text, std::string_view typ)
+{
+    const auto code = CQuelltext::ohneKommentare(text);
+    return code ? CQuelltext::variableVomTyp(CQuelltext::ersteZweige(*code), typ).value_or("") : std::string{};
+}
+
+std::string nameMitVorsilbe(std::string_view text, std::string_view vorsilbe)
+{
+    for (std::size_t p = text.find(vorsilbe); p != std::string_view::npos; p = text.find(vorsilbe, p + 1)) {
+        if (p > 0 && namensZeichen(text[p - 1])) {
+            continue;
+        }
+        std::size_t e = p;
+        while (e < text.size() && namensZeichen(text[e])) {
+            ++e;
+        }
+        return std::string(text.substr(p, e - p));
+    }
+    return {};
 }
 
 bool nenntName(std::string_view text, std::string_view wort)

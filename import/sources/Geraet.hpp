@@ -15,6 +15,7 @@ struct Geraeteangabe {
     std::string beschreibung; // "Adafruit-GFX-Schrift", in the report
     bool unicode = false;     // keyed by Unicode character (u8g2, LVGL), else by code
     bool mitMetrik = true;    // a table of cells states no baseline nor advances
+    std::string familie{};    // the font's C name, which the project takes as its name
 };
 
 // The source of a font a reader gave: the cell is the smallest holding every glyph at the
@@ -33,6 +34,11 @@ struct Geraeteangabe {
 // A function, a type's definition or a statement is refused naming its line: the readers take
 // the text as data, and what is none is not silently passed over.
 [[nodiscard]] Status nurDaten(std::string_view text);
+
+// The font's name in its C text: the variable of type `typ` (GFXfont, lv_font_t), or the
+// first name that starts with `vorsilbe` (u8g2_font_); empty where there is none.
+[[nodiscard]] std::string variablenName(std::string_view text, std::string_view typ);
+[[nodiscard]] std::string nameMitVorsilbe(std::string_view text, std::string_view vorsilbe);
 
 // Whether the text holds `wort` as a whole C name (not inside a longer one).
 [[nodiscard]] bool nenntName(std::string_view text, std::string_view wort);

@@ -20,7 +20,8 @@ namespace {
     if (!schrift) {
         return geraeteFehler(anfrage, "Adafruit-GFX-Schrift", schrift.meldung());
     }
-    return geraeteQuelle(std::move(*schrift), {"Adafruit-GFX-Schrift", false, true});
+    return geraeteQuelle(std::move(*schrift),
+                         {"Adafruit-GFX-Schrift", false, true, variablenName(daten.ansicht(), "GFXfont")});
 }
 
 } // namespace

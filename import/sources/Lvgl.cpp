@@ -21,7 +21,8 @@ namespace {
     if (!schrift) {
         return geraeteFehler(anfrage, "LVGL-Schrift", schrift.meldung());
     }
-    return geraeteQuelle(std::move(*schrift), {"LVGL-Schrift (C)", true, true});
+    return geraeteQuelle(std::move(*schrift),
+                         {"LVGL-Schrift (C)", true, true, variablenName(daten.ansicht(), "lv_font_t")});
 }
 
 } // namespace

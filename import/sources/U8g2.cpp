@@ -20,7 +20,8 @@ namespace {
     if (!schrift) {
         return geraeteFehler(anfrage, "u8g2-Schrift", schrift.meldung());
     }
-    return geraeteQuelle(std::move(*schrift), {"u8g2-Schrift", true, true});
+    return geraeteQuelle(std::move(*schrift),
+                         {"u8g2-Schrift", true, true, nameMitVorsilbe(daten.ansicht(), "u8g2_font_")});
 }
 
 } // namespace

@@ -19,7 +19,8 @@ namespace {
     if (!schrift) {
         return geraeteFehler(anfrage, "u8x8-Schrift", schrift.meldung());
     }
-    return geraeteQuelle(std::move(*schrift), {"u8x8-Schrift", false, true});
+    return geraeteQuelle(std::move(*schrift),
+                         {"u8x8-Schrift", false, true, nameMitVorsilbe(daten.ansicht(), "u8x8_font_")});
 }
 
 } // namespace
