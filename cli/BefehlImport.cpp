@@ -157,6 +157,10 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
             kontext.status = melden(kontext, "import", AUFRUF_FEHLER, "--cell gilt nur mit --sheet");
             return;
         }
+        if (befehl->count("--layout") > 0 && befehl->count("--sheet") > 0) {
+            kontext.status = melden(kontext, "import", AUFRUF_FEHLER, "--layout gilt nicht mit --sheet");
+            return;
+        }
         if (befehl->count("--layout") > 0) {
             const auto anordnung = *Export::anordnungLesen(t.layout);
             const auto folge = befehl->count("--bit-order") > 0 ? *Export::bitfolgeLesen(t.bitfolge)

@@ -162,8 +162,9 @@ namespace {
     }
     std::optional<Tabellenangabe> tabelle;
     if (a.tabelle) {
-        tabelle =
-            Tabellenangabe{*a.tabelle, a.dimension ? a.dimension->BREITE : 0, a.dimension ? a.dimension->HOEHE : 0, {}};
+        // The cell is the grid where one is given (--dimension or the base's), else the file's.
+        const bool gegeben = a.dimension || a.basis;
+        tabelle = Tabellenangabe{*a.tabelle, gegeben ? raster.BREITE : 0, gegeben ? raster.HOEHE : 0, {}};
         // --codes names the table's codes; without it the file's own, else from 0 on.
         for (std::size_t c = 0; c < a.optionen.auswahl.size(); ++c) {
             if (a.optionen.auswahl.test(c)) {

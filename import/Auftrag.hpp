@@ -22,7 +22,7 @@ struct Auftrag {
     // The font is a PNG sheet of glyphs (`sft import --sheet`), its first cell the first code.
     std::optional<Schrift::Bogenangabe> bogen{};
     // The font is a table of fixed cells in this layout (`sft import --layout`); its cell is
-    // the dimension, its codes those of --codes.
+    // the dimension (or the base's), else the file's own; its codes those of --codes.
     std::optional<Export::Layout> tabelle{};
 };
 

@@ -253,6 +253,8 @@ TEST(SftImport, GeraeteschriftenUndTabellen)
                    tabelle, projekt})
                   .status,
               0);
+    const std::string asmTabelle = ordner.datei("t.asm");
+    ASSERT_EQ(sft({"export", "--format", "asm", "--layout", "pages", "-o", asmTabelle, projekt}).status, 0);
     // A GFX font whose one glyph is 30 x 30: 900 pixels.
     const std::string gross = ordner.datei("gross.h");
     std::string bitmap = "const uint8_t B[] = {";
@@ -272,6 +274,10 @@ TEST(SftImport, GeraeteschriftenUndTabellen)
         {{"import", "--layout", "columns", "--bit-order", "lsb", "-o", "-", tabelle}, 0, "8x12"},
         {{"import", "--bit-order", "lsb", "-o", "-", tabelle}, 2, "nur mit --layout"},
         {{"import", "--layout", "diagonal", "-o", "-", tabelle}, 2, "diagonal"},
+        {{"import", "--layout", "rows", "--sheet", "16x16", "-o", "-", tabelle}, 2, "nicht mit --sheet"},
+        // asm states no cell: the base's is the table's.
+        {{"import", "--layout", "pages", "-o", "-", asmTabelle}, 1, "--dimension"},
+        {{"import", "--layout", "pages", "--base", projekt, "-o", "-", asmTabelle}, 0, "8x12"},
         {{"import", "-o", "-", gross}, 1, "--dimension"},
         {{"import", "--dimension", "16x24", "-o", "-", gross}, 0, "16x24"},
     };

@@ -13,8 +13,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -70,7 +70,8 @@ TEST(FormImport, UmrissschriftMitPixelgroesse)
     EXPECT_EQ(groesse->value(), 0); // the largest without a cut
     ASSERT_TRUE(d.ergebnis());
     EXPECT_TRUE(d.ergebnis()->bericht.beschnitten.empty());
-    EXPECT_TRUE(bericht(d).contains(QStringLiteral("die größte, bei der Auf- und Abstieg der Schrift"))) << bericht(d).toStdString();
+    EXPECT_TRUE(bericht(d).contains(QStringLiteral("die größte, bei der Auf- und Abstieg der Schrift")))
+        << bericht(d).toStdString();
     groesse->setValue(40);
     ASSERT_TRUE(d.ergebnis());
     EXPECT_EQ(d.ergebnis()->pixelGroesse, 40);

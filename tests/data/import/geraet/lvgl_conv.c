@@ -109,6 +109,9 @@ lv_font_t probe = {
     .underline_thickness = 1,
 #endif
     .dsc = &font_dsc,          /*The custom font data. Optional*/
+#if LVGL_VERSION_MAJOR >= 9
+    .static_bitmap = 0,
+#endif
 #if LV_VERSION_CHECK(8, 2, 0) || LVGL_VERSION_MAJOR >= 9
     .fallback = NULL,
 #endif
