@@ -43,9 +43,16 @@ constexpr std::size_t MAX_MAKROZEILEN = 4096;
     if (p == std::string_view::npos) {
         return {};
     }
+    // On the #define's own line, or none.
     const std::size_t ende = text.find('}', p);
+    if (ende == std::string_view::npos || text.substr(p, ende - p).find('\n') != std::string_view::npos) {
+        return {};
+    }
     std::vector<int> codes;
-    for (std::size_t i = p + 8; i < ende && i < text.size();) {
+    for (std::size_t i = p + 8; i < ende;) {
+        if (codes.size() == 256) {
+            return {}; // more codes than a project holds: no list of its codes
+        }
         int zahl = 0;
         const auto [zeiger, fehler] = std::from_chars(text.data() + i, text.data() + ende, zahl);
         if (fehler != std::errc{} || zahl < 0 || zahl > 255) {
