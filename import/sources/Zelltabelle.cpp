@@ -106,6 +106,9 @@ Ergebnis<std::unique_ptr<Quelle>> tabelleOeffnen(std::string_view text, const Ta
                                  ")");
     }
     const std::size_t anzahl = bytes->size() / je;
+    if (anzahl == 0) {
+        return geraeteFehler(anfrage, was, "die Tabelle enth\xC3\xA4lt kein Zeichen");
+    }
     std::vector<int> codes = angabe.codes.empty() ? codeMakro(text) : angabe.codes;
     if (codes.empty()) {
         const int erster = makro(text, "_FIRST_CODE").value_or(0);

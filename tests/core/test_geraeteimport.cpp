@@ -367,6 +367,7 @@ TEST(GeraeteImport, FeindlicheDateienMitGrund)
          "#define T_FIRST_CODE 250\n#define T_WIDTH 8\n#define T_HEIGHT 1\n"
          "static const uint8_t t[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};\n",
          "das Projekt h\xC3\xA4lt 0 bis 255", Export::Layout{Export::Anordnung::Zeilen}},
+        {"glcdfont_leer", "static const unsigned char font[] = {};\n", "kein Zeichen"},
         {"tabelle_rest", "static const uint8_t t[] = {1, 2, 3};\n#define T_WIDTH 8\n#define T_HEIGHT 2\n",
          "keine ganze Zahl von Zeichen", Export::Layout{Export::Anordnung::Zeilen}},
     };
