@@ -31,6 +31,16 @@ template <typename Leser> [[nodiscard]] CLI::Validator grundPruefer(Leser leser,
         form);
 }
 
+// "rows|columns|pages": a table's value names, for the help and the shell completion.
+template <typename Eintrag> [[nodiscard]] std::string wertNamen(std::span<const Eintrag> tabelle)
+{
+    std::string s;
+    for (const Eintrag& e : tabelle) {
+        s.append(s.empty() ? "" : "|").append(e.name);
+    }
+    return s;
+}
+
 // The help starts with the call, as every subcommand's does; the description follows it.
 class AufrufZuerst : public CLI::Formatter {
 public:
@@ -103,14 +113,22 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
                      "die Schrift ist eine Tabelle fester Zellen (C oder asm, etwa von sft export) in diesem Layout; "
                      "die Zelle nennt --dimension (sonst die Makros der Datei), die Codes --codes (sonst die der "
                      "Datei, sonst ab 0)")
-        ->check(grundPruefer(Export::anordnungLesen, "LAYOUT"));
+        ->check(grundPruefer(Export::anordnungLesen, ""))
+        ->type_name(wertNamen(Export::anordnungen()));
     befehl
         ->add_option("--bit-order", texte->bitfolge,
                      "mit --layout: die Bitfolge (sonst die \xC3\xBC"
                      "bliche des Layouts)")
-        ->check(grundPruefer(Export::bitfolgeLesen, "FOLGE"));
+        ->check(grundPruefer(Export::bitfolgeLesen, ""))
+        ->type_name(wertNamen(Export::bitfolgen()));
     befehl->add_option("--align", texte->ausrichtung, "mit --layout rows: left oder right wie beim Export")
-        ->check(CLI::IsMember({"left", "right"}));
+        ->check(CLI::Validator(
+            [](std::string& t) {
+                return t == "left" || t == "right" ? std::string{}
+                                                   : "\xE2\x80\x9E" + t + "\xE2\x80\x9C ist weder left noch right";
+            },
+            ""))
+        ->type_name("left|right");
     befehl
         ->add_option("--code-page", texte->codeseite,
                      "Codeseite der Codes (" + Glyphen::codeseitenNamen() +
