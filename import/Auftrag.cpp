@@ -224,6 +224,9 @@ Ergebnis<Bericht> ausfuehren(const Auftrag& a, std::string* standardAusgabe)
         return Ergebnis<Bericht>::fehler(schrift.meldung());
     }
     if (!a.basis && !a.dimension && !a.bogen) {
+        // The cell of the glyphs the code page the import takes reaches.
+        schrift->codeseiteWaehlen(
+            a.optionen.codeseite.value_or(schrift->eigeneCodeseite().value_or(ziel.METRIK.codeseite)));
         const auto eigene = eigeneDimension(*schrift);
         if (!eigene) {
             return Ergebnis<Bericht>::fehler(eigene.meldung());

@@ -21,27 +21,11 @@ public:
         std::erase_if(schrift_.glyphen, [](const GeraeteGlyphe& g) { return g.fueller; });
         std::stable_sort(schrift_.glyphen.begin(), schrift_.glyphen.end(),
                          [](const GeraeteGlyphe& a, const GeraeteGlyphe& b) { return a.zeichen < b.zeichen; });
-        int unten = 0;
-        int rechts = 0;
-        bool gesetzt = false;
-        for (const auto& g : schrift_.glyphen) {
-            if (g.breite * g.hoehe == 0) {
-                continue;
-            }
-            aufstieg_ = gesetzt ? std::max(aufstieg_, -g.y) : -g.y;
-            unten = gesetzt ? std::max(unten, g.y + g.hoehe) : g.y + g.hoehe;
-            links_ = std::min(links_, g.x);
-            rechts = std::max(rechts, g.x + g.breite);
-            gesetzt = true;
-        }
-        // A font of boxes wholly below (or above) the baseline still has it inside the cell.
-        aufstieg_ = std::max(aufstieg_, 0);
-        unten = std::max(unten, 0);
-        zelle_ = {std::max(1, rechts - links_), std::max(1, aufstieg_ + unten)};
     }
 
     [[nodiscard]] std::string beschreibung() const override
     {
+        messen();
         if (links_ == 0) {
             return angabe_.beschreibung;
         }
@@ -50,28 +34,30 @@ public:
                "be bleiben)";
     }
     [[nodiscard]] std::string familie() const override { return angabe_.familie; }
-    [[nodiscard]] int aufstieg() const override { return aufstieg_; }
-    [[nodiscard]] std::vector<int> schnitte() const override { return {zelle_.hoehe}; }
+    [[nodiscard]] int aufstieg() const override
+    {
+        messen();
+        return aufstieg_;
+    }
+    [[nodiscard]] std::vector<int> schnitte() const override
+    {
+        messen();
+        return {zelle_.hoehe};
+    }
     [[nodiscard]] bool mitMetrik() const override { return angabe_.mitMetrik; }
-    [[nodiscard]] std::optional<Export::Zellgroesse> eigeneZelle() const override { return zelle_; }
+    [[nodiscard]] std::optional<Export::Zellgroesse> eigeneZelle() const override
+    {
+        messen();
+        return zelle_;
+    }
     [[nodiscard]] bool nachUnicode() const override { return angabe_.unicode; }
 
     [[nodiscard]] std::vector<std::uint32_t> ohneCode() const override
     {
-        std::vector<std::uint32_t> zeichen;
-        if (angabe_.unicode) {
-            for (int c = 0; c < 256; ++c) {
-                if (const auto z = Glyphen::zeichen(codeseite(), static_cast<std::uint8_t>(c))) {
-                    zeichen.push_back(static_cast<std::uint32_t>(*z));
-                }
-            }
-            std::sort(zeichen.begin(), zeichen.end());
-        }
+        const auto zeichen = seitenZeichen();
         std::vector<std::uint32_t> ohne;
         for (const auto& g : schrift_.glyphen) {
-            const bool da =
-                angabe_.unicode ? std::binary_search(zeichen.begin(), zeichen.end(), g.zeichen) : g.zeichen <= 255;
-            if (!da && (ohne.empty() || ohne.back() != g.zeichen)) {
+            if (!erreichbar(g, zeichen) && (ohne.empty() || ohne.back() != g.zeichen)) {
                 ohne.push_back(g.zeichen);
             }
         }
@@ -93,8 +79,61 @@ public:
     }
 
 private:
+    // The characters of the chosen code page, sorted (none for a font keyed by code).
+    [[nodiscard]] std::vector<std::uint32_t> seitenZeichen() const
+    {
+        std::vector<std::uint32_t> zeichen;
+        if (angabe_.unicode) {
+            for (int c = 0; c < 256; ++c) {
+                if (const auto z = Glyphen::zeichen(codeseite(), static_cast<std::uint8_t>(c))) {
+                    zeichen.push_back(static_cast<std::uint32_t>(*z));
+                }
+            }
+            std::sort(zeichen.begin(), zeichen.end());
+        }
+        return zeichen;
+    }
+
+    // Whether a code of the project can take the glyph.
+    [[nodiscard]] bool erreichbar(const GeraeteGlyphe& g, const std::vector<std::uint32_t>& seitenZeichen) const
+    {
+        return angabe_.unicode ? std::binary_search(seitenZeichen.begin(), seitenZeichen.end(), g.zeichen)
+                               : g.zeichen <= 255;
+    }
+
+    // The cell of the glyphs the chosen code page reaches, at their baseline; again only when
+    // the page changes.
+    void messen() const
+    {
+        if (gemessen_ && *gemessen_ == codeseite()) {
+            return;
+        }
+        gemessen_ = codeseite();
+        const auto zeichen = seitenZeichen();
+        aufstieg_ = 0;
+        links_ = 0;
+        int unten = 0;
+        int rechts = 0;
+        bool gesetzt = false;
+        for (const auto& g : schrift_.glyphen) {
+            if (g.breite * g.hoehe == 0 || !erreichbar(g, zeichen)) {
+                continue;
+            }
+            aufstieg_ = gesetzt ? std::max(aufstieg_, -g.y) : -g.y;
+            unten = gesetzt ? std::max(unten, g.y + g.hoehe) : g.y + g.hoehe;
+            links_ = std::min(links_, g.x);
+            rechts = std::max(rechts, g.x + g.breite);
+            gesetzt = true;
+        }
+        // A font of boxes wholly below (or above) the baseline still has it inside the cell.
+        aufstieg_ = std::max(aufstieg_, 0);
+        unten = std::max(unten, 0);
+        zelle_ = {std::max(1, rechts - links_), std::max(1, aufstieg_ + unten)};
+    }
+
     [[nodiscard]] std::optional<GlyphBild> suchen(std::uint32_t schluessel)
     {
+        messen();
         const auto g = std::lower_bound(schrift_.glyphen.begin(), schrift_.glyphen.end(), schluessel,
                                         [](const GeraeteGlyphe& a, std::uint32_t k) { return a.zeichen < k; });
         if (g == schrift_.glyphen.end() || g->zeichen != schluessel) {
@@ -124,9 +163,10 @@ private:
 
     GeraeteSchrift schrift_;
     Geraeteangabe angabe_;
-    int aufstieg_ = 0;
-    int links_ = 0; // the leftmost box's column from the pen, at most 0
-    Export::Zellgroesse zelle_{};
+    mutable std::optional<Glyphen::Codeseite> gemessen_{}; // the page the cell is measured for
+    mutable int aufstieg_ = 0;
+    mutable int links_ = 0; // the leftmost box's column from the pen, at most 0
+    mutable Export::Zellgroesse zelle_{};
     std::vector<std::uint8_t> zeilen_{}; // the last glyph handed out
 };
 

@@ -243,6 +243,27 @@ TEST(GeraeteImport, ZeichenOhneCodeWerdenGenannt)
     EXPECT_EQ(kyrillisch.SYMBOLE[0xC1], satz.SYMBOLE[0xC1]);
 }
 
+// A GFX font keyed by 16-bit codes: those beyond 255 are named as not taken.
+TEST(GeraeteImport, GfxCodesUeber255WerdenGenannt)
+{
+    testhilfen::TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("breit.h"),
+                               "const uint8_t B[] = {0xFF, 0x81};\n"
+                               "const GFXglyph G[] = {{0, 8, 1, 9, 0, 0}, {1, 8, 1, 9, 0, -1}, {1, 8, 1, 9, 0, -1}};\n"
+                               "const GFXfont F = {(uint8_t *)B, (GFXglyph *)G, 0xFF, 0x101, 2};\n");
+    Import::Bericht bericht;
+    const auto satz = importieren(ordner.datei("breit.h"), std::nullopt, &bericht);
+    EXPECT_EQ(bericht.uebernommen, 1);
+    EXPECT_FALSE(bericht.ohneCodeUnicode);
+    EXPECT_EQ(bericht.ohneCode, (std::vector<std::uint32_t>{0x100, 0x101}));
+    EXPECT_NE(Import::berichtText(bericht).find("255, nicht \xC3\xBC"
+                                                "bernommen: 256-257"),
+              std::string::npos)
+        << Import::berichtText(bericht);
+    // The cell holds the glyph taken, on the baseline; not those beyond 255, a row higher.
+    EXPECT_EQ(importhilfen::zeilen(satz, 0xFF), (std::vector<std::string>{"########"}));
+}
+
 // Tables of fixed cells: the project's own layout export comes back glyph for glyph, its
 // cell and codes from the file's macros (C) or from --dimension and --codes (asm).
 TEST(GeraeteImport, TabellenDesLayoutExports)
