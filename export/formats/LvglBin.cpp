@@ -341,7 +341,8 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
         // An advance in whole pixels counts in sixteenths; a hostile one must not overflow.
         if (!k.vorschubInSechzehnteln && (*vorschub > MAX_VORSCHUB_PIXEL || *vorschub < -MAX_VORSCHUB_PIXEL)) {
             return E::fehler("Glyphe " + std::to_string(id) + ": Vorschub " + std::to_string(*vorschub) +
-                             " Pixel liegt au\xC3\x9F" "erhalb jeder Schrift");
+                             " Pixel liegt au\xC3\x9F"
+                             "erhalb jeder Schrift");
         }
         r.vorschub16 = k.vorschubInSechzehnteln ? *vorschub : *vorschub * 16;
         r.ofsX = *x;
