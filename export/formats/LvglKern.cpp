@@ -106,6 +106,14 @@ void setzenLe(std::string& s, std::size_t stelle, std::uint32_t v)
 Status zuordnen(int typ, std::uint32_t start, std::uint32_t laenge, std::uint32_t ersteId,
                 const std::vector<std::int64_t>& liste, const std::vector<std::int64_t>& ids, Rohschrift& roh)
 {
+    // Unicode ends at U+10FFFF: a range beyond it (a file claiming a billion codes) is refused
+    // before anything is mapped.
+    constexpr std::uint32_t UNICODE_ENDE = 0x110000;
+    if (start >= UNICODE_ENDE || laenge > UNICODE_ENDE - start) {
+        return Status::fehler("der Bereich ab " + std::to_string(start) + " mit " + std::to_string(laenge) +
+                              " Codes reicht \xC3\xBC"
+                              "ber U+10FFFF");
+    }
     switch (typ) {
     case TYP_BEREICH:
         for (std::uint32_t i = 0; i < laenge; ++i) {

@@ -376,6 +376,15 @@ TEST(GeraeteImport, FeindlicheDateienMitGrund)
                    "const GFXfont F = {(uint8_t *)B, (GFXglyph *)G, 0x41, 0x41, 8};\n",
          "Zeile 3: eine Funktion"},
         {"lvgl_rle", ersetzt(".bitmap_format = 0", ".bitmap_format = 1"), "ohne Kompression"},
+        // A range of a billion codes without a list: refused before anything is mapped.
+        {"lvgl_milliarde",
+         [&] {
+             std::string t = ersetzt(".range_length = 3", ".range_length = 1000000000");
+             t.replace(t.find("CMAP_SPARSE_TINY"), 16, "CMAP_FORMAT0_TINY");
+             t.replace(t.find(".unicode_list = unicode_list_0"), 30, ".unicode_list = NULL");
+             return t;
+         }(),
+         "U+10FFFF"},
         {"lvgl_4bpp", ersetzt(".bpp = 1", ".bpp = 4"), "1 Bit je Pixel"},
         {"lvgl_zirkel", ersetzt(".glyph_bitmap = glyph_bitmap", ".glyph_bitmap = font_dsc"), "keine Zahl"},
         {"lvgl_anweisung", ersetzt("#endif /*#if PROBE*/", "static int x = 0; x = 1;\n#endif"), "Zeile"},
