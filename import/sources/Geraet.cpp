@@ -282,9 +282,21 @@ Status nurDaten(std::string_view text)
         t.push_back(&k);
         ++i;
     }
+    int sprachbloecke = 0; // open `extern "C" {` of a header that C++ includes too
     for (std::size_t i = 0; i < t.size();) {
         if (zeichen(*t[i], ';')) {
             ++i; // an empty declaration
+            continue;
+        }
+        if (i + 2 < t.size() && t[i]->art == CArray::Art::Name && t[i]->text == "extern" &&
+            t[i + 1]->art == CArray::Art::Text && zeichen(*t[i + 2], '{')) {
+            ++sprachbloecke;
+            i += 3;
+            continue;
+        }
+        if (sprachbloecke > 0 && zeichen(*t[i], '}')) {
+            --sprachbloecke;
+            ++i;
             continue;
         }
         if (auto ok = deklaration(t, i); !ok) {

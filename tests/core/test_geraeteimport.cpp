@@ -192,6 +192,18 @@ TEST(GeraeteImport, LiestDieFormenAndererErzeuger)
     }
 }
 
+// A header that C++ includes too: its `extern "C" { ... }` holds declarations like any other.
+TEST(GeraeteImport, ExternCBlockIstKeinCode)
+{
+    testhilfen::TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("c.h"), "#ifdef __cplusplus\nextern \"C\" {\n#endif\n" +
+                                                        testhilfen::dateiLesen(DATEN + "gfx_fontconvert.h") +
+                                                        "#ifdef __cplusplus\n}\n#endif\n");
+    Import::Bericht bericht;
+    (void)importieren(ordner.datei("c.h"), std::nullopt, &bericht);
+    EXPECT_EQ(bericht.uebernommen, 3);
+}
+
 // An 8-bit GFX font without PROGMEM: its range's gap is no glyph, its descender sets the
 // cell's depth.
 TEST(GeraeteImport, GfxAchtBitMitLueckeUndUnterlaenge)
