@@ -2,8 +2,13 @@
 // of an outline font at a given size and with the default size search, also into cells up
 // to 255 x 255. No Qt. And the
 // command as a whole process against its peer, otf2bdf, on the same font and size: DejaVu
-// Sans Mono's 256 codes, and all of GNU Unifont.
+// Sans Mono's 256 codes, and all of GNU Unifont; and the device fonts (u8g2, GFX, LVGL C
+// and binary, u8x8) read back as a whole process.
+#include "export/formats/Formate.hpp"
+#include "import/Auftrag.hpp"
 #include "import/Import.hpp"
+
+#include <fstream>
 
 #include <benchmark/benchmark.h>
 
@@ -206,6 +211,78 @@ void BM_Prozess_UnifontGegenOtf2bdf(benchmark::State& state)
         {"/usr/bin/otf2bdf", "-p", "16", "-r", "72", "-o"}, UNIFONT_OTF, "fonts-unifont");
 }
 
+// The device fonts the benchmarks read, written once into a folder of their own: DejaVu
+// Sans (proportional) at 16 x 24, codes 32..255, in each format.
+const std::vector<Export::Format> GERAETEFORMATE = {Export::Format::U8g2, Export::Format::Gfx, Export::Format::Lvgl,
+                                                    Export::Format::LvglBin, Export::Format::U8x8};
+
+[[nodiscard]] std::string geraeteSchrift(Export::Format format)
+{
+    static const std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / ("bench_geraeteimport_" + std::to_string(::getpid()));
+    static const MODUL_ALLGEMEIN::Zeichensatz satz = [] {
+        MODUL_ALLGEMEIN::Zeichensatz ziel;
+        MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(ziel);
+        auto schrift = Import::Schrift::laden("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        auto e = schrift ? Import::importieren(*schrift, ziel, {}) : Ergebnis<Import::Importiert>::fehler("");
+        return e ? e->satz : ziel;
+    }();
+    const auto& eintrag = Export::formatEintrag(format);
+    std::string datei = "schrift_";
+    datei.append(eintrag.name).append(eintrag.endung);
+    const std::string pfad = (ordner / datei).string();
+    if (::access(pfad.c_str(), R_OK) != 0) {
+        std::filesystem::create_directories(ordner);
+        Export::Ausgabe a;
+        a.format = format;
+        a.name = "u8g2_font_bench_tf";
+        a.codes = {32, 255, {}};
+        const auto text = Export::ausgabeText(satz, a);
+        std::ofstream(pfad, std::ios::binary) << (text ? *text : std::string());
+    }
+    return pfad;
+}
+
+// In memory: the file read, recognised, drawn and placed into a new project of its cell.
+void BM_Import_Geraeteschrift(benchmark::State& state)
+{
+    const auto format = GERAETEFORMATE[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(Export::name(format)));
+    Import::Auftrag a;
+    a.schrift = geraeteSchrift(format);
+    a.ausgabe.assign(1, '-'); // standard output
+    for (auto _ : state) {
+        std::string projekt;
+        const auto b = Import::ausfuehren(a, &projekt);
+        if (!b) {
+            state.SkipWithError(b.meldung().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(projekt.data());
+    }
+}
+
+// `sft import -o - FONT` as a whole process, the project to standard output.
+void BM_Prozess_Geraeteschrift(benchmark::State& state)
+{
+    const auto format = GERAETEFORMATE[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(Export::name(format)));
+    const std::vector<std::string> sft = {SFT_PROGRAMM, "import", "-o", "-", geraeteSchrift(format)};
+    int status = 0;
+    (void)prozessSekunden(sft, &status);
+    std::vector<double> zeiten;
+    for (auto _ : state) {
+        const double s = prozessSekunden(sft, &status);
+        if (s < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("sft import ist gescheitert");
+            break;
+        }
+        zeiten.push_back(s);
+        state.SetIterationTime(s);
+    }
+    state.counters["median_ms"] = median(zeiten) * 1e3;
+}
+
 BENCHMARK(BM_Import_BitmapPsf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_BitmapPcf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_BitmapOtb)->Unit(benchmark::kMicrosecond);
@@ -231,6 +308,9 @@ BENCHMARK(BM_Prozess_UnifontGegenOtf2bdf)
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_Import_Geraeteschrift)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Prozess_Geraeteschrift)->DenseRange(0, 4)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "cli/Befehl.hpp"
 
+#include "export/Layout.hpp"
 #include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "import/Auftrag.hpp"
@@ -30,6 +31,16 @@ template <typename Leser> [[nodiscard]] CLI::Validator grundPruefer(Leser leser,
         form);
 }
 
+// "rows|columns|pages": a table's value names, for the help and the shell completion.
+template <typename Eintrag> [[nodiscard]] std::string wertNamen(std::span<const Eintrag> tabelle)
+{
+    std::string s;
+    for (const Eintrag& e : tabelle) {
+        s.append(s.empty() ? "" : "|").append(e.name);
+    }
+    return s;
+}
+
 // The help starts with the call, as every subcommand's does; the description follows it.
 class AufrufZuerst : public CLI::Formatter {
 public:
@@ -45,19 +56,23 @@ public:
 
 void befehlImport(CLI::App& sft, Kontext& kontext)
 {
-    CLI::App* befehl = sft.add_subcommand("import", "Schrift (PSF, BDF, PCF, OTB, TrueType, OpenType, FNT/FON "
-                                                    "oder Export-Tabelle) in ein Projekt importieren");
+    CLI::App* befehl = sft.add_subcommand("import", "Schrift (PSF, BDF, PCF, OTB, TrueType, OpenType, FNT/FON, "
+                                                    "Adafruit GFX, u8g2, u8x8, LVGL, glcdfont oder eine Tabelle) "
+                                                    "in ein Projekt importieren");
     if (const auto vorlage = std::dynamic_pointer_cast<CLI::Formatter>(befehl->get_formatter())) {
         befehl->formatter(std::make_shared<AufrufZuerst>(*vorlage));
     }
     // The option texts as given; read into the order once CLI11 has checked them.
     struct Texte {
-        std::string dimension, basis, offset, codes, codeseite, bogen, zelle;
+        std::string dimension, basis, offset, codes, codeseite, bogen, zelle, layout, bitfolge, ausrichtung;
         int pixel = 0, strike = 0;
     };
     auto texte = std::make_shared<Texte>();
     auto auftrag = std::make_shared<Import::Auftrag>();
-    befehl->add_option("--dimension", texte->dimension, "BREITExHOEHE, sonst die der Basis, sonst 16x24")
+    befehl
+        ->add_option("--dimension", texte->dimension,
+                     "BREITExHOEHE, sonst die der Basis, sonst die kleinste Zelle, die jedes Zeichen einer "
+                     "Ger\xC3\xA4teschrift an ihrer Grundlinie h\xC3\xA4lt, sonst 16x24")
         ->check(grundPruefer(Import::dimensionPruefen, "BREITExHOEHE"));
     befehl
         ->add_option("--base", texte->basis,
@@ -94,6 +109,27 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
         ->add_option("--cell", texte->zelle,
                      "mit --sheet: eine Zelle misst BxH Bildpixel (sonst die Dimension in ganzem Ma\xC3\x9Fstab)")
         ->check(pruefer(Import::bogenLesen, "BxH"));
+    befehl
+        ->add_option("--layout", texte->layout,
+                     "die Schrift ist eine Tabelle fester Zellen (C oder asm, etwa von sft export) in diesem Layout; "
+                     "die Zelle nennt --dimension (sonst die Makros der Datei), die Codes --codes (sonst die der "
+                     "Datei, sonst ab 0)")
+        ->check(grundPruefer(Export::anordnungLesen, ""))
+        ->type_name(wertNamen(Export::anordnungen()));
+    befehl
+        ->add_option("--bit-order", texte->bitfolge,
+                     "mit --layout: die Bitfolge (sonst die \xC3\xBC"
+                     "bliche des Layouts)")
+        ->check(grundPruefer(Export::bitfolgeLesen, ""))
+        ->type_name(wertNamen(Export::bitfolgen()));
+    befehl->add_option("--align", texte->ausrichtung, "mit --layout rows: left oder right wie beim Export")
+        ->check(CLI::Validator(
+            [](std::string& t) {
+                return t == "left" || t == "right" ? std::string{}
+                                                   : "\xE2\x80\x9E" + t + "\xE2\x80\x9C ist weder left noch right";
+            },
+            ""))
+        ->type_name("left|right");
     befehl
         ->add_option("--code-page", texte->codeseite,
                      "Codeseite der Codes (" + Glyphen::codeseitenNamen() +
@@ -138,6 +174,20 @@ void befehlImport(CLI::App& sft, Kontext& kontext)
             }
         } else if (befehl->count("--cell") > 0) {
             kontext.status = melden(kontext, "import", AUFRUF_FEHLER, "--cell gilt nur mit --sheet");
+            return;
+        }
+        if (befehl->count("--layout") > 0 && befehl->count("--sheet") > 0) {
+            kontext.status = melden(kontext, "import", AUFRUF_FEHLER, "--layout gilt nicht mit --sheet");
+            return;
+        }
+        if (befehl->count("--layout") > 0) {
+            const auto anordnung = *Export::anordnungLesen(t.layout);
+            const auto folge = befehl->count("--bit-order") > 0 ? *Export::bitfolgeLesen(t.bitfolge)
+                                                                : Export::ueblicheBitfolge(anordnung);
+            a.tabelle = Export::Layout{anordnung, folge, t.ausrichtung == "right"};
+        } else if (befehl->count("--bit-order") > 0 || befehl->count("--align") > 0) {
+            kontext.status =
+                melden(kontext, "import", AUFRUF_FEHLER, "--bit-order und --align gelten nur mit --layout");
             return;
         }
         if (befehl->count("--code-page") > 0) {

@@ -143,6 +143,64 @@ Status basisPruefen(const Auftrag& a)
     return erledigt();
 }
 
+namespace {
+
+// The font of the order: a sheet in the grid's glyphs, else by content (a table in the
+// layout stated).
+[[nodiscard]] Ergebnis<Schrift> schriftOeffnen(const Auftrag& a, const MODUL_ALLGEMEIN::Dimension& raster)
+{
+    const bool eingabe = a.schrift == Datei::STANDARD_STROM;
+    if (a.bogen) {
+        // A sheet with the bound of any font, from a file as from standard input.
+        auto daten = eingabe ? rohAusStandardeingabe() : rohLesen(a.schrift);
+        if (!daten) {
+            return Ergebnis<Schrift>::fehler(daten.meldung());
+        }
+        Schrift::Bogenangabe angabe = *a.bogen;
+        angabe.ersterCode = a.optionen.von;
+        // Listed characters follow the codes' cells, from the first cell when no code is listed.
+        angabe.zeichen = a.optionen.unicode;
+        angabe.ersteZeichenzelle = a.optionen.ohneCodes ? 0 : a.optionen.bis - a.optionen.von + 1;
+        return Schrift::ausBogen(daten->ansicht(), angabe, raster.BREITE, raster.HOEHE,
+                                 eingabe ? std::string(STANDARDEINGABE) : a.schrift);
+    }
+    std::optional<Tabellenangabe> tabelle;
+    if (a.tabelle) {
+        // The cell is the grid where one is given (--dimension or the base's), else the file's.
+        const bool gegeben = a.dimension || a.basis;
+        tabelle = Tabellenangabe{*a.tabelle, gegeben ? raster.BREITE : 0, gegeben ? raster.HOEHE : 0, {}};
+        // --codes names the table's codes; without it the file's own, else from 0 on.
+        for (std::size_t c = 0; c < a.optionen.auswahl.size(); ++c) {
+            if (a.optionen.auswahl.test(c)) {
+                tabelle->codes.push_back(static_cast<int>(c));
+            }
+        }
+    }
+    const Tabellenangabe* t = tabelle ? &*tabelle : nullptr;
+    return eingabe ? Schrift::ausStandardeingabe(t) : Schrift::laden(a.schrift, t);
+}
+
+// The grid a font of its own cell gives a new project.
+[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Dimension> eigeneDimension(const Schrift& schrift)
+{
+    using E = Ergebnis<MODUL_ALLGEMEIN::Dimension>;
+    const auto zelle = schrift.eigeneZelle();
+    if (!zelle) {
+        return MODUL_ALLGEMEIN::Dimension{};
+    }
+    if (zelle->breite > MODUL_ALLGEMEIN::MAX_SEITE || zelle->hoehe > MODUL_ALLGEMEIN::MAX_SEITE) {
+        return E::fehler("Die Glyphen von " + schrift.name() + " brauchen eine Zelle von " +
+                         std::to_string(zelle->breite) + "x" + std::to_string(zelle->hoehe) + ", mehr als " +
+                         std::to_string(MODUL_ALLGEMEIN::MAX_SEITE) +
+                         " Pixel je Seite; --dimension w\xC3\xA4hlt eine Zelle (was nicht passt, nennt der "
+                         "Bericht).");
+    }
+    return MODUL_ALLGEMEIN::Dimension{static_cast<std::int16_t>(zelle->breite),
+                                      static_cast<std::int16_t>(zelle->hoehe)};
+}
+
+} // namespace
+
 Ergebnis<Bericht> ausfuehren(const Auftrag& a, std::string* standardAusgabe)
 {
     if (auto ok = basisPruefen(a); !ok) {
@@ -161,31 +219,26 @@ Ergebnis<Bericht> ausfuehren(const Auftrag& a, std::string* standardAusgabe)
         ziel = std::move(*basis);
     } else {
         ziel.DIMENSION2 = a.dimension.value_or(MODUL_ALLGEMEIN::Dimension{});
-        MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(ziel);
     }
     if (a.dimension) {
         ziel.DIMENSION2 = *a.dimension;
     }
-    auto schrift = [&a, &ziel]() -> Ergebnis<Schrift> {
-        const bool eingabe = a.schrift == Datei::STANDARD_STROM;
-        if (a.bogen) {
-            // A sheet with the bound of any font, from a file as from standard input.
-            auto daten = eingabe ? rohAusStandardeingabe() : rohLesen(a.schrift);
-            if (!daten) {
-                return Ergebnis<Schrift>::fehler(daten.meldung());
-            }
-            Schrift::Bogenangabe angabe = *a.bogen;
-            angabe.ersterCode = a.optionen.von;
-            // Listed characters follow the codes' cells, from the first cell when no code is listed.
-            angabe.zeichen = a.optionen.unicode;
-            angabe.ersteZeichenzelle = a.optionen.ohneCodes ? 0 : a.optionen.bis - a.optionen.von + 1;
-            return Schrift::ausBogen(daten->ansicht(), angabe, ziel.DIMENSION2.BREITE, ziel.DIMENSION2.HOEHE,
-                                     eingabe ? std::string(STANDARDEINGABE) : a.schrift);
-        }
-        return eingabe ? Schrift::ausStandardeingabe() : Schrift::laden(a.schrift);
-    }();
+    auto schrift = schriftOeffnen(a, ziel.DIMENSION2);
     if (!schrift) {
         return Ergebnis<Bericht>::fehler(schrift.meldung());
+    }
+    if (!a.basis && !a.dimension && !a.bogen) {
+        // The cell of the glyphs the code page the import takes reaches.
+        schrift->codeseiteWaehlen(
+            a.optionen.codeseite.value_or(schrift->eigeneCodeseite().value_or(ziel.METRIK.codeseite)));
+        const auto eigene = eigeneDimension(*schrift);
+        if (!eigene) {
+            return Ergebnis<Bericht>::fehler(eigene.meldung());
+        }
+        ziel.DIMENSION2 = *eigene;
+    }
+    if (!a.basis) {
+        MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(ziel);
     }
     auto importiert = importieren(*schrift, std::move(ziel), a.optionen);
     if (!importiert) {

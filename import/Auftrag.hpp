@@ -21,6 +21,9 @@ struct Auftrag {
     std::string ausgabe{};
     // The font is a PNG sheet of glyphs (`sft import --sheet`), its first cell the first code.
     std::optional<Schrift::Bogenangabe> bogen{};
+    // The font is a table of fixed cells in this layout (`sft import --layout`); its cell is
+    // the dimension (or the base's), else the file's own; its codes those of --codes.
+    std::optional<Export::Layout> tabelle{};
 };
 
 // Why the output may not be written: it is the font or the base itself (the same device
@@ -28,7 +31,10 @@ struct Auftrag {
 // Nothing when it names no input.
 [[nodiscard]] std::optional<std::string> ausgabeIstEingabe(const Auftrag& auftrag);
 
-// Reads the base (or presets a glyph set of the dimension), imports the font into it
+// Reads the base (or presets a glyph set of the dimension), imports the font into it.
+// Without a dimension and a base, a font that states a cell of its own (a device font, a
+// table) gives it: the smallest holding every glyph at the font's baseline; one beyond the
+// grid's 512 pixels is refused, naming it.
 // and writes the result as the editor writes a project, atomically. Nothing is written
 // when the font or the base cannot be read. The report on success.
 // The font "-" is read from standard input; the output "-" is the project's text in

@@ -3,6 +3,8 @@
 #include "glyphs/Windows1252.hpp"
 #include "glyphs/Zusatzglyphen.hpp"
 
+#include <cstdio>
+
 namespace Import {
 
 std::string codeBereiche(const std::vector<int>& codes)
@@ -78,6 +80,34 @@ namespace {
     return text;
 }
 
+std::string zeichenName(std::uint32_t z, bool unicode)
+{
+    if (!unicode) {
+        return std::to_string(z);
+    }
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "U+%04X", static_cast<unsigned>(z));
+    return puffer;
+}
+
+// The keys as ranges, "U+0401-U+040C, U+0490".
+std::string schluesselBereiche(const std::vector<std::uint32_t>& schluessel, bool unicode)
+{
+    std::string text;
+    for (std::size_t i = 0; i < schluessel.size();) {
+        std::size_t j = i;
+        while (j + 1 < schluessel.size() && schluessel[j + 1] == schluessel[j] + 1) {
+            ++j;
+        }
+        text += (text.empty() ? "" : ", ") + zeichenName(schluessel[i], unicode);
+        if (j > i) {
+            text.append("-").append(zeichenName(schluessel[j], unicode));
+        }
+        i = j + 1;
+    }
+    return text;
+}
+
 } // namespace
 
 std::string berichtText(const Bericht& b)
@@ -110,6 +140,14 @@ std::string berichtText(const Bericht& b)
     }
     if (b.mitZeichen) {
         text += zeichenText(b);
+    }
+    if (!b.ohneCode.empty()) {
+        text += b.ohneCodeUnicode ? "Zeichen ohne Code in der Codeseite, nicht \xC3\xBC"
+                                    "bernommen: "
+                                  : "Codes der Schrift \xC3\xBC"
+                                    "ber 255, nicht \xC3\xBC"
+                                    "bernommen: ";
+        text += schluesselBereiche(b.ohneCode, b.ohneCodeUnicode) + "\n";
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include "glyphs/Codeauswahl.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ struct Bericht {
     std::vector<Beschnitt> zeichenBeschnitten{};
     // The font has no Unicode map: no listed character could be looked up.
     bool ohneUnicodeZuordnung = false;
+    // The font's glyphs no code reaches (no code of the code page stands for the character,
+    // or the font's code lies beyond 255): not taken. Unicode characters where `ohneCodeUnicode`.
+    std::vector<std::uint32_t> ohneCode{};
+    bool ohneCodeUnicode = false;
     // The metrics taken: the ascent after the offset, the family, and the range of the
     // imported glyphs' advances (none when no glyph was taken).
     std::optional<int> aufstieg{};

@@ -30,6 +30,10 @@ constexpr int MAX_AUFSTIEG = 9999;
     }
     ergebnis.bericht.groesse =
         "Schnitt " + std::to_string(hoehen[static_cast<std::size_t>(ergebnis.schnitt)]) + " Pixel hoch";
+    if (const auto zelle = schrift.eigeneZelle()) {
+        // A device font or a table: one size, the cell its glyphs need.
+        ergebnis.bericht.groesse = "Zelle " + dimensionsText(zelle->breite, zelle->hoehe) + " der Schrift";
+    }
     ergebnis.bericht.groesse += zusatz;
     return erledigt();
 }
@@ -320,6 +324,8 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
     if (!o.unicode.empty()) {
         zeichenUebernehmen(schrift, o, ergebnis);
     }
+    ergebnis.bericht.ohneCode = schrift.ohneCode();
+    ergebnis.bericht.ohneCodeUnicode = schrift.nachUnicode();
     return ergebnis;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/Layout.hpp"
 #include "export/formats/Bogen.hpp"
 #include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Codeseite.hpp"
@@ -47,12 +48,23 @@ struct Masse {
     int vorschub = 0;
 };
 
+// A table of fixed cells in C or asm (`sft import --layout`): how its bytes lay out a glyph,
+// the cell (0: the file's own macros tell it) and the codes it holds in order (empty: the
+// file's, else from 0 on).
+struct Tabellenangabe {
+    Export::Layout layout{};
+    int breite = 0;
+    int hoehe = 0;
+    std::vector<int> codes{};
+};
+
 // What a source is opened with besides its bytes.
 struct Anfrage {
     std::string name{};                 // in messages
     const Bogenangabe* bogen = nullptr; // the bytes are a sheet of this geometry
     int glyphBreite = 0;                // a sheet's glyphs
     int glyphHoehe = 0;
+    const Tabellenangabe* tabelle = nullptr; // the bytes are a table of fixed cells of this layout
 };
 
 class Quelle {
@@ -85,6 +97,14 @@ public:
     // The widest advance among the glyphs of these Unicode characters at the size chosen, in
     // pixels; zero where the font states none.
     [[nodiscard]] virtual int zeichenVorschub(std::span<const char32_t> /*zeichen*/) const { return 0; }
+    // The smallest cell that holds every glyph at the font's own baseline, for a project made
+    // of the font alone; nothing where the font states no cell of its own.
+    [[nodiscard]] virtual std::optional<Export::Zellgroesse> eigeneZelle() const { return std::nullopt; }
+    // The font's glyphs that no code of the chosen code page reaches, by the font's own key
+    // (a Unicode character, or a code beyond 255), rising; they cannot be taken.
+    [[nodiscard]] virtual std::vector<std::uint32_t> ohneCode() const { return {}; }
+    // Whether those keys are Unicode characters.
+    [[nodiscard]] virtual bool nachUnicode() const { return false; }
 
     // A strike by its index within schnitte() (checked by the caller), or an outline font's
     // pixel size (1..1000, an outline font only).

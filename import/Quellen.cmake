@@ -7,6 +7,14 @@ set(QUELLEN
   sources/Tabelle.cpp
   sources/Bogen.cpp
   sources/FreeType.cpp
+  sources/Geraet.cpp
+  sources/Zelltabelle.cpp
+  sources/Gfx.cpp
+  sources/U8g2.cpp
+  sources/U8x8.cpp
+  sources/Lvgl.cpp
+  sources/LvglBin.cpp
+  sources/Glcdfont.cpp
   sources/Liste.cpp
   Schrift.cpp
   Platzierung.cpp

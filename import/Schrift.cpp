@@ -25,22 +25,26 @@ Ergebnis<Schrift> Schrift::oeffnen(Schriftdaten daten, const Anfrage& anfrage)
     return Schrift(std::move(*quelle), anfrage.name);
 }
 
-Ergebnis<Schrift> Schrift::laden(const std::string& pfad)
+Ergebnis<Schrift> Schrift::laden(const std::string& pfad, const Tabellenangabe* tabelle)
 {
     auto daten = Schriftdaten::lesen(pfad);
     if (!daten) {
         return Ergebnis<Schrift>::fehler(daten.meldung());
     }
-    return oeffnen(std::move(*daten), Anfrage{pfad});
+    Anfrage anfrage{pfad};
+    anfrage.tabelle = tabelle;
+    return oeffnen(std::move(*daten), anfrage);
 }
 
-Ergebnis<Schrift> Schrift::ausStandardeingabe()
+Ergebnis<Schrift> Schrift::ausStandardeingabe(const Tabellenangabe* tabelle)
 {
     auto daten = Schriftdaten::ausStandardeingabe();
     if (!daten) {
         return Ergebnis<Schrift>::fehler(daten.meldung());
     }
-    return oeffnen(std::move(*daten), Anfrage{std::string(STANDARDEINGABE)});
+    Anfrage anfrage{std::string(STANDARDEINGABE)};
+    anfrage.tabelle = tabelle;
+    return oeffnen(std::move(*daten), anfrage);
 }
 
 Ergebnis<Schrift> Schrift::ausBogen(std::string_view png, const Bogenangabe& angabe, int glyphBreite, int glyphHoehe,

@@ -20,10 +20,11 @@ public:
     using Bogenangabe = Import::Bogenangabe;
     using Masse = Import::Masse;
 
-    // Reads the file (unpacking .gz) and recognises the format by content.
-    [[nodiscard]] static Ergebnis<Schrift> laden(const std::string& pfad);
+    // Reads the file (unpacking .gz) and recognises the format by content; with `tabelle`,
+    // a C or asm table of fixed cells in that layout.
+    [[nodiscard]] static Ergebnis<Schrift> laden(const std::string& pfad, const Tabellenangabe* tabelle = nullptr);
     // The same from standard input, with the bound of a file.
-    [[nodiscard]] static Ergebnis<Schrift> ausStandardeingabe();
+    [[nodiscard]] static Ergebnis<Schrift> ausStandardeingabe(const Tabellenangabe* tabelle = nullptr);
     // A PNG sheet of glyphs of glyphBreite x glyphHoehe (see Bogenangabe).
     [[nodiscard]] static Ergebnis<Schrift> ausBogen(std::string_view png, const Bogenangabe& angabe, int glyphBreite,
                                                     int glyphHoehe, const std::string& name);
@@ -63,6 +64,13 @@ public:
     {
         return quelle_->zeichenVorschub(zeichen);
     }
+    // The smallest cell holding every glyph at the font's baseline (device fonts, tables);
+    // nothing where the font states none.
+    [[nodiscard]] std::optional<Export::Zellgroesse> eigeneZelle() const { return quelle_->eigeneZelle(); }
+    // The font's glyphs no code of the chosen code page reaches, and whether they are named
+    // by Unicode character (else by the font's code).
+    [[nodiscard]] std::vector<std::uint32_t> ohneCode() const { return quelle_->ohneCode(); }
+    [[nodiscard]] bool nachUnicode() const { return quelle_->nachUnicode(); }
 
     // The size the following glyphs are taken in: a strike by its index, or an outline
     // font's pixel size (FreeType's pixel height), which then draws its outlines even

@@ -45,6 +45,8 @@ public:
     Ergebnis<Tokens> alle()
     {
         Tokens tokens;
+        // A font's C text is mostly numbers of a few characters each: room for them at once.
+        tokens.reserve(std::min(t_.size() / 4, MAX_TOKENS));
         Token* direktive = nullptr;
         bool zeilenAnfang = true;
         while (p_ < t_.size()) {

@@ -180,6 +180,9 @@ std::size_t binBytes(const GeraeteSchrift& schrift)
 
 namespace {
 
+// Beyond any font's advance, and small enough to count in sixteenths in an int.
+constexpr std::int32_t MAX_VORSCHUB_PIXEL = 1 << 20;
+
 // A little-endian number of the file; nothing past its end.
 struct Leser {
     const std::uint8_t* b;
@@ -330,6 +333,12 @@ Status glyphenLesen(const Leser& u, const Kopf& k, const Tabelle& loca, const Ta
         const auto h = bits.lesen(k.whBits);
         if (!vorschub || !x || !y || !w || !h) {
             return Status::fehler("Glyphe " + std::to_string(id) + " reicht über die Tabelle glyf");
+        }
+        // An advance in whole pixels counts in sixteenths; a hostile one must not overflow.
+        if (!k.vorschubInSechzehnteln && (*vorschub > MAX_VORSCHUB_PIXEL || *vorschub < -MAX_VORSCHUB_PIXEL)) {
+            return Status::fehler("Glyphe " + std::to_string(id) + ": Vorschub " + std::to_string(*vorschub) +
+                                  " Pixel liegt au\xC3\x9F"
+                                  "erhalb jeder Schrift");
         }
         r.vorschub16 = k.vorschubInSechzehnteln ? *vorschub : *vorschub * 16;
         r.ofsX = *x;

@@ -117,6 +117,14 @@ Status zuordnen(int typ, std::uint32_t start, std::uint32_t laenge, std::uint32_
     if (laenge > 0 && std::uint64_t{start} + laenge - 1 > 0xFFFFFFFFU) {
         return Status::fehler("eine Zuordnung reicht über den Code U+FFFFFFFF hinaus");
     }
+    // Unicode ends at U+10FFFF: a range beyond it (a file claiming a billion codes) is refused
+    // before anything is mapped.
+    constexpr std::uint32_t UNICODE_ENDE = 0x110000;
+    if (start >= UNICODE_ENDE || laenge > UNICODE_ENDE - start) {
+        return Status::fehler("der Bereich ab " + std::to_string(start) + " mit " + std::to_string(laenge) +
+                              " Codes reicht \xC3\xBC"
+                              "ber U+10FFFF");
+    }
     switch (typ) {
     case TYP_BEREICH:
         if (roh.zuordnung.size() + laenge > glyphen) {

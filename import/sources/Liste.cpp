@@ -4,13 +4,23 @@
 // IMPORT_QUELLEN below, at its place in the order the sources are tried.
 #include "import/sources/Liste.hpp"
 
-// A sheet first (its geometry is given, its bytes tell nothing), then the sources a file's
-// first bytes tell, FreeType last: it reads every other font and names what it cannot.
+// A sheet first (its geometry is given, its bytes tell nothing), then a table of a stated
+// layout (which may look like the export's), then the sources a file's first bytes or the
+// names of its C source tell (the library's own types before a u8g2 or u8x8 font's name,
+// which any file may mention), the 5x7 glcdfont after them (its array is only named "font"),
+// FreeType last: it reads every other font and names what it cannot.
 // clang-format off
 #define IMPORT_QUELLEN(X) \
     X(Bogen)              \
+    X(Zelltabelle)        \
+    X(LvglBin)            \
     X(Psf)                \
     X(Tabelle)            \
+    X(Gfx)                \
+    X(Lvgl)               \
+    X(U8g2)               \
+    X(U8x8)               \
+    X(Glcdfont)           \
     X(FreeType)
 // clang-format on
 

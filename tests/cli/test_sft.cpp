@@ -113,7 +113,7 @@ TEST(Sft, BashVervollstaendigungAusDenOptionen)
     };
     const std::vector<Fall> faelle{
         {"sft ''", "help export show import verify lint diff metrics size completion --help --version"},
-        {"sft export --format ''", "asm c bin bdf psf psf1 png gfx lvgl lvgl-bin hd44780 ttf woff2 otb"},
+        {"sft export --format ''", "asm c bin bdf psf psf1 png gfx lvgl lvgl-bin hd44780 ttf woff2 otb u8g2 u8x8"},
         {"sft verify --layout ''", "rows columns pages"},
         {"sft lint --bit-order ''", "msb lsb"},
         {"sft export --co", "--codes --columns"},

@@ -141,7 +141,7 @@ TEST(SftExportLayout, FehlerMitMeldung)
          "Schl\xC3\xBCsselwort)"},
         {{"--format", "c", "--name", "int", PROJEKT}, 2, ""},
         {{"--format", "c", "--name", "font-a", PROJEKT}, 2, ""},
-        {{"--format", "hex", PROJEKT}, 2, "sft export: unbekanntes Format \"hex\" (m\xC3\xB6glich: asm, c, bin, bdf, psf, psf1, png, gfx, lvgl, lvgl-bin, hd44780, ttf, woff2, otb)"},
+        {{"--format", "hex", PROJEKT}, 2, "sft export: unbekanntes Format \"hex\" (m\xC3\xB6glich: asm, c, bin, bdf, psf, psf1, png, gfx, lvgl, lvgl-bin, hd44780, ttf, woff2, otb, u8g2, u8x8)"},
         {{"--layout", "diagonal", PROJEKT}, 2, ""},
         {{"--bit-order", "big", PROJEKT}, 2, ""},
         {{"--format", "c", "--codes", "200-100", PROJEKT}, 2, ""},

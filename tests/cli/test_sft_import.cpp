@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -233,6 +234,83 @@ TEST(SftImport, AufruffehlerSindStatus2)
         EXPECT_NE(l.fehler.find("sft import --help"), std::string::npos) << l.fehler;
     }
     EXPECT_TRUE(ordner.eintraege().empty());
+}
+
+// Device fonts: without --dimension the project gets the font's own cell; a table of fixed
+// cells needs its layout stated; a cell beyond the grid is refused, pointing to --dimension.
+TEST(SftImport, GeraeteschriftenUndTabellen)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string gfx = std::string(ZEICHENSATZ_TESTDATEN) + "/import/geraet/gfx_fontconvert.h";
+    const std::string tabelle = ordner.datei("t.h");
+    const std::string projekt = ordner.datei("p.sft");
+    auto satz = testhilfen::zufallsSatz(3);
+    satz.DIMENSION2 = {8, 12};
+    for (auto& s : satz.SYMBOLE) {
+        s.resize(96); // 8 x 12 of the random bits
+    }
+    testhilfen::dateiSchreiben(projekt, Projektdatei::text(satz));
+    ASSERT_EQ(sft({"export", "--format", "c", "--layout", "columns", "--bit-order", "lsb", "--codes", "32-126", "-o",
+                   tabelle, projekt})
+                  .status,
+              0);
+    const std::string asmTabelle = ordner.datei("t.asm");
+    ASSERT_EQ(sft({"export", "--format", "asm", "--layout", "pages", "-o", asmTabelle, projekt}).status, 0);
+    // A GFX font whose one glyph is 30 x 30: 900 pixels.
+    const std::string gross = ordner.datei("gross.h");
+    std::string bitmap = "const uint8_t B[] = {";
+    for (int i = 0; i < 113; ++i) {
+        bitmap += "0xFF, ";
+    }
+    testhilfen::dateiSchreiben(gross, bitmap + "};\nconst GFXglyph G[] = {{0, 30, 30, 31, 0, -29}};\n"
+                                               "const GFXfont F = {(uint8_t *)B, (GFXglyph *)G, 0x41, 0x41, 31};\n");
+    // A glyph standing 200 pixels right of the pen, 100 wide: a cell of 300, wider than 255.
+    const std::string zuBreit = ordner.datei("zubreit.h");
+    testhilfen::dateiSchreiben(zuBreit, "const uint8_t B[] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, "
+                                        "0xFF, 0xFF, 0xFF, 0xF0};\n"
+                                        "const GFXglyph G[] = {{0, 100, 1, 10, 200, 0}};\n"
+                                        "const GFXfont F = {(uint8_t *)B, (GFXglyph *)G, 0x41, 0x41, 1};\n");
+    struct Fall {
+        std::vector<std::string> argumente;
+        int status;
+        std::string ersteZeile; // of the project, or a part of the message
+    };
+    const std::vector<Fall> faelle = {
+        {{"import", "-o", "-", gfx}, 0, "6x7"},
+        {{"import", "--dimension", "16x24", "-o", "-", gfx}, 0, "16x24"},
+        {{"import", "--layout", "columns", "--bit-order", "lsb", "-o", "-", tabelle}, 0, "8x12"},
+        {{"import", "--bit-order", "lsb", "-o", "-", tabelle}, 2, "nur mit --layout"},
+        {{"import", "--layout", "diagonal", "-o", "-", tabelle}, 2, "diagonal"},
+        {{"import", "--layout", "rows", "--sheet", "16x16", "-o", "-", tabelle}, 2, "nicht mit --sheet"},
+        // asm states no cell: the base's is the table's.
+        {{"import", "--layout", "pages", "-o", "-", asmTabelle}, 1, "--dimension"},
+        {{"import", "--layout", "pages", "--base", projekt, "-o", "-", asmTabelle}, 0, "8x12"},
+        // Beyond the grid's 512 pixels, a cell up to 255 x 255 is the font's own.
+        {{"import", "-o", "-", gross}, 0, "30x30"},
+        {{"import", "-o", "-", zuBreit}, 1, "--dimension"},
+        {{"import", "--dimension", "16x24", "-o", "-", gross}, 0, "16x24"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.back() + " " + f.argumente[1]);
+        const auto l = sft(f.argumente);
+        EXPECT_EQ(l.status, f.status) << l.fehler;
+        if (f.status == 0) {
+            EXPECT_EQ(l.aus.substr(0, l.aus.find('\r')), f.ersteZeile);
+        } else {
+            EXPECT_NE(l.fehler.find(f.ersteZeile), std::string::npos) << l.fehler;
+        }
+    }
+    // The table read back holds the project's glyphs.
+    const auto l = sft({"import", "--layout", "columns", "--bit-order", "lsb", "-o", "-", tabelle});
+    const auto zurueck = Projektdatei::mitEigenerDimension(l.aus);
+    ASSERT_TRUE(zurueck) << zurueck.meldung();
+    // Only "1" is set, as the export reads the bits.
+    for (int c = 32; c <= 126; ++c) {
+        std::string erwartet = satz.SYMBOLE[static_cast<std::size_t>(c)];
+        std::replace_if(
+            erwartet.begin(), erwartet.end(), [](char z) { return z != '1'; }, '0');
+        EXPECT_EQ(zurueck->SYMBOLE[static_cast<std::size_t>(c)], erwartet) << c;
+    }
 }
 
 } // namespace

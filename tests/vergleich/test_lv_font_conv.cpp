@@ -16,8 +16,8 @@ using testhilfen::TempOrdner;
 // LVGL's converter on DejaVu Sans Mono at 20 px, codes 32..126, into `datei` as `format`.
 // Skips the test when the fixture could not install it.
 #define LV_FONT_CONV_ODER_UEBERSPRINGEN()                                                                              \
-    if (!std::filesystem::exists(LV_FONT_CONV)) {                                                                     \
-        GTEST_SKIP() << "lv_font_conv ist nicht installiert (npm oder seine Paketquelle nicht erreichbar); "          \
+    if (!std::filesystem::exists(LV_FONT_CONV)) {                                                                      \
+        GTEST_SKIP() << "lv_font_conv ist nicht installiert (npm oder seine Paketquelle nicht erreichbar); "           \
                         "der Vergleich mit LVGLs eigenem Konverter entfällt";                                          \
     }
 
@@ -77,8 +77,9 @@ TEST(LvFontConv, ImportUndExportGebenDieGlyphenDesKonverters)
     ASSERT_EQ(import.status, 0) << import.fehler;
     for (const auto& [format, unserFormat] : {std::pair{"lvgl", "lvgl"}, std::pair{"bin", "lvgl-bin"}}) {
         const std::string unsere = ordner.datei(std::string("unsere.") + format);
-        const auto export_ = testhilfen::prozessStarten(
-            SFT_PROGRAMM, {"export", "--format", unserFormat, "--codes", "32-126", "-o", unsere, ordner.datei("dejavu.sft")});
+        const auto export_ =
+            testhilfen::prozessStarten(SFT_PROGRAMM, {"export", "--format", unserFormat, "--codes", "32-126", "-o",
+                                                      unsere, ordner.datei("dejavu.sft")});
         ASSERT_EQ(export_.status, 0) << export_.fehler;
         const std::string seine = lvFontConv(ordner, format, std::string("seine.") + format);
         const std::string unser = testhilfen::dateiLesen(unsere);
@@ -115,6 +116,74 @@ TEST(LvFontConv, ImportUndExportGebenDieGlyphenDesKonverters)
         // here, the glyphs' ink (21) there.
         EXPECT_EQ(wir->unterlaenge, von->unterlaenge) << format;
         EXPECT_EQ(wir->zeilenhoehe, 24) << format;
+    }
+}
+
+// Each box trimmed to its set pixels: the converter's boxes may keep a clear column (its "K"
+// is 11 wide, the last column clear), the box function's never do.
+Export::GeraeteSchrift knapp(Export::GeraeteSchrift s)
+{
+    auto t = ohneLeereBoxen(std::move(s));
+    for (auto& g : t.glyphen) {
+        int links = g.breite, rechts = -1, oben = g.hoehe, unten = -1;
+        for (int z = 0; z < g.hoehe; ++z) {
+            for (int x = 0; x < g.breite; ++x) {
+                if (g.gesetzt(z, x)) {
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                    oben = std::min(oben, z);
+                    unten = std::max(unten, z);
+                }
+            }
+        }
+        if (rechts < 0) {
+            continue;
+        }
+        Export::GeraeteGlyphe k = g;
+        k.breite = rechts - links + 1;
+        k.hoehe = unten - oben + 1;
+        k.x = g.x + links;
+        k.y = g.y + oben;
+        k.pixel.assign(static_cast<std::size_t>(k.breite * k.hoehe), 0);
+        for (int z = 0; z < k.hoehe; ++z) {
+            for (int x = 0; x < k.breite; ++x) {
+                k.pixel[static_cast<std::size_t>(z * k.breite + x)] = g.gesetzt(z + oben, x + links) ? 1 : 0;
+            }
+        }
+        g = std::move(k);
+    }
+    return t;
+}
+
+// The converter's own files imported (by content, into a project of the font's own cell) and
+// exported again in the same format: the decoder reads the same glyphs, boxes and advances
+// as from the converter's file.
+TEST(LvFontConv, ImportDerKonverterdateienUndZurueck)
+{
+    LV_FONT_CONV_ODER_UEBERSPRINGEN();
+    TempOrdner ordner;
+    for (const auto& [format, unserFormat] : {std::pair{"lvgl", "lvgl"}, std::pair{"bin", "lvgl-bin"}}) {
+        SCOPED_TRACE(format);
+        const std::string seine = lvFontConv(ordner, format, std::string("seine.") + format);
+        const std::string projekt = ordner.datei(std::string("p_") + format + ".sft");
+        const auto import = testhilfen::prozessStarten(
+            SFT_PROGRAMM, {"import", "-o", projekt, ordner.datei(std::string("seine.") + format)});
+        ASSERT_EQ(import.status, 0) << import.fehler;
+        const std::string wieder = ordner.datei(std::string("wieder.") + format);
+        const auto export_ = testhilfen::prozessStarten(
+            SFT_PROGRAMM, {"export", "--format", unserFormat, "--codes", "32-126", "-o", wieder, projekt});
+        ASSERT_EQ(export_.status, 0) << export_.fehler;
+        const bool binaer = std::string(format) == "bin";
+        const auto lesen = [binaer](const std::string& inhalt) {
+            return binaer ? Lvgl::binLesen(inhalt) : Lvgl::cLesen(inhalt);
+        };
+        const auto von = lesen(seine);
+        const auto wir = lesen(testhilfen::dateiLesen(wieder));
+        ASSERT_TRUE(von) << von.meldung();
+        ASSERT_TRUE(wir) << wir.meldung();
+        EXPECT_EQ(wir->glyphen.size(), von->glyphen.size());
+        const auto u = Export::vergleichen(knapp(*von), knapp(*wir));
+        EXPECT_FALSE(u) << u->text;
     }
 }
 

@@ -171,13 +171,14 @@ QStringList Form_IMPORT::dateiFilter()
 {
     return {
         QStringLiteral("Schriften (*.psf *.psf.gz *.bdf *.pcf *.pcf.gz *.otb *.ttf *.otf *.ttc *.fnt *.fon *.TTF "
-                       "*.OTF *.FNT *.FON *.asm)"),
+                       "*.OTF *.FNT *.FON *.asm *.h *.c *.bin)"),
         QStringLiteral("PSF-Konsolenschriften (*.psf *.psf.gz)"),
         QStringLiteral("BDF und PCF (*.bdf *.pcf *.pcf.gz)"),
         QStringLiteral("OpenType-Bitmap (*.otb)"),
         QStringLiteral("TrueType und OpenType (*.ttf *.otf *.ttc *.TTF *.OTF)"),
         QStringLiteral("Windows FNT/FON (*.fnt *.fon *.FNT *.FON)"),
         QStringLiteral("Export-Tabelle (*.asm)"),
+        QStringLiteral("Geräteschriften: Adafruit GFX, u8g2, u8x8, LVGL, glcdfont (*.h *.c *.bin)"),
     };
 }
 

@@ -436,6 +436,10 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
         {F::Gfx, 16, 24, 32, 126, "probe_gfx.h"},
         {F::Lvgl, 16, 24, 32, 126, "probe.c"},
         {F::LvglBin, 16, 24, 32, 126, "probe_lvgl.bin"},
+        // Before the dimension changes below preset every glyph: u8g2 leaves presets out
+        // whatever the options say.
+        {F::U8g2, 16, 24, 32, 126, "probe_u8g2.c"},
+        {F::U8x8, 16, 24, 32, 126, "probe_u8x8.c"},
         {F::Psf1, 8, 16, 0, 255, "probe_psf1.psf"},
         {F::Hd44780, 5, 8, 0, 7, "probe_hd44780.h"},
         {F::Ttf, 16, 24, 32, 126, "probe.ttf"},
@@ -461,8 +465,13 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
         const auto glyphen = Export::decodieren(f.format, inhalt, dialog->ausgabe(), f.breite, f.hoehe);
         ASSERT_TRUE(glyphen) << glyphen.meldung();
         ASSERT_EQ(glyphen->size(), static_cast<std::size_t>(f.bis - f.von + 1));
+        // What the format leaves out on purpose (u8g2: the presets) comes back empty.
+        const auto& eintrag = Export::formatEintrag(f.format);
         for (int c = f.von; c <= f.bis; ++c) {
-            EXPECT_EQ(glyphen->at(static_cast<std::size_t>(c - f.von)), gespeichert(c)) << "Code " << c;
+            const bool aus = eintrag.laesstAus != nullptr && eintrag.laesstAus(satz, dialog->ausgabe(), c);
+            EXPECT_EQ(glyphen->at(static_cast<std::size_t>(c - f.von)),
+                      aus ? Glyphen::Bitmap(f.breite, f.hoehe) : gespeichert(c))
+                << "Code " << c;
         }
     }
 }

@@ -75,7 +75,8 @@ TEST(FormImport, UmrissschriftMitPixelgroesse)
     EXPECT_EQ(groesse->value(), 0); // the largest without a cut
     ASSERT_TRUE(d.ergebnis());
     EXPECT_TRUE(d.ergebnis()->bericht.beschnitten.empty());
-    EXPECT_TRUE(bericht(d).contains(QStringLiteral("die größte, bei der Auf- und Abstieg der Schrift"))) << bericht(d).toStdString();
+    EXPECT_TRUE(bericht(d).contains(QStringLiteral("die größte, bei der Auf- und Abstieg der Schrift")))
+        << bericht(d).toStdString();
     groesse->setValue(40);
     ASSERT_TRUE(d.ergebnis());
     EXPECT_EQ(d.ergebnis()->pixelGroesse, 40);
@@ -118,6 +119,23 @@ TEST_F(ImportMenue, OkWendetAnUndRueckgaengigNimmtZurueck)
     EXPECT_EQ(bild(), vorherBild);
     fenster->sitzung().wiederholen();
     EXPECT_EQ(satz.SYMBOLE, erwartet.SYMBOLE);
+}
+
+// A device font through the same menu: recognised by its content, placed at its baseline.
+TEST_F(ImportMenue, GeraeteschriftWieJedeSchrift)
+{
+    Form_IMPORT* d = dialogOeffnen(std::string(ZEICHENSATZ_TESTDATEN) + "/import/geraet/gfx_fontconvert.h");
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->ergebnis()) << bericht(*d).toStdString();
+    EXPECT_TRUE(bericht(*d).contains(QStringLiteral("Adafruit-GFX-Schrift"))) << bericht(*d).toStdString();
+    EXPECT_EQ(d->ergebnis()->bericht.uebernommen, 3);
+    // 'A' one column right (the font's 'C' reaches left of the pen), its top on row 0.
+    EXPECT_EQ(importhilfen::zeilen(d->ergebnis()->satz, 'A')[0], "...#............");
+    EXPECT_EQ(importhilfen::zeilen(d->ergebnis()->satz, 'A')[6], ".#...#..........");
+    const std::string erwartet = d->ergebnis()->satz.SYMBOLE['A'];
+    plattform.erwarteteMeldungen.push_back(TestPlattform::Erwartung::mit(QStringLiteral("Übernommen: 3 Codes")));
+    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("Command_IMPORTIEREN")), Qt::LeftButton);
+    EXPECT_EQ(satz.SYMBOLE['A'], erwartet);
 }
 
 TEST_F(ImportMenue, AbbrechenAendertNichts)
