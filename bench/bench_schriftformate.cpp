@@ -1,10 +1,12 @@
 // Each font format of 256 glyphs at 16 x 24 written in memory from the project's bit texts,
 // as `sft export` builds the file before writing it.
 #include "export/formats/Formate.hpp"
+#include "glyphs/Bildvorrat.hpp"
 #include "glyphs/Bitmap.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -31,9 +33,9 @@ namespace {
     for (int c = 0; c < 256; ++c) {
         Glyphen::Bitmap b(breite, hoehe);
         for (int i = 3; i < 20; ++i) {
-            b.setzen(i, 2 + c % 11, true);                // a stem
+            b.setzen(i, 2 + c % 11, true);                   // a stem
             b.setzen(4 + (c / 16) % 15, i % 16, c % 3 != 0); // a bar
-            b.setzen(i, (i + c) % 16, c % 2 == 0);        // a diagonal
+            b.setzen(i, (i + c) % 16, c % 2 == 0);           // a diagonal
         }
         satz.SYMBOLE[static_cast<std::size_t>(c)] = b.alsBittext();
     }
@@ -41,9 +43,15 @@ namespace {
     return satz;
 }
 
-// Writes the file again and again; the counter is its size.
-void messen(benchmark::State& state, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Export::Ausgabe& a)
+// Writes the file again and again; the counter is its size. With `vorrat`, the pictures are
+// read once and kept meanwhile, as a command that writes many outputs of one set does.
+void messen(benchmark::State& state, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Export::Ausgabe& a,
+            bool vorrat = false)
 {
+    std::optional<Glyphen::Bildvorrat> bilder;
+    if (vorrat) {
+        bilder.emplace(satz);
+    }
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto text = Export::ausgabeText(satz, a);
@@ -59,13 +67,16 @@ void BM_Schreiben(benchmark::State& state)
     Export::Ausgabe a;
     a.format = static_cast<Export::Format>(state.range(0));
     a.quelle = "bench.sft";
-    state.SetLabel(std::string(Export::name(a.format)) + (state.range(1) != 0 ? " Striche" : " Zufall"));
-    messen(state, satz, a);
+    state.SetLabel(std::string(Export::name(a.format)) + (state.range(1) != 0 ? " Striche" : " Zufall") +
+                   (state.range(2) != 0 ? ", Bilder behalten" : ""));
+    messen(state, satz, a, state.range(2) != 0);
 }
 // Second argument 0: random pixels, the worst case for compression and branches; 1: strokes.
+// Third 1: the pictures kept between the writes.
 BENCHMARK(BM_Schreiben)
     ->ArgsProduct({{static_cast<int>(Export::Format::Bdf), static_cast<int>(Export::Format::Psf),
                     static_cast<int>(Export::Format::Png)},
+                   {0, 1},
                    {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 
 #include "check/Pruefung.hpp"
 #include "export/formats/Formate.hpp"
+#include "glyphs/Bildvorrat.hpp"
 #include "project/Projektdatei.hpp"
 
 #include <algorithm>
@@ -61,6 +62,8 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
         for (const auto& w : warnungen) {
             kontext.aus << "Warnung: " << w << '\n';
         }
+        // The checks and the target's writer read the same pictures: once each.
+        const Glyphen::Bildvorrat bilder(*satz);
         auto befunde = ziel ? Pruefung::pruefen(*satz, *ziel) : Pruefung::pruefen(*satz);
         // Codes the user left out with --codes are no findings: that they are not written
         // is what was asked for.

@@ -6,6 +6,7 @@
 #include "check/Pruefung.hpp"
 #include "check/Verify.hpp"
 #include "export/formats/Formate.hpp"
+#include "glyphs/Bildvorrat.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
@@ -87,6 +88,8 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
         if (!satz) {
             return fehler(AUFRUF_FEHLER, satz.meldung());
         }
+        // The export's check and the comparison read the same pictures: once each.
+        const Glyphen::Bildvorrat bilder(*satz);
         // What the export refuses is the project's fault, not the table's.
         if (pruefling) {
             if (const auto glyphen = Export::glyphenLesen(*satz, pruefling->codes); !glyphen) {

@@ -1,6 +1,7 @@
 #include "export/Flashbedarf.hpp"
 
 #include "export/seed/Tabellenform.hpp"
+#include "glyphs/Bildvorrat.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,11 +10,14 @@ namespace Export {
 
 std::vector<Flashzeile> flashbedarf(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& vorlage)
 {
+    // Every format's writer reads the same glyphs, most of them twice (whether it takes the
+    // set, then its cost): each picture is read from its bit text once for all of them.
+    const Glyphen::Bildvorrat bilder(satz);
     std::vector<Flashzeile> zeilen;
     if (static_cast<long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE ==
         static_cast<long>(TABELLEN_BREITE) * TABELLEN_HOEHE) {
-        zeilen.push_back({"tabelle", "Tabelle OUT_16x24.asm (Codes 0-127)",
-                          static_cast<std::size_t>(TABELLEN_BYTES), {}});
+        zeilen.push_back(
+            {"tabelle", "Tabelle OUT_16x24.asm (Codes 0-127)", static_cast<std::size_t>(TABELLEN_BYTES), {}});
     }
     for (const Formateintrag& e : formate()) {
         Ausgabe a = vorlage;

@@ -4,6 +4,7 @@
 #include "export/Namenstabelle.hpp"
 #include "glyphs/Bitpacker.hpp"
 #include "glyphs/Codeauswahl.hpp"
+#include "glyphs/Glyphbox.hpp"
 
 #include <algorithm>
 #include <array>
@@ -475,9 +476,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeich
     std::vector<Glyphen::Bitmap> glyphen;
     glyphen.reserve(static_cast<std::size_t>(codes.anzahl()));
     for (const int code : codes.folge()) {
-        glyphen.push_back(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)],
-                                                      satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE,
-                                                      Glyphen::Regel::Export));
+        glyphen.push_back(Glyphen::exportBild(satz, code));
     }
     return glyphen;
 }
@@ -499,9 +498,7 @@ Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichens
             return E::fehler(ok.meldung());
         }
         Zeilen z(breite, hoehe);
-        ausBitmap(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], breite, hoehe,
-                                              Glyphen::Regel::Export),
-                  z);
+        ausBitmap(Glyphen::exportBild(satz, code), z);
         schreiben(z, layout, std::span(bytes).subspan(i * je, je));
     }
     return bytes;
