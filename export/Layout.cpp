@@ -186,6 +186,22 @@ void ausBitmap(const Glyphen::Bitmap& b, Zeilen& z)
     }
 }
 
+// Rows of at most 64 pixels straight from the picture into the layout's bytes, without the
+// rows of bytes in between: a row is one number, left- or right-aligned in its bytes.
+void zeilenSchreiben(const Glyphen::Bitmap& b, Layout layout, std::span<std::uint8_t> ziel)
+{
+    const int breite = b.breite();
+    const int jeZeile = (breite + 7) / 8;
+    const auto links = static_cast<unsigned>(layout.rechtsbuendig ? 0 : 8 * jeZeile - breite);
+    std::size_t i = 0;
+    for (int r = 0; r < b.hoehe() && i + static_cast<std::size_t>(jeZeile) <= ziel.size(); ++r) {
+        const std::uint64_t zeile = b.zeilenStueck(r, 0, breite) << links;
+        for (int k = jeZeile - 1; k >= 0; --k) {
+            ziel[i++] = inFolge(static_cast<std::uint8_t>(zeile >> static_cast<unsigned>(8 * k)), layout.bitfolge);
+        }
+    }
+}
+
 [[nodiscard]] Glyphen::Bitmap alsBitmap(const Zeilen& z)
 {
     Glyphen::Bitmap b(z.breite, z.hoehe);
@@ -497,9 +513,14 @@ Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichens
         if (auto ok = laengePruefen(satz, code); !ok) {
             return E::fehler(ok.meldung());
         }
+        const auto ziel = std::span(bytes).subspan(i * je, je);
+        if (layout.anordnung == Anordnung::Zeilen && breite <= 64) {
+            zeilenSchreiben(Glyphen::exportBild(satz, code), layout, ziel);
+            continue;
+        }
         Zeilen z(breite, hoehe);
         ausBitmap(Glyphen::exportBild(satz, code), z);
-        schreiben(z, layout, std::span(bytes).subspan(i * je, je));
+        schreiben(z, layout, ziel);
     }
     return bytes;
 }
