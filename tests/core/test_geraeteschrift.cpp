@@ -55,8 +55,8 @@ TEST(Geraeteschrift, JederSchreiberLiestSichZurueck)
     for (const std::uint32_t z : {0xA0U, 0xA3U, 0xB0U, 0x20ACU, 0x2122U, 0x1F600U}) {
         verstreut.push_back(z);
     }
-    const std::vector<std::vector<std::uint32_t>> mengen = {bereich(32, 126), verstreut, {65},
-                                                           {1, 3, 5, 7, 9, 200, 202}, bereich(0, 600)};
+    const std::vector<std::vector<std::uint32_t>> mengen = {
+        bereich(32, 126), verstreut, {65}, {1, 3, 5, 7, 9, 200, 202}, bereich(0, 600)};
     for (std::size_t m = 0; m < mengen.size(); ++m) {
         const auto schrift = zufallsSchrift(static_cast<unsigned>(m), mengen[m]);
         const auto c = Lvgl::cSchreiben(schrift, "schrift", {});
@@ -75,7 +75,8 @@ TEST(Geraeteschrift, JederSchreiberLiestSichZurueck)
     auto gfx = zufallsSchrift(9, {32, 33, 40, 126, 255});
     const auto text = Gfx::schreiben(gfx, "schrift", {});
     ASSERT_TRUE(text) << text.meldung();
-    EXPECT_NE(text->find("Ohne Glyphe (leer, Vorschub 0), da nicht gew\xC3\xA4hlt:\n *   0x22 0x23"), std::string::npos);
+    EXPECT_NE(text->find("Ohne Glyphe (leer, Vorschub 0), da nicht gew\xC3\xA4hlt:\n *   0x22 0x23"),
+              std::string::npos);
     const auto gelesen = Gfx::lesen(*text);
     ASSERT_TRUE(gelesen) << gelesen.meldung();
     EXPECT_EQ(gelesen->glyphen.size(), 224U);
@@ -103,7 +104,8 @@ TEST(Geraeteschrift, LvglPlantBereicheUndListen)
         {mitLuecke, {{Art::Bereich, 32}, {Art::Bereich, 43}}},
         {{32, 40, 50, 0x20AC, 0x2122}, {{Art::Liste, 32}}},
         {zweiBereiche, {{Art::Bereich, 32}, {Art::Bereich, 0x400}}},
-        {{10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48}, {{Art::BereichMitLuecken, 10}}},
+        {{10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48},
+         {{Art::BereichMitLuecken, 10}}},
     };
     for (const auto& f : faelle) {
         const auto plan = Lvgl::cmapsPlanen(f.zeichen);
@@ -200,8 +202,61 @@ TEST(Geraeteschrift, GrenzenDerFormateWerdenMitDemCodeAbgelehnt)
     }
     const auto zuGross = Gfx::schreiben(gross, "f", {});
     ASSERT_FALSE(zuGross);
-    EXPECT_NE(zuGross.meldung().find("GFX adressiert mit 16 Bit h\xC3\xB6" "chstens 65535"), std::string::npos);
+    EXPECT_NE(zuGross.meldung().find("GFX adressiert mit 16 Bit h\xC3\xB6"
+                                     "chstens 65535"),
+              std::string::npos);
     EXPECT_TRUE(Lvgl::binSchreiben(gross)); // LVGL's offsets reach further
+}
+
+} // namespace
+
+namespace {
+
+// The comparison names the first pixel that differs by the cell's row and column, whether
+// the expected glyph keeps its picture (as a font made of the set does) or its pixels, for
+// boxes narrower than a word, of a whole word, and wider.
+TEST(Geraeteschrift, VergleichNenntDasErsteAnderePixel)
+{
+    for (const int breite : {5, 16, 64, 70}) {
+        std::mt19937 zufall(static_cast<unsigned>(breite));
+        GeraeteGlyphe bildGlyphe;
+        bildGlyphe.zeichen = 65;
+        bildGlyphe.code = 65;
+        bildGlyphe.breite = breite;
+        bildGlyphe.hoehe = 8;
+        bildGlyphe.x = 1;
+        bildGlyphe.y = -6;
+        bildGlyphe.vorschub = breite + 2;
+        Glyphen::Bitmap bild(breite + 3, 10);
+        for (int z = 0; z < 10; ++z) {
+            for (int s = 0; s < breite + 3; ++s) {
+                bild.setzen(z, s, (zufall() & 1U) != 0);
+            }
+        }
+        bildGlyphe.bild = bild;
+        bildGlyphe.bildX = 2;
+        bildGlyphe.bildY = 1;
+        GeraeteGlyphe pixelGlyphe = bildGlyphe;
+        pixelGlyphe.bild.reset();
+        for (int z = 0; z < 8; ++z) {
+            for (int s = 0; s < breite; ++s) {
+                pixelGlyphe.pixel.push_back(bild.pixel(1 + z, 2 + s) ? 1 : 0);
+            }
+        }
+        GeraeteSchrift erwartet{20, 4, {bildGlyphe}};
+        GeraeteSchrift gefunden{20, 4, {pixelGlyphe}};
+        EXPECT_FALSE(Export::vergleichen(erwartet, gefunden)) << breite;
+        EXPECT_FALSE(Export::vergleichen(gefunden, erwartet)) << breite;
+        // Row 5 of the box is row 16 + (-6) + 5 = 15 of the cell; its last column x + breite - 1.
+        auto& p = gefunden.glyphen[0].pixel[static_cast<std::size_t>(5 * breite + breite - 1)];
+        const bool warGesetzt = p != 0;
+        p = warGesetzt ? 0 : 1;
+        const auto u = Export::vergleichen(erwartet, gefunden);
+        ASSERT_TRUE(u) << breite;
+        EXPECT_EQ(u->text, "Code 65 ('A'): Pixel in Zeile 15, Spalte " + std::to_string(breite) +
+                               (warGesetzt ? " fehlt" : " zu viel"))
+            << breite;
+    }
 }
 
 } // namespace
