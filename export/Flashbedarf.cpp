@@ -16,8 +16,8 @@ std::vector<Flashzeile> flashbedarf(const MODUL_ALLGEMEIN::Zeichensatz& satz, co
     std::vector<Flashzeile> zeilen;
     if (static_cast<long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE ==
         static_cast<long>(TABELLEN_BREITE) * TABELLEN_HOEHE) {
-        zeilen.push_back(
-            {"tabelle", "Tabelle OUT_16x24.asm (Codes 0-127)", static_cast<std::size_t>(TABELLEN_BYTES), {}});
+        zeilen.push_back({"tabelle", "Tabelle OUT_16x24.asm (Codes 0-127)",
+                          static_cast<std::size_t>(TABELLEN_BYTES), {}});
     }
     for (const Formateintrag& e : formate()) {
         Ausgabe a = vorlage;
