@@ -202,6 +202,38 @@ void zeilenSchreiben(const Glyphen::Bitmap& b, Layout layout, std::span<std::uin
     }
 }
 
+// The column layouts of rows of at most 64 pixels straight from the picture: each band's
+// eight rows as numbers, each 8 x 8 block of them turned into eight column bytes.
+void spaltenSchreiben(const Glyphen::Bitmap& b, Layout layout, std::span<std::uint8_t> ziel)
+{
+    const int breite = b.breite();
+    const int jeZeile = (breite + 7) / 8;
+    const int baender = (b.hoehe() + 7) / 8;
+    const auto links = static_cast<unsigned>(8 * jeZeile - breite);
+    for (int band = 0; band < baender; ++band) {
+        std::array<std::uint64_t, 8> zeilen{};
+        for (int k = 0; k < 8; ++k) {
+            zeilen[static_cast<std::size_t>(k)] = b.zeilenStueck(band * 8 + k, 0, breite) << links;
+        }
+        for (int j = 0; j < jeZeile; ++j) {
+            std::uint64_t x = 0;
+            for (const std::uint64_t zeile : zeilen) {
+                x = (x << 8U) | ((zeile >> static_cast<unsigned>(8 * (jeZeile - 1 - j))) & 0xFFU);
+            }
+            x = transponiert(x);
+            for (int k = 0; k < 8 && j * 8 + k < breite; ++k) {
+                const int spalte = j * 8 + k;
+                const auto index = static_cast<std::size_t>(
+                    layout.anordnung == Anordnung::Spalten ? spalte * baender + band : band * breite + spalte);
+                if (index < ziel.size()) {
+                    ziel[index] =
+                        inFolge(static_cast<std::uint8_t>(x >> static_cast<unsigned>(56 - 8 * k)), layout.bitfolge);
+                }
+            }
+        }
+    }
+}
+
 [[nodiscard]] Glyphen::Bitmap alsBitmap(const Zeilen& z)
 {
     Glyphen::Bitmap b(z.breite, z.hoehe);
@@ -514,8 +546,12 @@ Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichens
             return E::fehler(ok.meldung());
         }
         const auto ziel = std::span(bytes).subspan(i * je, je);
-        if (layout.anordnung == Anordnung::Zeilen && breite <= 64) {
-            zeilenSchreiben(Glyphen::exportBild(satz, code), layout, ziel);
+        if (breite <= 64) {
+            if (layout.anordnung == Anordnung::Zeilen) {
+                zeilenSchreiben(Glyphen::exportBild(satz, code), layout, ziel);
+            } else {
+                spaltenSchreiben(Glyphen::exportBild(satz, code), layout, ziel);
+            }
             continue;
         }
         Zeilen z(breite, hoehe);
