@@ -1,11 +1,15 @@
 // The fonts of the graphics libraries written in memory from a whole 16 x 24 set: each
 // export of 256 glyphs (HD44780: the 8 the CGRAM holds), boxes from the box function
-// included.
+// included. Second argument 1: the pictures read once and kept while the file is written
+// again and again, as a command that writes many outputs of one set does; 0: each export
+// reads them from the bit texts.
 #include "export/formats/Formate.hpp"
+#include "glyphs/Bildvorrat.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -32,6 +36,10 @@ void BM_Export(benchmark::State& state)
     const auto s = lcd ? satz(5, 8) : satz(16, 24);
     Export::Ausgabe a;
     a.format = format;
+    std::optional<Glyphen::Bildvorrat> bilder;
+    if (state.range(1) != 0) {
+        bilder.emplace(s);
+    }
     std::size_t bytes = 0;
     for (auto _ : state) {
         const auto text = Export::ausgabeText(s, a);
@@ -45,10 +53,9 @@ void BM_Export(benchmark::State& state)
     state.SetLabel(std::string(Export::name(format)) + ", " + std::to_string(bytes) + " Bytes");
 }
 BENCHMARK(BM_Export)
-    ->Arg(static_cast<int>(Export::Format::Gfx))
-    ->Arg(static_cast<int>(Export::Format::Lvgl))
-    ->Arg(static_cast<int>(Export::Format::LvglBin))
-    ->Arg(static_cast<int>(Export::Format::Hd44780))
+    ->ArgsProduct({{static_cast<int>(Export::Format::Gfx), static_cast<int>(Export::Format::Lvgl),
+                    static_cast<int>(Export::Format::LvglBin), static_cast<int>(Export::Format::Hd44780)},
+                   {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

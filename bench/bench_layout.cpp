@@ -1,10 +1,12 @@
 // Speed of the display layouts: a full glyph set of 256 codes at 16 x 24 encoded from the
 // project's bit texts, decoded back, and written as C text, in memory.
-#include "export/formats/Formate.hpp"
 #include "export/Layout.hpp"
+#include "export/formats/Formate.hpp"
+#include "glyphs/Bildvorrat.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -33,17 +35,22 @@ void bezeichnen(benchmark::State& state, Export::Layout l)
     state.SetLabel(std::string(Export::name(l.anordnung)) + "/" + std::string(Export::name(l.bitfolge)));
 }
 
+// Second argument 1: the pictures read once and kept between the encodings.
 void BM_SatzCodieren(benchmark::State& state)
 {
     const auto satz = zufallsSatz();
     const auto layout = LAYOUTS[state.range(0)];
     bezeichnen(state, layout);
+    std::optional<Glyphen::Bildvorrat> bilder;
+    if (state.range(1) != 0) {
+        bilder.emplace(satz);
+    }
     for (auto _ : state) {
         auto bytes = Export::satzCodieren(satz, layout, {});
         benchmark::DoNotOptimize(bytes->data());
     }
 }
-BENCHMARK(BM_SatzCodieren)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SatzCodieren)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_SatzDecodieren(benchmark::State& state)
 {

@@ -1,9 +1,14 @@
 // The checks over a whole glyph set (goal: at most 1 ms) and the comparison of a table
-// with its project, as `sft lint` and `sft verify` run them.
+// with its project, as `sft lint` and `sft verify` run them; the size over every format,
+// as `sft size` works it out.
 #include "check/Diff.hpp"
+#include "check/GeraetVerify.hpp"
 #include "check/Pruefung.hpp"
 #include "check/Verify.hpp"
+#include "export/Flashbedarf.hpp"
+#include "export/formats/Formate.hpp"
 #include "export/seed/Export.hpp"
+#include "glyphs/Bildvorrat.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +64,40 @@ void BM_Verify(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Verify)->Unit(benchmark::kMicrosecond);
+
+// `sft size`: every format's writer asked whether it takes the set, then its cost.
+void BM_Groesse(benchmark::State& state)
+{
+    const auto satz = entworfen();
+    for (auto _ : state) {
+        auto zeilen = Export::flashbedarf(satz, {});
+        benchmark::DoNotOptimize(zeilen.data());
+    }
+}
+BENCHMARK(BM_Groesse)->Unit(benchmark::kMicrosecond);
+
+// `sft verify --format lvgl` once the file is read: the export's check of the set, then the
+// file's glyphs against the set's. Argument 1: with the pictures read once for both, as the
+// command does; 0: each reads them from the bit texts.
+void BM_VerifyLvgl(benchmark::State& state)
+{
+    const auto satz = entworfen();
+    Export::Ausgabe a;
+    a.format = Export::Format::Lvgl;
+    const auto datei = Export::ausgabeText(satz, a);
+    for (auto _ : state) {
+        std::optional<Glyphen::Bildvorrat> bilder;
+        if (state.range(0) != 0) {
+            bilder.emplace(satz);
+        }
+        auto glyphen = Export::glyphenLesen(satz, a.codes);
+        auto unterschied = Verify::geraetVergleichen(satz, *datei, a);
+        benchmark::DoNotOptimize(glyphen.ok());
+        benchmark::DoNotOptimize(unterschied.ok());
+    }
+    state.SetLabel(state.range(0) != 0 ? "Bilder einmal gelesen" : "aus den Bittexten");
+}
+BENCHMARK(BM_VerifyLvgl)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_Diff(benchmark::State& state)
 {

@@ -2,10 +2,12 @@
 // as `sft export` builds the file before writing it.
 #include "export/formats/Formate.hpp"
 #include "export/formats/Png.hpp"
+#include "glyphs/Bildvorrat.hpp"
 #include "glyphs/Bitmap.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -42,9 +44,15 @@ namespace {
     return satz;
 }
 
-// Writes the file again and again; the counter is its size.
-void messen(benchmark::State& state, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Export::Ausgabe& a)
+// Writes the file again and again; the counter is its size. With `vorrat`, the pictures are
+// read once and kept meanwhile, as a command that writes many outputs of one set does.
+void messen(benchmark::State& state, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Export::Ausgabe& a,
+            bool vorrat = false)
 {
+    std::optional<Glyphen::Bildvorrat> bilder;
+    if (vorrat) {
+        bilder.emplace(satz);
+    }
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto text = Export::ausgabeText(satz, a);
@@ -60,13 +68,16 @@ void BM_Schreiben(benchmark::State& state)
     Export::Ausgabe a;
     a.format = static_cast<Export::Format>(state.range(0));
     a.quelle = "bench.sft";
-    state.SetLabel(std::string(Export::name(a.format)) + (state.range(1) != 0 ? " Striche" : " Zufall"));
-    messen(state, satz, a);
+    state.SetLabel(std::string(Export::name(a.format)) + (state.range(1) != 0 ? " Striche" : " Zufall") +
+                   (state.range(2) != 0 ? ", Bilder behalten" : ""));
+    messen(state, satz, a, state.range(2) != 0);
 }
 // Second argument 0: random pixels, the worst case for compression and branches; 1: strokes.
+// Third 1: the pictures kept between the writes.
 BENCHMARK(BM_Schreiben)
     ->ArgsProduct({{static_cast<int>(Export::Format::Bdf), static_cast<int>(Export::Format::Psf),
                     static_cast<int>(Export::Format::Png)},
+                   {0, 1},
                    {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 

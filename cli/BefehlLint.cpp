@@ -4,6 +4,7 @@
 #include "check/Pruefung.hpp"
 #include "export/formats/Formate.hpp"
 #include "export/formats/Geraeteformate.hpp"
+#include "glyphs/Bildvorrat.hpp"
 #include "project/Projektdatei.hpp"
 
 #include <algorithm>
@@ -77,6 +78,8 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
                 eigeneCodes = true;
             }
         }
+        // The checks and the target's writer read the same pictures: once each.
+        const Glyphen::Bildvorrat bilder(*satz);
         auto befunde = ziel ? Pruefung::pruefen(*satz, *ziel) : Pruefung::pruefen(*satz);
         // Codes the user left out with --codes are no findings: that they are not written
         // is what was asked for.

@@ -8,6 +8,7 @@
 #include "check/Verify.hpp"
 #include "export/formats/Formate.hpp"
 #include "import/Auftrag.hpp"
+#include "glyphs/Bildvorrat.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 
@@ -108,6 +109,8 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
         if (!satz) {
             return fehler(AUFRUF_FEHLER, satz.meldung());
         }
+        // The export's check and the comparison read the same pictures: once each.
+        const Glyphen::Bildvorrat bilder(*satz);
         // What the export refuses is the project's fault, not the table's.
         if (pruefling) {
             if (const auto glyphen = Export::glyphenLesen(*satz, pruefling->codes); !glyphen) {

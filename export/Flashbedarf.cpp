@@ -1,6 +1,7 @@
 #include "export/Flashbedarf.hpp"
 
 #include "export/seed/Tabellenform.hpp"
+#include "glyphs/Bildvorrat.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,9 @@ std::vector<Flashzeile> flashbedarf(const MODUL_ALLGEMEIN::Zeichensatz& satz, co
 std::vector<Flashzeile> flashbedarf(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& vorlage,
                                     const std::vector<Layout>& layouts)
 {
+    // Every format's writer reads the same glyphs, most of them twice (whether it takes the
+    // set, then its cost): each picture is read from its bit text once for all of them.
+    const Glyphen::Bildvorrat bilder(satz);
     std::vector<Flashzeile> zeilen;
     if (static_cast<long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE ==
         static_cast<long>(TABELLEN_BREITE) * TABELLEN_HOEHE) {

@@ -15,6 +15,20 @@ std::string boxText(const GeraeteGlyphe& g)
            std::to_string(g.y) + ")";
 }
 
+// A row of a box up to 64 pixels wide as one number, the leftmost pixel highest.
+std::uint64_t zeilenWert(const GeraeteGlyphe& g, int zeile)
+{
+    if (g.bild) {
+        return g.bild->zeilenStueck(g.bildY + zeile, g.bildX, g.breite);
+    }
+    std::uint64_t wert = 0;
+    const std::uint8_t* p = g.pixel.data() + static_cast<std::ptrdiff_t>(zeile) * g.breite;
+    for (int s = 0; s < g.breite; ++s) {
+        wert = (wert << 1) | static_cast<std::uint64_t>(p[s] != 0);
+    }
+    return wert;
+}
+
 // What differs between two glyphs of one code; nothing when they draw alike. Pixels are
 // named by row and column of the cell, as the grid counts them (`aufstieg` rows above the
 // baseline).
@@ -24,6 +38,10 @@ std::optional<std::string> glyphUnterschied(const GeraeteGlyphe& e, const Geraet
         return "Box " + boxText(g) + " statt " + boxText(e);
     }
     for (int z = 0; z < e.hoehe; ++z) {
+        // Rows that agree whole are passed at once; a differing one is searched pixel by pixel.
+        if (e.breite <= 64 && zeilenWert(e, z) == zeilenWert(g, z)) {
+            continue;
+        }
         for (int s = 0; s < e.breite; ++s) {
             if (e.gesetzt(z, s) != g.gesetzt(z, s)) {
                 return "Pixel in Zeile " + std::to_string(aufstieg + e.y + z) + ", Spalte " + std::to_string(e.x + s) +
@@ -102,11 +120,17 @@ std::optional<std::uint32_t> BitLeser::lesen(int bits)
     if (bits < 0 || bits > 32 || bit_ + static_cast<std::size_t>(bits) > bytes_.size() * 8) {
         return std::nullopt;
     }
-    std::uint32_t wert = 0;
-    for (int i = 0; i < bits; ++i, ++bit_) {
-        wert = (wert << 1) | ((bytes_[bit_ / 8] >> (7 - bit_ % 8)) & 1U);
+    // As many bits a step as the current byte still holds.
+    std::uint64_t wert = 0;
+    for (int rest = bits; rest > 0;) {
+        const int frei = 8 - static_cast<int>(bit_ % 8);
+        const int n = std::min(frei, rest);
+        const unsigned stueck = (static_cast<unsigned>(bytes_[bit_ / 8]) >> (frei - n)) & ((1U << n) - 1U);
+        wert = (wert << n) | stueck;
+        bit_ += static_cast<std::size_t>(n);
+        rest -= n;
     }
-    return wert;
+    return static_cast<std::uint32_t>(wert);
 }
 
 std::optional<std::int32_t> BitLeser::lesenMitVorzeichen(int bits)
@@ -171,13 +195,26 @@ std::size_t gepackteBytes(int breite, int hoehe)
 
 bool pixelLesen(BitLeser& bits, GeraeteGlyphe& g)
 {
-    g.pixel.assign(static_cast<std::size_t>(g.breite) * static_cast<std::size_t>(g.hoehe), 0);
-    for (auto& p : g.pixel) {
+    const std::size_t n = static_cast<std::size_t>(g.breite) * static_cast<std::size_t>(g.hoehe);
+    g.pixel.assign(n, 0);
+    // Up to 32 pixels a read, then one at a time where the bytes end, so the pixels read
+    // before a short end are kept as ever.
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const auto wert = bits.lesen(32);
+        if (!wert) {
+            break;
+        }
+        for (std::size_t k = 0; k < 32; ++k) {
+            g.pixel[i + k] = static_cast<std::uint8_t>((*wert >> (31 - k)) & 1U);
+        }
+    }
+    for (; i < n; ++i) {
         const auto bit = bits.lesen(1);
         if (!bit) {
             return false;
         }
-        p = static_cast<std::uint8_t>(*bit);
+        g.pixel[i] = static_cast<std::uint8_t>(*bit);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "export/Namenstabelle.hpp"
 #include "glyphs/Bitpacker.hpp"
 #include "glyphs/Codeauswahl.hpp"
+#include "glyphs/Glyphbox.hpp"
 
 #include <algorithm>
 #include <array>
@@ -180,6 +181,54 @@ void ausBitmap(const Glyphen::Bitmap& b, Zeilen& z)
             const std::uint64_t stueck = b.zeilenStueck(r, s, n) << static_cast<unsigned>(8 * bytes - n);
             for (int k = 0; k < bytes; ++k) {
                 ziel[s / 8 + k] = static_cast<std::uint8_t>(stueck >> static_cast<unsigned>(8 * (bytes - 1 - k)));
+            }
+        }
+    }
+}
+
+// Rows of at most 64 pixels straight from the picture into the layout's bytes, without the
+// rows of bytes in between: a row is one number, left- or right-aligned in its bytes.
+void zeilenSchreiben(const Glyphen::Bitmap& b, Layout layout, std::span<std::uint8_t> ziel)
+{
+    const int breite = b.breite();
+    const int jeZeile = (breite + 7) / 8;
+    const auto links = static_cast<unsigned>(layout.rechtsbuendig ? 0 : 8 * jeZeile - breite);
+    std::size_t i = 0;
+    for (int r = 0; r < b.hoehe() && i + static_cast<std::size_t>(jeZeile) <= ziel.size(); ++r) {
+        const std::uint64_t zeile = b.zeilenStueck(r, 0, breite) << links;
+        for (int k = jeZeile - 1; k >= 0; --k) {
+            ziel[i++] = inFolge(static_cast<std::uint8_t>(zeile >> static_cast<unsigned>(8 * k)), layout.bitfolge);
+        }
+    }
+}
+
+// The column layouts of rows of at most 64 pixels straight from the picture: each band's
+// eight rows as numbers, each 8 x 8 block of them turned into eight column bytes.
+void spaltenSchreiben(const Glyphen::Bitmap& b, Layout layout, std::span<std::uint8_t> ziel)
+{
+    const int breite = b.breite();
+    const int jeZeile = (breite + 7) / 8;
+    const int baender = (b.hoehe() + 7) / 8;
+    const auto links = static_cast<unsigned>(8 * jeZeile - breite);
+    for (int band = 0; band < baender; ++band) {
+        std::array<std::uint64_t, 8> zeilen{};
+        for (int k = 0; k < 8; ++k) {
+            zeilen[static_cast<std::size_t>(k)] = b.zeilenStueck(band * 8 + k, 0, breite) << links;
+        }
+        for (int j = 0; j < jeZeile; ++j) {
+            std::uint64_t x = 0;
+            for (const std::uint64_t zeile : zeilen) {
+                x = (x << 8U) | ((zeile >> static_cast<unsigned>(8 * (jeZeile - 1 - j))) & 0xFFU);
+            }
+            x = transponiert(x);
+            for (int k = 0; k < 8 && j * 8 + k < breite; ++k) {
+                const int spalte = j * 8 + k;
+                const auto index = static_cast<std::size_t>(
+                    layout.anordnung == Anordnung::Spalten ? spalte * baender + band : band * breite + spalte);
+                if (index < ziel.size()) {
+                    ziel[index] =
+                        inFolge(static_cast<std::uint8_t>(x >> static_cast<unsigned>(56 - 8 * k)), layout.bitfolge);
+                }
             }
         }
     }
@@ -475,9 +524,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeich
     std::vector<Glyphen::Bitmap> glyphen;
     glyphen.reserve(static_cast<std::size_t>(codes.anzahl()));
     for (const int code : codes.folge()) {
-        glyphen.push_back(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)],
-                                                      satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE,
-                                                      Glyphen::Regel::Export));
+        glyphen.push_back(Glyphen::exportBild(satz, code));
     }
     return glyphen;
 }
@@ -498,11 +545,18 @@ Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichens
         if (auto ok = laengePruefen(satz, code); !ok) {
             return E::fehler(ok.meldung());
         }
+        const auto ziel = std::span(bytes).subspan(i * je, je);
+        if (breite <= 64) {
+            if (layout.anordnung == Anordnung::Zeilen) {
+                zeilenSchreiben(Glyphen::exportBild(satz, code), layout, ziel);
+            } else {
+                spaltenSchreiben(Glyphen::exportBild(satz, code), layout, ziel);
+            }
+            continue;
+        }
         Zeilen z(breite, hoehe);
-        ausBitmap(Glyphen::Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], breite, hoehe,
-                                              Glyphen::Regel::Export),
-                  z);
-        schreiben(z, layout, std::span(bytes).subspan(i * je, je));
+        ausBitmap(Glyphen::exportBild(satz, code), z);
+        schreiben(z, layout, ziel);
     }
     return bytes;
 }

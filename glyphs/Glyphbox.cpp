@@ -1,5 +1,7 @@
 #include "glyphs/Glyphbox.hpp"
 
+#include "glyphs/Bildvorrat.hpp"
+
 namespace Glyphen {
 
 Glyphbox box(const Bitmap& bild, int aufstieg, int vorschub)
@@ -23,6 +25,9 @@ Glyphbox box(const Bitmap& bild, int aufstieg, int vorschub)
 
 Bitmap exportBild(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code)
 {
+    if (const Bitmap* b = Bildvorrat::bild(satz, code)) {
+        return *b;
+    }
     const auto& d = satz.DIMENSION2;
     return Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], d.BREITE, d.HOEHE, Regel::Export);
 }

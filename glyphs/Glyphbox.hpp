@@ -49,7 +49,7 @@ struct Glyphbox {
 [[nodiscard]] Glyphbox box(const Bitmap& bild, int aufstieg, int vorschub);
 
 // The picture of a code as the exports read it: its bit text at the set's dimension, only
-// "1" counting as set.
+// "1" counting as set. Where a Bildvorrat stands for the set, read only once.
 [[nodiscard]] Bitmap exportBild(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code);
 
 // The box of a code of the set, with the set's metrics.

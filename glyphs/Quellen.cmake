@@ -17,6 +17,7 @@ set(QUELLEN
   Zusatzglyphen.cpp
   Zeichenzugriff.cpp
   Glyphbox.cpp
+  Bildvorrat.cpp
   Proportional.cpp
   Metrikaenderung.cpp
   Dimensionswechsel.cpp

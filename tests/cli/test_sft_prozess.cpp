@@ -1,10 +1,15 @@
 // The built `sft` program as a build or a terminal runs it.
+#include "cli/Sft.hpp"
+#include "glyphs/Bitmap.hpp"
+#include "project/Projektdatei.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Prozess.hpp"
+#include "tests/support/Schriften.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -39,6 +44,61 @@ TEST(SftProzess, ExportInDenAktuellenOrdnerUndAufruffehler)
     EXPECT_EQ(ohne.status, 2);
     EXPECT_EQ(ohne.aus, "");
     EXPECT_EQ(ohne.fehler, "sft: kein Befehl angegeben\nHilfe: sft --help\n");
+}
+
+// The program opens FreeType only when a command reads a font through it: as a process, a
+// TrueType import writes the very project the command writes in this test (which links the
+// library), and a sheet is read back by verify and by the import.
+TEST(SftProzess, SchriftUndPngLesenMitDenErstBeiBedarfGeoeffnetenBibliotheken)
+{
+    testhilfen::TempOrdner ordner;
+    const auto import = testhilfen::prozessStarten(
+        SFT_PROGRAMM, {"import", "--pixel-size", "20", "-o", ordner.datei("prozess.sft"), importhilfen::DEJAVU_MONO});
+    ASSERT_EQ(import.status, 0) << import.fehler;
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    ASSERT_EQ(
+        Sft::ausfuehren({"import", "--pixel-size", "20", "-o", ordner.datei("hier.sft"), importhilfen::DEJAVU_MONO},
+                        aus, fehler),
+        0)
+        << fehler.str();
+    EXPECT_EQ(testhilfen::dateiLesen(ordner.datei("prozess.sft")), testhilfen::dateiLesen(ordner.datei("hier.sft")));
+
+    const std::string projekt = DATEN + "/16x24_export.sft";
+    const std::string bogen = ordner.datei("bogen.png");
+    ASSERT_EQ(testhilfen::prozessStarten(SFT_PROGRAMM, {"export", "--format", "png", "-o", bogen, projekt}).status, 0);
+    const auto verify = testhilfen::prozessStarten(SFT_PROGRAMM, {"verify", "--format", "png", projekt, bogen});
+    EXPECT_EQ(verify.status, 0) << verify.aus << verify.fehler;
+    const auto zurueck = testhilfen::prozessStarten(
+        SFT_PROGRAMM, {"import", "--sheet", "16x16", "-o", ordner.datei("bogen.sft"), bogen});
+    EXPECT_EQ(zurueck.status, 0) << zurueck.fehler;
+    const auto vorher = Projektdatei::mitEigenerDimensionLesen(projekt);
+    const auto nachher = Projektdatei::mitEigenerDimensionLesen(ordner.datei("bogen.sft"));
+    ASSERT_TRUE(vorher && nachher);
+    for (std::size_t c = 0; c < 256; ++c) {
+        EXPECT_EQ(Glyphen::Bitmap::ausBittext(nachher->SYMBOLE[c], 16, 24, Glyphen::Regel::Export),
+                  Glyphen::Bitmap::ausBittext(vorher->SYMBOLE[c], 16, 24, Glyphen::Regel::Export))
+            << "Code " << c;
+    }
+
+    const std::string kaputt = ordner.datei("kaputt.png");
+    testhilfen::dateiSchreiben(kaputt, "\x89PNG");
+    const auto falsch = testhilfen::prozessStarten(SFT_PROGRAMM, {"verify", "--format", "png", projekt, kaputt});
+    EXPECT_EQ(falsch.status, 1);
+    EXPECT_NE(falsch.fehler.find("kein lesbares PNG"), std::string::npos) << falsch.fehler;
+}
+
+// FreeType and Brotli are opened on first use only while no call of the program goes to them
+// directly: a function added to the import or the WOFF2 code without its stand-in in app/
+// would bind the library at every start again, which only this shows.
+TEST(SftProzess, StartetOhneFreeTypeUndBrotli)
+{
+    const auto elf = testhilfen::prozessStarten("/usr/bin/readelf", {"-d", "-W", SFT_PROGRAMM});
+    ASSERT_EQ(elf.status, 0) << elf.fehler;
+    ASSERT_NE(elf.aus.find("(NEEDED)"), std::string::npos) << elf.aus;
+    for (const char* bibliothek : {"libfreetype", "libbrotlienc", "libbrotlidec", "libfontconfig"}) {
+        EXPECT_EQ(elf.aus.find(bibliothek), std::string::npos) << bibliothek << "\n" << elf.aus;
+    }
 }
 
 } // namespace

@@ -250,3 +250,54 @@ TEST(Geraeteschrift, GefragtLesenBautNurGefragte)
 }
 
 } // namespace
+
+namespace {
+
+// The comparison names the first pixel that differs by the cell's row and column, whether
+// the expected glyph keeps its picture (as a font made of the set does) or its pixels, for
+// boxes narrower than a word, of a whole word, and wider.
+TEST(Geraeteschrift, VergleichNenntDasErsteAnderePixel)
+{
+    for (const int breite : {5, 16, 64, 70}) {
+        std::mt19937 zufall(static_cast<unsigned>(breite));
+        GeraeteGlyphe bildGlyphe;
+        bildGlyphe.zeichen = 65;
+        bildGlyphe.code = 65;
+        bildGlyphe.breite = breite;
+        bildGlyphe.hoehe = 8;
+        bildGlyphe.x = 1;
+        bildGlyphe.y = -6;
+        bildGlyphe.vorschub = breite + 2;
+        Glyphen::Bitmap bild(breite + 3, 10);
+        for (int z = 0; z < 10; ++z) {
+            for (int s = 0; s < breite + 3; ++s) {
+                bild.setzen(z, s, (zufall() & 1U) != 0);
+            }
+        }
+        bildGlyphe.bild = bild;
+        bildGlyphe.bildX = 2;
+        bildGlyphe.bildY = 1;
+        GeraeteGlyphe pixelGlyphe = bildGlyphe;
+        pixelGlyphe.bild.reset();
+        for (int z = 0; z < 8; ++z) {
+            for (int s = 0; s < breite; ++s) {
+                pixelGlyphe.pixel.push_back(bild.pixel(1 + z, 2 + s) ? 1 : 0);
+            }
+        }
+        GeraeteSchrift erwartet{20, 4, {bildGlyphe}};
+        GeraeteSchrift gefunden{20, 4, {pixelGlyphe}};
+        EXPECT_FALSE(Export::vergleichen(erwartet, gefunden)) << breite;
+        EXPECT_FALSE(Export::vergleichen(gefunden, erwartet)) << breite;
+        // Row 5 of the box is row 16 + (-6) + 5 = 15 of the cell; its last column x + breite - 1.
+        auto& p = gefunden.glyphen[0].pixel[static_cast<std::size_t>(5 * breite + breite - 1)];
+        const bool warGesetzt = p != 0;
+        p = warGesetzt ? 0 : 1;
+        const auto u = Export::vergleichen(erwartet, gefunden);
+        ASSERT_TRUE(u) << breite;
+        EXPECT_EQ(u->text, "Code 65 ('A'): Pixel in Zeile 15, Spalte " + std::to_string(breite) +
+                               (warGesetzt ? " fehlt" : " zu viel"))
+            << breite;
+    }
+}
+
+} // namespace

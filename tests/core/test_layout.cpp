@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -113,6 +114,43 @@ TEST_P(LayoutFall, ZufallssatzKommtUnveraendertZurueck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutFall, ::testing::ValuesIn(FAELLE));
+
+// A whole set encoded gives each glyph the bytes its picture alone encodes to (the cases
+// above worked out by hand), in every layout, left- and right-aligned, for rows of a few
+// pixels, of whole bytes, of one and two words, and beyond.
+TEST(Layout, SatzCodierenGibtJederGlypheDieBytesIhresBildes)
+{
+    for (const int breite : {1, 5, 8, 12, 16, 33, 64, 65, 200}) {
+        for (const Layout grund : {ROWS_MSB, ROWS_LSB, COLS_MSB, COLS_LSB, PAGES_MSB, PAGES_LSB}) {
+            for (const bool rechts : {false, true}) {
+                Layout layout = grund;
+                layout.rechtsbuendig = rechts;
+                const int hoehe = std::max(1, 512 / breite / 2);
+                MODUL_ALLGEMEIN::Zeichensatz satz;
+                satz.DIMENSION2 = {static_cast<std::int16_t>(breite), static_cast<std::int16_t>(hoehe)};
+                std::mt19937 zufall(static_cast<unsigned>(breite));
+                for (auto& s : satz.SYMBOLE) {
+                    s.assign(static_cast<std::size_t>(breite * hoehe), '0');
+                    for (auto& c : s) {
+                        c = "0152"[zufall() % 4U];
+                    }
+                }
+                const Export::Codes codes{30, 40};
+                const auto bytes = Export::satzCodieren(satz, layout, codes);
+                ASSERT_TRUE(bytes) << bytes.meldung();
+                const auto je = static_cast<std::size_t>(Export::bytesJeZeichen(layout, breite, hoehe));
+                for (int code = codes.erster; code <= codes.letzter; ++code) {
+                    const auto bild = Bitmap::ausBittext(satz.SYMBOLE[static_cast<std::size_t>(code)], breite, hoehe,
+                                                         Glyphen::Regel::Export);
+                    const auto ab = bytes->begin() + static_cast<std::ptrdiff_t>(je) * (code - codes.erster);
+                    EXPECT_EQ(std::vector<std::uint8_t>(ab, ab + static_cast<std::ptrdiff_t>(je)),
+                              Export::codieren(bild, layout))
+                        << breite << "x" << hoehe << ", Code " << code << (rechts ? ", rechtsbündig" : "");
+                }
+            }
+        }
+    }
+}
 
 struct Voll {
     Layout layout;
