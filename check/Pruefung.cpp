@@ -121,24 +121,14 @@ std::vector<Befund> pruefen(const Zeichensatz& satz)
     return pruefen(satz, zielFuer(satz.DIMENSION2));
 }
 
-std::vector<Befund> pruefen(const Zeichensatz& satz, const Exportziel& ziel)
-{
-    std::vector<Befund> befunde;
-    const std::string vorbelegung = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
-    const auto& d = satz.DIMENSION2;
-    const long long soll = ziel.tabelle ? EXPORT_LAENGE : static_cast<long long>(d.BREITE) * d.HOEHE;
-    const std::string sollText = std::to_string(soll);
-    const std::string bereich = ziel.tabelle ? std::string("0..127") : Export::codesText(ziel.codes);
-    if (!ziel.tabelle) {
-        if (auto ok = Export::dimensionPruefen(d.BREITE, d.HOEHE); !ok) {
-            melden(befunde, Schwere::Fehler, Art::KeinLayout, {ziel.codes.erster},
-                   ok.meldung() + ", der Export lehnt den Zeichensatz ab");
-            return befunde; // no glyph can be judged against an export that writes none
-        }
-    }
+namespace {
 
-    // Duplicates by what the device draws; empty and preset glyphs are already reported
-    // on their own and would only make one big group.
+// Duplicates by what the device draws, each group rising and the groups in order of their
+// first code; empty and preset glyphs are already reported on their own and would only make
+// one big group.
+[[nodiscard]] std::vector<std::vector<int>> gleicheGruppen(const Zeichensatz& satz, const Exportziel& ziel,
+                                                           const std::string& vorbelegung)
+{
     std::unordered_map<std::string, std::vector<int>> gleiche;
     for (int code = ERSTER_VERGLICHENER; code <= LETZTER_DRUCKBARER; ++code) {
         const std::string& s = symbol(satz, code);
@@ -153,6 +143,100 @@ std::vector<Befund> pruefen(const Zeichensatz& satz, const Exportziel& ziel)
         }
     }
     std::sort(gruppen.begin(), gruppen.end());
+    return gruppen;
+}
+
+// What one code is judged against: the length the export takes, the codes it writes and
+// the preset glyph.
+struct Massstab {
+    const Exportziel& ziel;
+    long long soll;
+    std::string sollText;
+    std::string bereich;
+    std::string vorbelegung;
+};
+
+// One glyph's length, whether the export writes it, and whether it is still preset or empty.
+void inhaltPruefen(std::vector<Befund>& befunde, const Massstab& m, const std::string& s, int code,
+                   const std::string& name)
+{
+    const bool drin = imExport(m.ziel, code);
+    if ((m.ziel.tabelle || drin) && static_cast<long long>(s.size()) != m.soll) {
+        melden(befunde, Schwere::Fehler, Art::FalscheLaenge, {code},
+               name + ": " + std::to_string(s.size()) + " statt " + m.sollText +
+                   " Zeichen, der Export lehnt den Zeichensatz ab");
+    }
+    const bool vorbelegt = s == m.vorbelegung;
+    if (!drin && !vorbelegt && hatGesetzte(s, Glyphen::Regel::Zeichnen)) {
+        melden(befunde, Schwere::Warnung, Art::NichtInTabelle, {code},
+               name + ": hat gesetzte Pixel, " + (m.ziel.tabelle ? "die Tabelle" : "der Export") +
+                   " enthält aber nur die Codes " + m.bereich);
+    }
+    if (drin && code >= ERSTER_DRUCKBARER && code <= LETZTER_DRUCKBARER) {
+        if (vorbelegt) {
+            melden(befunde, Schwere::Warnung, Art::Vorbelegt, {code}, name + ": noch die Vorbelegung");
+        } else if (!hatGesetzte(s, Glyphen::Regel::Export)) {
+            melden(befunde, Schwere::Warnung, Art::Leer, {code}, name + ": leer, das Zeichen bleibt unsichtbar");
+        }
+    }
+}
+
+void gruppeMelden(std::vector<Befund>& befunde, std::vector<int> gruppe)
+{
+    std::string text = "Codes ";
+    for (std::size_t i = 0; i < gruppe.size(); ++i) {
+        text.append(i == 0 ? "" : ", ").append(codeName(gruppe[i]));
+    }
+    text.append(": gleiche Glyphen");
+    melden(befunde, Schwere::Warnung, Art::Doppelt, std::move(gruppe), std::move(text));
+}
+
+// An advance the font formats cannot hold, or pixels that reach past it into the next character.
+void vorschubPruefen(std::vector<Befund>& befunde, const Zeichensatz& satz, int code, const std::string& name)
+{
+    if (const int v = Glyphen::vorschub(satz, code); v > Glyphen::MAX_VORSCHUB) {
+        melden(befunde, Schwere::Warnung, Art::VorschubZuGross, {code},
+               name + ": Breite " + std::to_string(v) + " größer als 255, das fassen die Schriftformate nicht");
+    } else if (const int rechts = satz.METRIK.vorschub[static_cast<std::size_t>(code)] // else the cell's width
+                                      ? Glyphen::box(satz, code).rechts()
+                                      : 0;
+               rechts > v) {
+        melden(befunde, Schwere::Warnung, Art::RechtsVomVorschub, {code},
+               name + ": Pixel bis Spalte " + std::to_string(rechts - 1) + " rechts der Breite " + std::to_string(v) +
+                   ", sie ragen in das nächste Zeichen");
+    }
+}
+
+void fremdeZeichenPruefen(std::vector<Befund>& befunde, const std::string& s, int code, const std::string& name)
+{
+    const auto fremd = std::find_if(s.begin(), s.end(), [](char c) { return c != '0' && c != '1'; });
+    if (fremd != s.end()) {
+        const auto anzahl = std::count_if(fremd, s.end(), [](char c) { return c != '0' && c != '1'; });
+        melden(befunde, Schwere::Warnung, Art::FremdeZeichen, {code},
+               name + ": " + std::to_string(anzahl) + " Zeichen außer 0 und 1 (zuerst " + zeichenName(*fremd) +
+                   " an Stelle " + std::to_string(fremd - s.begin() + 1) +
+                   "); der Editor zeichnet 1..9 schwarz, der Export setzt nur 1");
+    }
+}
+
+} // namespace
+
+std::vector<Befund> pruefen(const Zeichensatz& satz, const Exportziel& ziel)
+{
+    std::vector<Befund> befunde;
+    const auto& d = satz.DIMENSION2;
+    const long long soll = ziel.tabelle ? EXPORT_LAENGE : static_cast<long long>(d.BREITE) * d.HOEHE;
+    const Massstab massstab{ziel, soll, std::to_string(soll),
+                            ziel.tabelle ? std::string("0..127") : Export::codesText(ziel.codes),
+                            MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2)};
+    if (!ziel.tabelle) {
+        if (auto ok = Export::dimensionPruefen(d.BREITE, d.HOEHE); !ok) {
+            melden(befunde, Schwere::Fehler, Art::KeinLayout, {ziel.codes.erster},
+                   ok.meldung() + ", der Export lehnt den Zeichensatz ab");
+            return befunde; // no glyph can be judged against an export that writes none
+        }
+    }
+    auto gruppen = gleicheGruppen(satz, ziel, massstab.vorbelegung);
     auto naechsteGruppe = gruppen.begin();
 
     if (const int a = Glyphen::aufstieg(satz); a > satz.DIMENSION2.HOEHE) {
@@ -160,57 +244,17 @@ std::vector<Befund> pruefen(const Zeichensatz& satz, const Exportziel& ziel)
                "Aufstieg " + std::to_string(a) + " größer als die Höhe " + std::to_string(satz.DIMENSION2.HOEHE) +
                    ": die Grundlinie liegt unter der Zelle");
     }
-
+    // Each code's findings together, in the order of the codes.
     for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
         const std::string& s = symbol(satz, code);
         const std::string name = "Code " + codeName(code);
-        const bool drin = imExport(ziel, code);
-        if ((ziel.tabelle || drin) && static_cast<long long>(s.size()) != soll) {
-            melden(befunde, Schwere::Fehler, Art::FalscheLaenge, {code},
-                   name + ": " + std::to_string(s.size()) + " statt " + sollText +
-                       " Zeichen, der Export lehnt den Zeichensatz ab");
-        }
-        const bool vorbelegt = s == vorbelegung;
-        if (!drin && !vorbelegt && hatGesetzte(s, Glyphen::Regel::Zeichnen)) {
-            melden(befunde, Schwere::Warnung, Art::NichtInTabelle, {code},
-                   name + ": hat gesetzte Pixel, " + (ziel.tabelle ? "die Tabelle" : "der Export") +
-                       " enthält aber nur die Codes " + bereich);
-        }
-        if (drin && code >= ERSTER_DRUCKBARER && code <= LETZTER_DRUCKBARER) {
-            if (vorbelegt) {
-                melden(befunde, Schwere::Warnung, Art::Vorbelegt, {code}, name + ": noch die Vorbelegung");
-            } else if (!hatGesetzte(s, Glyphen::Regel::Export)) {
-                melden(befunde, Schwere::Warnung, Art::Leer, {code}, name + ": leer, das Zeichen bleibt unsichtbar");
-            }
-        }
+        inhaltPruefen(befunde, massstab, s, code, name);
         if (naechsteGruppe != gruppen.end() && naechsteGruppe->front() == code) {
-            std::string text = "Codes ";
-            for (std::size_t i = 0; i < naechsteGruppe->size(); ++i) {
-                text.append(i == 0 ? "" : ", ").append(codeName((*naechsteGruppe)[i]));
-            }
-            text.append(": gleiche Glyphen");
-            melden(befunde, Schwere::Warnung, Art::Doppelt, std::move(*naechsteGruppe), std::move(text));
+            gruppeMelden(befunde, std::move(*naechsteGruppe));
             ++naechsteGruppe;
         }
-        if (const int v = Glyphen::vorschub(satz, code); v > Glyphen::MAX_VORSCHUB) {
-            melden(befunde, Schwere::Warnung, Art::VorschubZuGross, {code},
-                   name + ": Breite " + std::to_string(v) + " größer als 255, das fassen die Schriftformate nicht");
-        } else if (const int rechts = satz.METRIK.vorschub[static_cast<std::size_t>(code)] // else the cell's width
-                                          ? Glyphen::box(satz, code).rechts()
-                                          : 0;
-                   rechts > v) {
-            melden(befunde, Schwere::Warnung, Art::RechtsVomVorschub, {code},
-                   name + ": Pixel bis Spalte " + std::to_string(rechts - 1) + " rechts der Breite " +
-                       std::to_string(v) + ", sie ragen in das nächste Zeichen");
-        }
-        const auto fremd = std::find_if(s.begin(), s.end(), [](char c) { return c != '0' && c != '1'; });
-        if (fremd != s.end()) {
-            const auto anzahl = std::count_if(fremd, s.end(), [](char c) { return c != '0' && c != '1'; });
-            melden(befunde, Schwere::Warnung, Art::FremdeZeichen, {code},
-                   name + ": " + std::to_string(anzahl) + " Zeichen außer 0 und 1 (zuerst " + zeichenName(*fremd) +
-                       " an Stelle " + std::to_string(fremd - s.begin() + 1) +
-                       "); der Editor zeichnet 1..9 schwarz, der Export setzt nur 1");
-        }
+        vorschubPruefen(befunde, satz, code, name);
+        fremdeZeichenPruefen(befunde, s, code, name);
     }
     return befunde;
 }

@@ -9,8 +9,111 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace Sft {
+
+namespace {
+
+// The export the glyphs are judged against: none given is the seed's table where it takes
+// the dimension; `ausgabe` is set for an export in a layout or a format of its own.
+struct Ziel {
+    std::optional<Pruefung::Exportziel> ziel;
+    std::optional<Export::Ausgabe> ausgabe;
+};
+
+[[nodiscard]] Ergebnis<Ziel> zielLesen(const LayoutOptionen& layout)
+{
+    Ziel z;
+    if (!layout.seedTabelle()) {
+        const auto a = layoutOptionenLesen(layout);
+        if (!a) {
+            return Ergebnis<Ziel>::fehler(a.meldung());
+        }
+        z.ziel = Pruefung::Exportziel{false, a->codes};
+        z.ausgabe = *a;
+    } else if (layout.format) {
+        z.ziel = Pruefung::Exportziel{}; // "--format asm" alone: the table
+    }
+    return z;
+}
+
+// A format that writes codes of its own choosing (HD44780: its CGRAM's) is judged on those
+// alone, as if they were given with --codes. Whether it did.
+[[nodiscard]] bool eigeneCodesSetzen(Ziel& z, const LayoutOptionen& layout, const MODUL_ALLGEMEIN::Zeichensatz& satz)
+{
+    if (!z.ausgabe || layout.codes || Export::formatEintrag(z.ausgabe->format).standardCodes == nullptr) {
+        return false;
+    }
+    const auto codes = Export::gewaehlteCodes(*z.ausgabe, satz.DIMENSION2.HOEHE);
+    if (codes.empty()) {
+        return false;
+    }
+    z.ziel->codes = {codes.front(), codes.back()};
+    if (static_cast<int>(codes.size()) != codes.back() - codes.front() + 1) {
+        for (const int c : codes) {
+            z.ziel->codes.liste.set(static_cast<std::size_t>(c));
+        }
+    }
+    return true;
+}
+
+// The target's own limits: what its writer would refuse, or write otherwise than asked.
+[[nodiscard]] std::vector<Export::Zielbefund> zielBefundeLesen(const std::optional<Export::Ausgabe>& ausgabe,
+                                                               const MODUL_ALLGEMEIN::Zeichensatz& satz)
+{
+    std::vector<Export::Zielbefund> zielBefunde;
+    if (!ausgabe) {
+        return zielBefunde;
+    }
+    if (!ausgabe->unicode.empty()) {
+        // Characters beyond the 256 codes: whether the format takes them at all comes first.
+        if (const auto an = Export::nimmtAn(Export::formatEintrag(ausgabe->format), satz, *ausgabe); !an) {
+            zielBefunde.push_back({true, an.meldung()});
+        }
+    }
+    if (zielBefunde.empty() && !Export::formatEintrag(ausgabe->format).folgtLayout()) {
+        zielBefunde = Export::zielBefunde(ausgabe->format, satz, *ausgabe);
+    }
+    return zielBefunde;
+}
+
+// Reads the project, prints every finding and judges them; the exit status.
+[[nodiscard]] int lintAusfuehren(Kontext& kontext, const std::string& projekt, bool streng,
+                                 const LayoutOptionen& layout, Ziel z)
+{
+    std::vector<std::string> warnungen;
+    const auto satz = Projektdatei::mitEigenerDimensionLesen(projekt, &warnungen);
+    if (!satz) {
+        return melden(kontext, "lint", AUFRUF_FEHLER, satz.meldung());
+    }
+    // What the reading noticed about the file comes first: it explains findings below.
+    for (const auto& w : warnungen) {
+        kontext.aus << "Warnung: " << w << '\n';
+    }
+    const bool eigeneCodes = eigeneCodesSetzen(z, layout, *satz);
+    // The checks and the target's writer read the same pictures: once each.
+    const Glyphen::Bildvorrat bilder(*satz);
+    auto befunde = z.ziel ? Pruefung::pruefen(*satz, *z.ziel) : Pruefung::pruefen(*satz);
+    // Codes the user left out with --codes are no findings: that they are not written
+    // is what was asked for.
+    if (layout.codes || eigeneCodes) {
+        std::erase_if(befunde, [](const Pruefung::Befund& b) { return b.art == Pruefung::Art::NichtInTabelle; });
+    }
+    for (const auto& b : befunde) {
+        kontext.aus << Pruefung::zeile(b) << '\n';
+    }
+    const auto zielBefunde = zielBefundeLesen(z.ausgabe, *satz);
+    for (const auto& b : zielBefunde) {
+        kontext.aus << (b.fehler ? "Fehler: " : "Warnung: ") << b.text << '\n';
+    }
+    const bool zielFehler = std::any_of(zielBefunde.begin(), zielBefunde.end(), [](const auto& b) { return b.fehler; });
+    const bool durchgefallen = Pruefung::hatFehler(befunde) || zielFehler ||
+                               (streng && (!befunde.empty() || !warnungen.empty() || !zielBefunde.empty()));
+    return durchgefallen ? FEHLER : ERFOLG;
+}
+
+} // namespace
 
 // The editor's checks for a build: errors fail it, with --strict warnings as well. The
 // glyphs are judged against the export that will be used: the options of export and
@@ -39,75 +142,13 @@ void befehlLint(CLI::App& sft, Kontext& kontext)
                    "Exit-Status: 0 kein Fehler (mit --strict: kein Befund), 1 Befunde, 2 Aufruffehler, Datei "
                    "nicht lesbar\noder Standardausgabe nicht schreibbar.");
     befehl->callback([&kontext, projekt, streng, layout] {
-        std::optional<Pruefung::Exportziel> ziel;
-        std::optional<Export::Ausgabe> ausgabe;
-        if (!layout->seedTabelle()) {
-            const auto a = layoutOptionenLesen(*layout);
-            if (!a) {
-                kontext.status = melden(kontext, "lint", AUFRUF_FEHLER, a.meldung());
-                kontext.fehler << "Hilfe: sft lint --help\n" << std::flush;
-                return;
-            }
-            ziel = Pruefung::Exportziel{false, a->codes};
-            ausgabe = *a;
-        } else if (layout->format) {
-            ziel = Pruefung::Exportziel{}; // "--format asm" alone: the table
-        }
-        std::vector<std::string> warnungen;
-        const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt, &warnungen);
-        if (!satz) {
-            kontext.status = melden(kontext, "lint", AUFRUF_FEHLER, satz.meldung());
+        auto ziel = zielLesen(*layout);
+        if (!ziel) {
+            kontext.status = melden(kontext, "lint", AUFRUF_FEHLER, ziel.meldung());
+            kontext.fehler << "Hilfe: sft lint --help\n" << std::flush;
             return;
         }
-        // What the reading noticed about the file comes first: it explains findings below.
-        for (const auto& w : warnungen) {
-            kontext.aus << "Warnung: " << w << '\n';
-        }
-        // A format that writes codes of its own choosing (HD44780: its CGRAM's) is judged
-        // on those alone, as if they were given with --codes.
-        bool eigeneCodes = false;
-        if (ausgabe && !layout->codes && Export::formatEintrag(ausgabe->format).standardCodes != nullptr) {
-            const auto codes = Export::gewaehlteCodes(*ausgabe, satz->DIMENSION2.HOEHE);
-            if (!codes.empty()) {
-                ziel->codes = {codes.front(), codes.back()};
-                if (static_cast<int>(codes.size()) != codes.back() - codes.front() + 1) {
-                    for (const int c : codes) {
-                        ziel->codes.liste.set(static_cast<std::size_t>(c));
-                    }
-                }
-                eigeneCodes = true;
-            }
-        }
-        // The checks and the target's writer read the same pictures: once each.
-        const Glyphen::Bildvorrat bilder(*satz);
-        auto befunde = ziel ? Pruefung::pruefen(*satz, *ziel) : Pruefung::pruefen(*satz);
-        // Codes the user left out with --codes are no findings: that they are not written
-        // is what was asked for.
-        if (layout->codes || eigeneCodes) {
-            std::erase_if(befunde, [](const Pruefung::Befund& b) { return b.art == Pruefung::Art::NichtInTabelle; });
-        }
-        for (const auto& b : befunde) {
-            kontext.aus << Pruefung::zeile(b) << '\n';
-        }
-        // The target's own limits: what its writer would refuse, or write otherwise than asked.
-        std::vector<Export::Zielbefund> zielBefunde;
-        if (ausgabe && !ausgabe->unicode.empty()) {
-            // Characters beyond the 256 codes: whether the format takes them at all comes first.
-            if (const auto an = Export::nimmtAn(Export::formatEintrag(ausgabe->format), *satz, *ausgabe); !an) {
-                zielBefunde.push_back({true, an.meldung()});
-            }
-        }
-        if (ausgabe && zielBefunde.empty() && !Export::formatEintrag(ausgabe->format).folgtLayout()) {
-            zielBefunde = Export::zielBefunde(ausgabe->format, *satz, *ausgabe);
-        }
-        for (const auto& b : zielBefunde) {
-            kontext.aus << (b.fehler ? "Fehler: " : "Warnung: ") << b.text << '\n';
-        }
-        const bool zielFehler =
-            std::any_of(zielBefunde.begin(), zielBefunde.end(), [](const auto& b) { return b.fehler; });
-        const bool durchgefallen = Pruefung::hatFehler(befunde) || zielFehler ||
-                                   (*streng && (!befunde.empty() || !warnungen.empty() || !zielBefunde.empty()));
-        kontext.status = durchgefallen ? FEHLER : ERFOLG;
+        kontext.status = lintAusfuehren(kontext, *projekt, *streng, *layout, std::move(*ziel));
     });
 }
 

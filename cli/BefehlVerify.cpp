@@ -13,6 +13,7 @@
 #include "project/Projektdatei.hpp"
 
 #include <memory>
+#include <optional>
 
 namespace Sft {
 namespace {
@@ -41,6 +42,85 @@ int ausgabeVergleichen(Kontext& kontext, const MODUL_ALLGEMEIN::Zeichensatz& sat
         return melden(kontext, "verify", FEHLER, tabelle + ": " + abweichungen.meldung());
     }
     for (const auto& zeile : Verify::layoutZeilen(*abweichungen)) {
+        kontext.aus << zeile << '\n';
+    }
+    return abweichungen->empty() ? ERFOLG : FEHLER;
+}
+
+// The output of "sft export" the layout options name, or none for a table of the seed's own
+// form; options that do not go together are a usage error.
+[[nodiscard]] Ergebnis<std::optional<Export::Ausgabe>>
+ausgabeLesen(const CLI::App* befehl, const LayoutOptionen& layout, const std::string& zelle)
+{
+    using E = Ergebnis<std::optional<Export::Ausgabe>>;
+    std::optional<Export::Ausgabe> ausgabe;
+    if (!layout.seedTabelle()) {
+        const auto a = layoutOptionenLesen(layout);
+        if (!a) {
+            return E::fehler(a.meldung());
+        }
+        ausgabe = *a;
+    }
+    if (befehl->count("--cell") > 0) {
+        if (!ausgabe || ausgabe->format != Export::Format::Png) {
+            return E::fehler("--cell gilt nur f\xC3\xBCr --format png");
+        }
+        const auto [b, h] = *Import::bogenLesen(zelle);
+        ausgabe->zelleBreite = b;
+        ausgabe->zelleHoehe = h;
+    }
+    return ausgabe;
+}
+
+// What the export refuses is the project's fault, not the table's: the reason, or none.
+[[nodiscard]] std::optional<std::string> exportAblehnung(const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                         const std::optional<Export::Ausgabe>& ausgabe)
+{
+    if (!ausgabe) {
+        return Pruefung::exportHindernis(satz);
+    }
+    if (const auto glyphen = Export::glyphenLesen(satz, ausgabe->codes); !glyphen) {
+        return glyphen.meldung();
+    }
+    if (!ausgabe->unicode.empty()) {
+        if (const auto an = Export::nimmtAn(Export::formatEintrag(ausgabe->format), satz, *ausgabe); !an) {
+            return an.meldung();
+        }
+    }
+    return std::nullopt;
+}
+
+// Reads both files and compares them; the exit status.
+[[nodiscard]] int verifyAusfuehren(Kontext& kontext, const std::string& projekt, const std::string& tabelle,
+                                   const std::optional<Export::Ausgabe>& ausgabe)
+{
+    const auto satz = Projektdatei::mitEigenerDimensionLesen(projekt);
+    if (!satz) {
+        return melden(kontext, "verify", AUFRUF_FEHLER, satz.meldung());
+    }
+    // The export's check and the comparison read the same pictures: once each.
+    const Glyphen::Bildvorrat bilder(*satz);
+    if (const auto ablehnung = exportAblehnung(*satz, ausgabe)) {
+        return melden(kontext, "verify", FEHLER, projekt + ": der Export lehnt das Projekt ab: " + *ablehnung);
+    }
+    // Read no further than a table of the project can reach.
+    const auto gelesen = Verify::tabelleLesen(tabelle, Verify::groessteTabelle(*satz, ausgabe ? &*ausgabe : nullptr));
+    if (!gelesen) {
+        return melden(kontext, "verify", AUFRUF_FEHLER, gelesen.meldung());
+    }
+    if (gelesen->zuLang) {
+        return melden(kontext, "verify", FEHLER, tabelle + ": " + *gelesen->zuLang);
+    }
+    const std::string& text = gelesen->inhalt;
+    if (ausgabe) {
+        const Verify::LayoutPruefling pruefling{ausgabe->format, ausgabe->layout, ausgabe->codes};
+        return ausgabeVergleichen(kontext, *satz, text, tabelle, pruefling, *ausgabe);
+    }
+    const auto abweichungen = Verify::vergleichen(*satz, text);
+    if (!abweichungen) {
+        return melden(kontext, "verify", FEHLER, tabelle + ": " + abweichungen.meldung());
+    }
+    for (const auto& zeile : Verify::zeilen(*abweichungen)) {
         kontext.aus << zeile << '\n';
     }
     return abweichungen->empty() ? ERFOLG : FEHLER;
@@ -77,75 +157,17 @@ void befehlVerify(CLI::App& sft, Kontext& kontext)
                    "das der Export ablehnt), 2 Aufruffehler, Datei nicht lesbar oder Standardausgabe nicht\n"
                    "schreibbar.");
     befehl->callback([&kontext, befehl, projekt, tabelle, layout, zelle] {
-        const auto fehler = [&kontext](int status, const std::string& text) {
-            kontext.status = melden(kontext, "verify", status, text);
-        };
         if (*projekt == "-" && *tabelle == "-") {
-            return fehler(AUFRUF_FEHLER, "nur eine der beiden Dateien kann \"-\" sein");
-        }
-        std::optional<Verify::LayoutPruefling> pruefling;
-        std::optional<Export::Ausgabe> ausgabe;
-        if (!layout->seedTabelle()) {
-            const auto a = layoutOptionenLesen(*layout);
-            if (!a) {
-                fehler(AUFRUF_FEHLER, a.meldung());
-                kontext.fehler << "Hilfe: sft verify --help\n" << std::flush;
-                return;
-            }
-            pruefling = Verify::LayoutPruefling{a->format, a->layout, a->codes};
-            ausgabe = *a;
-        }
-        if (befehl->count("--cell") > 0) {
-            if (!ausgabe || ausgabe->format != Export::Format::Png) {
-                fehler(AUFRUF_FEHLER, "--cell gilt nur f\xC3\xBCr --format png");
-                kontext.fehler << "Hilfe: sft verify --help\n" << std::flush;
-                return;
-            }
-            const auto [b, h] = *Import::bogenLesen(*zelle);
-            ausgabe->zelleBreite = b;
-            ausgabe->zelleHoehe = h;
-        }
-        const auto satz = Projektdatei::mitEigenerDimensionLesen(*projekt);
-        if (!satz) {
-            return fehler(AUFRUF_FEHLER, satz.meldung());
-        }
-        // The export's check and the comparison read the same pictures: once each.
-        const Glyphen::Bildvorrat bilder(*satz);
-        // What the export refuses is the project's fault, not the table's.
-        if (pruefling) {
-            if (const auto glyphen = Export::glyphenLesen(*satz, pruefling->codes); !glyphen) {
-                return fehler(FEHLER, *projekt + ": der Export lehnt das Projekt ab: " + glyphen.meldung());
-            }
-            if (!ausgabe->unicode.empty()) {
-                if (const auto an = Export::nimmtAn(Export::formatEintrag(ausgabe->format), *satz, *ausgabe); !an) {
-                    return fehler(FEHLER, *projekt + ": der Export lehnt das Projekt ab: " + an.meldung());
-                }
-            }
-        } else if (const auto hindernis = Pruefung::exportHindernis(*satz)) {
-            return fehler(FEHLER, *projekt + ": der Export lehnt das Projekt ab: " + *hindernis);
-        }
-        // Read no further than a table of the project can reach.
-        const auto gelesen =
-            Verify::tabelleLesen(*tabelle, Verify::groessteTabelle(*satz, ausgabe ? &*ausgabe : nullptr));
-        if (!gelesen) {
-            return fehler(AUFRUF_FEHLER, gelesen.meldung());
-        }
-        if (gelesen->zuLang) {
-            return fehler(FEHLER, *tabelle + ": " + *gelesen->zuLang);
-        }
-        const std::string& text = gelesen->inhalt;
-        if (pruefling) {
-            kontext.status = ausgabeVergleichen(kontext, *satz, text, *tabelle, *pruefling, *ausgabe);
+            kontext.status = melden(kontext, "verify", AUFRUF_FEHLER, "nur eine der beiden Dateien kann \"-\" sein");
             return;
         }
-        const auto abweichungen = Verify::vergleichen(*satz, text);
-        if (!abweichungen) {
-            return fehler(FEHLER, *tabelle + ": " + abweichungen.meldung());
+        const auto ausgabe = ausgabeLesen(befehl, *layout, *zelle);
+        if (!ausgabe) {
+            kontext.status = melden(kontext, "verify", AUFRUF_FEHLER, ausgabe.meldung());
+            kontext.fehler << "Hilfe: sft verify --help\n" << std::flush;
+            return;
         }
-        for (const auto& zeile : Verify::zeilen(*abweichungen)) {
-            kontext.aus << zeile << '\n';
-        }
-        kontext.status = abweichungen->empty() ? ERFOLG : FEHLER;
+        kontext.status = verifyAusfuehren(kontext, *projekt, *tabelle, *ausgabe);
     });
 }
 

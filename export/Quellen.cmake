@@ -18,6 +18,7 @@ set(QUELLEN
   formats/Bogen.cpp
   formats/LvglKern.cpp
   formats/PsfLesen.cpp
+  formats/BdfLesen.cpp
   formats/CArray.cpp
   formats/U8g2.cpp
   formats/U8g2Lesen.cpp

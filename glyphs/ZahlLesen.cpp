@@ -88,98 +88,128 @@ private:
     return static_cast<std::int64_t>(gerundet);
 }
 
+// "&H" and "&O" numbers, after the "&": hexadecimal and octal; any other letter reads as 0.
+[[nodiscard]] std::int64_t praefixZahlLesen(Leser& leser)
+{
+    const int art = leser.naechstes();
+    if (art == 'H' || art == 'h') {
+        leser.weiter();
+        return ganzzahlLesen(leser, 16);
+    }
+    if (art == 'O' || art == 'o') {
+        leser.weiter();
+        return ganzzahlLesen(leser, 8);
+    }
+    return 0;
+}
+
+// A decimal number in canonical form: sign, at most a bounded number of significant digits
+// and a separately counted exponent, so a huge run of digits neither overflows nor costs
+// more than one pass.
+constexpr std::size_t MAX_ZIFFERN = 40;
+
+struct Dezimal {
+    std::string mantisse;
+    std::int64_t exponentKorrektur = 0;
+    bool negativ = false;
+    bool ziffernGesehen = false;
+};
+
+// The sign and the digits before the point.
+void ganzteilLesen(Leser& leser, Dezimal& d)
+{
+    int z = leser.naechstes();
+    if (z == '+' || z == '-') {
+        d.negativ = z == '-';
+        leser.weiter();
+        z = leser.naechstes();
+    }
+    for (; z >= '0' && z <= '9'; z = leser.naechstes()) {
+        d.ziffernGesehen = true;
+        if (d.mantisse.empty() && z == '0') {
+            // leading zeros carry no value
+        } else if (d.mantisse.size() < MAX_ZIFFERN) {
+            d.mantisse.push_back(static_cast<char>(z));
+        } else if (d.exponentKorrektur < GROESSTE / 2) {
+            ++d.exponentKorrektur;
+        }
+        leser.weiter();
+    }
+}
+
+// The digits after the point.
+void bruchteilLesen(Leser& leser, Dezimal& d)
+{
+    for (int z = leser.naechstes(); z >= '0' && z <= '9'; z = leser.naechstes()) {
+        d.ziffernGesehen = true;
+        if (d.mantisse.empty() && z == '0') {
+            if (d.exponentKorrektur > KLEINSTE / 2) {
+                --d.exponentKorrektur;
+            }
+        } else if (d.mantisse.size() < MAX_ZIFFERN) {
+            d.mantisse.push_back(static_cast<char>(z));
+            --d.exponentKorrektur;
+        }
+        leser.weiter();
+    }
+}
+
+// The exponent after the "E", signed and bounded so that adding it cannot overflow.
+[[nodiscard]] std::int64_t exponentLesen(Leser& leser)
+{
+    bool expNegativ = false;
+    const int e = leser.naechstes();
+    if (e == '+' || e == '-') {
+        expNegativ = e == '-';
+        leser.weiter();
+    }
+    const std::int64_t exponent = ganzzahlLesen(leser, 10);
+    const std::int64_t grenze = GROESSTE / 4;
+    const std::int64_t begrenzt = exponent > grenze ? grenze : exponent;
+    return expNegativ ? -begrenzt : begrenzt;
+}
+
+[[nodiscard]] std::int64_t dezimalWert(const Dezimal& d)
+{
+    if (d.mantisse.empty()) {
+        return 0;
+    }
+    // Beyond these exponents the value is 0 or saturated anyway; keeping the text short
+    // keeps strtod exact and cheap.
+    if (d.exponentKorrektur + static_cast<std::int64_t>(d.mantisse.size()) > 400) {
+        return d.negativ ? KLEINSTE : GROESSTE;
+    }
+    if (d.exponentKorrektur < -400) {
+        return 0;
+    }
+    const std::string zahl = d.mantisse + 'e' + std::to_string(d.exponentKorrektur);
+    const double wert = std::strtod(zahl.c_str(), nullptr);
+    return runden(d.negativ ? -wert : wert);
+}
+
 } // namespace
 
 std::int64_t ZAHL_LESEN(std::string_view text)
 {
     Leser leser(text);
-
     if (leser.naechstes() == '&') {
         leser.weiter();
-        const int art = leser.naechstes();
-        if (art == 'H' || art == 'h') {
-            leser.weiter();
-            return ganzzahlLesen(leser, 16);
-        }
-        if (art == 'O' || art == 'o') {
-            leser.weiter();
-            return ganzzahlLesen(leser, 8);
-        }
+        return praefixZahlLesen(leser);
+    }
+    Dezimal d;
+    ganzteilLesen(leser, d);
+    if (leser.naechstes() == '.') {
+        leser.weiter();
+        bruchteilLesen(leser, d);
+    }
+    if (!d.ziffernGesehen) {
         return 0;
     }
-
-    // Collect a canonical decimal form: sign, at most a bounded number of significant
-    // digits and a separately counted exponent, so a huge run of digits neither
-    // overflows nor costs more than one pass.
-    constexpr std::size_t MAX_ZIFFERN = 40;
-    std::string mantisse;
-    std::int64_t exponentKorrektur = 0;
-    bool negativ = false;
-    bool ziffernGesehen = false;
-
-    int z = leser.naechstes();
-    if (z == '+' || z == '-') {
-        negativ = z == '-';
+    if (const int z = leser.naechstes(); z == 'E' || z == 'e') {
         leser.weiter();
-        z = leser.naechstes();
+        d.exponentKorrektur += exponentLesen(leser);
     }
-    for (; z >= '0' && z <= '9'; z = leser.naechstes()) {
-        ziffernGesehen = true;
-        if (mantisse.empty() && z == '0') {
-            // leading zeros carry no value
-        } else if (mantisse.size() < MAX_ZIFFERN) {
-            mantisse.push_back(static_cast<char>(z));
-        } else if (exponentKorrektur < GROESSTE / 2) {
-            ++exponentKorrektur;
-        }
-        leser.weiter();
-    }
-    if (z == '.') {
-        leser.weiter();
-        for (z = leser.naechstes(); z >= '0' && z <= '9'; z = leser.naechstes()) {
-            ziffernGesehen = true;
-            if (mantisse.empty() && z == '0') {
-                if (exponentKorrektur > KLEINSTE / 2) {
-                    --exponentKorrektur;
-                }
-            } else if (mantisse.size() < MAX_ZIFFERN) {
-                mantisse.push_back(static_cast<char>(z));
-                --exponentKorrektur;
-            }
-            leser.weiter();
-        }
-    }
-    if (!ziffernGesehen) {
-        return 0;
-    }
-    if (z == 'E' || z == 'e') {
-        leser.weiter();
-        bool expNegativ = false;
-        int e = leser.naechstes();
-        if (e == '+' || e == '-') {
-            expNegativ = e == '-';
-            leser.weiter();
-        }
-        const std::int64_t exponent = ganzzahlLesen(leser, 10);
-        const std::int64_t grenze = GROESSTE / 4;
-        const std::int64_t begrenzt = exponent > grenze ? grenze : exponent;
-        exponentKorrektur += expNegativ ? -begrenzt : begrenzt;
-    }
-    if (mantisse.empty()) {
-        return 0;
-    }
-
-    // Beyond these exponents the value is 0 or saturated anyway; keeping the text short
-    // keeps strtod exact and cheap.
-    if (exponentKorrektur + static_cast<std::int64_t>(mantisse.size()) > 400) {
-        return negativ ? KLEINSTE : GROESSTE;
-    }
-    if (exponentKorrektur < -400) {
-        return 0;
-    }
-    const std::string zahl = mantisse + 'e' + std::to_string(exponentKorrektur);
-    const double wert = std::strtod(zahl.c_str(), nullptr);
-    return runden(negativ ? -wert : wert);
+    return dezimalWert(d);
 }
 
 } // namespace Modul_ZAHLEN

@@ -5,6 +5,7 @@
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,11 @@
 // its Unicode character on the project's code page, its tight box from the one box
 // function, the pen's advance, and the properties X11, FreeType and fontconfig look for.
 namespace Export {
+
+// The longest FONT name FreeType takes (bdftopcf and fontconfig read it through the same
+// limit), and its longest line: the writer keeps within them, the reader refuses more.
+inline constexpr std::size_t BDF_NAME_MAX = 254;
+inline constexpr std::size_t BDF_ZEILE_MAX = 65535;
 
 struct BdfOptionen {
     Codes codes{};

@@ -180,6 +180,43 @@ void konturAnhaengen(std::vector<Kante>& kanten, const std::vector<std::pair<dou
     return b;
 }
 
+// What every glyph of one font is drawn with: its tables, the cell, the baseline in pixels
+// and the font units to a pixel.
+struct Schriftraster {
+    const Sfnt::Verzeichnis& v;
+    const SfntLesen::Kopfwerte& k;
+    std::string_view glyf, loca;
+    int breite, hoehe, aufstieg, e;
+};
+
+// Glyph `g`, drawn for `code`: its pixels and its advance in pixels (-1: none). A glyph that
+// leaves the cell or an advance between two pixels is refused: it would not come out as drawn.
+[[nodiscard]] Ergebnis<std::pair<Glyphen::Bitmap, int>> glyphRastern(const Schriftraster& r, int g, int code)
+{
+    using E = Ergebnis<std::pair<Glyphen::Bitmap, int>>;
+    const int e = r.e;
+    Leser l(r.loca, static_cast<std::size_t>(g) * (r.k.langeLoca ? 4 : 2));
+    const std::size_t ab = r.k.langeLoca ? l.u32() : 2 * std::size_t{l.u16()};
+    const std::size_t bis = r.k.langeLoca ? l.u32() : 2 * std::size_t{l.u16()};
+    if (!l.ok() || bis > r.glyf.size()) {
+        return E::fehler("Die Tabelle loca der Schrift zeigt über glyf hinaus.");
+    }
+    const auto umriss = glyphLesen(r.glyf, ab, bis);
+    if (!umriss) {
+        return E::fehler("Code " + std::to_string(code) + ": " + umriss.meldung());
+    }
+    if (!umriss->kanten.empty() && (umriss->xMin < 0 || umriss->xMax > r.breite * e || umriss->yMax > r.aufstieg * e ||
+                                    umriss->yMin < (r.aufstieg - r.hoehe) * e)) {
+        return E::fehler("Code " + std::to_string(code) + ": die Glyphe ragt aus der Zelle " +
+                         std::to_string(r.breite) + "x" + std::to_string(r.hoehe) + ".");
+    }
+    const int vorschub = SfntLesen::vorschub(r.v, r.k, g);
+    if (vorschub % e != 0) {
+        return E::fehler("Code " + std::to_string(code) + ": der Vorschub endet zwischen zwei Pixeln.");
+    }
+    return std::pair{rastern(*umriss, r.breite, r.hoehe, r.aufstieg, e), vorschub < 0 ? -1 : vorschub / e};
+}
+
 } // namespace
 
 Ergebnis<PixelschriftGlyphen> ttfLesen(std::string_view inhalt, int breite, int hoehe, Codes codes,
@@ -212,7 +249,6 @@ Ergebnis<PixelschriftGlyphen> ttfLesen(std::string_view inhalt, int breite, int 
     if (k->aufstieg % e != 0) {
         return E::fehler("Die Grundlinie der Schrift liegt zwischen zwei Pixelzeilen.");
     }
-    const int aufstieg = k->aufstieg / e;
     const auto glyf = v->tabelle(kennung("glyf"));
     const auto loca = v->tabelle(kennung("loca"));
     if (!glyf || !loca) {
@@ -222,6 +258,7 @@ Ergebnis<PixelschriftGlyphen> ttfLesen(std::string_view inhalt, int breite, int 
     if (!indizes) {
         return E::fehler(indizes.meldung());
     }
+    const Schriftraster raster{*v, *k, *glyf, *loca, breite, hoehe, k->aufstieg / e, e};
     PixelschriftGlyphen ergebnis;
     const auto folge = codes.folge();
     // A glyph drawn for several codes is rasterised once.
@@ -239,27 +276,12 @@ Ergebnis<PixelschriftGlyphen> ttfLesen(std::string_view inhalt, int breite, int 
             continue;
         }
         gelesen.emplace(g, n);
-        Leser l(*loca, static_cast<std::size_t>(g) * (k->langeLoca ? 4 : 2));
-        const std::size_t ab = k->langeLoca ? l.u32() : 2 * std::size_t{l.u16()};
-        const std::size_t bis = k->langeLoca ? l.u32() : 2 * std::size_t{l.u16()};
-        if (!l.ok() || bis > glyf->size()) {
-            return E::fehler("Die Tabelle loca der Schrift zeigt über glyf hinaus.");
+        auto glyphe = glyphRastern(raster, g, folge[n]);
+        if (!glyphe) {
+            return E::fehler(glyphe.meldung());
         }
-        const auto umriss = glyphLesen(*glyf, ab, bis);
-        if (!umriss) {
-            return E::fehler("Code " + std::to_string(folge[n]) + ": " + umriss.meldung());
-        }
-        if (!umriss->kanten.empty() && (umriss->xMin < 0 || umriss->xMax > breite * e || umriss->yMax > aufstieg * e ||
-                                        umriss->yMin < (aufstieg - hoehe) * e)) {
-            return E::fehler("Code " + std::to_string(folge[n]) + ": die Glyphe ragt aus der Zelle " +
-                             std::to_string(breite) + "x" + std::to_string(hoehe) + ".");
-        }
-        const int vorschub = SfntLesen::vorschub(*v, *k, g);
-        if (vorschub % e != 0) {
-            return E::fehler("Code " + std::to_string(folge[n]) + ": der Vorschub endet zwischen zwei Pixeln.");
-        }
-        ergebnis.bilder.push_back(rastern(*umriss, breite, hoehe, aufstieg, e));
-        ergebnis.vorschuebe.push_back(vorschub < 0 ? -1 : vorschub / e);
+        ergebnis.bilder.push_back(std::move(glyphe->first));
+        ergebnis.vorschuebe.push_back(glyphe->second);
     }
     return ergebnis;
 }
