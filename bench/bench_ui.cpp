@@ -1,14 +1,14 @@
 // The editor window: laying the grid out, showing a code, and the start to the working
 // state next to a bare window shown the same way.
-#include "ui/haupt/Form_HAUPT.hpp"
-#include "ui/fenster/Form_UEBERSICHT.hpp"
-#include "ui/start/MODUL_ALLGEMEIN.hpp"
-#include "ui/haupt/Pixelzelle.hpp"
-#include "ui/start/QtPlattform.hpp"
-#include "ui/sitzung/Sitzung.hpp"
 #include "ui/bild/UebersichtModell.hpp"
 #include "ui/bild/VorschauZeile.hpp"
 #include "ui/bild/Zwischenablage.hpp"
+#include "ui/fenster/Form_UEBERSICHT.hpp"
+#include "ui/haupt/Form_HAUPT.hpp"
+#include "ui/haupt/Pixelzelle.hpp"
+#include "ui/sitzung/Sitzung.hpp"
+#include "ui/start/MODUL_ALLGEMEIN.hpp"
+#include "ui/start/QtPlattform.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 #include "ui/zeichenflaeche/Vorlage.hpp"
 
@@ -295,8 +295,13 @@ struct Zeichenfenster {
     Form_ZEICHENFLAECHE* form = nullptr;
     Zeichenflaeche* flaeche = nullptr;
 
-    Zeichenfenster()
+    // `seite` > 0: a seite x seite cell (beyond the grid from 23 on), the glyph kept.
+    explicit Zeichenfenster(int seite = 0)
     {
+        if (seite > 0) {
+            (void)a.fenster->sitzung().dimensionMitGlyphen(
+                {static_cast<std::int16_t>(seite), static_cast<std::int16_t>(seite)}, Glyphen::Verankerung::Oben);
+        }
         a.fenster->MENUE_ZEICHENFLAECHE_Click();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* f = qobject_cast<Form_ZEICHENFLAECHE*>(w)) {
@@ -309,7 +314,8 @@ struct Zeichenfenster {
         form->resize(1600, 1000);
         QCoreApplication::processEvents();
         flaeche = &form->flaeche();
-        flaeche->zoomSetzen(32);
+        // 16 x 24 at 32 is 512 x 768; 64 x 64 at 14 is 896 x 896: each fills the window.
+        flaeche->zoomSetzen(seite > 0 ? 14 : 32);
         flaeche->vorlageSetzen(Vorlage::ausCode(a.satz, 66));
         Zeichenflaeche::Hilfslinien h;
         h.mitte = true;
@@ -323,7 +329,7 @@ struct Zeichenfenster {
 // the cell under it turns black through the session, both views repaint what changed.
 void BM_FlaecheStiftBewegung(benchmark::State& state)
 {
-    Zeichenfenster z;
+    Zeichenfenster z(static_cast<int>(state.range(0)));
     if (z.flaeche == nullptr) {
         state.SkipWithError("keine Zeichenflaeche");
         return;
@@ -352,12 +358,13 @@ void BM_FlaecheStiftBewegung(benchmark::State& state)
     maus(QEvent::MouseButtonRelease, mitte(0), Qt::NoButton);
     state.SetLabel("Zoom " + std::to_string(z.flaeche->zoom()));
 }
-BENCHMARK(BM_FlaecheStiftBewegung)->Unit(benchmark::kMicrosecond);
+// 0: 16 x 24 on the grid's frame; 64: a 64 x 64 glyph, which only the surface shows.
+BENCHMARK(BM_FlaecheStiftBewegung)->Arg(0)->Arg(64)->ArgName("seite")->Unit(benchmark::kMicrosecond);
 
 // The whole surface painted at once (goal: at most 4 ms).
 void BM_FlaecheGanzMalen(benchmark::State& state)
 {
-    Zeichenfenster z;
+    Zeichenfenster z(static_cast<int>(state.range(0)));
     if (z.flaeche == nullptr) {
         state.SkipWithError("keine Zeichenflaeche");
         return;
@@ -368,7 +375,7 @@ void BM_FlaecheGanzMalen(benchmark::State& state)
     state.SetLabel("Zoom " + std::to_string(z.flaeche->zoom()) + ", " + std::to_string(z.flaeche->width()) + "x" +
                    std::to_string(z.flaeche->height()) + " px");
 }
-BENCHMARK(BM_FlaecheGanzMalen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlaecheGanzMalen)->Arg(0)->Arg(64)->ArgName("seite")->Unit(benchmark::kMicrosecond);
 
 // "Auf Bereich anwenden" over all 256 glyphs in the editor (goal: at most 5 ms): the edit,
 // the one step of the history, and both views following until painted. Invert changes

@@ -214,7 +214,8 @@ void Sitzung::bildAnwenden(const Befehle::Bildstand& bild)
         code_ = bild.code;
         bemerkung_ = satz_.BEMERKUNGEN[static_cast<std::size_t>(code_)];
         gezeigtBemerkung_ = bemerkung_;
-        Modul_ZEICHNEN::Raster gezeichnet;
+        Modul_ZEICHNEN::Raster gezeichnet = raster_;
+        gezeichnet.beiAenderung = nullptr;
         gezeichnet.zellenSetzen(bild.zellen);
         Modul_ZEICHNEN::SYMBOL_ZEICHNEN(gezeichnet, satz_, code_);
         gezeigtZellen_ = gezeichnet.zellen();
@@ -249,7 +250,7 @@ void Sitzung::vorbelegen()
 
 bool Sitzung::rasterAufbauen(int breite, int hoehe, const std::function<bool()>& nachJederZeile)
 {
-    gezeigtZellen_ = Glyphen::Bitmap(Glyphen::MAX_PIXEL, 1);
+    gezeigtZellen_ = Glyphen::Bitmap(Modul_ZEICHNEN::bildZellen(breite, hoehe), 1);
     bool weiter = true;
     Modul_ZEICHNEN::RASTER_AUFBAUEN(raster_, breite, hoehe, [&] {
         weiter = !nachJederZeile || nachJederZeile();
@@ -512,7 +513,7 @@ QString Sitzung::dimensionMitGlyphen(MODUL_ALLGEMEIN::Dimension neu, Glyphen::Ve
 void Sitzung::strichBeginnen(int zelle, bool loeschen)
 {
     strich_.reset();
-    if (zelle < 0 || zelle >= MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+    if (zelle < 0 || zelle >= raster_.anzahl()) {
         return;
     }
     Befehle::Bildstand vorher = bildstand();
@@ -540,8 +541,7 @@ void Sitzung::strichZiehen(const std::vector<int>& zellen)
     Befehle::Bildstand vorher = bildstand();
     const std::uint32_t farbe = strich_->schwarz ? Modul_ZEICHNEN::SCHWARZ : Modul_ZEICHNEN::WEISS;
     for (const int z : zellen) {
-        if (z < 0 || z >= MODUL_ALLGEMEIN::ANZAHL_ZELLEN || !raster_.PIX2[static_cast<std::size_t>(z)].sichtbar ||
-            raster_.istSchwarz(z) == strich_->schwarz) {
+        if (!raster_.imBild(z) || raster_.istSchwarz(z) == strich_->schwarz) {
             continue;
         }
         raster_.setzeFarbe(z, farbe);
