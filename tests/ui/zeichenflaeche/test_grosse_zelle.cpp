@@ -36,7 +36,7 @@ MODUL_ALLGEMEIN::Zeichensatz grossesProjekt()
         a.setzen(z, 0, true);
     }
     s.SYMBOLE[65] = a.alsBittext();
-    s.BEMERKUNGEN[65] = "groß";
+    s.BEMERKUNGEN[65] = "gro\xDF"; // Windows-1252, as every remark
     return s;
 }
 
