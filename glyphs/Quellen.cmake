@@ -16,6 +16,7 @@ set(QUELLEN
   Metrik.cpp
   Zusatzglyphen.cpp
   Zeichenzugriff.cpp
+  Glyphschluessel.cpp
   Glyphbox.cpp
   Proportional.cpp
   Metrikaenderung.cpp

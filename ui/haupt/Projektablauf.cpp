@@ -147,7 +147,8 @@ bool Projektablauf::startProjektOeffnen(const QString& pfad, const std::function
 
 Projektsicherung::Ausgang Projektablauf::symbolSpeichern()
 {
-    const auto code = Codefeld::speicherCode(codefeld_->text());
+    const auto zeichen = Codefeld::zeichenSchluessel(codefeld_->text(), sitzung_.satz());
+    const auto code = zeichen ? Ergebnis<int>(*zeichen) : Codefeld::speicherCode(codefeld_->text());
     if (!code) {
         melden(QString::fromStdString(code.meldung()));
         return Projektsicherung::Ausgang::Fehlgeschlagen;

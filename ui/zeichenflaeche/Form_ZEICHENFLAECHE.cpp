@@ -1,5 +1,6 @@
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 
+#include "glyphs/Glyphschluessel.hpp"
 #include "glyphs/Transformationen.hpp"
 #include "import/Installiert.hpp"
 #include "import/Schrift.hpp"
@@ -266,7 +267,9 @@ void Form_ZEICHENFLAECHE::vorlageLageFragen()
 void Form_ZEICHENFLAECHE::titelZeigen()
 {
     const int code = sitzung_ ? sitzung_->code() : -1;
-    setWindowTitle(code < 0 ? QStringLiteral("Zeichenfläche") : QStringLiteral("Zeichenfläche – Code %1").arg(code));
+    setWindowTitle(
+        code < 0 ? QStringLiteral("Zeichenfläche")
+                 : QStringLiteral("Zeichenfläche – Code %1").arg(QString::fromStdString(Glyphschluessel::text(code))));
 }
 
 void Form_ZEICHENFLAECHE::statusZeigen()

@@ -1,0 +1,108 @@
+// Every glyph reachable from the main window's code field: a code, a character or
+// "U+XXXX"; a character beyond the code page is an extra glyph, drawn, kept as a draft,
+// stored, written and undone as a code is.
+#include "tests/support/Hilfen.hpp"
+#include "tests/ui/FensterTest.hpp"
+
+#include "glyphs/Glyphschluessel.hpp"
+#include "project/Projektdatei.hpp"
+#include "ui/sitzung/Sitzung.hpp"
+
+#include <QUndoStack>
+
+namespace {
+
+constexpr int ZHE = Glyphschluessel::ZUSATZ_ANFANG + 0x416;
+const QString NEU = QStringLiteral("Neues Projekt wird angelegt");
+
+class JedeGlyphe : public FensterTest {
+protected:
+    Sitzung& sitzung() { return fenster->sitzung(); }
+};
+
+struct FeldFall {
+    const char* getippt; // UTF-8
+    int schluessel;
+    const char* feld; // what the code field then shows
+};
+
+class Codefeldeingabe : public JedeGlyphe, public ::testing::WithParamInterface<FeldFall> {};
+
+TEST_P(Codefeldeingabe, OkZeigtDieGlyphe)
+{
+    const FeldFall f = GetParam();
+    zeigeCode(QString::fromUtf8(f.getippt));
+    EXPECT_EQ(sitzung().code(), f.schluessel);
+    EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QString::fromUtf8(f.feld));
+}
+
+INSTANTIATE_TEST_SUITE_P(JedeGlyphe, Codefeldeingabe,
+                         ::testing::Values(FeldFall{"66", 66, "66"}, FeldFall{"B", 66, "66"},
+                                           FeldFall{"U+0042", 66, "66"}, FeldFall{"€", 128, "128"},
+                                           FeldFall{"Ж", ZHE, "U+0416"}, FeldFall{"u+416", ZHE, "U+0416"},
+                                           // A number is read as the seed reads it.
+                                           FeldFall{"300", 0, "0"}, FeldFall{"abc", 0, "0"}));
+
+TEST_F(JedeGlyphe, ZusatzglypheZeichnenSpeichernUndRueckgaengig)
+{
+    zeigeCode(QStringLiteral("Ж"));
+    ASSERT_EQ(sitzung().code(), ZHE);
+    EXPECT_EQ(feld("Text_ASCII_ZEICHEN")->text(), QStringLiteral("Ж"));
+    EXPECT_TRUE(feld("Text_ASCII_HEX")->text().isEmpty());
+    // Not in the set yet: white.
+    EXPECT_TRUE(sitzung().bild().leer());
+    klickZelle(0);
+    tippen("Text_BEMERKUNGEN2", QStringLiteral("Zhe"));
+    EXPECT_TRUE(sitzung().ungespeichert());
+
+    // Another glyph keeps it as a draft; back to it, it is there again.
+    zeigeCode(QStringLiteral("65"));
+    EXPECT_EQ(sitzung().entwurfCodes(), std::vector<int>{ZHE});
+    EXPECT_TRUE(sitzung().satz().ZUSATZ.leer());
+    zeigeCode(QStringLiteral("U+0416"));
+    EXPECT_TRUE(sitzung().bild().pixel(0, 15));
+    EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QStringLiteral("Zhe"));
+
+    // "Symbol speichern" with "U+0416" in the field stores the extra glyph and writes it.
+    plattform.erwarteteMeldungen = {NEU};
+    klick("Command_SYMBOL2_speichern");
+    const auto* g = sitzung().satz().ZUSATZ.finden(0x416);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->bild.pixel(0, 15));
+    EXPECT_EQ(g->bild.gesetztAnzahl(), 1);
+    EXPECT_EQ(g->bemerkung, "Zhe");
+    EXPECT_FALSE(sitzung().ungesichert());
+    const auto gelesen = Projektdatei::mitEigenerDimensionLesen(satz.PROJEKT_DATEI);
+    ASSERT_TRUE(gelesen) << gelesen.meldung();
+    ASSERT_NE(gelesen->ZUSATZ.finden(0x416), nullptr);
+    EXPECT_EQ(gelesen->ZUSATZ.finden(0x416)->bild, g->bild);
+
+    // Undone, the set has no such glyph again, and that is unsaved work.
+    sitzung().rueckgaengig();
+    EXPECT_TRUE(sitzung().satz().ZUSATZ.leer());
+    EXPECT_TRUE(sitzung().ungesichert());
+    sitzung().wiederholen();
+    EXPECT_NE(sitzung().satz().ZUSATZ.finden(0x416), nullptr);
+    EXPECT_FALSE(sitzung().satzUngesichert());
+}
+
+// The drafts of extra glyphs are stored with the others, in one step.
+TEST_F(JedeGlyphe, EntwurfEinerZusatzglypheWirdMitGespeichert)
+{
+    zeigeCode(QStringLiteral("U+03A9"));
+    klickZelle(17);
+    zeigeCode(QStringLiteral("66"));
+    ASSERT_EQ(sitzung().entwurfCodes(), std::vector<int>{Glyphschluessel::ZUSATZ_ANFANG + 0x3A9});
+    const int schritte = sitzung().verlauf().count();
+    sitzung().entwuerfeSpeichern();
+    const auto* omega = sitzung().satz().ZUSATZ.finden(0x3A9);
+    ASSERT_NE(omega, nullptr);
+    EXPECT_EQ(omega->bild.gesetztAnzahl(), 1);
+    EXPECT_TRUE(sitzung().entwurfCodes().empty());
+    EXPECT_EQ(sitzung().verlauf().count(), schritte + 1);
+    sitzung().rueckgaengig();
+    EXPECT_TRUE(sitzung().satz().ZUSATZ.leer());
+    EXPECT_EQ(sitzung().entwurfCodes(), std::vector<int>{Glyphschluessel::ZUSATZ_ANFANG + 0x3A9});
+}
+
+} // namespace
