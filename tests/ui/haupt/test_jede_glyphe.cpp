@@ -8,6 +8,12 @@
 #include "project/Projektdatei.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
+#include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
+#include "ui/zeichenflaeche/Glyphfeld.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QUndoStack>
 
 namespace {
@@ -103,6 +109,38 @@ TEST_F(JedeGlyphe, EntwurfEinerZusatzglypheWirdMitGespeichert)
     sitzung().rueckgaengig();
     EXPECT_TRUE(sitzung().satz().ZUSATZ.leer());
     EXPECT_EQ(sitzung().entwurfCodes(), std::vector<int>{Glyphschluessel::ZUSATZ_ANFANG + 0x3A9});
+}
+
+// The drawing surface's own field: Return shows the glyph typed; the main window's code
+// field follows; what names no glyph is said and changes nothing.
+TEST_F(JedeGlyphe, FeldDerZeichenflaeche)
+{
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_ZEICHENFLAECHE"))->trigger();
+    Form_ZEICHENFLAECHE* form = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* f = qobject_cast<Form_ZEICHENFLAECHE*>(w); f != nullptr && f->isVisible()) {
+            form = f;
+        }
+    }
+    ASSERT_NE(form, nullptr);
+    auto* glyphfeld = form->findChild<Glyphfeld*>(QStringLiteral("Text_GLYPHE"));
+    ASSERT_NE(glyphfeld, nullptr);
+    EXPECT_EQ(glyphfeld->text(), QStringLiteral("65"));
+    for (const auto& [getippt, schluessel, feldtext] :
+         {std::tuple{"Ж", ZHE, "U+0416"}, std::tuple{"67", 67, "67"}, std::tuple{"U+00C4", 0xC4, "196"}}) {
+        glyphfeld->setText(QString::fromUtf8(getippt));
+        QTest::keyClick(glyphfeld, Qt::Key_Return);
+        EXPECT_EQ(sitzung().code(), schluessel) << getippt;
+        EXPECT_EQ(glyphfeld->text(), QString::fromUtf8(feldtext));
+        EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QString::fromUtf8(feldtext));
+    }
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("Code 196")));
+    glyphfeld->setText(QStringLiteral("300"));
+    QTest::keyClick(glyphfeld, Qt::Key_Return);
+    EXPECT_EQ(sitzung().code(), 0xC4);
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Text_MELDUNG"))->text(),
+              QStringLiteral("„300“ ist kein Code von 0 bis 255, kein Zeichen und kein U+XXXX."));
+    delete form;
 }
 
 } // namespace
