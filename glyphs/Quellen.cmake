@@ -17,6 +17,7 @@ set(QUELLEN
   Zusatzglyphen.cpp
   Zeichenzugriff.cpp
   Glyphschluessel.cpp
+  Unicodebloecke.cpp
   Glyphbox.cpp
   Proportional.cpp
   Metrikaenderung.cpp
