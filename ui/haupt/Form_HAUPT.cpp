@@ -384,7 +384,7 @@ void Form_HAUPT::Command_EXPORT_Click()
 
 void Form_HAUPT::codeWaehlen(int code)
 {
-    Text_ASCII_ZAHL->setText(QString::number(code));
+    Text_ASCII_ZAHL->setText(QString::fromStdString(Glyphschluessel::text(code)));
     Command_ASCII_OK_Click();
 }
 

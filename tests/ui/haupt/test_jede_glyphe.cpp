@@ -8,11 +8,14 @@
 #include "project/Projektdatei.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
+#include "ui/fenster/Form_ZEICHEN_HINZUFUEGEN.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 #include "ui/zeichenflaeche/Glyphfeld.hpp"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QUndoStack>
 
@@ -24,7 +27,17 @@ const QString NEU = QStringLiteral("Neues Projekt wird angelegt");
 class JedeGlyphe : public FensterTest {
 protected:
     Sitzung& sitzung() { return fenster->sitzung(); }
+
+    // "Schrift" -> "Zeichen hinzufügen..."
+    Form_ZEICHEN_HINZUFUEGEN* hinzufuegenOeffnen()
+    {
+        fenster->findChild<QAction*>(QStringLiteral("MENUE_ZEICHEN_HINZUFUEGEN"))->trigger();
+        return fenster->findChild<Form_ZEICHEN_HINZUFUEGEN*>(QStringLiteral("Form_ZEICHEN_HINZUFUEGEN"));
+    }
+    template <class T> T* im(QWidget* w, const char* name) { return w->findChild<T*>(QString::fromLatin1(name)); }
 };
+
+const char* const FONT_DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
 struct FeldFall {
     const char* getippt; // UTF-8
@@ -141,6 +154,93 @@ TEST_F(JedeGlyphe, FeldDerZeichenflaeche)
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Text_MELDUNG"))->text(),
               QStringLiteral("„300“ ist kein Code von 0 bis 255, kein Zeichen und kein U+XXXX."));
     delete form;
+}
+
+// A Unicode block from the list, added as one step; undone, the set is as before.
+TEST_F(JedeGlyphe, BlockHinzufuegenInEinemSchritt)
+{
+    Form_ZEICHEN_HINZUFUEGEN* d = hinzufuegenOeffnen();
+    ASSERT_NE(d, nullptr);
+    auto* liste = im<QComboBox>(d, "Liste_BLOCK");
+    const int kyrillisch = liste->findData(QStringLiteral("U+0400-U+04FF"));
+    ASSERT_GE(kyrillisch, 0);
+    EXPECT_EQ(liste->itemText(kyrillisch), QStringLiteral("Cyrillic (U+0400-U+04FF)"));
+    liste->setCurrentIndex(kyrillisch);
+    QTest::mouseClick(im<QPushButton>(d, "Command_BLOCK"), Qt::LeftButton);
+    EXPECT_EQ(im<QLineEdit>(d, "Text_ZEICHEN")->text(), QStringLiteral("U+0400-U+04FF"));
+    EXPECT_EQ(im<QLabel>(d, "Text_VORSCHAU")->text(), QStringLiteral("256 neue Zeichen."));
+    const int schritte = sitzung().verlauf().count();
+    QTest::mouseClick(im<QPushButton>(d, "Command_OK"), Qt::LeftButton);
+    EXPECT_EQ(sitzung().satz().ZUSATZ.anzahl(), 256u);
+    EXPECT_TRUE(sitzung().satz().ZUSATZ.finden(0x416)->bild.leer());
+    EXPECT_EQ(sitzung().verlauf().count(), schritte + 1);
+    EXPECT_EQ(sitzung().verlauf().undoText(), QStringLiteral("Zeichen hinzufügen (256)"));
+    // The first one added is shown.
+    EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QStringLiteral("U+0400"));
+    EXPECT_TRUE(sitzung().satzUngesichert());
+    sitzung().rueckgaengig();
+    EXPECT_TRUE(sitzung().satz().ZUSATZ.leer());
+}
+
+TEST_F(JedeGlyphe, HinzufuegenSagtVorherWasEsTut)
+{
+    Form_ZEICHEN_HINZUFUEGEN* d = hinzufuegenOeffnen();
+    ASSERT_NE(d, nullptr);
+    auto* text = im<QLineEdit>(d, "Text_ZEICHEN");
+    text->setText(QStringLiteral("U+0413-U+0410"));
+    EXPECT_FALSE(im<QPushButton>(d, "Command_OK")->isEnabled());
+    EXPECT_EQ(im<QLabel>(d, "Text_VORSCHAU")->text(), QStringLiteral("„U+0413-U+0410“ ist kein Bereich von Zeichen."));
+    // "A" and "€" have codes of the page: they are drawn there.
+    text->setText(QStringLiteral("A € Ж"));
+    EXPECT_EQ(im<QLabel>(d, "Text_VORSCHAU")->text(),
+              QStringLiteral("1 neue Zeichen, 2 mit Code der Codeseite (dort gezeichnet)."));
+    d->reject();
+}
+
+// From a font, at the cell's height on the project's baseline; removing a drawn glyph asks,
+// and it is one step.
+TEST_F(JedeGlyphe, AusSchriftHinzufuegenUndEntfernen)
+{
+    if (!QFile::exists(QString::fromLatin1(FONT_DEJAVU))) {
+        GTEST_SKIP() << FONT_DEJAVU << " fehlt";
+    }
+    Form_ZEICHEN_HINZUFUEGEN* d = hinzufuegenOeffnen();
+    ASSERT_NE(d, nullptr);
+    im<QLineEdit>(d, "Text_ZEICHEN")->setText(QStringLiteral("Ж, U+4E00"));
+    im<QLineEdit>(d, "Text_SCHRIFT")->setText(QString::fromLatin1(FONT_DEJAVU));
+    // DejaVu Sans Mono has Zhe, not the CJK ideograph: that one comes white, and it is said.
+    plattform.erwarteteMeldungen = {TestPlattform::Erwartung::mit(QStringLiteral("1 hat die Schrift nicht"))};
+    ASSERT_TRUE(d->hinzufuegen());
+    const auto* zhe = sitzung().satz().ZUSATZ.finden(0x416);
+    ASSERT_NE(zhe, nullptr);
+    EXPECT_GT(zhe->bild.gesetztAnzahl(), 20);
+    EXPECT_TRUE(sitzung().satz().ZUSATZ.finden(0x4E00)->bild.leer());
+    EXPECT_EQ(sitzung().code(), ZHE);
+    EXPECT_EQ(sitzung().bild(), zhe->bild);
+
+    // The ideograph is white: removed without a question.
+    zeigeCode(QStringLiteral("U+4E00"));
+    const int schritte = sitzung().verlauf().count();
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_ZEICHEN_ENTFERNEN"))->trigger();
+    EXPECT_EQ(sitzung().satz().ZUSATZ.finden(0x4E00), nullptr);
+    EXPECT_EQ(sitzung().verlauf().count(), schritte + 1);
+    // Zhe is drawn: asked; "Abbrechen" keeps it, "Entfernen" removes it.
+    zeigeCode(QStringLiteral("Ж"));
+    plattform.frageAntworten = {1, 0};
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_ZEICHEN_ENTFERNEN"))->trigger();
+    EXPECT_NE(sitzung().satz().ZUSATZ.finden(0x416), nullptr);
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_ZEICHEN_ENTFERNEN"))->trigger();
+    EXPECT_EQ(sitzung().satz().ZUSATZ.finden(0x416), nullptr);
+    EXPECT_EQ(plattform.fragen.size(), 2);
+    EXPECT_TRUE(plattform.fragen[0].startsWith(QStringLiteral("U+0416 ist gezeichnet.")));
+    EXPECT_TRUE(sitzung().bild().leer());
+    sitzung().rueckgaengig();
+    ASSERT_NE(sitzung().satz().ZUSATZ.finden(0x416), nullptr);
+    EXPECT_FALSE(sitzung().satz().ZUSATZ.finden(0x416)->bild.leer());
+    // A code is no extra glyph: said, nothing removed.
+    zeigeCode(QStringLiteral("65"));
+    plattform.erwarteteMeldungen = {TestPlattform::Erwartung::mit(QStringLiteral("die 256 Codes bleiben"))};
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_ZEICHEN_ENTFERNEN"))->trigger();
 }
 
 } // namespace
