@@ -2,6 +2,7 @@
 // state next to a bare window shown the same way.
 #include "ui/bild/UebersichtModell.hpp"
 #include "ui/bild/VorschauZeile.hpp"
+#include "ui/bild/Zusatzansicht.hpp"
 #include "ui/bild/Zwischenablage.hpp"
 #include "ui/fenster/Form_UEBERSICHT.hpp"
 #include "ui/haupt/Form_HAUPT.hpp"
@@ -21,6 +22,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -252,6 +255,61 @@ void BM_UebersichtMalen(benchmark::State& state)
     delete uebersicht;
 }
 BENCHMARK(BM_UebersichtMalen)->Arg(0)->Arg(1)->ArgName("neu")->Unit(benchmark::kMillisecond);
+
+// The overview scrolled through 65,536 glyphs (the 256 codes and 65,280 extra glyphs of
+// the Basic Multilingual Plane and the first of the next), one frame a step of a third of the window
+// (goal: at most 16 ms a frame): the scroll, and the rows that come into view painted, each
+// glyph's picture made as it first shows.
+void BM_UebersichtZusatzRollen(benchmark::State& state)
+{
+    Arbeitsfenster a;
+    MODUL_ALLGEMEIN::Zeichensatz neu = a.fenster->sitzung().satz();
+    Glyphen::Zusatzglyphen::Liste liste;
+    for (char32_t c = 0x100; c <= 0x1FFFF && liste.size() < 65536 - 256; ++c) {
+        if (!Glyphen::unicodeSkalar(c) || Glyphen::codeDerSeite(neu.METRIK.codeseite, c)) {
+            continue;
+        }
+        Glyphen::Zusatzglyphe g;
+        g.codepunkt = c;
+        g.bild = Glyphen::Bitmap(16, 24);
+        for (int z = 0; z < 24; ++z) {
+            g.bild.setzen(z, static_cast<int>((c + static_cast<char32_t>(z)) % 16), true);
+        }
+        liste.push_back(std::move(g));
+    }
+    if (!neu.ZUSATZ.alleSetzen(std::move(liste), neu.METRIK.codeseite)) {
+        state.SkipWithError("Zusatzglyphen");
+        return;
+    }
+    a.fenster->sitzung().importAnwenden(neu, QStringLiteral("Zeichen"));
+    a.fenster->MENUE_UEBERSICHT_Click();
+    Form_UEBERSICHT* uebersicht = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* u = qobject_cast<Form_UEBERSICHT*>(w)) {
+            uebersicht = u;
+        }
+    }
+    if (uebersicht == nullptr) {
+        state.SkipWithError("keine Uebersicht");
+        return;
+    }
+    uebersicht->resize(1100, 1000);
+    QCoreApplication::processEvents();
+    auto* bereich = uebersicht->findChild<QScrollArea*>(QStringLiteral("Bereich_GLYPHEN"));
+    QScrollBar* leiste = bereich->verticalScrollBar();
+    const int schritt = bereich->viewport()->height() / 3;
+    int wert = 0;
+    for (auto _ : state) {
+        wert = wert + schritt > leiste->maximum() ? 0 : wert + schritt;
+        leiste->setValue(wert);
+        bereich->viewport()->repaint();
+    }
+    state.counters["Bloecke"] = static_cast<double>(uebersicht->zusatz().ueberschriften().size());
+    state.SetLabel(std::to_string(a.fenster->sitzung().satz().ZUSATZ.anzahl() + 256) + " Glyphen, Zoom " +
+                   std::to_string(uebersicht->zoom()));
+    delete uebersicht;
+}
+BENCHMARK(BM_UebersichtZusatzRollen)->Unit(benchmark::kMillisecond);
 
 // The device preview's line drawn again: 40 characters set with their advances on the
 // baseline, the grid's unstored picture among them, at zoom 1..4 (goal: at most 2 ms),

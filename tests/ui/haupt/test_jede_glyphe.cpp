@@ -8,6 +8,8 @@
 #include "project/Projektdatei.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
+#include "ui/bild/Zusatzansicht.hpp"
+#include "ui/fenster/Form_UEBERSICHT.hpp"
 #include "ui/fenster/Form_ZEICHEN_HINZUFUEGEN.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 #include "ui/zeichenflaeche/Glyphfeld.hpp"
@@ -241,6 +243,52 @@ TEST_F(JedeGlyphe, AusSchriftHinzufuegenUndEntfernen)
     zeigeCode(QStringLiteral("65"));
     plattform.erwarteteMeldungen = {TestPlattform::Erwartung::mit(QStringLiteral("die 256 Codes bleiben"))};
     fenster->findChild<QAction*>(QStringLiteral("MENUE_ZEICHEN_ENTFERNEN"))->trigger();
+}
+
+// The overview shows the extra glyphs below the 256 codes, by block under its name; a
+// click shows the glyph, and the one shown is framed.
+TEST_F(JedeGlyphe, UebersichtNachBloecken)
+{
+    Form_ZEICHEN_HINZUFUEGEN* d = hinzufuegenOeffnen();
+    ASSERT_NE(d, nullptr);
+    im<QLineEdit>(d, "Text_ZEICHEN")->setText(QStringLiteral("U+0400-U+04FF Ω U+E000"));
+    ASSERT_TRUE(d->hinzufuegen());
+    fenster->findChild<QAction*>(QStringLiteral("MENUE_UEBERSICHT"))->trigger();
+    Form_UEBERSICHT* u = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* f = qobject_cast<Form_UEBERSICHT*>(w); f != nullptr && f->isVisible()) {
+            u = f;
+        }
+    }
+    ASSERT_NE(u, nullptr);
+    Zusatzansicht& z = u->zusatz();
+    EXPECT_EQ(z.ueberschriften(), (QStringList{QStringLiteral("Greek and Coptic (U+0370-U+03FF): 1"),
+                                               QStringLiteral("Cyrillic (U+0400-U+04FF): 256"),
+                                               QStringLiteral("Private Use Area (U+E000-U+F8FF): 1")}));
+    EXPECT_EQ(u->findChild<QLabel*>(QStringLiteral("Text_ZUSATZ"))->text(),
+              QStringLiteral("Weitere Zeichen nach Unicode-Block: 258"));
+    // Zhe is the 23rd of Cyrillic: row 1, column 6 of its block.
+    const QRect zhe = z.zellRechteck(0x416);
+    const QRect a = z.zellRechteck(0x400);
+    EXPECT_EQ(zhe.left() - a.left(), 6 * zhe.width());
+    EXPECT_EQ(zhe.top() - a.top(), zhe.height());
+    EXPECT_EQ(z.schluesselBei(zhe.center()), ZHE);
+    EXPECT_EQ(z.schluesselBei(QPoint(2, 2)), -1); // a heading
+    QTest::mouseClick(&z, Qt::LeftButton, {}, zhe.center());
+    EXPECT_EQ(sitzung().code(), ZHE);
+    EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QStringLiteral("U+0416"));
+    // Painted: the framed cell shows the glyph's white picture.
+    const QImage bild = z.grab().toImage();
+    EXPECT_EQ(bild.pixelColor(zhe.center()), QColor(Qt::white));
+    // A glyph stored anew is shown anew.
+    klickZelle(0);
+    plattform.erwarteteMeldungen = {NEU};
+    klick("Command_SYMBOL2_speichern");
+    const QImage danach = z.grab().toImage();
+    const QRect innen = zhe.adjusted(2, 2, -2, -2);
+    // Cell 0 is the top right pixel.
+    EXPECT_EQ(danach.pixelColor(innen.right() - 1, innen.top() + 1), QColor(Qt::black));
+    delete u;
 }
 
 } // namespace
