@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -195,6 +196,25 @@ void Zusatzansicht::paintEvent(QPaintEvent* event)
             }
         }
     }
+}
+
+bool Zusatzansicht::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* hilfe = static_cast<QHelpEvent*>(event);
+        const int k = schluesselBei(hilfe->pos());
+        if (k < 0) {
+            QToolTip::hideText();
+        } else {
+            const char32_t z = Glyphschluessel::zeichen(k);
+            QToolTip::showText(hilfe->globalPos(),
+                               QString::fromStdString(Glyphschluessel::text(k)) + QStringLiteral("  ") +
+                                   QString::fromUcs4(&z, 1),
+                               this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void Zusatzansicht::mousePressEvent(QMouseEvent* event)

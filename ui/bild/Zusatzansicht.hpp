@@ -41,6 +41,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // A glyph's tooltip: its U+XXXX and the character.
+    bool event(QEvent* event) override;
 
 private:
     // One line of the layout: a block's heading, or a row of up to 16 of its glyphs.
