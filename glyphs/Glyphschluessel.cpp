@@ -75,6 +75,29 @@ std::optional<int> zeichenEingabe(const MODUL_ALLGEMEIN::Zeichensatz& satz, std:
     return vonZeichen(satz, static_cast<char32_t>(wert));
 }
 
+std::optional<int> nachbar(const MODUL_ALLGEMEIN::Zeichensatz& satz, int schluessel, int delta)
+{
+    if (!istZusatz(schluessel) || delta == 0) {
+        return std::nullopt;
+    }
+    const auto& alle = satz.ZUSATZ.alle();
+    const char32_t z = zeichen(schluessel);
+    if (delta > 0) {
+        const auto it = std::upper_bound(alle.begin(), alle.end(), z,
+                                         [](char32_t c, const Glyphen::Zusatzglyphe& g) { return c < g.codepunkt; });
+        if (it == alle.end()) {
+            return std::nullopt;
+        }
+        return ZUSATZ_ANFANG + static_cast<int>(it->codepunkt);
+    }
+    const auto it = std::lower_bound(alle.begin(), alle.end(), z,
+                                     [](const Glyphen::Zusatzglyphe& g, char32_t c) { return g.codepunkt < c; });
+    if (it == alle.begin()) {
+        return MODUL_ALLGEMEIN::ANZAHL_CODES - 1;
+    }
+    return ZUSATZ_ANFANG + static_cast<int>(std::prev(it)->codepunkt);
+}
+
 Eintrag eintrag(const MODUL_ALLGEMEIN::Zeichensatz& satz, int schluessel)
 {
     if (istCode(schluessel)) {

@@ -42,6 +42,10 @@ inline constexpr int ZUSATZ_ANFANG = MODUL_ALLGEMEIN::ANZAHL_CODES;
 // Unicode scalar value. `text` is UTF-32.
 [[nodiscard]] std::optional<int> zeichenEingabe(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::u32string_view text);
 
+// "<" and ">" on an extra glyph: the set's extra glyph before or after it (by code point);
+// before the first one, code 255; after the last, nothing (it stays).
+[[nodiscard]] std::optional<int> nachbar(const MODUL_ALLGEMEIN::Zeichensatz& satz, int schluessel, int delta);
+
 // The stored glyph of a key as a code holds it: its bit text and remark. An extra glyph the
 // set does not have: both empty.
 struct Eintrag {

@@ -58,7 +58,7 @@ QString entwurfsTitel(const std::vector<int>& codes)
     constexpr std::size_t GENANNT = 5;
     QStringList liste;
     for (std::size_t i = 0; i < std::min(codes.size(), GENANNT); ++i) {
-        liste << QString::number(codes[i]);
+        liste << QString::fromStdString(Glyphschluessel::text(codes[i]));
     }
     if (codes.size() > GENANNT) {
         liste << QStringLiteral("…");

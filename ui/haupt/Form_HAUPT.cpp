@@ -296,6 +296,16 @@ void Form_HAUPT::codeAnzeigen(int c)
 
 void Form_HAUPT::schritt(int delta)
 {
+    // On an extra glyph (its U+XXXX in the field) the neighbours are the set's extra glyphs.
+    const int gezeigt = sitzung_->code();
+    if (Glyphschluessel::istZusatz(gezeigt) &&
+        Text_ASCII_ZAHL->text() == QString::fromStdString(Glyphschluessel::text(gezeigt))) {
+        if (const auto k = Glyphschluessel::nachbar(sitzung_->satz(), gezeigt, delta)) {
+            Text_ASCII_ZAHL->setText(QString::fromStdString(Glyphschluessel::text(*k)));
+        }
+        Command_ASCII_OK_Click();
+        return;
+    }
     if (const auto neu = Codefeld::schritt(Text_ASCII_ZAHL->text(), delta)) {
         Text_ASCII_ZAHL->setText(*neu);
     }

@@ -291,4 +291,26 @@ TEST_F(JedeGlyphe, UebersichtNachBloecken)
     delete u;
 }
 
+// "<" and ">" on an extra glyph go to the set's extra glyphs before and after it; the
+// title names a draft of one by its U+XXXX.
+TEST_F(JedeGlyphe, VorUndZurueckUnterDenZusatzglyphen)
+{
+    Form_ZEICHEN_HINZUFUEGEN* d = hinzufuegenOeffnen();
+    ASSERT_NE(d, nullptr);
+    im<QLineEdit>(d, "Text_ZEICHEN")->setText(QStringLiteral("Ω Ж"));
+    ASSERT_TRUE(d->hinzufuegen());
+    EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QStringLiteral("U+03A9"));
+    klick("Command_ASCII_PLUS");
+    EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QStringLiteral("U+0416"));
+    klick("Command_ASCII_PLUS"); // the last one: it stays
+    EXPECT_EQ(sitzung().code(), ZHE);
+    klickZelle(0);
+    klick("Command_ASCII_MINUS");
+    EXPECT_EQ(feld("Text_ASCII_ZAHL")->text(), QStringLiteral("U+03A9"));
+    EXPECT_TRUE(fenster->windowTitle().contains(QStringLiteral("Entwurf: U+0416")))
+        << fenster->windowTitle().toStdString();
+    klick("Command_ASCII_MINUS"); // before the first: the last code
+    EXPECT_EQ(sitzung().code(), 255);
+}
+
 } // namespace
