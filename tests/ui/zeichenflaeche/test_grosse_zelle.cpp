@@ -158,6 +158,15 @@ TEST_F(GrosseZelle, ZeichnenSpeichernUndRueckgaengigAufDemGanzenBild)
     EXPECT_FALSE(sitzung().bild().pixel(10, 0));
     EXPECT_TRUE(sitzung().bild().pixel(10, 47));
 
+    // Copied and pasted whole: all 48 x 64 pixels come back.
+    const Glyphen::Bitmap verschoben = sitzung().bild();
+    fenster->kopieren();
+    klick("Command_CLEAR2");
+    fenster->einfuegen();
+    EXPECT_EQ(sitzung().bild(), verschoben);
+    sitzung().rueckgaengig(); // Einfügen
+    sitzung().rueckgaengig(); // CLEAR
+
     // Undone step by step down to the loaded glyph.
     sitzung().rueckgaengig(); // ----->
     sitzung().rueckgaengig(); // VOLL
