@@ -831,15 +831,22 @@ weiss_gross=$(printf '%03072d' 0)
   done
 } >"$gross"
 editor_starten "$gross"
-fenster_geometrie
+# Both windows come up at the start: told apart by their titles.
 frist=$(($(jetzt) + 20))
 flaeche=
-while [ -z "$flaeche" ]; do
+fenster=
+while [ -z "$flaeche" ] || [ -z "$fenster" ]; do
   kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist beendet (48x64)"
-  [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto gross; fehler "48x64: keine Zeichenfläche"; }
-  flaeche=$(xdotool search --onlyvisible --pid "$editor_pid" --name 'Zeichenfläche' 2>/dev/null | head -n 1)
-  [ -n "$flaeche" ] || sleep 0.05
+  [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto gross; fehler "48x64: keine Zeichenfläche neben dem Hauptfenster"; }
+  for w in $(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null); do
+    case "$(xdotool getwindowname "$w" 2>/dev/null)" in
+      Zeichenfl*) flaeche=$w ;;
+      gross.sft*) fenster=$w ;;
+    esac
+  done
+  [ -n "$flaeche" ] && [ -n "$fenster" ] || sleep 0.05
 done
+fenster_geometrie
 xdotool windowsize "$flaeche" 1000 900 windowmove "$flaeche" 0 0
 # The black frame's box: the picture spans it, 48 x 64 cells of Z pixels.
 frist=$(($(jetzt) + 10))
@@ -906,6 +913,48 @@ echo "48x64: ein Strich mit dem Stift in Zeile 30"
 xdotool key ctrl+z
 strich_schwarz gross_zurueck weiss
 echo "48x64: Ctrl+Z nimmt ihn zurück"
+# "Schrift" -> "Zeichen hinzufügen..." (Ctrl+Shift+N): the Cyrillic block from DejaVu Sans
+# Mono, one step; the surface then shows its first letter, and Ctrl+Z takes the block back.
+dejavu=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+if [ -f "$dejavu" ]; then
+  titel_ist '^gross.sft$' "48x64 vor dem Hinzufügen"
+  # The surface aside, so that a click gives the main window the keys.
+  xdotool windowmove "$flaeche" 700 0
+  sleep 0.3
+  fenster_geometrie
+  klicken $((FX + 100)) $((FY + MENUE + 500))
+  vorher=$(fenster_jetzt)
+  xdotool key ctrl+shift+n
+  neues_fenster "$vorher" hinzufuegen '^Zeichen hinzufügen$'
+  sleep 0.3
+  # Into its first field (the top row's right part), as no window manager gives it the keys.
+  eval "$(xdotool getwindowgeometry --shell "$neu")"
+  klicken $((X + WIDTH * 3 / 4)) $((Y + 14))
+  xdotool type --delay 5 "U+0400-U+04FF"
+  xdotool key Tab Tab Tab
+  xdotool type --delay 5 "$dejavu"
+  sleep 0.2
+  bildschirmfoto hinzufuegen_dialog
+  [ -z "${X11_HINZUFUEGEN_BILD:-}" ] || convert "$arbeit/hinzufuegen_dialog.ppm" "$X11_HINZUFUEGEN_BILD"
+  vorher=$(fenster_jetzt)
+  xdotool key Return
+  # The font lacks some of the block's characters and their descenders leave the cell: said.
+  neues_fenster "$vorher" hinzufuegen_meldung '^Zeichensatz-Editor$'
+  sleep 0.2
+  xdotool key Return
+  fenster_zu hinzufuegen_meldung_zu Return
+  frist=$(($(jetzt) + 10))
+  until [ "$(xdotool getwindowname "$flaeche" 2>/dev/null)" = "Zeichenfläche – Code U+0400" ]; do
+    [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto hinzugefuegt; fehler "48x64: nach dem Hinzufügen \"$(xdotool getwindowname "$flaeche")\""; }
+    sleep 0.1
+  done
+  titel_ist 'gross.sft\*' "48x64 nach dem Hinzufügen"
+  echo "48x64: der kyrillische Block aus DejaVu Sans Mono hinzugefügt, die Fläche zeigt U+0400"
+  klicken $((FX + 100)) $((FY + MENUE + 500))
+  xdotool key ctrl+z
+  titel_ist '^gross.sft$' "48x64 nach Ctrl+Z"
+  echo "48x64: Ctrl+Z nimmt den Block zurück"
+fi
 kill -TERM "$editor_pid"
 wait "$editor_pid" 2>/dev/null
 editor_pid=

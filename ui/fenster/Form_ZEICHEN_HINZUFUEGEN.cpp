@@ -167,18 +167,18 @@ bool Form_ZEICHEN_HINZUFUEGEN::hinzufuegen()
         return false;
     }
     sitzung_->importAnwenden(neu, QStringLiteral("Zeichen hinzufügen (%1)").arg(ausgang->neu));
+    for (const char32_t c : liste) {
+        if (const auto k = Glyphschluessel::vonZeichen(sitzung_->satz(), c); k && Glyphschluessel::istZusatz(*k)) {
+            emit hinzugefuegt(*k);
+            break;
+        }
+    }
     if (ausgang->ohneGlyph > 0 || ausgang->beschnitten > 0) {
         plattform_.meldung(this, QStringLiteral("%1 Zeichen hinzugefügt; %2 hat die Schrift nicht (weiß), %3 gesetzte "
                                                 "Pixel lagen außerhalb der Zelle.")
                                      .arg(ausgang->neu)
                                      .arg(ausgang->ohneGlyph)
                                      .arg(ausgang->beschnitten));
-    }
-    for (const char32_t c : liste) {
-        if (const auto k = Glyphschluessel::vonZeichen(sitzung_->satz(), c); k && Glyphschluessel::istZusatz(*k)) {
-            emit hinzugefuegt(*k);
-            break;
-        }
     }
     return true;
 }

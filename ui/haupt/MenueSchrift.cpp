@@ -42,7 +42,8 @@ std::vector<Eintrag> eintraege()
         {"MENUE_METRIK", "Metrik...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &MenueSchrift::metrik},
         {"MENUE_CODESEITE", "Codeseite...", Q(), &MenueSchrift::codeseite},
         {"MENUE_DIMENSION_GLYPHEN", "Dimension ändern (Zeichen erhalten)...", Q(), &MenueSchrift::dimensionAendern},
-        {"MENUE_ZEICHEN_HINZUFUEGEN", "Zeichen hinzufügen...", Q(), &MenueSchrift::zeichenHinzufuegen, true},
+        {"MENUE_ZEICHEN_HINZUFUEGEN", "Zeichen hinzufügen...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+         &MenueSchrift::zeichenHinzufuegen, true},
         {"MENUE_ZEICHEN_ENTFERNEN", "Zeichen entfernen", Q(), &MenueSchrift::zeichenEntfernen},
         {"MENUE_SCHRIFT_IMPORTIEREN", "Schrift importieren...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
          &MenueSchrift::importieren, true},
@@ -134,6 +135,7 @@ void MenueSchrift::zeichenHinzufuegen()
     hinzufuegen_->setAttribute(Qt::WA_DeleteOnClose);
     connect(hinzufuegen_, &Form_ZEICHEN_HINZUFUEGEN::hinzugefuegt, this, [this](int k) { codeWaehlen_(k); });
     hinzufuegen_->show();
+    hinzufuegen_->activateWindow();
 }
 
 void MenueSchrift::zeichenEntfernen()
