@@ -1,5 +1,7 @@
 #include "glyphs/Glyphschluessel.hpp"
 
+#include "glyphs/Glyphbox.hpp"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -96,6 +98,17 @@ std::optional<int> nachbar(const MODUL_ALLGEMEIN::Zeichensatz& satz, int schlues
         return MODUL_ALLGEMEIN::ANZAHL_CODES - 1;
     }
     return ZUSATZ_ANFANG + static_cast<int>(std::prev(it)->codepunkt);
+}
+
+int vorschub(const MODUL_ALLGEMEIN::Zeichensatz& satz, int schluessel)
+{
+    if (istZusatz(schluessel)) {
+        if (const auto* g = satz.ZUSATZ.finden(zeichen(schluessel))) {
+            return Glyphen::vorschub(satz, *g);
+        }
+        return std::max<int>(satz.DIMENSION2.BREITE, 0);
+    }
+    return Glyphen::vorschub(satz, schluessel);
 }
 
 Eintrag eintrag(const MODUL_ALLGEMEIN::Zeichensatz& satz, int schluessel)

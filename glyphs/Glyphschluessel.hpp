@@ -46,6 +46,10 @@ inline constexpr int ZUSATZ_ANFANG = MODUL_ALLGEMEIN::ANZAHL_CODES;
 // before the first one, code 255; after the last, nothing (it stays).
 [[nodiscard]] std::optional<int> nachbar(const MODUL_ALLGEMEIN::Zeichensatz& satz, int schluessel, int delta);
 
+// The advance of a key's glyph: a code's by the metrics, an extra glyph's own (the cell's
+// width where it has none, or where the set has no such glyph).
+[[nodiscard]] int vorschub(const MODUL_ALLGEMEIN::Zeichensatz& satz, int schluessel);
+
 // The stored glyph of a key as a code holds it: its bit text and remark. An extra glyph the
 // set does not have: both empty.
 struct Eintrag {

@@ -13,6 +13,7 @@
 #include "ui/fenster/Form_ZEICHEN_HINZUFUEGEN.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 #include "ui/zeichenflaeche/Glyphfeld.hpp"
+#include "ui/zeichenflaeche/Metrikgriff.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -311,6 +312,27 @@ TEST_F(JedeGlyphe, VorUndZurueckUnterDenZusatzglyphen)
         << fenster->windowTitle().toStdString();
     klick("Command_ASCII_MINUS"); // before the first: the last code
     EXPECT_EQ(sitzung().code(), 255);
+}
+
+// An extra glyph keeps its own advance: dragged on the surface (one step), undone.
+TEST_F(JedeGlyphe, VorschubEinerZusatzglyphe)
+{
+    Form_ZEICHEN_HINZUFUEGEN* d = hinzufuegenOeffnen();
+    ASSERT_NE(d, nullptr);
+    im<QLineEdit>(d, "Text_ZEICHEN")->setText(QStringLiteral("Ж"));
+    ASSERT_TRUE(d->hinzufuegen());
+    ASSERT_EQ(sitzung().code(), ZHE);
+    EXPECT_EQ(Metrikgriff::gezeigterVorschub(sitzung(), 16), 16);
+    const auto metrik = sitzung().satz().METRIK;
+    const int schritte = sitzung().verlauf().count();
+    Metrikgriff::uebernehmen(sitzung(), {Metrikgriff::Linie::Vorschub, 16, 11});
+    EXPECT_EQ(sitzung().satz().ZUSATZ.finden(0x416)->vorschub, 11);
+    EXPECT_EQ(Metrikgriff::gezeigterVorschub(sitzung(), 16), 11);
+    EXPECT_EQ(sitzung().satz().METRIK, metrik); // the codes' advances stay
+    EXPECT_EQ(sitzung().verlauf().count(), schritte + 1);
+    EXPECT_EQ(sitzung().verlauf().undoText(), QStringLiteral("Vorschub ziehen: Code U+0416, Breite 11"));
+    sitzung().rueckgaengig();
+    EXPECT_EQ(sitzung().satz().ZUSATZ.finden(0x416)->vorschub, std::nullopt);
 }
 
 } // namespace
