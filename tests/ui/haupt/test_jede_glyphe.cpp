@@ -3,6 +3,7 @@
 // stored, written and undone as a code is.
 #include "tests/support/Hilfen.hpp"
 #include "tests/ui/FensterTest.hpp"
+#include "tests/ui/Objektnamen.hpp"
 
 #include "glyphs/Glyphschluessel.hpp"
 #include "project/Projektdatei.hpp"
@@ -189,6 +190,7 @@ TEST_F(JedeGlyphe, HinzufuegenSagtVorherWasEsTut)
 {
     Form_ZEICHEN_HINZUFUEGEN* d = hinzufuegenOeffnen();
     ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(objektnamen::ohneNamen(d).isEmpty()) << objektnamen::ohneNamen(d).join(", ").toStdString();
     auto* text = im<QLineEdit>(d, "Text_ZEICHEN");
     text->setText(QStringLiteral("U+0413-U+0410"));
     EXPECT_FALSE(im<QPushButton>(d, "Command_OK")->isEnabled());
