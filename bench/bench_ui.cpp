@@ -1,14 +1,15 @@
 // The editor window: laying the grid out, showing a code, and the start to the working
 // state next to a bare window shown the same way.
-#include "ui/haupt/Form_HAUPT.hpp"
-#include "ui/fenster/Form_UEBERSICHT.hpp"
-#include "ui/start/MODUL_ALLGEMEIN.hpp"
-#include "ui/haupt/Pixelzelle.hpp"
-#include "ui/start/QtPlattform.hpp"
-#include "ui/sitzung/Sitzung.hpp"
 #include "ui/bild/UebersichtModell.hpp"
 #include "ui/bild/VorschauZeile.hpp"
+#include "ui/bild/Zusatzansicht.hpp"
 #include "ui/bild/Zwischenablage.hpp"
+#include "ui/fenster/Form_UEBERSICHT.hpp"
+#include "ui/haupt/Form_HAUPT.hpp"
+#include "ui/haupt/Pixelzelle.hpp"
+#include "ui/sitzung/Sitzung.hpp"
+#include "ui/start/MODUL_ALLGEMEIN.hpp"
+#include "ui/start/QtPlattform.hpp"
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 #include "ui/zeichenflaeche/Vorlage.hpp"
 
@@ -21,6 +22,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -253,6 +256,61 @@ void BM_UebersichtMalen(benchmark::State& state)
 }
 BENCHMARK(BM_UebersichtMalen)->Arg(0)->Arg(1)->ArgName("neu")->Unit(benchmark::kMillisecond);
 
+// The overview scrolled through 65,536 glyphs (the 256 codes and 65,280 extra glyphs of
+// the Basic Multilingual Plane and the first of the next), one frame a step of a third of the window
+// (goal: at most 16 ms a frame): the scroll, and the rows that come into view painted, each
+// glyph's picture made as it first shows.
+void BM_UebersichtZusatzRollen(benchmark::State& state)
+{
+    Arbeitsfenster a;
+    MODUL_ALLGEMEIN::Zeichensatz neu = a.fenster->sitzung().satz();
+    Glyphen::Zusatzglyphen::Liste liste;
+    for (char32_t c = 0x100; c <= 0x1FFFF && liste.size() < 65536 - 256; ++c) {
+        if (!Glyphen::unicodeSkalar(c) || Glyphen::codeDerSeite(neu.METRIK.codeseite, c)) {
+            continue;
+        }
+        Glyphen::Zusatzglyphe g;
+        g.codepunkt = c;
+        g.bild = Glyphen::Bitmap(16, 24);
+        for (int z = 0; z < 24; ++z) {
+            g.bild.setzen(z, static_cast<int>((c + static_cast<char32_t>(z)) % 16), true);
+        }
+        liste.push_back(std::move(g));
+    }
+    if (!neu.ZUSATZ.alleSetzen(std::move(liste), neu.METRIK.codeseite)) {
+        state.SkipWithError("Zusatzglyphen");
+        return;
+    }
+    a.fenster->sitzung().importAnwenden(neu, QStringLiteral("Zeichen"));
+    a.fenster->MENUE_UEBERSICHT_Click();
+    Form_UEBERSICHT* uebersicht = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* u = qobject_cast<Form_UEBERSICHT*>(w)) {
+            uebersicht = u;
+        }
+    }
+    if (uebersicht == nullptr) {
+        state.SkipWithError("keine Uebersicht");
+        return;
+    }
+    uebersicht->resize(1100, 1000);
+    QCoreApplication::processEvents();
+    auto* bereich = uebersicht->findChild<QScrollArea*>(QStringLiteral("Bereich_GLYPHEN"));
+    QScrollBar* leiste = bereich->verticalScrollBar();
+    const int schritt = bereich->viewport()->height() / 3;
+    int wert = 0;
+    for (auto _ : state) {
+        wert = wert + schritt > leiste->maximum() ? 0 : wert + schritt;
+        leiste->setValue(wert);
+        bereich->viewport()->repaint();
+    }
+    state.counters["Bloecke"] = static_cast<double>(uebersicht->zusatz().ueberschriften().size());
+    state.SetLabel(std::to_string(a.fenster->sitzung().satz().ZUSATZ.anzahl() + 256) + " Glyphen, Zoom " +
+                   std::to_string(uebersicht->zoom()));
+    delete uebersicht;
+}
+BENCHMARK(BM_UebersichtZusatzRollen)->Unit(benchmark::kMillisecond);
+
 // The device preview's line drawn again: 40 characters set with their advances on the
 // baseline, the grid's unstored picture among them, at zoom 1..4 (goal: at most 2 ms),
 // the picture made and handed to the label, then the widget painted.
@@ -295,8 +353,13 @@ struct Zeichenfenster {
     Form_ZEICHENFLAECHE* form = nullptr;
     Zeichenflaeche* flaeche = nullptr;
 
-    Zeichenfenster()
+    // `seite` > 0: a seite x seite cell (beyond the grid from 23 on), the glyph kept.
+    explicit Zeichenfenster(int seite = 0)
     {
+        if (seite > 0) {
+            (void)a.fenster->sitzung().dimensionMitGlyphen(
+                {static_cast<std::int16_t>(seite), static_cast<std::int16_t>(seite)}, Glyphen::Verankerung::Oben);
+        }
         a.fenster->MENUE_ZEICHENFLAECHE_Click();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* f = qobject_cast<Form_ZEICHENFLAECHE*>(w)) {
@@ -309,7 +372,8 @@ struct Zeichenfenster {
         form->resize(1600, 1000);
         QCoreApplication::processEvents();
         flaeche = &form->flaeche();
-        flaeche->zoomSetzen(32);
+        // 16 x 24 at 32 is 512 x 768; 64 x 64 at 14 is 896 x 896: each fills the window.
+        flaeche->zoomSetzen(seite > 0 ? 14 : 32);
         flaeche->vorlageSetzen(Vorlage::ausCode(a.satz, 66));
         Zeichenflaeche::Hilfslinien h;
         h.mitte = true;
@@ -323,7 +387,7 @@ struct Zeichenfenster {
 // the cell under it turns black through the session, both views repaint what changed.
 void BM_FlaecheStiftBewegung(benchmark::State& state)
 {
-    Zeichenfenster z;
+    Zeichenfenster z(static_cast<int>(state.range(0)));
     if (z.flaeche == nullptr) {
         state.SkipWithError("keine Zeichenflaeche");
         return;
@@ -352,12 +416,13 @@ void BM_FlaecheStiftBewegung(benchmark::State& state)
     maus(QEvent::MouseButtonRelease, mitte(0), Qt::NoButton);
     state.SetLabel("Zoom " + std::to_string(z.flaeche->zoom()));
 }
-BENCHMARK(BM_FlaecheStiftBewegung)->Unit(benchmark::kMicrosecond);
+// 0: 16 x 24 on the grid's frame; 64: a 64 x 64 glyph, which only the surface shows.
+BENCHMARK(BM_FlaecheStiftBewegung)->Arg(0)->Arg(64)->ArgName("seite")->Unit(benchmark::kMicrosecond);
 
 // The whole surface painted at once (goal: at most 4 ms).
 void BM_FlaecheGanzMalen(benchmark::State& state)
 {
-    Zeichenfenster z;
+    Zeichenfenster z(static_cast<int>(state.range(0)));
     if (z.flaeche == nullptr) {
         state.SkipWithError("keine Zeichenflaeche");
         return;
@@ -368,7 +433,7 @@ void BM_FlaecheGanzMalen(benchmark::State& state)
     state.SetLabel("Zoom " + std::to_string(z.flaeche->zoom()) + ", " + std::to_string(z.flaeche->width()) + "x" +
                    std::to_string(z.flaeche->height()) + " px");
 }
-BENCHMARK(BM_FlaecheGanzMalen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlaecheGanzMalen)->Arg(0)->Arg(64)->ArgName("seite")->Unit(benchmark::kMicrosecond);
 
 // "Auf Bereich anwenden" over all 256 glyphs in the editor (goal: at most 5 ms): the edit,
 // the one step of the history, and both views following until painted. Invert changes

@@ -36,6 +36,7 @@ Bitmap& Bitmap::grossZuweisen(const Bitmap& b)
         std::copy(b.aussen_, b.aussen_ + wortAnzahl(), aussen_);
         breite_ = b.breite_;
         hoehe_ = b.hoehe_;
+        anzahl_ = b.anzahl_;
         return *this;
     }
     // A copy first, so that running out of memory leaves this picture as it was.

@@ -43,18 +43,25 @@ class Bitmap {
 public:
     Bitmap() = default;
     // A small picture is copied as its words; only a large one goes to the heap.
-    Bitmap(const Bitmap& b) : breite_(b.breite_), hoehe_(b.hoehe_), anzahl_(b.anzahl_), innen_(b.innen_)
+    Bitmap(const Bitmap& b) : breite_(b.breite_), hoehe_(b.hoehe_), anzahl_(b.anzahl_)
     {
         if (b.gross()) {
             grossKopieren(b);
+        } else {
+            innen_ = b.innen_;
         }
     }
-    Bitmap(Bitmap&& b) noexcept : breite_(b.breite_), hoehe_(b.hoehe_), anzahl_(b.anzahl_), innen_(b.innen_)
+    Bitmap(Bitmap&& b) noexcept : breite_(b.breite_), hoehe_(b.hoehe_), anzahl_(b.anzahl_)
     {
+        // Only the member in use is read: the pointer of a large picture, the words of a
+        // small one (reading the other is undefined, and the optimiser takes it so).
         if (b.gross()) {
             // The words move; what is left is an empty picture.
+            aussen_ = b.aussen_;
             b.breite_ = b.hoehe_ = b.anzahl_ = 0;
             b.innen_ = {};
+        } else {
+            innen_ = b.innen_;
         }
     }
     Bitmap& operator=(const Bitmap& b)
@@ -75,10 +82,12 @@ public:
             breite_ = b.breite_;
             hoehe_ = b.hoehe_;
             anzahl_ = b.anzahl_;
-            innen_ = b.innen_;
             if (b.gross()) {
+                aussen_ = b.aussen_;
                 b.breite_ = b.hoehe_ = b.anzahl_ = 0;
                 b.innen_ = {};
+            } else {
+                innen_ = b.innen_;
             }
         }
         return *this;

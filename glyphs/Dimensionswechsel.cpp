@@ -1,5 +1,7 @@
 #include "glyphs/Dimensionswechsel.hpp"
 
+#include "glyphs/DimensionLesen.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -62,13 +64,11 @@ Ergebnis<Zellwechsel> mitGlyphen(const MODUL_ALLGEMEIN::Zeichensatz& satz, MODUL
     if (neu.BREITE <= 0 || neu.HOEHE <= 0) {
         return E::fehler("Breite und H\xC3\xB6he m\xC3\xBCssen mindestens 1 sein.");
     }
-    const int pixel = neu.BREITE * neu.HOEHE;
-    if (pixel > MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
-        return E::fehler("Das Raster zeigt h\xC3\xB6"
+    if (!MODUL_ALLGEMEIN::dimensionErlaubt(neu.BREITE, neu.HOEHE)) {
+        return E::fehler("Breite und H\xC3\xB6he d\xC3\xBCrfen h\xC3\xB6"
                          "chstens " +
-                         std::to_string(MODUL_ALLGEMEIN::ANZAHL_ZELLEN) + " Pixel; " +
-                         MODUL_ALLGEMEIN::dimensionText(neu) + " hat " + std::to_string(pixel) +
-                         ". Die Dimension bleibt " + MODUL_ALLGEMEIN::dimensionText(alt) + ".");
+                         std::to_string(MODUL_ALLGEMEIN::MAX_SEITE) + " sein; " + MODUL_ALLGEMEIN::dimensionText(neu) +
+                         " ist zu gro\xC3\x9F. Die Dimension bleibt " + MODUL_ALLGEMEIN::dimensionText(alt) + ".");
     }
     if (neu.BREITE == alt.BREITE && neu.HOEHE == alt.HOEHE) {
         return E::fehler("Die Dimension ist schon " + MODUL_ALLGEMEIN::dimensionText(alt) + ".");

@@ -29,9 +29,34 @@ void Raster::setzeFarbe(int zelle, std::uint32_t farbe)
     }
 }
 
+bool Raster::imBild(int zelle) const
+{
+    if (zelle < 0) {
+        return false;
+    }
+    if (rasterZeigt(breite, hoehe)) {
+        return zelle < MODUL_ALLGEMEIN::ANZAHL_ZELLEN && PIX2[static_cast<std::size_t>(zelle)].sichtbar;
+    }
+    return zelle < bildPixel(breite, hoehe) && zelle < anzahl();
+}
+
+void Raster::zellenAnzahlSetzen(int anzahl)
+{
+    anzahl = std::clamp(anzahl, MODUL_ALLGEMEIN::ANZAHL_ZELLEN, Glyphen::MAX_PIXEL_GROSS);
+    const int bisher = bild_.anzahl();
+    if (anzahl == bisher) {
+        bild_.alleSetzen(false);
+        return;
+    }
+    bild_ = Glyphen::Bitmap(anzahl, 1);
+    for (int i = MODUL_ALLGEMEIN::ANZAHL_ZELLEN; i < std::max(anzahl, bisher); ++i) {
+        gemeldet(*this, i);
+    }
+}
+
 void Raster::zellenSetzen(const Glyphen::Bitmap& zellen)
 {
-    for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
+    for (int i = 0; i < anzahl(); ++i) {
         setzeFarbe(i, zellen.zelle(i) ? SCHWARZ : WEISS);
     }
 }
@@ -61,11 +86,34 @@ int sichtbareZellen(int breite, int hoehe)
     return static_cast<int>(std::min<long long>(anzahl, MODUL_ALLGEMEIN::ANZAHL_ZELLEN));
 }
 
+bool rasterZeigt(int breite, int hoehe)
+{
+    return static_cast<long long>(std::max(breite, 0)) * std::max(hoehe, 0) <= MODUL_ALLGEMEIN::ANZAHL_ZELLEN;
+}
+
+int bildPixel(int breite, int hoehe)
+{
+    if (breite <= 0 || hoehe <= 0) {
+        return 0;
+    }
+    const long long anzahl = static_cast<long long>(breite) * hoehe;
+    return static_cast<int>(std::min<long long>(anzahl, Glyphen::MAX_PIXEL_GROSS));
+}
+
+int bildZellen(int breite, int hoehe)
+{
+    return std::max(bildPixel(breite, hoehe), MODUL_ALLGEMEIN::ANZAHL_ZELLEN);
+}
+
 void RASTER_AUFBAUEN(Raster& raster, int breite, int hoehe, const std::function<bool()>& nachJederZeile)
 {
     const int anzahl = sichtbareZellen(breite, hoehe);
     raster.breite = breite;
     raster.hoehe = hoehe;
+    if (raster.anzahl() > MODUL_ALLGEMEIN::ANZAHL_ZELLEN || !rasterZeigt(breite, hoehe)) {
+        // Cells beyond the grid's are white as every cell is after a layout.
+        raster.zellenAnzahlSetzen(bildZellen(breite, hoehe));
+    }
     for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
         auto& z = raster.PIX2[static_cast<std::size_t>(i)];
         raster.setzeFarbe(i, WEISS);
@@ -91,7 +139,7 @@ void RASTER_AUFBAUEN(Raster& raster, int breite, int hoehe, const std::function<
 void SYMBOL_ZEICHNEN(Raster& raster, const std::string& symbol)
 {
     const std::size_t n = symbol.size();
-    const std::size_t zellen = std::min<std::size_t>(n, MODUL_ALLGEMEIN::ANZAHL_ZELLEN);
+    const std::size_t zellen = std::min<std::size_t>(n, static_cast<std::size_t>(raster.anzahl()));
     for (std::size_t i = 0; i < zellen; ++i) {
         const char zeichen = symbol[MODUL_ALLGEMEIN::textPosition(n, i)];
         raster.setzeFarbe(static_cast<int>(i), zeichen >= '1' && zeichen <= '9' ? SCHWARZ : WEISS);
@@ -105,7 +153,9 @@ void SYMBOL_ZEICHNEN(Raster& raster, const MODUL_ALLGEMEIN::Zeichensatz& satz, i
 
 std::string erfassen(const Raster& raster, const MODUL_ALLGEMEIN::Dimension& dimension)
 {
-    const int n = sichtbareZellen(dimension.BREITE, dimension.HOEHE);
+    const int n = rasterZeigt(dimension.BREITE, dimension.HOEHE)
+                      ? sichtbareZellen(dimension.BREITE, dimension.HOEHE)
+                      : std::min(bildPixel(dimension.BREITE, dimension.HOEHE), raster.anzahl());
     std::string symbol(static_cast<std::size_t>(n), '0');
     for (int i = 0; i < n; ++i) {
         if (raster.istSchwarz(i)) {
@@ -117,7 +167,7 @@ std::string erfassen(const Raster& raster, const MODUL_ALLGEMEIN::Dimension& dim
 
 void PIX2_Click(Raster& raster, int zelle)
 {
-    if (zelle < 0 || zelle >= MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+    if (zelle < 0 || zelle >= raster.anzahl()) {
         return;
     }
     raster.setzeFarbe(zelle, raster.istSchwarz(zelle) ? WEISS : SCHWARZ);
@@ -125,21 +175,23 @@ void PIX2_Click(Raster& raster, int zelle)
 
 void VOLL(Raster& raster)
 {
-    for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
+    for (int i = 0; i < raster.anzahl(); ++i) {
         raster.setzeFarbe(i, SCHWARZ);
     }
 }
 
 void CLEAR(Raster& raster)
 {
-    for (int i = 0; i < MODUL_ALLGEMEIN::ANZAHL_ZELLEN; ++i) {
+    for (int i = 0; i < raster.anzahl(); ++i) {
         raster.setzeFarbe(i, WEISS);
     }
 }
 
 void RECHTS(Raster& raster, const MODUL_ALLGEMEIN::Dimension& dimension)
 {
-    const int n = sichtbareZellen(dimension.BREITE, dimension.HOEHE);
+    const int n = rasterZeigt(dimension.BREITE, dimension.HOEHE)
+                      ? sichtbareZellen(dimension.BREITE, dimension.HOEHE)
+                      : std::min(bildPixel(dimension.BREITE, dimension.HOEHE), raster.anzahl());
     const int schritt = dimension.BREITE;
     if (n == 0) {
         return;

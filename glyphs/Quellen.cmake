@@ -16,6 +16,8 @@ set(QUELLEN
   Metrik.cpp
   Zusatzglyphen.cpp
   Zeichenzugriff.cpp
+  Glyphschluessel.cpp
+  Unicodebloecke.cpp
   Glyphbox.cpp
   Bildvorrat.cpp
   Proportional.cpp

@@ -49,4 +49,22 @@ Status zeichenSetzen(MODUL_ALLGEMEIN::Zeichensatz& satz, char32_t zeichen, const
     return satz.ZUSATZ.einsetzen(std::move(g), satz.METRIK.codeseite);
 }
 
+int leereGlyphenHinzufuegen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::span<const char32_t> zeichen)
+{
+    const auto& d = satz.DIMENSION2;
+    int neu = 0;
+    for (const char32_t c : zeichen) {
+        if (!unicodeSkalar(c) || zeichenCode(satz, c) || satz.ZUSATZ.finden(c) != nullptr) {
+            continue;
+        }
+        Zusatzglyphe g;
+        g.codepunkt = c;
+        g.bild = Bitmap(d.BREITE, d.HOEHE);
+        if (satz.ZUSATZ.einsetzen(std::move(g), satz.METRIK.codeseite)) {
+            ++neu;
+        }
+    }
+    return neu;
+}
+
 } // namespace Glyphen

@@ -5,6 +5,7 @@
 #include "glyphs/Zeichensatz.hpp"
 
 #include <optional>
+#include <span>
 #include <string>
 
 // A glyph by the Unicode character it stands for, wherever the set keeps it: a character
@@ -27,5 +28,10 @@ namespace Glyphen {
 // a picture of another size than the set's dimension, or no Unicode scalar value.
 [[nodiscard]] Status zeichenSetzen(MODUL_ALLGEMEIN::Zeichensatz& satz, char32_t zeichen, const Bitmap& bild,
                                    std::optional<int> vorschub = std::nullopt, std::string bemerkung = {});
+
+// "Zeichen hinzufügen": a white glyph at the set's dimension for each of `zeichen` that has
+// none yet; a character the code page gives a code has its glyph there and is left out.
+// The number of glyphs added.
+int leereGlyphenHinzufuegen(MODUL_ALLGEMEIN::Zeichensatz& satz, std::span<const char32_t> zeichen);
 
 } // namespace Glyphen

@@ -6,7 +6,8 @@ void Dateistand::merken(const MODUL_ALLGEMEIN::Zeichensatz& satz)
 {
     staende_.remove_if([&satz](const Stand& s) { return s.pfad == satz.PROJEKT_DATEI; });
     staende_.push_front(Stand{satz.PROJEKT_DATEI, satz.SYMBOLE, satz.BEMERKUNGEN, satz.DIMENSION2, satz.METRIK,
-                              satz.PROJEKT_DATEI.empty() ? std::nullopt : Dateikennung::lesen(satz.PROJEKT_DATEI)});
+                              satz.PROJEKT_DATEI.empty() ? std::nullopt : Dateikennung::lesen(satz.PROJEKT_DATEI),
+                              satz.ZUSATZ});
     if (staende_.size() > HOECHSTENS_DATEIEN) {
         staende_.pop_back();
     }
@@ -23,7 +24,7 @@ bool Dateistand::weichtAb(const MODUL_ALLGEMEIN::Zeichensatz& satz) const
     const Stand* s = finden(satz.PROJEKT_DATEI);
     return s == nullptr || satz.DIMENSION2.BREITE != s->dimension.BREITE ||
            satz.DIMENSION2.HOEHE != s->dimension.HOEHE || satz.SYMBOLE != s->symbole ||
-           satz.BEMERKUNGEN != s->bemerkungen || !(satz.METRIK == s->metrik);
+           satz.BEMERKUNGEN != s->bemerkungen || !(satz.METRIK == s->metrik) || !(satz.ZUSATZ == s->zusatz);
 }
 
 bool Dateistand::vonAussenGeaendert(const std::string& pfad) const

@@ -37,6 +37,8 @@ private:
         MODUL_ALLGEMEIN::Dimension dimension;
         Glyphen::Metrik metrik;
         std::optional<Dateikennung::Kennung> kennung;
+        // The glyphs beyond the 256 codes: an extra glyph stored is unsaved work too.
+        Glyphen::Zusatzglyphen zusatz;
     };
     [[nodiscard]] const Stand* finden(const std::string& pfad) const;
 

@@ -261,4 +261,31 @@ TEST(Bitmap, GrosseBilderWieEineListeVonPixeln)
     }
 }
 
+// A large picture moved or assigned keeps its pixels and its size: onto a small one, onto
+// one of as many words but other sides, and made in place and then moved (as a view keeps
+// a new layout's cells).
+TEST(Bitmap, GrossesBildUeberGebenUndZugewiesen)
+{
+    Bitmap b(64, 48);
+    b.setzen(47, 0, true);
+    b.setzen(0, 63, true);
+    Bitmap klein(16, 24);
+    klein = b;
+    EXPECT_EQ(klein, b);
+    Bitmap gleichVieleWoerter(3070, 1);
+    gleichVieleWoerter = b;
+    EXPECT_EQ(gleichVieleWoerter.anzahl(), 64 * 48);
+    EXPECT_EQ(gleichVieleWoerter.breite(), 64);
+    EXPECT_TRUE(gleichVieleWoerter.pixel(47, 0));
+    EXPECT_EQ(gleichVieleWoerter, b);
+    Bitmap bewegt(8, 8);
+    bewegt = Bitmap(3072, 1);
+    EXPECT_EQ(bewegt, Bitmap(3072, 1));
+    EXPECT_TRUE(bewegt.leer());
+    bewegt.setzeZelle(3071, true);
+    const Bitmap genommen(std::move(bewegt));
+    EXPECT_TRUE(genommen.zelle(3071));
+    EXPECT_EQ(genommen.gesetztAnzahl(), 1);
+}
+
 } // namespace

@@ -133,13 +133,23 @@ TEST(Zellwechsel, MetrikFolgtDerZelle)
     EXPECT_EQ(schmal->satz.METRIK.aufstieg, std::nullopt);
 }
 
-TEST(Zellwechsel, WasDasRasterNichtZeigtWirdAbgelehnt)
+// Beyond the grid's 512 pixels up to 255 x 255 (the surface edits those); a side above 255
+// only while the cell still has at most 512 pixels.
+TEST(Zellwechsel, UeberDemRasterBis255x255)
 {
     const auto s = satz4x4();
-    const auto gross = Glyphen::mitGlyphen(s, {24, 24}, Verankerung::Oben);
+    const auto gross = Glyphen::mitGlyphen(s, {256, 24}, Verankerung::Oben);
     ASSERT_FALSE(gross);
-    EXPECT_EQ(gross.meldung(), "Das Raster zeigt h\xC3\xB6"
-                               "chstens 512 Pixel; 24x24 hat 576. Die Dimension bleibt 4x4.");
+    EXPECT_EQ(gross.meldung(), "Breite und H\xC3\xB6he d\xC3\xBCrfen h\xC3\xB6"
+                               "chstens 255 sein; 256x24 ist zu gro\xC3\x9F. Die Dimension bleibt 4x4.");
+    const auto riesig = Glyphen::mitGlyphen(s, {255, 255}, Verankerung::Oben);
+    ASSERT_TRUE(riesig);
+    const Glyphen::Bitmap l = Glyphen::Bitmap::ausBittext(riesig->satz.SYMBOLE[65], 255, 255, Glyphen::Regel::Export);
+    EXPECT_EQ(riesig->satz.SYMBOLE[65].size(), 255u * 255u);
+    EXPECT_EQ(l.gesetztAnzahl(), 5);
+    EXPECT_TRUE(l.pixel(2, 2));
+    EXPECT_TRUE(Glyphen::mitGlyphen(s, {24, 24}, Verankerung::Oben));
+    EXPECT_TRUE(Glyphen::mitGlyphen(s, {512, 1}, Verankerung::Oben));
     EXPECT_FALSE(Glyphen::mitGlyphen(s, {0, 4}, Verankerung::Oben));
     EXPECT_FALSE(Glyphen::mitGlyphen(s, {4, 4}, Verankerung::Oben));
     EXPECT_TRUE(Glyphen::mitGlyphen(s, {16, 32}, Verankerung::Oben));

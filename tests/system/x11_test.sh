@@ -811,5 +811,153 @@ kill -TERM "$editor_pid"
 wait "$editor_pid" 2>/dev/null
 editor_pid=
 
+# ---------------------------------------------------------------------------
+# A 48 x 64 project, more than the grid's 512 pixels: the editor opens it, the main window
+# says so where the grid stands, and the drawing surface opens with it. Code 65 is a black
+# frame, so the picture's place and zoom are found; a pen stroke along row 30 turns its
+# cells black, and Ctrl+Z takes the stroke back.
+gross="$arbeit/gross.sft"
+rahmen_text=""
+for r in $(seq 63 -1 0); do
+  for k in $(seq 0 47); do
+    if [ "$r" -eq 0 ] || [ "$r" -eq 63 ] || [ "$k" -eq 0 ] || [ "$k" -eq 47 ]; then rahmen_text+=1; else rahmen_text+=0; fi
+  done
+done
+weiss_gross=$(printf '%03072d' 0)
+{
+  printf '48x64\r\n'
+  for code in $(seq 0 255); do
+    if [ "$code" -eq 65 ]; then printf '%s;Rahmen\r\n' "$rahmen_text"; else printf '%s;\r\n' "$weiss_gross"; fi
+  done
+} >"$gross"
+editor_starten "$gross"
+# Both windows come up at the start: told apart by their titles.
+frist=$(($(jetzt) + 20))
+flaeche=
+fenster=
+while [ -z "$flaeche" ] || [ -z "$fenster" ]; do
+  kill -0 "$editor_pid" 2>/dev/null || fehler "der Editor ist beendet (48x64)"
+  [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto gross; fehler "48x64: keine Zeichenfläche neben dem Hauptfenster"; }
+  for w in $(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null); do
+    case "$(xdotool getwindowname "$w" 2>/dev/null)" in
+      Zeichenfl*) flaeche=$w ;;
+      gross.sft*) fenster=$w ;;
+    esac
+  done
+  [ -n "$flaeche" ] && [ -n "$fenster" ] || sleep 0.05
+done
+fenster_geometrie
+xdotool windowsize "$flaeche" 1000 900 windowmove "$flaeche" 0 0
+# The black frame's box: the picture spans it, 48 x 64 cells of Z pixels.
+frist=$(($(jetzt) + 10))
+while :; do
+  eval "$(xdotool getwindowgeometry --shell "$flaeche")"
+  ZX=$X ZY=$Y ZB=$WIDTH ZH=$HEIGHT
+  bildschirmfoto gross
+  read -r schwarz_links schwarz_rechts schwarz_oben schwarz_unten < <(convert "$arbeit/gross.ppm" \
+    -crop "${ZB}x${ZH}+${ZX}+${ZY}" +repage -depth 8 rgb:- 2>>"$arbeit/import.log" |
+    od -An -v -tu1 -w$((ZB * 3)) | awk -v b="$ZB" -v h="$ZH" '
+      NR > 30 && NR < h - 30 {
+        # Only the frame'"'"'s top and bottom rows are long runs of black; text is not.
+        n = 0; a = -1; e = -1
+        for (i = 0; i < b; i++)
+          if ($(3 * i + 1) == 0 && $(3 * i + 2) == 0 && $(3 * i + 3) == 0) {
+            n++; if (a < 0) a = i; e = i
+          }
+        if (n >= 150) {
+          if (l == "" || a < l) l = a
+          if (e > r) r = e
+          if (o == "") o = NR - 1
+          u = NR - 1
+        }
+      }
+      END { print (l == "" ? -1 : l), r + 0, (o == "" ? -1 : o), u + 0 }')
+  Z=$(((schwarz_unten + 3 - schwarz_oben) / 64))
+  if [ "$ZY" -eq 0 ] && [ "$schwarz_links" -ge 0 ] && [ "$Z" -ge 4 ] &&
+    [ $(((schwarz_rechts + 3 - schwarz_links) / 48)) -eq "$Z" ]; then
+    break
+  fi
+  [ "$(jetzt)" -lt "$frist" ] || fehler "48x64: kein Rahmen auf der Zeichenfläche (${schwarz_links}..${schwarz_rechts} x ${schwarz_oben}..${schwarz_unten})"
+  sleep 0.1
+done
+bild_links=$((ZX + schwarz_links)) bild_oben=$((ZY + schwarz_oben))
+echo "48x64: Zeichenfläche öffnet sich mit dem Projekt, Zoom $Z, das Bild bei ${bild_links},${bild_oben}"
+[ -z "${X11_GROSS_BILD:-}" ] || convert "$arbeit/gross.ppm" "$X11_GROSS_BILD"
+zelle_x() { echo $((bild_links + $1 * Z + Z / 2)); }
+zelle_y() { echo $((bild_oben + $1 * Z + Z / 2)); }
+strich_schwarz() { # expected "0 0 0" or not: the centres of row 30, columns 10..20
+  local name=$1 soll=$2 frist=$(($(jetzt) + 10)) k farbe ok
+  while :; do
+    bildschirmfoto "$name"
+    ok=1
+    for k in 10 15 20; do
+      farbe=$(convert "$arbeit/$name.ppm" -crop "1x1+$(zelle_x "$k")+$(zelle_y 30)" +repage -depth 8 rgb:- \
+        2>>"$arbeit/import.log" | od -An -tu1 | tr -s ' ' | sed 's/^ //;s/ $//')
+      if [ "$soll" = schwarz ]; then [ "$farbe" = "0 0 0" ] || ok=0; else [ "$farbe" != "0 0 0" ] || ok=0; fi
+    done
+    [ "$ok" -eq 0 ] || return 0
+    [ "$(jetzt)" -lt "$frist" ] || fehler "48x64: Zeile 30 ist nicht $soll ($name)"
+    sleep 0.1
+  done
+}
+strich_schwarz gross_vorher weiss
+zeiger "$(zelle_x 10)" "$(zelle_y 30)"
+xdotool key p
+xdotool mousedown 1
+zeiger "$(zelle_x 15)" "$(zelle_y 30)"
+zeiger "$(zelle_x 20)" "$(zelle_y 30)"
+xdotool mouseup 1
+strich_schwarz gross_strich schwarz
+titel_ist 'gross.sft\*' "48x64 nach dem Strich"
+echo "48x64: ein Strich mit dem Stift in Zeile 30"
+xdotool key ctrl+z
+strich_schwarz gross_zurueck weiss
+echo "48x64: Ctrl+Z nimmt ihn zurück"
+# "Schrift" -> "Zeichen hinzufügen..." (Ctrl+Shift+N): the Cyrillic block from DejaVu Sans
+# Mono, one step; the surface then shows its first letter, and Ctrl+Z takes the block back.
+dejavu=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+if [ -f "$dejavu" ]; then
+  titel_ist '^gross.sft$' "48x64 vor dem Hinzufügen"
+  # The surface aside, so that a click gives the main window the keys.
+  xdotool windowmove "$flaeche" 700 0
+  sleep 0.3
+  fenster_geometrie
+  klicken $((FX + 100)) $((FY + MENUE + 500))
+  vorher=$(fenster_jetzt)
+  xdotool key ctrl+shift+n
+  neues_fenster "$vorher" hinzufuegen '^Zeichen hinzufügen$'
+  sleep 0.3
+  # Into its first field (the top row's right part), as no window manager gives it the keys.
+  eval "$(xdotool getwindowgeometry --shell "$neu")"
+  klicken $((X + WIDTH * 3 / 4)) $((Y + 14))
+  xdotool type --delay 5 "U+0400-U+04FF"
+  xdotool key Tab Tab Tab
+  xdotool type --delay 5 "$dejavu"
+  sleep 0.2
+  bildschirmfoto hinzufuegen_dialog
+  [ -z "${X11_HINZUFUEGEN_BILD:-}" ] || convert "$arbeit/hinzufuegen_dialog.ppm" "$X11_HINZUFUEGEN_BILD"
+  vorher=$(fenster_jetzt)
+  xdotool key Return
+  # The font lacks some of the block's characters and their descenders leave the cell: said.
+  neues_fenster "$vorher" hinzufuegen_meldung '^Zeichensatz-Editor$'
+  sleep 0.2
+  xdotool key Return
+  fenster_zu hinzufuegen_meldung_zu Return
+  frist=$(($(jetzt) + 10))
+  until [ "$(xdotool getwindowname "$flaeche" 2>/dev/null)" = "Zeichenfläche – Code U+0400" ]; do
+    [ "$(jetzt)" -lt "$frist" ] || { bildschirmfoto hinzugefuegt; fehler "48x64: nach dem Hinzufügen \"$(xdotool getwindowname "$flaeche")\""; }
+    sleep 0.1
+  done
+  titel_ist 'gross.sft\*' "48x64 nach dem Hinzufügen"
+  echo "48x64: der kyrillische Block aus DejaVu Sans Mono hinzugefügt, die Fläche zeigt U+0400"
+  klicken $((FX + 100)) $((FY + MENUE + 500))
+  xdotool key ctrl+z
+  titel_ist '^gross.sft$' "48x64 nach Ctrl+Z"
+  echo "48x64: Ctrl+Z nimmt den Block zurück"
+fi
+kill -TERM "$editor_pid"
+wait "$editor_pid" 2>/dev/null
+editor_pid=
+
 bestanden=1
 echo "bestanden in $SECONDS s"

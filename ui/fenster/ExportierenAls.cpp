@@ -5,6 +5,7 @@
 #include "export/formats/Bogen.hpp"
 #include "export/formats/Geraeteformate.hpp"
 #include "export/formats/Optionen.hpp"
+#include "glyphs/Glyphschluessel.hpp"
 #include "project/Datei.hpp"
 #include "ui/bild/Pixelbild.hpp"
 #include "ui/fenster/Exportdatei.hpp"
@@ -382,7 +383,8 @@ void ExportierenAls::vorschauZeigen()
     // differs that is said: "Symbol speichern" first.
     const Export::Ausgabe a = ausgabe();
     const Glyphen::Bitmap imRaster = sitzung_->bild();
-    const int code = std::max(sitzung_->code(), 0);
+    // An extra glyph on the grid is in no table: the preview starts at code 0 then.
+    const int code = Glyphschluessel::istCode(sitzung_->code()) ? sitzung_->code() : 0;
     const MODUL_ALLGEMEIN::Dimension& d = sitzung_->dimension();
     const Glyphen::Bitmap bild = Glyphen::Bitmap::ausBittext(sitzung_->satz().SYMBOLE[static_cast<std::size_t>(code)],
                                                              d.BREITE, d.HOEHE, Glyphen::Regel::Export);

@@ -1,5 +1,8 @@
 #include "ui/fenster/Form_METRIK.hpp"
 
+#include "glyphs/Glyphschluessel.hpp"
+#include "ui/sitzung/Zusatzvorschub.hpp"
+
 #include "glyphs/Glyphbox.hpp"
 #include "glyphs/Metrikaenderung.hpp"
 #include "ui/sitzung/Sitzung.hpp"
@@ -121,10 +124,15 @@ void Form_METRIK::zeigen()
     Zahl_AUFSTIEG->setRange(0, std::max<int>(satz.DIMENSION2.HOEHE, 0));
     Zahl_AUFSTIEG->setValue(Glyphen::aufstieg(satz));
     Zahl_ABSTAND->setValue(satz.METRIK.abstand);
-    const bool mitCode = code >= 0 && code < MODUL_ALLGEMEIN::ANZAHL_CODES;
+    // A code, or an extra glyph the set has.
+    const bool mitCode =
+        Glyphschluessel::istCode(code) ||
+        (Glyphschluessel::istZusatz(code) && satz.ZUSATZ.finden(Glyphschluessel::zeichen(code)) != nullptr);
     Zahl_BREITE->setEnabled(mitCode);
-    Label_BREITE->setText(mitCode ? QStringLiteral("Breite von Code %1:").arg(code) : QStringLiteral("Breite:"));
-    Zahl_BREITE->setValue(mitCode ? std::min(Glyphen::vorschub(satz, code), Glyphen::MAX_VORSCHUB) : 0);
+    Label_BREITE->setText(
+        mitCode ? QStringLiteral("Breite von Code %1:").arg(QString::fromStdString(Glyphschluessel::text(code)))
+                : QStringLiteral("Breite:"));
+    Zahl_BREITE->setValue(mitCode ? std::min(Glyphschluessel::vorschub(satz, code), Glyphen::MAX_VORSCHUB) : 0);
     const struct {
         QSpinBox* feld;
         const std::optional<int>& wert;
@@ -182,10 +190,16 @@ void Form_METRIK::breiteGeaendert(int wert)
     if (!sitzung_ || sitzung_->code() < 0) {
         return;
     }
+    const int code = sitzung_->code();
+    const QString text =
+        QStringLiteral("Breite von Code %1: %2").arg(QString::fromStdString(Glyphschluessel::text(code))).arg(wert);
+    if (Glyphschluessel::istZusatz(code)) {
+        Text_METRIK_MELDUNG->setText(Zusatzvorschub::setzen(*sitzung_, code, wert, text));
+        return;
+    }
     Glyphen::Metrikaenderung a;
-    a.vorschuebe.push_back({{sitzung_->code()}, wert});
-    Text_METRIK_MELDUNG->setText(
-        sitzung_->metrikAendern(a, QStringLiteral("Breite von Code %1: %2").arg(sitzung_->code()).arg(wert)));
+    a.vorschuebe.push_back({{code}, wert});
+    Text_METRIK_MELDUNG->setText(sitzung_->metrikAendern(a, text));
 }
 
 void Form_METRIK::breitenAutomatisch()

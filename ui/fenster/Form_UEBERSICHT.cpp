@@ -6,6 +6,7 @@
 #include "ui/bild/Glyphenliste.hpp"
 #include "ui/bild/UebersichtModell.hpp"
 #include "ui/bild/VorschauZeile.hpp"
+#include "ui/bild/Zusatzansicht.hpp"
 #include "ui/grund/Pfadtext.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/sitzung/Sitzungsfenster.hpp"
@@ -68,7 +69,15 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     glyphSpalte->addSpacing(6);
     glyphSpalte->addWidget(Text_OBEN, 0, Qt::AlignHCenter);
     glyphSpalte->addWidget(Liste_OBEN, 0, Qt::AlignHCenter);
+    Text_ZUSATZ = new QLabel;
+    Text_ZUSATZ->setObjectName(QStringLiteral("Text_ZUSATZ"));
+    Zusatz_ANSICHT = new Zusatzansicht(satz_);
+    connect(Zusatz_ANSICHT, &Zusatzansicht::schluesselGewaehlt, this, &Form_UEBERSICHT::codeGewaehlt);
+    glyphSpalte->addSpacing(6);
+    glyphSpalte->addWidget(Text_ZUSATZ, 0, Qt::AlignHCenter);
+    glyphSpalte->addWidget(Zusatz_ANSICHT, 0, Qt::AlignHCenter);
     glyphSpalte->addStretch(1);
+    zusatzZeigen();
     Bereich_GLYPHEN = new QScrollArea(innen);
     Bereich_GLYPHEN->setObjectName(QStringLiteral("Bereich_GLYPHEN"));
     Bereich_GLYPHEN->setWidget(glyphen);
@@ -157,6 +166,7 @@ void Form_UEBERSICHT::zoomAnpassen()
     for (QListView* v : {Liste_TABELLE, Liste_OBEN}) {
         Glyphenliste::groesseSetzen(v, *delegate_, ZEILEN_JE_TEIL);
     }
+    Zusatz_ANSICHT->zoomSetzen(zoom);
 }
 
 void Form_UEBERSICHT::resizeEvent(QResizeEvent* event)
@@ -235,9 +245,18 @@ void Form_UEBERSICHT::allesNeuZeigen()
     modell_->zielSetzen(sitzung_->exportziel());
     Vorschau->zielSetzen(sitzung_->exportziel());
     modell_->allesNeu();
+    zusatzZeigen();
     zoomAnpassen();
     Vorschau->satzNeu();
     rasterGeaendert();
+}
+
+void Form_UEBERSICHT::zusatzZeigen()
+{
+    const std::size_t n = satz_.ZUSATZ.anzahl();
+    Text_ZUSATZ->setText(QStringLiteral("Weitere Zeichen nach Unicode-Block: %1").arg(n));
+    Text_ZUSATZ->setVisible(n > 0);
+    Zusatz_ANSICHT->allesNeu();
 }
 
 void Form_UEBERSICHT::rasterGeaendert()
@@ -245,6 +264,7 @@ void Form_UEBERSICHT::rasterGeaendert()
     if (sitzung_ == nullptr) {
         return;
     }
+    Zusatz_ANSICHT->aktuellSetzen(sitzung_->code());
     modell_->entwuerfeSetzen(sitzung_->entwurfCodes());
     const int code = sitzung_->code();
     if (code < 0 || code >= MODUL_ALLGEMEIN::ANZAHL_CODES) {

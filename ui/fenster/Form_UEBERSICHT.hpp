@@ -11,11 +11,12 @@ class QListView;
 class QScrollArea;
 class UebersichtModell;
 class VorschauZeile;
+class Zusatzansicht;
 
 // All 256 stored glyphs at once, 16 x 16, codes 128..255 apart because the table leaves
-// them out; under them a line drawn as the device draws it. A window beside the main one
-// that follows every change of the session and tells which code the user clicked. It
-// closes when the session ends.
+// them out, and below them the extra glyphs by Unicode block; under them a line drawn as the device draws it. A window
+// beside the main one that follows every change of the session and tells which code the user clicked. It closes when
+// the session ends.
 class Form_UEBERSICHT : public QMainWindow {
     Q_OBJECT
 
@@ -24,6 +25,7 @@ public:
 
     [[nodiscard]] UebersichtModell& modell() { return *modell_; }
     [[nodiscard]] int zoom() const;
+    [[nodiscard]] Zusatzansicht& zusatz() { return *Zusatz_ANSICHT; }
 
 signals:
     void codeGewaehlt(int code);
@@ -34,6 +36,7 @@ protected:
 private:
     void glyphNeuZeigen(int code);
     void allesNeuZeigen();
+    void zusatzZeigen();
     void legendeSetzen();
     // Whether another program changed the project file; says so above the glyphs.
     void fremdPruefen();
@@ -51,6 +54,9 @@ private:
     QListView* Liste_TABELLE = nullptr; // 0..127
     QListView* Liste_OBEN = nullptr;    // 128..255
     QLabel* Text_OBEN = nullptr;
+    // The extra glyphs beyond the 256 codes, by Unicode block.
+    QLabel* Text_ZUSATZ = nullptr;
+    Zusatzansicht* Zusatz_ANSICHT = nullptr;
     QLabel* Text_LEGENDE = nullptr;
     QLabel* Text_FREMD = nullptr;
     class QFileSystemWatcher* wache_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/haupt/Codefeld.hpp"
 
+#include "glyphs/Glyphschluessel.hpp"
 #include "glyphs/ZahlLesen.hpp"
 #include "ui/grund/Ansi.hpp"
 
@@ -19,6 +20,11 @@ int zeigeCode(const QString& text)
         return 0;
     }
     return static_cast<int>(code);
+}
+
+std::optional<int> zeichenSchluessel(const QString& text, const MODUL_ALLGEMEIN::Zeichensatz& satz)
+{
+    return Glyphschluessel::zeichenEingabe(satz, text.toStdU32String());
 }
 
 std::optional<QString> schritt(const QString& text, int delta, QLocale gebiet)
@@ -52,7 +58,7 @@ QString entwurfsTitel(const std::vector<int>& codes)
     constexpr std::size_t GENANNT = 5;
     QStringList liste;
     for (std::size_t i = 0; i < std::min(codes.size(), GENANNT); ++i) {
-        liste << QString::number(codes[i]);
+        liste << QString::fromStdString(Glyphschluessel::text(codes[i]));
     }
     if (codes.size() > GENANNT) {
         liste << QStringLiteral("…");

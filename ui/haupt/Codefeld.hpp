@@ -1,7 +1,7 @@
 #pragma once
 
 #include "glyphs/Ergebnis.hpp"
-
+#include "glyphs/Zeichensatz.hpp"
 #include <QLocale>
 #include <QString>
 
@@ -21,6 +21,11 @@ namespace Codefeld {
 // it, moved by `delta` and written back without group separators ("ok" would stop reading
 // at one). Nothing for a text that is no number: it stays as it is, for "ok" to read.
 [[nodiscard]] std::optional<QString> schritt(const QString& text, int delta, QLocale gebiet = QLocale());
+
+// "ok" and "Symbol speichern" with a character or "U+0416" typed: the key of its glyph
+// (Glyphschluessel::zeichenEingabe: a code where the set's code page has one, otherwise an
+// extra glyph). Nothing for any other text, which is read as a number as always.
+[[nodiscard]] std::optional<int> zeichenSchluessel(const QString& text, const MODUL_ALLGEMEIN::Zeichensatz& satz);
 
 // "Symbol speichern": the code the text names, refused outside 0..255 with the message to
 // show, since wrapping would store the glyph over another code's.

@@ -1,5 +1,6 @@
 #include "ui/haupt/Form_HAUPT.hpp"
 
+#include "glyphs/Glyphschluessel.hpp"
 #include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
 #include "ui/grund/Ansi.hpp"
 #include "ui/grund/AnsiPruefer.hpp"
@@ -160,7 +161,11 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     connect(sitzung_, &Sitzung::entwuerfeGeaendert, this, &Form_HAUPT::titelSetzen);
     // Another code page: the code field's character follows.
     connect(sitzung_, &Sitzung::metrikGeaendert, this, [this] {
-        Text_ASCII_ZEICHEN->setText(Ansi::zeichen(Text_ASCII_ZAHL->text().toInt(), sitzung_->satz().METRIK.codeseite));
+        const int code = sitzung_->code();
+        if (!Glyphschluessel::istZusatz(code)) {
+            Text_ASCII_ZEICHEN->setText(
+                Ansi::zeichen(Text_ASCII_ZAHL->text().toInt(), sitzung_->satz().METRIK.codeseite));
+        }
     });
     connect(sitzung_, &Sitzung::gesichertGeaendert, this, &QWidget::setWindowModified);
     connect(Text_ASCII_ZAHL, &QLineEdit::textChanged, this, &Form_HAUPT::codefeldVergleichen);
@@ -265,20 +270,42 @@ void Form_HAUPT::Timer_ANZEIGE_Timer()
 
 void Form_HAUPT::Command_ASCII_OK_Click()
 {
-    sitzung_->codeZeigen(Codefeld::zeigeCode(Text_ASCII_ZAHL->text()));
+    // A character or "U+0416" shows its glyph; any other text is a code, read as always.
+    const QString text = Text_ASCII_ZAHL->text();
+    if (const auto zeichen = Codefeld::zeichenSchluessel(text, sitzung_->satz())) {
+        sitzung_->codeZeigen(*zeichen);
+        return;
+    }
+    sitzung_->codeZeigen(Codefeld::zeigeCode(text));
 }
 
 void Form_HAUPT::codeAnzeigen(int c)
 {
-    Text_ASCII_ZAHL->setText(QString::number(c));
-    Text_ASCII_ZEICHEN->setText(Ansi::zeichen(c, sitzung_->satz().METRIK.codeseite));
-    Text_ASCII_HEX->setText(QStringLiteral("x") + QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper());
+    Text_ASCII_ZAHL->setText(QString::fromStdString(Glyphschluessel::text(c)));
+    if (Glyphschluessel::istZusatz(c)) {
+        const char32_t z = Glyphschluessel::zeichen(c);
+        Text_ASCII_ZEICHEN->setText(QString::fromUcs4(&z, 1));
+        Text_ASCII_HEX->clear();
+    } else {
+        Text_ASCII_ZEICHEN->setText(Ansi::zeichen(c, sitzung_->satz().METRIK.codeseite));
+        Text_ASCII_HEX->setText(QStringLiteral("x") + QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper());
+    }
     Text_BEMERKUNGEN2->setText(Ansi::alsText(sitzung_->bemerkung()));
     codefeldVergleichen();
 }
 
 void Form_HAUPT::schritt(int delta)
 {
+    // On an extra glyph (its U+XXXX in the field) the neighbours are the set's extra glyphs.
+    const int gezeigt = sitzung_->code();
+    if (Glyphschluessel::istZusatz(gezeigt) &&
+        Text_ASCII_ZAHL->text() == QString::fromStdString(Glyphschluessel::text(gezeigt))) {
+        if (const auto k = Glyphschluessel::nachbar(sitzung_->satz(), gezeigt, delta)) {
+            Text_ASCII_ZAHL->setText(QString::fromStdString(Glyphschluessel::text(*k)));
+        }
+        Command_ASCII_OK_Click();
+        return;
+    }
     if (const auto neu = Codefeld::schritt(Text_ASCII_ZAHL->text(), delta)) {
         Text_ASCII_ZAHL->setText(*neu);
     }
@@ -338,12 +365,13 @@ void Form_HAUPT::codefeldVergleichen()
 {
     // Until "ok" the grid still holds the shown code; "Symbol speichern" would store it under
     // the typed one. The character field greys out and says so.
-    const bool anders = sitzung_->code() >= 0 && Text_ASCII_ZAHL->text() != QString::number(sitzung_->code());
+    const QString gezeigt = QString::fromStdString(Glyphschluessel::text(sitzung_->code()));
+    const bool anders = sitzung_->code() >= 0 && Text_ASCII_ZAHL->text() != gezeigt;
     Text_ASCII_ZEICHEN->setEnabled(!anders);
     Text_ASCII_ZEICHEN->setToolTip(
         anders ? QStringLiteral("Gezeigt wird noch Code %1; „ok“ zeigt den eingegebenen Code, „Symbol speichern“ "
                                 "speichert das Raster unter dem eingegebenen.")
-                     .arg(sitzung_->code())
+                     .arg(gezeigt)
                : QString());
 }
 
@@ -366,7 +394,7 @@ void Form_HAUPT::Command_EXPORT_Click()
 
 void Form_HAUPT::codeWaehlen(int code)
 {
-    Text_ASCII_ZAHL->setText(QString::number(code));
+    Text_ASCII_ZAHL->setText(QString::fromStdString(Glyphschluessel::text(code)));
     Command_ASCII_OK_Click();
 }
 

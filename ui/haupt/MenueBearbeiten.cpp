@@ -110,6 +110,22 @@ MenueBearbeiten::MenueBearbeiten(QMenuBar* leiste, QWidget* fenster, Sitzung& si
     QAction* schriftlinien = aktion("MENUE_SCHRIFTLINIEN");
     schriftlinien->setChecked(raster.schriftlinien());
     connect(&raster, &Rasteransicht::schriftlinienGeaendert, schriftlinien, &QAction::setChecked);
+
+    // Lines between the grid's cells need the grid; above its 512 pixels the drawing
+    // surface is the editor, opened with the project.
+    const auto rasterFolgen = [this, bytegrenzen, schriftlinien](bool gezeigt) {
+        const QString grund =
+            gezeigt ? QString()
+                    : QStringLiteral("Das Raster zeigt diese Dimension nicht; die Zeichenfläche zeigt ihre Linien.");
+        for (QAction* a : {bytegrenzen, schriftlinien}) {
+            a->setEnabled(gezeigt);
+            a->setToolTip(gezeigt ? a->text() : grund);
+        }
+        if (!gezeigt) {
+            zeichenflaeche();
+        }
+    };
+    connect(&raster, &Rasteransicht::dimensionGezeigt, this, rasterFolgen);
 }
 
 void MenueBearbeiten::verlaufstexte()

@@ -1,4 +1,7 @@
 #include "ui/haupt/MenueSchrift.hpp"
+#include "glyphs/Glyphschluessel.hpp"
+#include "ui/fenster/Form_ZEICHEN_HINZUFUEGEN.hpp"
+#include "ui/sitzung/Schrittgruppe.hpp"
 
 #include "ui/fenster/ExportierenAls.hpp"
 #include "ui/fenster/Form_CODESEITE.hpp"
@@ -39,6 +42,9 @@ std::vector<Eintrag> eintraege()
         {"MENUE_METRIK", "Metrik...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &MenueSchrift::metrik},
         {"MENUE_CODESEITE", "Codeseite...", Q(), &MenueSchrift::codeseite},
         {"MENUE_DIMENSION_GLYPHEN", "Dimension ändern (Zeichen erhalten)...", Q(), &MenueSchrift::dimensionAendern},
+        {"MENUE_ZEICHEN_HINZUFUEGEN", "Zeichen hinzufügen...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+         &MenueSchrift::zeichenHinzufuegen, true},
+        {"MENUE_ZEICHEN_ENTFERNEN", "Zeichen entfernen", Q(), &MenueSchrift::zeichenEntfernen},
         {"MENUE_SCHRIFT_IMPORTIEREN", "Schrift importieren...", Q(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
          &MenueSchrift::importieren, true},
         {"MENUE_SCHRIFT_INSTALLIERT", "Installierte Schrift importieren...", Q(),
@@ -115,6 +121,47 @@ void MenueSchrift::codeseite()
     auto* d = new Form_CODESEITE(sitzung_, fenster_);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
+}
+
+// Over the main window, not modal: the code field stays usable beside it.
+void MenueSchrift::zeichenHinzufuegen()
+{
+    if (hinzufuegen_) {
+        hinzufuegen_->raise();
+        hinzufuegen_->activateWindow();
+        return;
+    }
+    hinzufuegen_ = new Form_ZEICHEN_HINZUFUEGEN(sitzung_, plattform_, fenster_);
+    hinzufuegen_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(hinzufuegen_, &Form_ZEICHEN_HINZUFUEGEN::hinzugefuegt, this, [this](int k) { codeWaehlen_(k); });
+    hinzufuegen_->show();
+    hinzufuegen_->activateWindow();
+}
+
+void MenueSchrift::zeichenEntfernen()
+{
+    const int k = sitzung_.code();
+    const auto* g =
+        Glyphschluessel::istZusatz(k) ? sitzung_.satz().ZUSATZ.finden(Glyphschluessel::zeichen(k)) : nullptr;
+    if (g == nullptr) {
+        plattform_.meldung(fenster_, QStringLiteral("Entfernen lässt sich nur ein hinzugefügtes Zeichen (U+XXXX); "
+                                                    "die 256 Codes bleiben."));
+        return;
+    }
+    const QString name = QString::fromStdString(Glyphschluessel::text(k));
+    if ((!g->bild.leer() || sitzung_.ungespeichert()) &&
+        plattform_.frage(fenster_, QStringLiteral("%1 ist gezeichnet. Entfernen?").arg(name),
+                         {QStringLiteral("Entfernen"), QStringLiteral("Abbrechen")}) != 0) {
+        return;
+    }
+    MODUL_ALLGEMEIN::Zeichensatz neu = sitzung_.satz();
+    neu.ZUSATZ.entfernen(Glyphschluessel::zeichen(k));
+    const QString text = QStringLiteral("Zeichen %1 entfernen").arg(name);
+    const Schrittgruppe schritt(sitzung_, text);
+    // The picture on the grid goes with its glyph: it shows the character white again.
+    sitzung_.entwurfVerwerfen();
+    sitzung_.importAnwenden(neu, text);
+    sitzung_.codeZeigen(k);
 }
 
 void MenueSchrift::importieren()

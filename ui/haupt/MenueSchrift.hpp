@@ -12,6 +12,7 @@
 
 class ExportierenAls;
 class Form_METRIK;
+class Form_ZEICHEN_HINZUFUEGEN;
 class Form_PRUEFEN;
 class Form_UEBERSICHT;
 class Plattform;
@@ -36,6 +37,10 @@ public:
     void dimensionAendern();
     void importieren();
     void installiertImportieren();
+    // Extra glyphs beyond the 256 codes: characters or a block added (one step), and the
+    // extra glyph shown removed, asked first when it is drawn (one step).
+    void zeichenHinzufuegen();
+    void zeichenEntfernen();
 
 private:
     QWidget* fenster_;
@@ -46,4 +51,5 @@ private:
     QPointer<Form_PRUEFEN> pruefen_{};
     QPointer<ExportierenAls> exportierenAls_{};
     QPointer<Form_METRIK> metrik_{};
+    QPointer<Form_ZEICHEN_HINZUFUEGEN> hinzufuegen_{};
 };

@@ -86,7 +86,7 @@ void Projektablauf::oeffnen(const QString& pfad, const QString& titel)
     if (info.isFile() && info.size() > 0) {
         const auto inhalt = Projektdatei::anfangLesen(Pfadtext::bytes(pfad));
         if (inhalt && Projektdatei::nenntDimension(Projektdatei::ersteZeile(*inhalt))) {
-            const auto dimension = Projektdatei::rasterDimension(*inhalt);
+            const auto dimension = Projektdatei::dimension(*inhalt);
             if (!dimension) {
                 melden(QStringLiteral("Das Projekt kann nicht geöffnet werden: ") + pfad + QStringLiteral("\n") +
                        QString::fromStdString(dimension.meldung()) + QStringLiteral("\nEs wurde nichts geladen."));
@@ -147,7 +147,8 @@ bool Projektablauf::startProjektOeffnen(const QString& pfad, const std::function
 
 Projektsicherung::Ausgang Projektablauf::symbolSpeichern()
 {
-    const auto code = Codefeld::speicherCode(codefeld_->text());
+    const auto zeichen = Codefeld::zeichenSchluessel(codefeld_->text(), sitzung_.satz());
+    const auto code = zeichen ? Ergebnis<int>(*zeichen) : Codefeld::speicherCode(codefeld_->text());
     if (!code) {
         melden(QString::fromStdString(code.meldung()));
         return Projektsicherung::Ausgang::Fehlgeschlagen;

@@ -10,6 +10,7 @@
 #include "ui/sitzung/Sitzung.hpp"
 
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -48,6 +49,17 @@ Rasteransicht::Rasteransicht(QWidget* innen, Sitzung& sitzung) : QObject(innen),
     }
     connect(&sitzung_, &Sitzung::zelleGeaendert, this, &Rasteransicht::zelleAktualisieren);
     connect(&sitzung_, &Sitzung::dimensionGeaendert, innen_, qOverload<>(&QWidget::update));
+    hinweis_ = new QLabel(innen);
+    hinweis_->setObjectName(QStringLiteral("Text_RASTER_HINWEIS"));
+    hinweis_->setWordWrap(true);
+    hinweis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hinweis_->setFrameShape(QFrame::Box);
+    hinweis_->setMargin(px(120));
+    // Where the grid's first rows stand, right of the character field.
+    hinweis_->setGeometry(twipsRechteck(9360, Modul_ZEICHNEN::RECHTS_OBEN_OBEN, 3840, 3060));
+    hinweis_->hide();
+    connect(&sitzung_, &Sitzung::dimensionGeaendert, this, &Rasteransicht::hinweisAktualisieren);
+    connect(&sitzung_, &Sitzung::satzGeaendert, this, &Rasteransicht::hinweisAktualisieren);
     // The lines follow the metrics and the code shown.
     const auto linienNeu = [this] {
         if (schriftlinien_) {
@@ -97,8 +109,39 @@ void Rasteransicht::tabZellePruefen()
 // this end with it.
 Rasteransicht::~Rasteransicht() = default;
 
+bool Rasteransicht::zeigtDimension() const
+{
+    const MODUL_ALLGEMEIN::Dimension& d = sitzung_.dimension();
+    return Modul_ZEICHNEN::rasterZeigt(d.BREITE, d.HOEHE);
+}
+
+void Rasteransicht::hinweisAktualisieren()
+{
+    const bool zeigt = zeigtDimension();
+    if (!zeigt) {
+        const MODUL_ALLGEMEIN::Dimension& d = sitzung_.dimension();
+        hinweis_->setText(
+            QStringLiteral("Das Raster zeigt höchstens %1 Pixel; %2 x %3 hat %4.\n\nDiese Glyphen zeichnen Sie auf "
+                           "der Zeichenfläche (Bearbeiten › Zeichenfläche). VOLL, CLEAR, ----->, „Symbol "
+                           "speichern“ und die Codefelder wirken auf ihr Bild.")
+                .arg(MODUL_ALLGEMEIN::ANZAHL_ZELLEN)
+                .arg(d.BREITE)
+                .arg(d.HOEHE)
+                .arg(static_cast<int>(d.BREITE) * d.HOEHE));
+    }
+    hinweis_->setVisible(!zeigt);
+    if (zeigt != zeigtDimension_) {
+        zeigtDimension_ = zeigt;
+        emit dimensionGezeigt(zeigt);
+    }
+}
+
 void Rasteransicht::zelleAktualisieren(int zelle)
 {
+    if (zelle < 0 || zelle >= MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+        // A pixel of a picture larger than the grid: the drawing surface shows it.
+        return;
+    }
     const Modul_ZEICHNEN::Raster& raster = sitzung_.raster();
     const Modul_ZEICHNEN::Zelle& z = raster.PIX2[static_cast<std::size_t>(zelle)];
     Pixelzelle* w = zellen_[static_cast<std::size_t>(zelle)];
@@ -118,8 +161,10 @@ void Rasteransicht::zelleAktualisieren(int zelle)
         w->setAttribute(Qt::WA_OpaquePaintEvent, false);
     }
     // Hidden explicitly, shown by clearing that flag, so cells follow the window's visibility.
-    if (w->isHidden() == z.sichtbar) {
-        w->setVisible(z.sichtbar);
+    // A dimension beyond the grid shows none: the note says why.
+    const bool sichtbar = z.sichtbar && zeigtDimension();
+    if (w->isHidden() == sichtbar) {
+        w->setVisible(sichtbar);
     }
 }
 
@@ -156,7 +201,9 @@ void Rasteransicht::schriftlinienMalen()
 {
     const Modul_ZEICHNEN::Raster& raster = sitzung_.raster();
     const int breite = raster.breite;
-    const int sichtbar = Modul_ZEICHNEN::sichtbareZellen(raster.breite, raster.hoehe);
+    const int sichtbar = Modul_ZEICHNEN::rasterZeigt(raster.breite, raster.hoehe)
+                             ? Modul_ZEICHNEN::sichtbareZellen(raster.breite, raster.hoehe)
+                             : 0;
     if (breite <= 0 || sichtbar == 0) {
         return;
     }
@@ -209,7 +256,9 @@ void Rasteransicht::bytegrenzenMalen()
     // as the export counts its bytes.
     const Modul_ZEICHNEN::Raster& raster = sitzung_.raster();
     const int breite = raster.breite;
-    const int sichtbar = Modul_ZEICHNEN::sichtbareZellen(raster.breite, raster.hoehe);
+    const int sichtbar = Modul_ZEICHNEN::rasterZeigt(raster.breite, raster.hoehe)
+                             ? Modul_ZEICHNEN::sichtbareZellen(raster.breite, raster.hoehe)
+                             : 0;
     if (breite <= 0 || sichtbar == 0) {
         return;
     }

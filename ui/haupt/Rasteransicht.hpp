@@ -10,6 +10,7 @@
 #include <array>
 
 class Pixelzelle;
+class QLabel;
 class QWidget;
 class Sitzung;
 
@@ -38,12 +39,18 @@ public:
     void schriftlinienZeigen(bool an);
     static inline const QColor GRUNDLINIE{0, 110, 230};
     static inline const QColor VORSCHUB{0, 160, 60};
+    // Whether the grid shows the session's dimension (at most 512 pixels). Otherwise a note
+    // stands where the grid stands, saying why and where the glyph is edited instead.
+    [[nodiscard]] bool zeigtDimension() const;
+    [[nodiscard]] const QLabel& hinweis() const { return *hinweis_; }
     // The shown cell a point of the inner area belongs to, or -1 outside the grid. A point
     // in the gap between cells belongs to the nearest one, so a stroke passing a gap still
     // reaches the row or column behind it.
     [[nodiscard]] int zelleBei(QPoint ort) const;
 
 signals:
+    // The grid started or stopped showing the dimension (see zeigtDimension).
+    void dimensionGezeigt(bool gezeigt);
     void bytegrenzenGeaendert(bool an);
     void schriftlinienGeaendert(bool an);
 
@@ -52,6 +59,7 @@ protected:
 
 private:
     void zelleAktualisieren(int zelle);
+    void hinweisAktualisieren();
     void malen();
     void mausGedrueckt(int zelle, Qt::MouseButton knopf);
     void mausGezogen(QPoint ort);
@@ -72,6 +80,8 @@ private:
     QWidget* innen_;
     Sitzung& sitzung_;
     std::array<Pixelzelle*, MODUL_ALLGEMEIN::ANZAHL_ZELLEN> zellen_{};
+    QLabel* hinweis_ = nullptr;
+    bool zeigtDimension_ = true;
     // Area of the cells whose colour changed and is not yet painted.
     QRect neuZuMalen_{};
     int tabZelle_ = -1;

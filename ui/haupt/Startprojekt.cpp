@@ -17,7 +17,7 @@ Ausgang oeffnen(Sitzung& sitzung, const QString& pfad, const std::function<bool(
     if (info.isFile() && info.size() > 0) {
         const auto inhalt = Projektdatei::anfangLesen(Pfadtext::bytes(pfad));
         const auto dimension =
-            inhalt ? Projektdatei::rasterDimension(*inhalt) : Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler(inhalt.meldung());
+            inhalt ? Projektdatei::dimension(*inhalt) : Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler(inhalt.meldung());
         if (!dimension) {
             melden(QStringLiteral("Das Projekt kann nicht geöffnet werden: ") + pfad + QStringLiteral("\n") +
                    QString::fromStdString(dimension.meldung()));

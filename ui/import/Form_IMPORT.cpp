@@ -1,5 +1,6 @@
 #include "ui/import/Form_IMPORT.hpp"
 
+#include "glyphs/Glyphschluessel.hpp"
 #include "ui/bild/GlyphDelegate.hpp"
 #include "ui/bild/Glyphbild.hpp"
 #include "ui/bild/Glyphenliste.hpp"
@@ -7,10 +8,8 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QScrollArea>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +17,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -51,7 +52,8 @@ constexpr int ZEILEN = 8; // rows of the glyph set in sight; the rest scrolls
 
 Form_IMPORT::Form_IMPORT(Import::Schrift schrift, MODUL_ALLGEMEIN::Zeichensatz ziel, int code, QWidget* parent,
                          std::optional<Import::Importiert> erstes)
-    : QDialog(parent), schrift_(std::move(schrift)), ziel_(std::move(ziel)), code_(code < 0 ? 0 : code)
+    : QDialog(parent), schrift_(std::move(schrift)), ziel_(std::move(ziel)),
+      code_(Glyphschluessel::istCode(code) ? code : 0)
 {
     const Import::Optionen anfang = anfangsOptionen(schrift_, ziel_.DIMENSION2);
     setObjectName(QStringLiteral("Form_IMPORT"));

@@ -1,15 +1,27 @@
 #include "ui/sitzung/Befehle.hpp"
 
+#include "glyphs/Modul_ZEICHNEN.hpp"
+
 #include <utility>
 
 namespace Befehle {
+namespace {
+
+// What a picture holds beyond its object: the words of one larger than the grid's frame.
+std::size_t aussenBytes(const Glyphen::Bitmap& b)
+{
+    return b.anzahl() > Glyphen::MAX_PIXEL ? (static_cast<std::size_t>(b.anzahl()) / 64 + 2) * 8 : 0;
+}
+
+} // namespace
 
 std::size_t Ansicht::bytes() const
 {
-    std::size_t n = sizeof(Ansicht) + bemerkung.capacity() + gezeigtBemerkung.capacity();
+    std::size_t n = sizeof(Ansicht) + bemerkung.capacity() + gezeigtBemerkung.capacity() + aussenBytes(zellen) +
+                    aussenBytes(gezeigtZellen);
     if (entwuerfe) {
         for (const auto& [code, e] : *entwuerfe) {
-            n += sizeof(code) + sizeof(e) + e.bemerkung.capacity();
+            n += sizeof(code) + sizeof(e) + e.bemerkung.capacity() + aussenBytes(e.zellen);
         }
     }
     return n;
@@ -21,6 +33,10 @@ std::size_t Satzstand::bytes() const
     for (int c = 0; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
         n += satz.SYMBOLE[static_cast<std::size_t>(c)].capacity();
         n += satz.BEMERKUNGEN[static_cast<std::size_t>(c)].capacity();
+    }
+    n += satz.ZUSATZ.alle().capacity() * sizeof(Glyphen::Zusatzglyphe);
+    for (const auto& g : satz.ZUSATZ) {
+        n += aussenBytes(g.bild) + g.bemerkung.capacity();
     }
     return n + satz.PROJEKT_NAME.capacity() + satz.PROJEKT_DATEI.capacity();
 }
@@ -55,7 +71,7 @@ Bildbefehl::Bildbefehl(Befehlsziel& ziel, Bildstand vorher, Bildstand nachher, c
 
 std::size_t Bildbefehl::bytes() const
 {
-    return sizeof(*this) + textBytes();
+    return sizeof(*this) + textBytes() + aussenBytes(vorher_.zellen) + aussenBytes(nachher_.zellen);
 }
 
 std::unique_ptr<Befehl> Bildbefehl::umziehen()
@@ -210,8 +226,8 @@ Satzwechsel Dimensionsbefehl::danach(const Satzwechsel& vorher, MODUL_ALLGEMEIN:
     w.ansicht = vorher.ansicht;
     w.ansicht.rasterBreite = neu.BREITE;
     w.ansicht.rasterHoehe = neu.HOEHE;
-    w.ansicht.zellen = Glyphen::Bitmap(Glyphen::MAX_PIXEL, 1);
-    w.ansicht.gezeigtZellen = Glyphen::Bitmap(Glyphen::MAX_PIXEL, 1);
+    w.ansicht.zellen = Glyphen::Bitmap(Modul_ZEICHNEN::bildZellen(neu.BREITE, neu.HOEHE), 1);
+    w.ansicht.gezeigtZellen = w.ansicht.zellen;
     // Drafts of another dimension have no place in the new grid.
     w.ansicht.entwuerfe.reset();
     return w;

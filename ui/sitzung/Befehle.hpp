@@ -16,6 +16,7 @@
 // implement it in Sitzung.
 
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Glyphschluessel.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
 #include <QString>
@@ -36,12 +37,8 @@ struct Bildstand {
     [[nodiscard]] bool operator==(const Bildstand&) const = default;
 };
 
-// One code's stored glyph and remark.
-struct Eintrag {
-    std::string symbol{};
-    std::string bemerkung{};
-    [[nodiscard]] bool operator==(const Eintrag&) const = default;
-};
+// One glyph's stored bit text and remark, by its key (a code or an extra glyph).
+using Eintrag = Glyphschluessel::Eintrag;
 
 // A picture drawn on a code but not stored, kept when another code is shown: its cells and
 // the remark typed with it.

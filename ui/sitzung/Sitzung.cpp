@@ -13,9 +13,9 @@ namespace {
 
 bool gleich(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeichensatz& b)
 {
-    return a.SYMBOLE == b.SYMBOLE && a.BEMERKUNGEN == b.BEMERKUNGEN && a.DIMENSION2.BREITE == b.DIMENSION2.BREITE &&
-           a.DIMENSION2.HOEHE == b.DIMENSION2.HOEHE && a.PROJEKT_NAME == b.PROJEKT_NAME &&
-           a.PROJEKT_DATEI == b.PROJEKT_DATEI && a.METRIK == b.METRIK;
+    return a.SYMBOLE == b.SYMBOLE && a.BEMERKUNGEN == b.BEMERKUNGEN && a.ZUSATZ == b.ZUSATZ &&
+           a.DIMENSION2.BREITE == b.DIMENSION2.BREITE && a.DIMENSION2.HOEHE == b.DIMENSION2.HOEHE &&
+           a.PROJEKT_NAME == b.PROJEKT_NAME && a.PROJEKT_DATEI == b.PROJEKT_DATEI && a.METRIK == b.METRIK;
 }
 
 } // namespace
@@ -167,10 +167,13 @@ QString Sitzung::metrikAendern(const Glyphen::Metrikaenderung& aenderung, const 
 
 void Sitzung::eintragAnwenden(int code, const Befehle::Eintrag& eintrag)
 {
-    const auto c = static_cast<std::size_t>(code);
-    satz_.SYMBOLE[c] = eintrag.symbol;
-    satz_.BEMERKUNGEN[c] = eintrag.bemerkung;
-    emit glyphGeaendert(code);
+    Glyphschluessel::eintragSetzen(satz_, code, eintrag);
+    if (Glyphschluessel::istCode(code)) {
+        emit glyphGeaendert(code);
+    } else {
+        // The views of the 256 codes know an extra glyph only through the whole set.
+        emit satzGeaendert();
+    }
 }
 
 void Sitzung::eintraegeAnwenden(const std::vector<int>& codes, const std::vector<Befehle::Eintrag>& eintraege)
@@ -180,9 +183,7 @@ void Sitzung::eintraegeAnwenden(const std::vector<int>& codes, const std::vector
         return;
     }
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        const auto c = static_cast<std::size_t>(codes[i]);
-        satz_.SYMBOLE[c] = eintraege[i].symbol;
-        satz_.BEMERKUNGEN[c] = eintraege[i].bemerkung;
+        Glyphschluessel::eintragSetzen(satz_, codes[i], eintraege[i]);
     }
     // One announcement for them all: views read every glyph once instead of once a code.
     emit satzGeaendert();
@@ -212,11 +213,12 @@ void Sitzung::bildAnwenden(const Befehle::Bildstand& bild)
         // Back to the code the picture was drawn on, as if it had been shown: its stored
         // remark, and what showing it draws counts as shown.
         code_ = bild.code;
-        bemerkung_ = satz_.BEMERKUNGEN[static_cast<std::size_t>(code_)];
+        bemerkung_ = Glyphschluessel::eintrag(satz_, code_).bemerkung;
         gezeigtBemerkung_ = bemerkung_;
-        Modul_ZEICHNEN::Raster gezeichnet;
+        Modul_ZEICHNEN::Raster gezeichnet = raster_;
+        gezeichnet.beiAenderung = nullptr;
         gezeichnet.zellenSetzen(bild.zellen);
-        Modul_ZEICHNEN::SYMBOL_ZEICHNEN(gezeichnet, satz_, code_);
+        Modul_ZEICHNEN::SYMBOL_ZEICHNEN(gezeichnet, Glyphschluessel::zeichenText(satz_, code_));
         gezeigtZellen_ = gezeichnet.zellen();
     }
     raster_.zellenSetzen(bild.zellen);
@@ -249,7 +251,7 @@ void Sitzung::vorbelegen()
 
 bool Sitzung::rasterAufbauen(int breite, int hoehe, const std::function<bool()>& nachJederZeile)
 {
-    gezeigtZellen_ = Glyphen::Bitmap(Glyphen::MAX_PIXEL, 1);
+    gezeigtZellen_ = Glyphen::Bitmap(Modul_ZEICHNEN::bildZellen(breite, hoehe), 1);
     bool weiter = true;
     Modul_ZEICHNEN::RASTER_AUFBAUEN(raster_, breite, hoehe, [&] {
         weiter = !nachJederZeile || nachJederZeile();
@@ -292,10 +294,10 @@ void Sitzung::codeZeigen(int code)
     }
     const int bisher = code_;
     code_ = code;
-    const std::string& gespeichert = satz_.BEMERKUNGEN[static_cast<std::size_t>(code)];
+    const std::string gespeichert = Glyphschluessel::eintrag(satz_, code).bemerkung;
     bemerkung_ = entwurf ? entwurf->bemerkung : gespeichert;
     emit codeGeaendert(code);
-    Modul_ZEICHNEN::SYMBOL_ZEICHNEN(raster_, satz_, code);
+    Modul_ZEICHNEN::SYMBOL_ZEICHNEN(raster_, Glyphschluessel::zeichenText(satz_, code));
     gezeigtZellen_ = raster_.zellen();
     gezeigtBemerkung_ = gespeichert;
     if (entwurf) {
@@ -315,9 +317,9 @@ void Sitzung::entwurfVerwerfen()
         return;
     }
     Befehle::Ansicht vorher = ansicht();
-    bemerkung_ = satz_.BEMERKUNGEN[static_cast<std::size_t>(code_)];
+    bemerkung_ = Glyphschluessel::eintrag(satz_, code_).bemerkung;
     emit codeGeaendert(code_);
-    Modul_ZEICHNEN::SYMBOL_ZEICHNEN(raster_, satz_, code_);
+    Modul_ZEICHNEN::SYMBOL_ZEICHNEN(raster_, Glyphschluessel::zeichenText(satz_, code_));
     gezeigtZellen_ = raster_.zellen();
     gezeigtBemerkung_ = bemerkung_;
     emit bildGeaendert();
@@ -337,10 +339,9 @@ void Sitzung::entwuerfeSpeichern()
     Modul_ZEICHNEN::Raster gezeichnet = raster_;
     gezeichnet.beiAenderung = nullptr;
     for (const auto& [code, entwurf] : *entwuerfe_) {
-        const auto c = static_cast<std::size_t>(code);
         gezeichnet.zellenSetzen(entwurf.zellen);
         Befehle::Eintrag neu{Modul_ZEICHNEN::erfassen(gezeichnet, satz_.DIMENSION2), entwurf.bemerkung};
-        Befehle::Eintrag alt{satz_.SYMBOLE[c], satz_.BEMERKUNGEN[c]};
+        Befehle::Eintrag alt = Glyphschluessel::eintrag(satz_, code);
         if (neu != alt) {
             codes.push_back(code);
             vorher.push_back(std::move(alt));
@@ -401,8 +402,7 @@ void Sitzung::nachRechts()
 
 void Sitzung::symbolSpeichern(int code)
 {
-    const auto c = static_cast<std::size_t>(code);
-    Befehle::Eintrag vorher{satz_.SYMBOLE[c], satz_.BEMERKUNGEN[c]};
+    Befehle::Eintrag vorher = Glyphschluessel::eintrag(satz_, code);
     Befehle::Eintrag nachher{Modul_ZEICHNEN::erfassen(raster_, satz_.DIMENSION2), bemerkung_};
     // Stored, so showing another code drops nothing.
     gezeigtZellen_ = raster_.zellen();
@@ -413,9 +413,7 @@ void Sitzung::symbolSpeichern(int code)
         gesichertPruefen();
         return;
     }
-    satz_.SYMBOLE[c] = nachher.symbol;
-    satz_.BEMERKUNGEN[c] = nachher.bemerkung;
-    emit glyphGeaendert(code);
+    eintragAnwenden(code, nachher);
     aufnehmen(std::make_unique<Befehle::Speicherbefehl>(ziel(), code, std::move(vorher), std::move(nachher)));
 }
 
@@ -512,7 +510,7 @@ QString Sitzung::dimensionMitGlyphen(MODUL_ALLGEMEIN::Dimension neu, Glyphen::Ve
 void Sitzung::strichBeginnen(int zelle, bool loeschen)
 {
     strich_.reset();
-    if (zelle < 0 || zelle >= MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+    if (zelle < 0 || zelle >= raster_.anzahl()) {
         return;
     }
     Befehle::Bildstand vorher = bildstand();
@@ -540,8 +538,7 @@ void Sitzung::strichZiehen(const std::vector<int>& zellen)
     Befehle::Bildstand vorher = bildstand();
     const std::uint32_t farbe = strich_->schwarz ? Modul_ZEICHNEN::SCHWARZ : Modul_ZEICHNEN::WEISS;
     for (const int z : zellen) {
-        if (z < 0 || z >= MODUL_ALLGEMEIN::ANZAHL_ZELLEN || !raster_.PIX2[static_cast<std::size_t>(z)].sichtbar ||
-            raster_.istSchwarz(z) == strich_->schwarz) {
+        if (!raster_.imBild(z) || raster_.istSchwarz(z) == strich_->schwarz) {
             continue;
         }
         raster_.setzeFarbe(z, farbe);

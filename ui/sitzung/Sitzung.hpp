@@ -49,7 +49,8 @@ public:
     [[nodiscard]] const Modul_ZEICHNEN::Raster& raster() const { return raster_; }
     // The grid picture at the current dimension (the visible cells).
     [[nodiscard]] Glyphen::Bitmap bild() const { return raster_.bild(satz_.DIMENSION2); }
-    // The code on the grid, -1 before the first is shown.
+    // The glyph on the grid by its key (Glyphschluessel: a code 0..255, or an extra glyph
+    // beyond them), -1 before the first is shown. "Code" below means such a key.
     [[nodiscard]] int code() const { return code_; }
     // The remark that goes with the picture (the remark field's text as bytes).
     [[nodiscard]] const std::string& bemerkung() const { return bemerkung_; }
@@ -148,7 +149,8 @@ public:
     void strichBeenden();
     [[nodiscard]] bool strichOffen() const { return strich_.has_value(); }
 
-    // Stores the picture and the remark under `code` (0..255) in memory. Writing the file
+    // Stores the picture and the remark under `code` (a code 0..255 or an extra glyph's key)
+    // in memory. Writing the file
     // is the caller's affair; undo restores only memory.
     void symbolSpeichern(int code);
     // New bit texts stored for several codes as ONE step, their remarks kept: pairs of code

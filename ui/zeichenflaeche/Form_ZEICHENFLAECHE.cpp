@@ -1,5 +1,8 @@
 #include "ui/zeichenflaeche/Form_ZEICHENFLAECHE.hpp"
 
+#include "ui/zeichenflaeche/Glyphfeld.hpp"
+
+#include "glyphs/Glyphschluessel.hpp"
 #include "glyphs/Transformationen.hpp"
 #include "import/Installiert.hpp"
 #include "import/Schrift.hpp"
@@ -46,6 +49,9 @@ Form_ZEICHENFLAECHE::Form_ZEICHENFLAECHE(Sitzung& sitzung, Plattform& plattform,
     menuBar()->setObjectName(QStringLiteral("Menueleiste"));
     statusBar()->addWidget(Text_STATUS, 1);
     statusBar()->addPermanentWidget(Text_MELDUNG);
+    auto* glyphfeld = new Glyphfeld(sitzung);
+    statusBar()->addPermanentWidget(glyphfeld);
+    connect(glyphfeld, &Glyphfeld::abgelehnt, Text_MELDUNG, &QLabel::setText);
 
     menuesAnlegen();
     connect(Flaeche, &Zeichenflaeche::zustandGeaendert, this, &Form_ZEICHENFLAECHE::statusZeigen);
@@ -266,7 +272,9 @@ void Form_ZEICHENFLAECHE::vorlageLageFragen()
 void Form_ZEICHENFLAECHE::titelZeigen()
 {
     const int code = sitzung_ ? sitzung_->code() : -1;
-    setWindowTitle(code < 0 ? QStringLiteral("Zeichenfläche") : QStringLiteral("Zeichenfläche – Code %1").arg(code));
+    setWindowTitle(
+        code < 0 ? QStringLiteral("Zeichenfläche")
+                 : QStringLiteral("Zeichenfläche – Code %1").arg(QString::fromStdString(Glyphschluessel::text(code))));
 }
 
 void Form_ZEICHENFLAECHE::statusZeigen()
@@ -298,8 +306,14 @@ std::optional<int> Form_ZEICHENFLAECHE::codeFragen(const QString& aufforderung, 
     if (antwort.isEmpty()) {
         return std::nullopt;
     }
+    // A character or U+XXXX names its code, where the code page has one.
     bool ok = false;
-    const int code = antwort.trimmed().toInt(&ok);
+    int code = antwort.trimmed().toInt(&ok);
+    if (const auto zeichen =
+            sitzung_ ? Glyphschluessel::zeichenEingabe(sitzung_->satz(), antwort.toStdU32String()) : std::nullopt) {
+        ok = Glyphschluessel::istCode(*zeichen);
+        code = *zeichen;
+    }
     if (!ok || code < 0 || code >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
         melden(QStringLiteral("„%1“ ist kein Code von 0 bis 255.").arg(antwort));
         return std::nullopt;

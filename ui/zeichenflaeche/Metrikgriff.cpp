@@ -1,18 +1,22 @@
 #include "ui/zeichenflaeche/Metrikgriff.hpp"
 
+#include "glyphs/Glyphschluessel.hpp"
+#include "ui/sitzung/Sitzung.hpp"
+#include "ui/sitzung/Zusatzvorschub.hpp"
+
 #include <algorithm>
 #include <cmath>
 
 namespace Metrikgriff {
 
-Linien linien(const Glyphen::Metrik& metrik, int code, const Hilfslinien& gezeigt, int breite, int hoehe)
+Linien linien(const Glyphen::Metrik& metrik, std::optional<int> vorschub, const Hilfslinien& gezeigt, int hoehe)
 {
     Linien l;
     if (gezeigt.grundlinie) {
         l.aufstieg = metrik.aufstiegBei(hoehe);
     }
-    if (gezeigt.vorschub && code >= 0) {
-        l.vorschub = metrik.vorschubBei(code, breite);
+    if (gezeigt.vorschub && vorschub) {
+        l.vorschub = vorschub;
     }
     return l;
 }
@@ -63,9 +67,27 @@ int wertBei(Linie linie, QPointF punkt, const Flaechenmass& mass, int hoechstens
 
 QString schritt(const Griff& griff, int code)
 {
-    return griff.linie == Linie::Grundlinie
-               ? QStringLiteral("Grundlinie ziehen: Aufstieg %1").arg(griff.wert)
-               : QStringLiteral("Vorschub ziehen: Code %1, Breite %2").arg(code).arg(griff.wert);
+    return griff.linie == Linie::Grundlinie ? QStringLiteral("Grundlinie ziehen: Aufstieg %1").arg(griff.wert)
+                                            : QStringLiteral("Vorschub ziehen: Code %1, Breite %2")
+                                                  .arg(QString::fromStdString(Glyphschluessel::text(code)))
+                                                  .arg(griff.wert);
+}
+
+int gezeigterVorschub(const Sitzung& sitzung, int breite)
+{
+    const int code = sitzung.code();
+    return Glyphschluessel::istZusatz(code) ? Glyphschluessel::vorschub(sitzung.satz(), code)
+                                            : sitzung.satz().METRIK.vorschubBei(code, breite);
+}
+
+void uebernehmen(Sitzung& sitzung, const Griff& griff)
+{
+    const int code = sitzung.code();
+    if (griff.linie == Linie::Vorschub && Glyphschluessel::istZusatz(code)) {
+        (void)Zusatzvorschub::setzen(sitzung, code, griff.wert, schritt(griff, code));
+        return;
+    }
+    (void)sitzung.metrikAendern(aenderung(griff, code), schritt(griff, code));
 }
 
 } // namespace Metrikgriff

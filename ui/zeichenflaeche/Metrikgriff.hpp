@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QString>
 
+class Sitzung;
+
 #include <optional>
 
 // Dragging the baseline and the advance on the surface, as a font editor's pointer does: a
@@ -32,8 +34,15 @@ struct Griff {
     int wert = 0;
 };
 
-// The lines of the code shown (-1: none) as far as the guides show them.
-[[nodiscard]] Linien linien(const Glyphen::Metrik& metrik, int code, const Hilfslinien& gezeigt, int breite, int hoehe);
+// The lines of the glyph shown as far as the guides show them.
+// The advance of the glyph the session shows: a code's by the metrics, an extra glyph's own.
+[[nodiscard]] int gezeigterVorschub(const Sitzung& sitzung, int breite);
+// A dragged line let go: one step of the session (an extra glyph keeps its own advance).
+void uebernehmen(Sitzung& sitzung, const Griff& griff);
+
+// `vorschub`: the advance of the glyph shown, nothing before one is shown.
+[[nodiscard]] Linien linien(const Glyphen::Metrik& metrik, std::optional<int> vorschub, const Hilfslinien& gezeigt,
+                            int hoehe);
 
 // How near a press must be, in screen pixels: a quarter of a cell, 1 to 4, so that a press
 // on a cell's middle always draws.

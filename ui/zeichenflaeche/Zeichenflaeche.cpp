@@ -222,7 +222,7 @@ void Zeichenflaeche::paintEvent(QPaintEvent* event)
     if (sitzung_) {
         const auto& metrik = sitzung_->satz().METRIK;
         stand.aufstieg = metrik.aufstiegBei(hoehe());
-        stand.vorschub = metrik.vorschubBei(sitzung_->code(), breite());
+        stand.vorschub = Metrikgriff::gezeigterVorschub(*sitzung_, breite());
         stand.xhoehe = metrik.xhoehe;
         stand.versalhoehe = metrik.versalhoehe;
         stand.unterlaenge = metrik.unterlaenge;
@@ -414,7 +414,11 @@ void Zeichenflaeche::umformen(const std::function<Glyphen::Bitmap(const Glyphen:
 
 Metrikgriff::Linien Zeichenflaeche::metrikLinien() const
 {
-    return sitzung_ ? Metrikgriff::linien(sitzung_->satz().METRIK, sitzung_->code(), hilfslinien_, breite(), hoehe())
+    return sitzung_ ? Metrikgriff::linien(sitzung_->satz().METRIK,
+                                          sitzung_->code() >= 0
+                                              ? std::optional<int>(Metrikgriff::gezeigterVorschub(*sitzung_, breite()))
+                                              : std::nullopt,
+                                          hilfslinien_, hoehe())
                     : Metrikgriff::Linien{};
 }
 
@@ -425,8 +429,7 @@ void Zeichenflaeche::griffLoslassen()
     update();
     emit zustandGeaendert();
     if (sitzung_ && g.wert != g.anfang) {
-        (void)sitzung_->metrikAendern(Metrikgriff::aenderung(g, sitzung_->code()),
-                                      Metrikgriff::schritt(g, sitzung_->code()));
+        Metrikgriff::uebernehmen(*sitzung_, g);
     }
 }
 

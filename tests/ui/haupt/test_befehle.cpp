@@ -163,14 +163,16 @@ TEST_F(Befehle, DateiEinerAnderenDimensionOeffnetMitIhrer)
     EXPECT_EQ(dateiInhalt(datei), inhalt);
 }
 
-// A project of a cell the grid cannot show is not opened; nothing changes.
-TEST_F(Befehle, DateiMitMehrPixelnAlsDasRasterWirdNichtGeoeffnet)
+// A project of a cell no editor takes (a side above 255 beyond the grid's 512 pixels) is not
+// opened; nothing changes. Larger cells up to 255 x 255 open on the drawing surface.
+TEST_F(Befehle, DateiMitZuGrosserZelleWirdNichtGeoeffnet)
 {
     const QString datei = pfad(QStringLiteral("gross.sft"));
-    schreibeDatei(datei, fremdesProjekt({24, 24}));
+    schreibeDatei(datei, fremdesProjekt({300, 2}));
     const auto vorher = satz.PROJEKT_DATEI;
     waehle(datei);
-    plattform.erwarteteMeldungen = {TestPlattform::Erwartung::mit(QStringLiteral("Das Raster hat nur 512 Pixel"))};
+    plattform.erwarteteMeldungen = {
+        TestPlattform::Erwartung::mit(QStringLiteral("Breite und Höhe dürfen höchstens 255 sein"))};
     klick("Command_DATEI_LADEN2");
     EXPECT_TRUE(plattform.fragen.empty());
     EXPECT_EQ(satz.DIMENSION2.BREITE, 16);

@@ -498,12 +498,13 @@ TEST_F(Formen, DimensionAendernBehaeltDieZeichenEinSchritt)
     EXPECT_TRUE(objektnamen::ohneNamen(dialog).isEmpty()) << objektnamen::ohneNamen(dialog).join(", ").toStdString();
     auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Command_OK"));
     auto* vorschau = dialog->findChild<QLabel*>(QStringLiteral("Text_VORSCHAU"));
-    // Beyond what the grid shows: said, and it cannot be applied.
-    dialog->findChild<QSpinBox*>(QStringLiteral("Zahl_BREITE"))->setValue(30);
+    // Beyond 255 x 255: said, and it cannot be applied.
+    dialog->findChild<QSpinBox*>(QStringLiteral("Zahl_BREITE"))->setValue(300);
     dialog->findChild<QSpinBox*>(QStringLiteral("Zahl_HOEHE"))->setValue(30);
     EXPECT_FALSE(ok->isEnabled());
-    EXPECT_EQ(vorschau->text(),
-              QStringLiteral("Das Raster zeigt höchstens 512 Pixel; 30x30 hat 900. Die Dimension bleibt 8x6."));
+    EXPECT_EQ(
+        vorschau->text(),
+        QStringLiteral("Breite und Höhe dürfen höchstens 255 sein; 300x30 ist zu groß. Die Dimension bleibt 8x6."));
     dialog->findChild<QSpinBox*>(QStringLiteral("Zahl_BREITE"))->setValue(6);
     dialog->findChild<QSpinBox*>(QStringLiteral("Zahl_HOEHE"))->setValue(8);
     EXPECT_TRUE(ok->isEnabled());
@@ -543,10 +544,11 @@ TEST_F(Formen, DimensionAendernNimmtDasUngespeicherteBildMit)
     // Refused through the window: said as a message, nothing changes.
     const int schritte = sitzung().verlauf().count();
     plattform.erwarteteMeldungen.push_back(
-        QStringLiteral("Das Raster zeigt höchstens 512 Pixel; 32x32 hat 1024. Die Dimension bleibt 8x5."));
-    EXPECT_FALSE(form->dimensionAendern({32, 32}, Glyphen::Verankerung::Mitte));
-    EXPECT_EQ(plattform.meldungen.back(),
-              QStringLiteral("Das Raster zeigt höchstens 512 Pixel; 32x32 hat 1024. Die Dimension bleibt 8x5."));
+        QStringLiteral("Breite und Höhe dürfen höchstens 255 sein; 320x32 ist zu groß. Die Dimension bleibt 8x5."));
+    EXPECT_FALSE(form->dimensionAendern({320, 32}, Glyphen::Verankerung::Mitte));
+    EXPECT_EQ(
+        plattform.meldungen.back(),
+        QStringLiteral("Breite und Höhe dürfen höchstens 255 sein; 320x32 ist zu groß. Die Dimension bleibt 8x5."));
     EXPECT_EQ(sitzung().verlauf().count(), schritte);
     sitzung().rueckgaengig();
     EXPECT_EQ(sitzung().dimension().HOEHE, 6);
