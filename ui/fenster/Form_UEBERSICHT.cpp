@@ -56,6 +56,26 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     setCentralWidget(innen);
     auto* spalte = new QVBoxLayout(innen);
 
+    glyphenbereichAnlegen(innen);
+    texteUndVorschauAnlegen(innen);
+
+    spalte->addWidget(Text_FREMD);
+    spalte->addWidget(Bereich_GLYPHEN, 1);
+    spalte->addWidget(Text_LEGENDE);
+    spalte->addWidget(Vorschau);
+
+    startgroesseSetzen();
+
+    sitzungVerbinden();
+    modell_->zielSetzen(sitzung_->exportziel());
+    Vorschau->zielSetzen(sitzung_->exportziel());
+    legendeSetzen();
+    fremdPruefen();
+    rasterGeaendert();
+}
+
+void Form_UEBERSICHT::glyphenbereichAnlegen(QWidget* innen)
+{
     auto* glyphen = new QWidget;
     glyphen->setObjectName(QStringLiteral("Inhalt_GLYPHEN"));
     auto* glyphSpalte = new QVBoxLayout(glyphen);
@@ -83,7 +103,10 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     Bereich_GLYPHEN->setWidget(glyphen);
     Bereich_GLYPHEN->setWidgetResizable(true);
     Bereich_GLYPHEN->setFrameShape(QFrame::NoFrame);
+}
 
+void Form_UEBERSICHT::texteUndVorschauAnlegen(QWidget* innen)
+{
     Text_LEGENDE = new QLabel(innen);
     Text_LEGENDE->setObjectName(QStringLiteral("Text_LEGENDE"));
     Text_LEGENDE->setWordWrap(true);
@@ -95,12 +118,10 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     legendeSetzen();
     Vorschau = new VorschauZeile(satz_, innen);
     Vorschau->setObjectName(QStringLiteral("Vorschau"));
+}
 
-    spalte->addWidget(Text_FREMD);
-    spalte->addWidget(Bereich_GLYPHEN, 1);
-    spalte->addWidget(Text_LEGENDE);
-    spalte->addWidget(Vorschau);
-
+void Form_UEBERSICHT::startgroesseSetzen()
+{
     delegate_->massSetzen(satz_.DIMENSION2.BREITE, satz_.DIMENSION2.HOEHE, MIN_ZOOM);
     const QSize zelle = delegate_->zellenGroesse(MIN_ZOOM);
     QSize wunsch(SPALTEN * zelle.width() + 40, 2 * ZEILEN_JE_TEIL * zelle.height() + 220);
@@ -109,7 +130,10 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     }
     resize(wunsch);
     zoomAnpassen();
+}
 
+void Form_UEBERSICHT::sitzungVerbinden()
+{
     connect(sitzung_, &Sitzung::glyphGeaendert, this, &Form_UEBERSICHT::glyphNeuZeigen);
     connect(sitzung_, &Sitzung::exportzielGeaendert, this, &Form_UEBERSICHT::allesNeuZeigen);
     connect(sitzung_, &Sitzung::satzGeaendert, this, &Form_UEBERSICHT::allesNeuZeigen);
@@ -119,7 +143,7 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     connect(sitzung_, &Sitzung::entwuerfeGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
     wache_ = new QFileSystemWatcher(this);
     // The watcher goes with the session, before anything of it can be read again.
-    Sitzungsfenster::binden(this, sitzung, [this] {
+    Sitzungsfenster::binden(this, *sitzung_, [this] {
         sitzung_ = nullptr;
         delete wache_;
         wache_ = nullptr;
@@ -128,11 +152,6 @@ Form_UEBERSICHT::Form_UEBERSICHT(Sitzung& sitzung, QWidget* parent)
     connect(wache_, &QFileSystemWatcher::fileChanged, this, &Form_UEBERSICHT::fremdPruefen);
     connect(sitzung_, &Sitzung::projektGeaendert, this, &Form_UEBERSICHT::fremdPruefen);
     connect(sitzung_, &Sitzung::gesichertGeaendert, this, &Form_UEBERSICHT::fremdPruefen);
-    modell_->zielSetzen(sitzung_->exportziel());
-    Vorschau->zielSetzen(sitzung_->exportziel());
-    legendeSetzen();
-    fremdPruefen();
-    rasterGeaendert();
 }
 
 QListView* Form_UEBERSICHT::ansicht(const QString& name, int ersterCode)

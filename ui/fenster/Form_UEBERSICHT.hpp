@@ -34,6 +34,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The constructor's steps, in the order it takes them.
+    // Codes 0..127, 128..255 and the extra glyphs, one above the other in a scroll area.
+    void glyphenbereichAnlegen(QWidget* innen);
+    // The legend, the note that another program changed the file, and the preview line.
+    void texteUndVorschauAnlegen(QWidget* innen);
+    // The smallest zoom's cells, 16 x 16 of them, at most nine tenths of the screen.
+    void startgroesseSetzen();
+    // Every change of the session shown, and the project file watched for other programs.
+    void sitzungVerbinden();
+
     void glyphNeuZeigen(int code);
     void allesNeuZeigen();
     void zusatzZeigen();

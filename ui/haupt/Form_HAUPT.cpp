@@ -1,21 +1,20 @@
 #include "ui/haupt/Form_HAUPT.hpp"
 
 #include "glyphs/Glyphschluessel.hpp"
-#include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
 #include "ui/grund/Ansi.hpp"
 #include "ui/grund/AnsiPruefer.hpp"
 #include "ui/grund/Fensterbau.hpp"
 #include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/grund/Programmsymbol.hpp"
-#include "ui/grund/Programmwahl.hpp"
 #include "ui/haupt/Codefeld.hpp"
 #include "ui/haupt/MenueBearbeiten.hpp"
+#include "ui/haupt/MenueExtras.hpp"
 #include "ui/haupt/MenueSchrift.hpp"
 #include "ui/haupt/Pixelzelle.hpp"
 #include "ui/haupt/Projektablauf.hpp"
 #include "ui/haupt/Rasteransicht.hpp"
-#include "ui/haupt/Seitenfenster.hpp"
+#include "ui/haupt/Rollflaeche.hpp"
 #include "ui/haupt/Tabellenexport.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
@@ -24,14 +23,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
-
-#include <algorithm>
 
 namespace {
 
@@ -66,7 +63,31 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     setCentralWidget(innen);
     innen_ = innen;
 
-    // Created in tab order, so that the chain below only has to be confirmed.
+    steuerelementeAnlegen(innen);
+    schriftenSetzen();
+    tabKetteSetzen();
+    menuesAnlegen();
+    ablauf_ = new Projektablauf(this, *sitzung_, plattform_, Text_ASCII_ZAHL, [this] { Command_ASCII_OK_Click(); });
+    knoepfeVerbinden();
+
+    // The window's size is its inner area plus the menu bar; the frame stays resizable,
+    // and since no layout manages the controls, resizing moves none of them.
+    const QSize innenGroesse(px(INNEN_BREITE), px(INNEN_HOEHE));
+    resize(innenGroesse.width(), innenGroesse.height() + menuBar()->sizeHint().height());
+
+    Command_ASCII_PLUS->setFocus();
+
+    sitzungVerbinden();
+    tastenUndHinweise();
+    connect(Text_BEMERKUNGEN2, &QLineEdit::textChanged, sitzung_,
+            [this](const QString& text) { sitzung_->bemerkungBearbeiten(Ansi::alsBytes(text)); });
+
+    zeitgeberStarten();
+}
+
+void Form_HAUPT::steuerelementeAnlegen(QWidget* innen)
+{
+    // Created in tab order, so that tabKetteSetzen only has to confirm the chain.
     Command_ASCII_PLUS = knopf(innen, "Command_ASCII_PLUS", QStringLiteral(">"), twipsRechteck(8220, 4860, 552, 612));
     Command_ASCII_MINUS = knopf(innen, "Command_ASCII_MINUS", QStringLiteral("<"), twipsRechteck(7080, 4860, 552, 612));
     Command_ASCII_OK = knopf(innen, "Command_ASCII_OK", QStringLiteral("ok"), twipsRechteck(7080, 5520, 1692, 432));
@@ -98,14 +119,20 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     });
     connect(Text_BEMERKUNGEN2, &QLineEdit::textEdited, Text_BEMERKUNGEN2,
             [this] { Text_BEMERKUNGEN2->setToolTip({}); });
+}
 
+void Form_HAUPT::schriftenSetzen()
+{
     Command_EXPORT->setFont(schrift("MS Sans Serif", 7.8, true));
     Text_ASCII_ZEICHEN->setFont(schrift("Arial", 100.8, true));
     for (QWidget* w : std::initializer_list<QWidget*>{Command_ASCII_MINUS, Text_ASCII_HEX, Command_ASCII_PLUS,
                                                       Text_ASCII_ZAHL, Command_ASCII_OK}) {
         w->setFont(msSansSerif96());
     }
+}
 
+void Form_HAUPT::tabKetteSetzen()
+{
     QList<QWidget*> kette{Command_ASCII_PLUS, Command_ASCII_MINUS, Command_ASCII_OK,
                           Text_ASCII_ZAHL,    Text_ASCII_ZEICHEN,  Text_ASCII_HEX};
     for (Pixelzelle* z : raster_->zellen()) {
@@ -116,28 +143,23 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     for (qsizetype i = 0; i + 1 < kette.size(); ++i) {
         setTabOrder(kette[i], kette[i + 1]);
     }
+}
 
+void Form_HAUPT::menuesAnlegen()
+{
     // The original window's two menus, then the rooms' own.
-    const auto menue = [this](const char* name, const QString& titel) {
-        QMenu* m = menuBar()->addMenu(titel);
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    const auto eintrag = [this](QMenu* m, const char* name, const QString& text, void (Form_HAUPT::*wirkung)()) {
-        QAction* a = m->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, wirkung);
-    };
-    QMenu* datei = menue("MENUE_DATEI", QStringLiteral("&Datei"));
-    eintrag(datei, "MENUE_END", QStringLiteral("END"), &Form_HAUPT::MENUE_END_Click);
-    QMenu* extras = menue("MENUE_EXTRAS", QStringLiteral("E&xtras"));
-    eintrag(extras, "MENUE_RECHNER", QStringLiteral("Rechner"), &Form_HAUPT::MENUE_RECHNER_Click);
-    eintrag(extras, "MENUE_ASCII", QStringLiteral("ASCII"), &Form_HAUPT::MENUE_ASCII_Click);
-
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    datei->setObjectName(QStringLiteral("MENUE_DATEI"));
+    QAction* ende = datei->addAction(QStringLiteral("END"));
+    ende->setObjectName(QStringLiteral("MENUE_END"));
+    connect(ende, &QAction::triggered, this, &Form_HAUPT::MENUE_END_Click);
+    menueExtras_ = new MenueExtras(menuBar(), this, *sitzung_, plattform_);
     menueBearbeiten_ = new MenueBearbeiten(menuBar(), this, *sitzung_, plattform_, *raster_);
     menueSchrift_ = new MenueSchrift(menuBar(), this, *sitzung_, plattform_, [this](int code) { codeWaehlen(code); });
-    ablauf_ = new Projektablauf(this, *sitzung_, plattform_, Text_ASCII_ZAHL, [this] { Command_ASCII_OK_Click(); });
+}
 
+void Form_HAUPT::knoepfeVerbinden()
+{
     connect(Command_ASCII_OK, &QPushButton::clicked, this, &Form_HAUPT::Command_ASCII_OK_Click);
     connect(Command_ASCII_MINUS, &QPushButton::clicked, this, &Form_HAUPT::Command_ASCII_MINUS_Click);
     connect(Command_ASCII_PLUS, &QPushButton::clicked, this, &Form_HAUPT::Command_ASCII_PLUS_Click);
@@ -148,14 +170,10 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     connect(Command_SYMBOL2_speichern, &QPushButton::clicked, this, &Form_HAUPT::Command_SYMBOL2_speichern_Click);
     connect(Command_DIMMENSION2, &QPushButton::clicked, this, &Form_HAUPT::Command_DIMMENSION2_Click);
     connect(Command_EXPORT, &QPushButton::clicked, this, &Form_HAUPT::Command_EXPORT_Click);
+}
 
-    // The window's size is its inner area plus the menu bar; the frame stays resizable,
-    // and since no layout manages the controls, resizing moves none of them.
-    const QSize innenGroesse(px(INNEN_BREITE), px(INNEN_HOEHE));
-    resize(innenGroesse.width(), innenGroesse.height() + menuBar()->sizeHint().height());
-
-    Command_ASCII_PLUS->setFocus();
-
+void Form_HAUPT::sitzungVerbinden()
+{
     connect(sitzung_, &Sitzung::codeGeaendert, this, &Form_HAUPT::codeAnzeigen);
     connect(sitzung_, &Sitzung::projektGeaendert, this, &Form_HAUPT::titelSetzen);
     connect(sitzung_, &Sitzung::entwuerfeGeaendert, this, &Form_HAUPT::titelSetzen);
@@ -169,15 +187,10 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
     });
     connect(sitzung_, &Sitzung::gesichertGeaendert, this, &QWidget::setWindowModified);
     connect(Text_ASCII_ZAHL, &QLineEdit::textChanged, this, &Form_HAUPT::codefeldVergleichen);
-    // Ctrl+S is "Symbol speichern", as the button's access key shows.
-    auto* speichern = new QShortcut(QKeySequence::Save, this);
-    speichern->setObjectName(QStringLiteral("KUERZEL_SPEICHERN"));
-    connect(speichern, &QShortcut::activated, this, &Form_HAUPT::Command_SYMBOL2_speichern_Click);
-    Command_SYMBOL2_speichern->setToolTip(QStringLiteral("Symbol speichern (Strg+S)"));
-    tastenUndHinweise();
-    connect(Text_BEMERKUNGEN2, &QLineEdit::textChanged, sitzung_,
-            [this](const QString& text) { sitzung_->bemerkungBearbeiten(Ansi::alsBytes(text)); });
+}
 
+void Form_HAUPT::zeitgeberStarten()
+{
     const auto zeitgeber = [this](const char* name, int ms, void (Form_HAUPT::*wirkung)()) {
         auto* t = new QTimer(this);
         t->setObjectName(QString::fromLatin1(name));
@@ -194,6 +207,11 @@ Form_HAUPT::Form_HAUPT(MODUL_ALLGEMEIN::Zeichensatz& satz, Plattform& plattform,
 
 void Form_HAUPT::tastenUndHinweise()
 {
+    // Ctrl+S is "Symbol speichern", as the button's access key shows.
+    auto* speichern = new QShortcut(QKeySequence::Save, this);
+    speichern->setObjectName(QStringLiteral("KUERZEL_SPEICHERN"));
+    connect(speichern, &QShortcut::activated, this, &Form_HAUPT::Command_SYMBOL2_speichern_Click);
+    Command_SYMBOL2_speichern->setToolTip(QStringLiteral("Symbol speichern (Strg+S)"));
     // The previous and next code from anywhere in the window, as "<" and ">".
     const auto taste = [this](const char* name, QKeySequence folge, int delta) {
         auto* k = new QShortcut(folge, this);
@@ -230,14 +248,6 @@ bool Form_HAUPT::RASTER_AUFBAUEN(int breite, int hoehe)
     QPointer<Form_HAUPT> selbst(this);
     sitzung_->rasterAufbauen(breite, hoehe, zeilenweiseMalen());
     return !selbst.isNull();
-}
-
-QSize Form_HAUPT::startGroesse(QSize wunsch, QSize frei, int titelleiste)
-{
-    if (frei.isEmpty()) {
-        return wunsch;
-    }
-    return wunsch.boundedTo(QSize(frei.width(), frei.height() - std::max(titelleiste, 0)));
 }
 
 void Form_HAUPT::Timer_START_Timer()
@@ -325,19 +335,8 @@ void Form_HAUPT::Command_SYMBOL2_speichern_Click()
 void Form_HAUPT::resizeEvent(QResizeEvent* ereignis)
 {
     QMainWindow::resizeEvent(ereignis);
-    // The controls stand at fixed places; on a screen smaller than the window (1024 x 600)
-    // the inner area scrolls instead of losing its right and bottom buttons.
-    const QSize innenGroesse(px(INNEN_BREITE), px(INNEN_HOEHE));
-    const int menue = menuBar()->isVisible() ? menuBar()->height() : 0;
-    if (rollen_ == nullptr && (width() < innenGroesse.width() || height() - menue < innenGroesse.height())) {
-        takeCentralWidget();
-        rollen_ = new QScrollArea(this);
-        rollen_->setObjectName(QStringLiteral("Bereich_INNEN"));
-        rollen_->setFrameShape(QFrame::NoFrame);
-        innen_->setMinimumSize(innenGroesse);
-        rollen_->setWidget(innen_);
-        rollen_->setWidgetResizable(true);
-        setCentralWidget(rollen_);
+    if (rollen_ == nullptr) {
+        rollen_ = Rollflaeche::einrollenWennZuKlein(*this, *innen_, QSize(px(INNEN_BREITE), px(INNEN_HOEHE)));
     }
 }
 
@@ -396,32 +395,4 @@ void Form_HAUPT::codeWaehlen(int code)
 {
     Text_ASCII_ZAHL->setText(QString::fromStdString(Glyphschluessel::text(code)));
     Command_ASCII_OK_Click();
-}
-
-void Form_HAUPT::MENUE_RECHNER_Click()
-{
-    const QStringList kandidaten = Programmwahl::rechnerKandidaten();
-    if (!Programmwahl::rechnerStarten(plattform_, kandidaten)) {
-        melden(QStringLiteral("Es ließ sich kein Rechner starten. Gesucht wurden: ") +
-               kandidaten.join(QStringLiteral(", ")) + QStringLiteral("."));
-    }
-}
-
-void Form_HAUPT::MENUE_ASCII_Click()
-{
-    if (ascii_) {
-        Seitenfenster::zeigen(ascii_);
-        return;
-    }
-    // Without a parent: the table lives on when the main window closes, with the page it
-    // last had. While the session lives it follows the project's page.
-    ascii_ = new Form_ASCII_ZEICHENSATZ(nullptr, sitzung_->satz().METRIK.codeseite);
-    const auto folgen = [this] {
-        if (ascii_) {
-            ascii_->codeseiteSetzen(sitzung_->satz().METRIK.codeseite);
-        }
-    };
-    connect(sitzung_, &Sitzung::metrikGeaendert, ascii_, folgen);
-    connect(sitzung_, &Sitzung::satzGeaendert, ascii_, folgen);
-    ascii_->show();
 }

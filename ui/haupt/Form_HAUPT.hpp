@@ -4,17 +4,17 @@
 #include "glyphs/Zeichensatz.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/haupt/MenueBearbeiten.hpp"
+#include "ui/haupt/MenueExtras.hpp"
 #include "ui/haupt/MenueSchrift.hpp"
 #include "ui/haupt/Rasteransicht.hpp"
+#include "ui/haupt/Rollflaeche.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <functional>
 
-class Form_ASCII_ZEICHENSATZ;
 class Projektablauf;
 class QLineEdit;
 class QPushButton;
@@ -22,9 +22,10 @@ class QTimer;
 
 // The editor's main window: its controls, their places and tab order, the timers and the
 // handlers of its buttons, which ask the session (the one owner of every change) to act.
-// The grid is Rasteransicht (its data Modul_ZEICHNEN), the menus Bearbeiten and Schrift are
-// MenueBearbeiten and MenueSchrift, the import Importablauf, opening, saving and closing
-// with unsaved work Projektablauf; file work is in the core.
+// The grid is Rasteransicht (its data Modul_ZEICHNEN), the menus Extras, Bearbeiten and
+// Schrift are MenueExtras, MenueBearbeiten and MenueSchrift, the import Importablauf,
+// opening, saving and closing with unsaved work Projektablauf, the inner area scrolling on a
+// small screen Rollflaeche; file work is in the core.
 class Form_HAUPT : public QMainWindow {
     Q_OBJECT
 
@@ -39,7 +40,10 @@ public:
     // The window's first size: `wunsch` (the inner area and the menu bar), but no larger than
     // the screen's free area less the frame's title bar, so that on a small screen (1024 x
     // 600) the whole window is on it and its inner area scrolls.
-    [[nodiscard]] static QSize startGroesse(QSize wunsch, QSize frei, int titelleiste);
+    [[nodiscard]] static QSize startGroesse(QSize wunsch, QSize frei, int titelleiste)
+    {
+        return Rollflaeche::startGroesse(wunsch, frei, titelleiste);
+    }
 
     void Timer_START_Timer();
     void Timer_ANZEIGE_Timer();
@@ -66,8 +70,8 @@ public:
     void einfuegen() { menueBearbeiten_->einfuegen(); }
 
     void MENUE_END_Click() { close(); }
-    void MENUE_RECHNER_Click();
-    void MENUE_ASCII_Click();
+    void MENUE_RECHNER_Click() { menueExtras_->rechner(); }
+    void MENUE_ASCII_Click() { menueExtras_->ascii(); }
     void MENUE_UEBERSICHT_Click() { menueSchrift_->uebersicht(); }
     void MENUE_PRUEFEN_Click() { menueSchrift_->pruefen(); }
     void MENUE_ZEICHENFLAECHE_Click() { menueBearbeiten_->zeichenflaeche(); }
@@ -105,26 +109,41 @@ protected:
 private:
     void codeAnzeigen(int code);
     void schritt(int delta);
-    void melden(const QString& text) { plattform_.meldung(this, text); }
     [[nodiscard]] std::function<bool()> zeilenweiseMalen();
     // Shows a code as typing it into the code field and pressing "ok" does.
     void codeWaehlen(int code);
     // The code field names another code than the one shown: the character field says so.
     void codefeldVergleichen();
     void titelSetzen();
-    // Page Up / Page Down and Alt+arrows for the codes; the tooltips of the wordless buttons.
+    // The constructor's steps, in the order it takes them.
+    // The controls of the inner area, created in tab order.
+    void steuerelementeAnlegen(QWidget* innen);
+    void schriftenSetzen();
+    // The tab chain: the code controls, the grid's cells, then the buttons on the right.
+    void tabKetteSetzen();
+    // Datei and Extras as the original window had them, then Bearbeiten and Schrift.
+    void menuesAnlegen();
+    void knoepfeVerbinden();
+    // The code, title, code page and saved state shown as the session changes them.
+    void sitzungVerbinden();
+    // Ctrl+S, Page Up / Page Down and Alt+arrows for the codes; the tooltips of the wordless
+    // buttons.
     void tastenUndHinweise();
+    // The start timer (once) and the display timer (the file name and dimension).
+    void zeitgeberStarten();
 
     Sitzung* sitzung_ = nullptr;
     Plattform& plattform_;
     bool arbeitsbereit_ = false;
 
     Rasteransicht* raster_ = nullptr;
+    MenueExtras* menueExtras_ = nullptr;
     MenueBearbeiten* menueBearbeiten_ = nullptr;
     MenueSchrift* menueSchrift_ = nullptr;
     // Opening, saving and closing with unsaved work.
     Projektablauf* ablauf_ = nullptr;
-    // The inner area with every control; inside `rollen_` once the window got smaller than it.
+    // The inner area with every control; inside `rollen_` once the window got smaller than it
+    // (Rollflaeche).
     QWidget* innen_ = nullptr;
     class QScrollArea* rollen_ = nullptr;
     QPushButton* Command_DATEI_LADEN2 = nullptr;
@@ -145,6 +164,4 @@ private:
     QPushButton* Command_ASCII_OK = nullptr;
     QTimer* Timer_START = nullptr;
     QTimer* Timer_ANZEIGE = nullptr;
-
-    QPointer<Form_ASCII_ZEICHENSATZ> ascii_{};
 };

@@ -59,12 +59,49 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, MODUL_ALLGEMEIN::Zeichensatz z
     setObjectName(QStringLiteral("Form_IMPORT"));
     setWindowTitle(QStringLiteral("Schrift importieren"));
 
+    QVBoxLayout* links = linkeSpalte(anfang);
+    glyphensatzAnlegen();
+    auto* oben = new QHBoxLayout;
+    oben->addLayout(links, 1);
+    oben->addWidget(Liste_IMPORT);
+
+    knoepfeAnlegen();
+    rollbereichSetzen(oben);
+
+    if (erstes) {
+        ergebnisZeigen(std::move(*erstes));
+    } else {
+        neuBerechnen();
+    }
+}
+
+QVBoxLayout* Form_IMPORT::linkeSpalte(const Import::Optionen& anfang)
+{
     Label_SCHRIFT = new QLabel(this);
     Label_SCHRIFT->setObjectName(QStringLiteral("Label_SCHRIFT"));
     Label_SCHRIFT->setText(QString::fromStdString(schrift_.beschreibung()) + QStringLiteral("\n") +
                            QString::fromStdString(schrift_.name()));
     Label_SCHRIFT->setWordWrap(true);
 
+    QFormLayout* optionen = optionenAnlegen(anfang);
+
+    Label_CODEBILD = new QLabel(this);
+    Label_CODEBILD->setObjectName(QStringLiteral("Label_CODEBILD"));
+    Label_CODEBILD->setAlignment(Qt::AlignCenter);
+    Text_BERICHT = new QPlainTextEdit(this);
+    Text_BERICHT->setObjectName(QStringLiteral("Text_BERICHT"));
+    Text_BERICHT->setReadOnly(true);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(Label_SCHRIFT);
+    links->addLayout(optionen);
+    links->addWidget(Label_CODEBILD);
+    links->addWidget(Text_BERICHT, 1);
+    return links;
+}
+
+QFormLayout* Form_IMPORT::optionenAnlegen(const Import::Optionen& anfang)
+{
     auto* optionen = new QFormLayout;
     if (schrift_.art() == Import::Schrift::Art::Bitmap) {
         Combo_SCHNITT = new QComboBox(this);
@@ -103,20 +140,11 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, MODUL_ALLGEMEIN::Zeichensatz z
     for (QSpinBox* feld : {Spin_VERSATZ_X, Spin_VERSATZ_Y, Spin_CODE_VON, Spin_CODE_BIS}) {
         connect(feld, &QSpinBox::valueChanged, this, &Form_IMPORT::neuBerechnen);
     }
+    return optionen;
+}
 
-    Label_CODEBILD = new QLabel(this);
-    Label_CODEBILD->setObjectName(QStringLiteral("Label_CODEBILD"));
-    Label_CODEBILD->setAlignment(Qt::AlignCenter);
-    Text_BERICHT = new QPlainTextEdit(this);
-    Text_BERICHT->setObjectName(QStringLiteral("Text_BERICHT"));
-    Text_BERICHT->setReadOnly(true);
-
-    auto* links = new QVBoxLayout;
-    links->addWidget(Label_SCHRIFT);
-    links->addLayout(optionen);
-    links->addWidget(Label_CODEBILD);
-    links->addWidget(Text_BERICHT, 1);
-
+void Form_IMPORT::glyphensatzAnlegen()
+{
     modell_ = new UebersichtModell(ziel_, this);
     modell_->markenWaehlen(UebersichtModell::OhneGlyph | UebersichtModell::Beschnitten | UebersichtModell::Aktuell);
     modell_->aktuellSetzen(code_, false);
@@ -129,10 +157,10 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, MODUL_ALLGEMEIN::Zeichensatz z
     // All 16 rows of glyphs, ZEILEN of them at a time.
     Liste_IMPORT->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Liste_IMPORT->setFixedWidth(Liste_IMPORT->width() + Liste_IMPORT->verticalScrollBar()->sizeHint().width());
-    auto* oben = new QHBoxLayout;
-    oben->addLayout(links, 1);
-    oben->addWidget(Liste_IMPORT);
+}
 
+void Form_IMPORT::knoepfeAnlegen()
+{
     Knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Knoepfe->setObjectName(QStringLiteral("Knoepfe"));
     Knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Importieren"));
@@ -141,7 +169,10 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, MODUL_ALLGEMEIN::Zeichensatz z
     Knoepfe->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Command_ABBRECHEN"));
     connect(Knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
 
+void Form_IMPORT::rollbereichSetzen(QHBoxLayout* oben)
+{
     // Options and previews scroll on a small screen (1024 x 600 and up); the buttons stay.
     auto* inhalt = new QWidget;
     inhalt->setObjectName(QStringLiteral("Inhalt_IMPORT"));
@@ -159,12 +190,6 @@ Form_IMPORT::Form_IMPORT(Import::Schrift schrift, MODUL_ALLGEMEIN::Zeichensatz z
         wunsch = wunsch.boundedTo(schirm->availableSize() * 9 / 10);
     }
     resize(wunsch);
-
-    if (erstes) {
-        ergebnisZeigen(std::move(*erstes));
-    } else {
-        neuBerechnen();
-    }
 }
 
 Form_IMPORT::~Form_IMPORT() = default;

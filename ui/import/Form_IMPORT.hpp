@@ -10,12 +10,15 @@
 
 class GlyphDelegate;
 class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
 class QListView;
 class UebersichtModell;
 class QDialogButtonBox;
 class QLabel;
 class QPlainTextEdit;
 class QSpinBox;
+class QVBoxLayout;
 
 // "Schrift importieren": the options of an import (strike or pixel size, offset, codes), the
 // glyph set as it would become (the overview's model and delegate, with the import's two
@@ -44,6 +47,17 @@ public:
                                                           const MODUL_ALLGEMEIN::Dimension& dimension);
 
 private:
+    // The constructor's steps, in the order it takes them.
+    // The font's name, the options, the current code's picture and the report, top to bottom.
+    [[nodiscard]] QVBoxLayout* linkeSpalte(const Import::Optionen& anfang);
+    // Strike or pixel size, offset and codes, each recomputing the import when changed.
+    [[nodiscard]] QFormLayout* optionenAnlegen(const Import::Optionen& anfang);
+    // The glyph set as it would become, ZEILEN rows in sight.
+    void glyphensatzAnlegen();
+    void knoepfeAnlegen();
+    // Options and previews scroll, the buttons below them stay; the first size fits the screen.
+    void rollbereichSetzen(QHBoxLayout* oben);
+
     void neuBerechnen();
     void ergebnisZeigen(Ergebnis<Import::Importiert> e);
     void codeZeigen();
