@@ -178,30 +178,38 @@ TEST_P(MetrikzeilenEinzeln, GutOderGemeldet)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, MetrikzeilenEinzeln,
-    ::testing::Values(Zeilenfall{"Aufstieg", "ascent=0", "", "ascent=0"},
-                      Zeilenfall{"GrosserVorschub", " advance\t7 = 300 ", "", "advance 7=300"},
-                      Zeilenfall{"CodepageIstDieVorgabe", "codepage=Windows-1252", "", ""},
-                      Zeilenfall{"Codepage", "codepage=cp437", "", "codepage=CP437"},
-                      Zeilenfall{"Name", "name= Terminus Bold", "", "name=Terminus Bold"},
-                      Zeilenfall{"Fremd", "bearing 65=2", "", "bearing 65=2"},
-                      Zeilenfall{"CodeZuGross", "advance 256=5", "keinen Code"},
-                      Zeilenfall{"OhneCode", "advance=5", "keinen Code"},
-                      Zeilenfall{"CodeAlsZeichen", "advance A=5", "keinen Code"},
-                      Zeilenfall{"Negativ", "ascent=-1", "keinen Aufstieg"},
-                      Zeilenfall{"Riesig", "advance 5=99999999999", "keine Breite"},
-                      Zeilenfall{"CodeZuViel", "ascent 3=4", "einen Code"},
-                      Zeilenfall{"AbstandZuGross", "spacing=256", "keinen Abstand"},
-                      Zeilenfall{"FremdeCodepage", "codepage=klingonisch", "keine bekannte Codepage"},
-                      Zeilenfall{"OhneGleich", "ascent 19", "Schl\xC3\xBCssel=Wert"},
-                      Zeilenfall{"OhneSchluessel", "=5", "keinen Schl\xC3\xBCssel"},
-                      Zeilenfall{"XHoehe", " xheight = 11", "", "xheight=11"},
-                      Zeilenfall{"Versalhoehe", "capheight=15", "", "capheight=15"},
-                      Zeilenfall{"UnterlaengeNull", "descender=0", "", "descender=0"},
-                      Zeilenfall{"XHoeheOhneZahl", "xheight=elf", "keine Zeilenzahl"},
-                      Zeilenfall{"UnterlaengeMitCode", "descender 3=4", "einen Code"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, MetrikzeilenEinzeln,
+                         ::testing::Values(Zeilenfall{"Aufstieg", "ascent=0", "", "ascent=0"},
+                                           Zeilenfall{"GrosserVorschub", " advance\t7 = 300 ", "", "advance 7=300"},
+                                           Zeilenfall{"CodepageIstDieVorgabe", "codepage=Windows-1252", "", ""},
+                                           Zeilenfall{"Codepage", "codepage=cp437", "", "codepage=CP437"},
+                                           Zeilenfall{"Name", "name= Terminus Bold", "", "name=Terminus Bold"},
+                                           Zeilenfall{"Fremd", "bearing 65=2", "", "bearing 65=2"},
+                                           Zeilenfall{"CodeZuGross", "advance 256=5", "keinen Code"},
+                                           Zeilenfall{"OhneCode", "advance=5", "keinen Code"},
+                                           Zeilenfall{"CodeAlsZeichen", "advance A=5", "keinen Code"},
+                                           Zeilenfall{"Negativ", "ascent=-1", "keinen Aufstieg"},
+                                           Zeilenfall{"Riesig", "advance 5=99999999999", "keine Breite"},
+                                           Zeilenfall{"CodeZuViel", "ascent 3=4", "einen Code"},
+                                           Zeilenfall{"AbstandZuGross", "spacing=256", "keinen Abstand"},
+                                           Zeilenfall{"FremdeCodepage", "codepage=klingonisch",
+                                                      "keine bekannte Codepage"},
+                                           Zeilenfall{"OhneGleich", "ascent 19", "Schl\xC3\xBCssel=Wert"},
+                                           Zeilenfall{"OhneSchluessel", "=5", "keinen Schl\xC3\xBCssel"},
+                                           Zeilenfall{"XHoehe", " xheight = 11", "", "xheight=11"},
+                                           Zeilenfall{"Versalhoehe", "capheight=15", "", "capheight=15"},
+                                           Zeilenfall{"UnterlaengeNull", "descender=0", "", "descender=0"},
+                                           Zeilenfall{"XHoeheOhneZahl", "xheight=elf", "keine Zeilenzahl"},
+                                           Zeilenfall{"UnterlaengeMitCode", "descender 3=4", "einen Code"},
+                                           Zeilenfall{"Kern", " kern 65\t86 = -1 ", "", "kern 65 86=-1"},
+                                           Zeilenfall{"KernWeiter", "kern 0 255=127", "", "kern 0 255=127"},
+                                           Zeilenfall{"KernNull", "kern 65 86=0", "kein Kerning"},
+                                           Zeilenfall{"KernZuWeit", "kern 65 86=-128", "kein Kerning"},
+                                           Zeilenfall{"KernPlusZeichen", "kern 65 86=+1", "kein Kerning"},
+                                           Zeilenfall{"KernEinCode", "kern 65=-1", "zwei Codes"},
+                                           Zeilenfall{"KernCodeZuGross", "kern 65 256=-1", "zwei Codes"},
+                                           Zeilenfall{"KernDreiCodes", "kern 65 86 87=-1", "zwei Codes"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Metrikzeilen, OhneKennungWieVorherUndNeuereVersionMitHinweis)
 {
@@ -329,6 +337,72 @@ TEST(Metrikzeilen, GeaenderteMetrikIstUngesichert)
     EXPECT_FALSE(stand.weichtAb(satz));
     satz.METRIK.vorschub[65] = 3;
     EXPECT_TRUE(stand.weichtAb(satz));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Metrikzeilen, KerningRundreiseSortiertUndNurMitPaaren)
+{
+    // Without pairs a set's file is what it was; with them the pairs follow the advances,
+    // by rising pair whatever order the file had.
+    Zeichensatz satz = mitMetrik();
+    const std::string ohne = Projektdatei::text(satz);
+    satz.METRIK.fremdeZeilen = {"# von Hand"};
+    const std::string roh = Projektdatei::text(unterscheidbar()) + "SFT-METRICS 1\r\n"
+                                                                   "kern 86 65=-2\r\n"
+                                                                   "kern 65 86=-1\r\n"
+                                                                   "kern 65 86=-3\r\n"
+                                                                   "kern 84 111=3\r\n";
+    std::vector<std::string> hinweise;
+    auto gelesen = Projektdatei::mitEigenerDimension(roh, nullptr, &hinweise);
+    ASSERT_TRUE(gelesen);
+    ASSERT_EQ(hinweise.size(), 1U);
+    EXPECT_NE(hinweise[0].find("Zeile 261 "), std::string::npos) << hinweise[0];
+    EXPECT_NE(hinweise[0].find("zweites Mal"), std::string::npos) << hinweise[0];
+    const std::vector<Glyphen::Kernpaar> erwartet{{65, 86, -1}, {84, 111, 3}, {86, 65, -2}};
+    EXPECT_EQ(gelesen->METRIK.kerning, erwartet);
+    EXPECT_EQ(Projektdatei::text(*gelesen), Projektdatei::text(unterscheidbar()) + "SFT-METRICS 1\r\n"
+                                                                                   "kern 65 86=-1\r\n"
+                                                                                   "kern 84 111=3\r\n"
+                                                                                   "kern 86 65=-2\r\n");
+    gelesen->METRIK.kerning.clear();
+    EXPECT_EQ(Projektdatei::text(*gelesen), Projektdatei::text(unterscheidbar()));
+    EXPECT_NE(ohne.find("advance 65=12"), std::string::npos);
+    EXPECT_EQ(ohne.find("kern"), std::string::npos);
+}
+
+TEST(Metrikzeilen, KerningBegrenztUndVollGeschriebenWiederGelesen)
+{
+    // Every pair the model can hold comes back, and beside them every foreign line kept.
+    Glyphen::Metrik m;
+    for (std::size_t k = 0; k < Glyphen::MAX_KERNPAARE; ++k) {
+        m.kerning.push_back({static_cast<int>(k / 256), static_cast<int>(k % 256), -1});
+    }
+    m.fremdeZeilen.assign(Metrikzeilen::MAX_FREMDE, "# fremd");
+    for (int c = 0; c < Glyphen::ANZAHL_VORSCHUEBE; ++c) {
+        m.vorschub[static_cast<std::size_t>(c)] = 3;
+    }
+    const std::string text = Metrikzeilen::text(m, Dimension{});
+    const std::vector<std::string> zeilen = testhilfen::crlfZeilen(text);
+    const std::vector<std::string_view> sichten(zeilen.begin(), zeilen.end());
+    const auto g = Metrikzeilen::lesen(sichten);
+    EXPECT_TRUE(g.hinweise.empty()) << g.hinweise.front();
+    EXPECT_EQ(g.metrik, m);
+
+    std::vector<std::string> mehr = {"SFT-METRICS 1"};
+    for (std::size_t k = 0; k <= Glyphen::MAX_KERNPAARE; ++k) {
+        mehr.push_back("kern " + std::to_string(k / 256) + " " + std::to_string(k % 256) + "=2");
+    }
+    const std::vector<std::string_view> mehrSichten(mehr.begin(), mehr.end());
+    const auto zuViel = Metrikzeilen::lesen(mehrSichten);
+    EXPECT_EQ(zuViel.metrik.kerning.size(), Glyphen::MAX_KERNPAARE);
+    ASSERT_EQ(zuViel.hinweise.size(), 1U);
+    EXPECT_NE(zuViel.hinweise[0].find("H\xC3\xB6"
+                                      "chstzahl 1024"),
+              std::string::npos)
+        << zuViel.hinweise[0];
 }
 
 } // namespace
