@@ -1,5 +1,6 @@
 #include "export/formats/Lvgl.hpp"
 #include "export/formats/LvglKern.hpp"
+#include "export/formats/LvglKerning.hpp"
 
 #include "export/CQuelltext.hpp"
 #include "export/Zahltext.hpp"
@@ -120,13 +121,14 @@ Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
     const std::size_t glyfGroesse = (8 + glyf.size() + 3) / 4 * 4;
     const bool langeStellen = glyfGroesse > 65535;
 
+    const auto kern = kernPlanen(schrift);
     std::string s;
     // head
     const int oben = schrift.zeilenhoehe - schrift.unterlaenge;
     le(s, 48, 4);
     s += "head";
     le(s, 1, 4);                                                // version
-    le(s, 3, 2);                                                // tables: no kerning
+    le(s, kern.leer() ? 3 : 4, 2);                              // tables: kern after glyf
     le(s, static_cast<std::uint32_t>(schrift.zeilenhoehe), 2);  // size in pixels
     le(s, static_cast<std::uint32_t>(oben), 2);                 // ascent
     le(s, static_cast<std::uint32_t>(-schrift.unterlaenge), 2); // descent
@@ -136,11 +138,11 @@ Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
     le(s, static_cast<std::uint32_t>(minY), 2);
     le(s, static_cast<std::uint32_t>(maxY), 2);
     le(s, festeBreite ? static_cast<std::uint32_t>(glyphen[0]->vorschub) : 0U, 2);
-    le(s, 16, 2);                           // kerning scale 1.0 in FP12.4
-    le(s, langeStellen ? 1 : 0, 1);         // index to loc format
-    le(s, glyphen.size() > 255 ? 1 : 0, 1); // glyph id format
-    le(s, 0, 1);                            // advances in whole pixels
-    le(s, 1, 1);                            // bits per pixel
+    le(s, static_cast<std::uint32_t>(kern.skala), 2); // kerning scale in FP12.4
+    le(s, langeStellen ? 1 : 0, 1);                   // index to loc format
+    le(s, glyphen.size() > 255 ? 1 : 0, 1);           // glyph id format
+    le(s, 0, 1);                                      // advances in whole pixels
+    le(s, 1, 1);                                      // bits per pixel
     le(s, static_cast<std::uint32_t>(xyBits), 1);
     le(s, static_cast<std::uint32_t>(whBits), 1);
     le(s, festeBreite ? 0U : static_cast<std::uint32_t>(vorschubBits), 1);
@@ -169,6 +171,7 @@ Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
     s += "glyf";
     s.append(glyf.begin(), glyf.end());
     auf4(s);
+    s += kernBin(kern);
     return s;
 }
 
@@ -202,6 +205,8 @@ struct Kopf {
     int ascent = 0, descent = 0, standardVorschub = 0;
     bool langeStellen = false, vorschubInSechzehnteln = false;
     int bpp = 0, xyBits = 0, whBits = 0, vorschubBits = 0, kompression = 0;
+    int kernSkala = 16;
+    bool breiteIds = false;
 };
 
 Kopf kopfLesen(const Leser& u, std::size_t kopf)
@@ -211,7 +216,9 @@ Kopf kopfLesen(const Leser& u, std::size_t kopf)
     k.ascent = zahl(16, 2);
     k.descent = static_cast<int>(static_cast<std::int16_t>(*u(kopf + 18, 2)));
     k.standardVorschub = zahl(30, 2);
+    k.kernSkala = zahl(32, 2);
     k.langeStellen = zahl(34, 1) != 0;
+    k.breiteIds = zahl(35, 1) != 0;
     k.vorschubInSechzehnteln = zahl(36, 1) != 0;
     k.bpp = zahl(37, 1);
     k.xyBits = zahl(38, 1);
@@ -345,7 +352,18 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
         r.bitmapBit = stelle * 8 + static_cast<std::size_t>(kopfBits);
         roh.glyphen.push_back(r);
     }
-    return aufbauen(roh, glyfBytes);
+    auto schrift = aufbauen(roh, glyfBytes);
+    if (schrift) {
+        const auto kern = tabellen.find("kern");
+        std::span<const std::uint8_t> kernBytes;
+        if (kern != tabellen.end()) {
+            kernBytes = std::span(b + kern->second.first + 8, kern->second.second - 8);
+        }
+        if (auto ok = kernBinLesen(kernBytes, k.breiteIds, k.kernSkala, roh, *schrift); !ok) {
+            return E::fehler(ok.meldung());
+        }
+    }
+    return schrift;
 }
 
 } // namespace Lvgl

@@ -1,4 +1,5 @@
 #include "export/formats/Lvgl.hpp"
+#include "export/formats/Ttf.hpp"
 
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Prozess.hpp"
@@ -16,8 +17,8 @@ using testhilfen::TempOrdner;
 // LVGL's converter on DejaVu Sans Mono at 20 px, codes 32..126, into `datei` as `format`.
 // Skips the test when the fixture could not install it.
 #define LV_FONT_CONV_ODER_UEBERSPRINGEN()                                                                              \
-    if (!std::filesystem::exists(LV_FONT_CONV)) {                                                                     \
-        GTEST_SKIP() << "lv_font_conv ist nicht installiert (npm oder seine Paketquelle nicht erreichbar); "          \
+    if (!std::filesystem::exists(LV_FONT_CONV)) {                                                                      \
+        GTEST_SKIP() << "lv_font_conv ist nicht installiert (npm oder seine Paketquelle nicht erreichbar); "           \
                         "der Vergleich mit LVGLs eigenem Konverter entfällt";                                          \
     }
 
@@ -77,8 +78,9 @@ TEST(LvFontConv, ImportUndExportGebenDieGlyphenDesKonverters)
     ASSERT_EQ(import.status, 0) << import.fehler;
     for (const auto& [format, unserFormat] : {std::pair{"lvgl", "lvgl"}, std::pair{"bin", "lvgl-bin"}}) {
         const std::string unsere = ordner.datei(std::string("unsere.") + format);
-        const auto export_ = testhilfen::prozessStarten(
-            SFT_PROGRAMM, {"export", "--format", unserFormat, "--codes", "32-126", "-o", unsere, ordner.datei("dejavu.sft")});
+        const auto export_ =
+            testhilfen::prozessStarten(SFT_PROGRAMM, {"export", "--format", unserFormat, "--codes", "32-126", "-o",
+                                                      unsere, ordner.datei("dejavu.sft")});
         ASSERT_EQ(export_.status, 0) << export_.fehler;
         const std::string seine = lvFontConv(ordner, format, std::string("seine.") + format);
         const std::string unser = testhilfen::dateiLesen(unsere);
@@ -115,6 +117,47 @@ TEST(LvFontConv, ImportUndExportGebenDieGlyphenDesKonverters)
         // here, the glyphs' ink (21) there.
         EXPECT_EQ(wir->unterlaenge, von->unterlaenge) << format;
         EXPECT_EQ(wir->zeilenhoehe, 24) << format;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The project's TrueType font with kerning pairs, converted by LVGL's converter at its
+// design size: its C source and binary font, read by the project's readers, hold the same
+// pairs in whole pixels. The converter, its writer and the `kern` table agree with ours.
+TEST(LvFontConv, KerningDerTrueTypeSchriftKommtImKonverterAn)
+{
+    LV_FONT_CONV_ODER_UEBERSPRINGEN();
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {8, 8};
+    Glyphen::Bitmap b(8, 8);
+    for (int s = 1; s < 7; ++s) {
+        b.setzen(1, s, true);
+        b.setzen(6, s, true);
+    }
+    satz.SYMBOLE.fill(b.alsBittext());
+    satz.METRIK.vorschub.fill(7);
+    satz.METRIK.kerning = {{65, 86, -1}, {84, 111, -2}, {86, 65, 3}};
+    Export::PixelschriftOptionen o;
+    o.codes = {65, 111};
+    const auto ttf = Export::ttfSchreiben(satz, o);
+    ASSERT_TRUE(ttf) << ttf.meldung();
+    TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("k.ttf"), *ttf);
+    const std::vector<Export::GeraeteKernpaar> erwartet{{'A', 'V', -1}, {'T', 'o', -2}, {'V', 'A', 3}};
+    for (const auto& format : {"lvgl", "bin"}) {
+        SCOPED_TRACE(format);
+        const std::string aus = ordner.datei(std::string("k.") + format);
+        const auto lauf = testhilfen::prozessStarten(
+            LV_FONT_CONV, {"--font", ordner.datei("k.ttf"), "--size", "8", "--bpp", "1", "--no-compress",
+                           "--autohint-off", "--range", "0x41-0x6F", "--format", format, "-o", aus});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const auto text = testhilfen::dateiLesen(aus);
+        const auto schrift = std::string(format) == "lvgl" ? Lvgl::cLesen(text) : Lvgl::binLesen(text);
+        ASSERT_TRUE(schrift) << schrift.meldung();
+        EXPECT_EQ(schrift->kerning, erwartet);
     }
 }
 
