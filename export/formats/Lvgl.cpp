@@ -385,6 +385,7 @@ extern const Formateintrag EINTRAG_Lvgl = {
     .zielBefunde = lvglBefunde,
     .laesstAus = ohneZeichenLaesstAus,
     .auslassGrund = ohneZeichenGrund,
+    .haeltKerning = true,
 };
 
 } // namespace Export

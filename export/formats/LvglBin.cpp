@@ -418,6 +418,7 @@ extern const Formateintrag EINTRAG_LvglBin = {
     .zielBefunde = lvglBinBefunde,
     .laesstAus = ohneZeichenLaesstAus,
     .auslassGrund = ohneZeichenGrund,
+    .haeltKerning = true,
 };
 
 } // namespace Export

@@ -1,6 +1,15 @@
 #include "check/Diff.hpp"
+#include "export/formats/Ttf.hpp"
 #include "glyphs/Kerning.hpp"
 #include "glyphs/Metrikaenderung.hpp"
+
+#include "tests/support/Hilfen.hpp"
+#include "tests/support/Schriften.hpp"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +102,63 @@ TEST(Kerning, DiffNenntJedesAndersePaar)
                                       "Kerning 86 ('V') + 65 ('A'): - | -2\n");
     b.METRIK.kerning = a.METRIK.kerning;
     EXPECT_TRUE(Diff::vergleichen(a, b).gleich());
+}
+
+// The project's own TrueType font, imported at its design size: the pairs between the
+// imported glyphs come back whole; a pair with a glyph outside the range does not, and the
+// set's pair between codes not imported stays.
+TEST(Kerning, ImportAusTrueTypeGibtDiePaareZurueck)
+{
+    auto satz = importhilfen::vorbelegt(8, 8);
+    Glyphen::Bitmap b(8, 8);
+    b.setzen(3, 3, true);
+    satz.SYMBOLE.fill(b.alsBittext());
+    satz.METRIK.vorschub.fill(6);
+    satz.METRIK.kerning = {{65, 86, -1}, {84, 111, -2}, {86, 65, 9}, {86, 120, -3}};
+    Export::PixelschriftOptionen o;
+    o.codes = {65, 111};
+    const auto ttf = Export::ttfSchreiben(satz, o);
+    ASSERT_TRUE(ttf) << ttf.meldung();
+    testhilfen::TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("k.ttf"), *ttf);
+
+    auto ziel = importhilfen::vorbelegt(8, 8);
+    ziel.METRIK.kerning = {{1, 2, 5}, {65, 86, 4}};
+    Import::Optionen io;
+    io.pixelGroesse = 8;
+    io.von = 32;
+    io.bis = 119; // 'x' is left out
+    const auto e = importhilfen::importiert(ordner.datei("k.ttf"), ziel, io);
+    EXPECT_EQ(e.satz.METRIK.kerning, (std::vector<Kernpaar>{{1, 2, 5}, {65, 86, -1}, {84, 111, -2}, {86, 65, 9}}));
+    EXPECT_EQ(e.bericht.kernpaare, 3);
+}
+
+// DejaVu Sans has a kern table: every pair the import takes is FreeType's own value at that
+// size, rounded to whole pixels.
+TEST(Kerning, ImportNimmtFreeTypesWerte)
+{
+    const std::string pfad = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    Import::Optionen io;
+    io.pixelGroesse = 16;
+    const auto e = importhilfen::importiert(pfad, importhilfen::vorbelegt(16, 24), io);
+    ASSERT_GT(e.satz.METRIK.kerning.size(), 100U);
+    FT_Library ft = nullptr;
+    FT_Face f = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&ft), 0);
+    ASSERT_EQ(FT_New_Face(ft, pfad.c_str(), 0, &f), 0);
+    ASSERT_EQ(FT_Set_Pixel_Sizes(f, 0, 16), 0);
+    for (const auto& p : e.satz.METRIK.kerning) {
+        FT_Vector v{};
+        const auto zeichen = [&](int code) {
+            return FT_Get_Char_Index(
+                f, static_cast<FT_ULong>(*Glyphen::zeichen(e.satz.METRIK.codeseite, static_cast<std::uint8_t>(code))));
+        };
+        ASSERT_EQ(FT_Get_Kerning(f, zeichen(p.links), zeichen(p.rechts), FT_KERNING_UNFITTED, &v), 0);
+        EXPECT_EQ(p.wert, static_cast<int>(std::lround(static_cast<double>(v.x) / 64.0))) << p.links << " " << p.rechts;
+    }
+    EXPECT_EQ(Glyphen::kernwert(e.satz.METRIK.kerning, 'T', 'o'), -3);
+    FT_Done_Face(f);
+    FT_Done_FreeType(ft);
 }
 
 } // namespace
