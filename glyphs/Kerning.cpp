@@ -1,5 +1,7 @@
 #include "glyphs/Kerning.hpp"
 
+#include "glyphs/Windows1252.hpp"
+
 #include <algorithm>
 #include <string>
 
@@ -52,6 +54,12 @@ Ergebnis<std::vector<Kernpaar>> kernSetzen(const std::vector<Kernpaar>& paare, i
         neu.insert(s, Kernpaar{links, rechts, wert});
     }
     return neu;
+}
+
+std::string kernpaarText(int links, int rechts)
+{
+    const char paar[2] = {static_cast<char>(links & 0xFF), static_cast<char>(rechts & 0xFF)};
+    return "Kerning \xE2\x80\x9E" + sichtbarAlsUtf8(std::string_view(paar, 2)) + "\xE2\x80\x9C";
 }
 
 } // namespace Glyphen

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Kerning pairs of a proportional font: after the left code's glyph the pen moves by its
@@ -31,5 +32,8 @@ struct Kernpaar {
 // changes.
 [[nodiscard]] Ergebnis<std::vector<Kernpaar>> kernSetzen(const std::vector<Kernpaar>& paare, int links, int rechts,
                                                          int wert);
+
+// The pair as a step's name names it, UTF-8: "Kerning „AV“".
+[[nodiscard]] std::string kernpaarText(int links, int rechts);
 
 } // namespace Glyphen

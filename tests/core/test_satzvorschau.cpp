@@ -71,7 +71,8 @@ TEST(Satzvorschau, StiftRuecktUmDieBreitenAufEinerGrundlinie)
 TEST(Satzvorschau, EntwurfUndFehlenderCodeMarkiert)
 {
     const auto a = aufbau();
-    const auto entwurf = Satzvorschau::setzen(a.satz, a.geraet, "AB A", Satzvorschau::Entwurf{'B', bild({"....", "..#.", "...."})});
+    const auto entwurf =
+        Satzvorschau::setzen(a.satz, a.geraet, "AB A", Satzvorschau::Entwurf{'B', bild({"....", "..#.", "...."})});
     EXPECT_EQ(text(entwurf), (std::vector<std::string>{"#..#eee...#..#", "####eEe...####", "...eeee......."}));
     // The grid showing what is stored is no draft.
     EXPECT_EQ(text(Satzvorschau::setzen(a.satz, a.geraet, "AB A", Satzvorschau::Entwurf{'B', *a.geraet.glyphen['B']})),
@@ -91,6 +92,19 @@ TEST(Satzvorschau, LeereZeileUndGrundlinieInDerZelle)
     EXPECT_EQ(leer.stifte, std::vector<int>{0});
     a.satz.METRIK.aufstieg = 9; // beyond the cell, as lint warns
     EXPECT_EQ(Satzvorschau::setzen(a.satz, a.geraet, "A").grundlinie, 3);
+}
+
+// A pair moves the pen between its two glyphs only, a dragged value counts instead of the
+// set's, and the pen never goes left of the line's start.
+TEST(Satzvorschau, KerningZwischenDenGlyphenDesPaars)
+{
+    auto a = aufbau();
+    a.satz.METRIK.kerning = {{' ', 'A', -9}, {'A', 'B', -1}, {'B', 'A', 2}}; // sorted, as the model keeps them
+    const auto b = Satzvorschau::setzen(a.satz, a.geraet, "ABA A");
+    EXPECT_EQ(b.stifte, (std::vector<int>{0, 2, 9, 12, 5, 8}));
+    EXPECT_EQ(Satzvorschau::setzen(a.satz, a.geraet, "AB", std::nullopt, Glyphen::Kernpaar{'A', 'B', 1}).stifte,
+              (std::vector<int>{0, 4, 9}));
+    EXPECT_EQ(Satzvorschau::setzen(a.satz, a.geraet, " A").stifte, (std::vector<int>{0, 0, 3}));
 }
 
 } // namespace

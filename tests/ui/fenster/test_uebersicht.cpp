@@ -1,8 +1,8 @@
-#include <iostream>
-#include <QMenu>
 #include "tests/support/Schriften.hpp"
-#include "ui/import/Form_IMPORT.hpp"
 #include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
+#include "ui/import/Form_IMPORT.hpp"
+#include <QMenu>
+#include <iostream>
 // The overview, its preview and the findings window, on a real main window and session.
 #include "tests/ui/FensterTest.hpp"
 #include "tests/ui/Objektnamen.hpp"
@@ -11,13 +11,14 @@
 #include "export/seed/Export.hpp"
 #include "export/seed/Tabelle.hpp"
 #include "project/Projektdatei.hpp"
+#include "ui/bild/UebersichtModell.hpp"
+#include "ui/bild/VorschauZeile.hpp"
 #include "ui/fenster/ExportierenAls.hpp"
 #include "ui/fenster/Form_PRUEFEN.hpp"
 #include "ui/fenster/Form_UEBERSICHT.hpp"
 #include "ui/sitzung/Sitzung.hpp"
-#include "ui/bild/UebersichtModell.hpp"
-#include "ui/bild/VorschauZeile.hpp"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -25,9 +26,9 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QAbstractButton>
 
 namespace {
 
@@ -255,6 +256,62 @@ TEST_F(Uebersicht, VorschauSetztMitBreitenUndZeigtDasRasterbild)
     EXPECT_TRUE(entwurf->isVisible());
 }
 
+// A mouse event on the preview's picture, at column `x` of the label.
+void maus(QWidget* bild, QEvent::Type typ, int x)
+{
+    const QPointF stelle(x, 10);
+    QMouseEvent e(typ, stelle, bild->mapToGlobal(stelle), Qt::LeftButton,
+                  typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bild, &e);
+}
+
+// Dragging "V" two pixels towards "A" in the preview sets the pair AV to -2: shown while
+// dragging, one step of the session when released, undone in one.
+TEST_F(Uebersicht, VorschauZiehenSetztDasKerningAlsEinenSchritt)
+{
+    MODUL_ALLGEMEIN::Zeichensatz neu = satz;
+    Glyphen::Bitmap a(16, 24);
+    a.setzen(0, 0, true);
+    neu.SYMBOLE.fill(a.alsBittext());
+    neu.METRIK.vorschub['A'] = 5;
+    neu.METRIK.vorschub['V'] = 5;
+    auto& sitzung = fenster->sitzung();
+    sitzung.satzErsetzen(neu, QStringLiteral("x"), {});
+    oeffnen();
+    auto* text = uebersicht->findChild<QLineEdit*>(QStringLiteral("Text_VORSCHAU"));
+    auto* zoom = uebersicht->findChild<QSpinBox*>(QStringLiteral("Zoom_VORSCHAU"));
+    auto* vorschau = uebersicht->findChild<VorschauZeile*>();
+    auto* bild = uebersicht->findChild<QLabel*>(QStringLiteral("Bild_VORSCHAU"));
+    ASSERT_TRUE(text && zoom && vorschau && bild);
+    zoom->setValue(2);
+    text->setText(QStringLiteral("AVA"));
+    ASSERT_EQ(vorschau->satzbild().stifte, (std::vector<int>{0, 5, 10, 15}));
+    const int schritte = sitzung.verlauf().count();
+
+    // "V" starts at column 5: 4 pixels of margin, zoom 2.
+    maus(bild, QEvent::MouseButtonPress, 4 + 6 * 2);
+    ASSERT_TRUE(vorschau->kernZug());
+    maus(bild, QEvent::MouseMove, 4 + 5 * 2);
+    maus(bild, QEvent::MouseMove, 4 + 4 * 2);
+    EXPECT_EQ(vorschau->satzbild().stifte, (std::vector<int>{0, 3, 8, 13}));
+    EXPECT_EQ(sitzung.verlauf().count(), schritte); // nothing stored while dragging
+    maus(bild, QEvent::MouseButtonRelease, 4 + 4 * 2);
+    EXPECT_FALSE(vorschau->kernZug());
+    EXPECT_EQ(sitzung.satz().METRIK.kerning, (std::vector<Glyphen::Kernpaar>{{'A', 'V', -2}}));
+    EXPECT_EQ(sitzung.verlauf().count(), schritte + 1);
+    EXPECT_EQ(sitzung.verlauf().undoText(), QStringLiteral("Kerning \u201EAV\u201C"));
+    EXPECT_EQ(vorschau->satzbild().stifte, (std::vector<int>{0, 3, 8, 13}));
+
+    // Over the first glyph there is no pair to drag.
+    maus(bild, QEvent::MouseButtonPress, 4 + 1 * 2);
+    EXPECT_FALSE(vorschau->kernZug());
+    maus(bild, QEvent::MouseButtonRelease, 4);
+
+    sitzung.rueckgaengig();
+    EXPECT_TRUE(sitzung.satz().METRIK.kerning.empty());
+    EXPECT_EQ(vorschau->satzbild().stifte, (std::vector<int>{0, 5, 10, 15}));
+}
+
 TEST_F(Uebersicht, PruefenListetDieBefundeUndZeigtDenCode)
 {
     MODUL_ALLGEMEIN::Zeichensatz neu = satz;
@@ -305,7 +362,7 @@ TEST_F(Uebersicht, BeiAndererDimensionGegenDenLayoutExport)
     oeffnen();
     auto* vorschau = uebersicht->findChild<VorschauZeile*>(QStringLiteral("Vorschau"));
     ASSERT_NE(vorschau, nullptr);
-    EXPECT_FALSE(vorschau->bild().isNull()); // drawn from the layout export's bytes
+    EXPECT_FALSE(vorschau->bild().isNull());          // drawn from the layout export's bytes
     EXPECT_EQ(vorschau->bild().height(), 12 * 2 + 8); // 12 rows at zoom 2 and the margins
 }
 
@@ -390,8 +447,10 @@ TEST_F(Uebersicht, EntwurfIstMarkiert)
     klick("Command_ASCII_PLUS");
     EXPECT_EQ(marken(65), M::Vorbelegt | M::Geaendert);
     EXPECT_EQ(marken(66), M::Vorbelegt | M::Aktuell);
-    EXPECT_TRUE(uebersicht->modell().data(uebersicht->modell().index(65), Qt::ToolTipRole).toString().contains(
-        QStringLiteral("Entwurf: gezeichnet, nicht gespeichert")));
+    EXPECT_TRUE(uebersicht->modell()
+                    .data(uebersicht->modell().index(65), Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("Entwurf: gezeichnet, nicht gespeichert")));
     klick("Command_ASCII_MINUS");
     fenster->findChild<QAction*>(QStringLiteral("MENUE_ENTWURF_VERWERFEN"))->trigger();
     EXPECT_EQ(marken(65), M::Vorbelegt | M::Aktuell);
