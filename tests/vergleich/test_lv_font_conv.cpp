@@ -17,8 +17,8 @@ using testhilfen::TempOrdner;
 // LVGL's converter on DejaVu Sans Mono at 20 px, codes 32..126, into `datei` as `format`.
 // Skips the test when the fixture could not install it.
 #define LV_FONT_CONV_ODER_UEBERSPRINGEN()                                                                              \
-    if (!std::filesystem::exists(LV_FONT_CONV)) {                                                                      \
-        GTEST_SKIP() << "lv_font_conv ist nicht installiert (npm oder seine Paketquelle nicht erreichbar); "           \
+    if (!std::filesystem::exists(LV_FONT_CONV)) {                                                                     \
+        GTEST_SKIP() << "lv_font_conv ist nicht installiert (npm oder seine Paketquelle nicht erreichbar); "          \
                         "der Vergleich mit LVGLs eigenem Konverter entfällt";                                          \
     }
 
@@ -78,9 +78,8 @@ TEST(LvFontConv, ImportUndExportGebenDieGlyphenDesKonverters)
     ASSERT_EQ(import.status, 0) << import.fehler;
     for (const auto& [format, unserFormat] : {std::pair{"lvgl", "lvgl"}, std::pair{"bin", "lvgl-bin"}}) {
         const std::string unsere = ordner.datei(std::string("unsere.") + format);
-        const auto export_ =
-            testhilfen::prozessStarten(SFT_PROGRAMM, {"export", "--format", unserFormat, "--codes", "32-126", "-o",
-                                                      unsere, ordner.datei("dejavu.sft")});
+        const auto export_ = testhilfen::prozessStarten(
+            SFT_PROGRAMM, {"export", "--format", unserFormat, "--codes", "32-126", "-o", unsere, ordner.datei("dejavu.sft")});
         ASSERT_EQ(export_.status, 0) << export_.fehler;
         const std::string seine = lvFontConv(ordner, format, std::string("seine.") + format);
         const std::string unser = testhilfen::dateiLesen(unsere);
