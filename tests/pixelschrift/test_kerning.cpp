@@ -2,6 +2,7 @@
 // glyph index in font units, and at the design size in whole pixels.
 #include "export/formats/Otb.hpp"
 #include "export/formats/Ttf.hpp"
+#include "export/formats/Woff2.hpp"
 #include "tests/pixelschrift/Pixelhilfen.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Prozess.hpp"
@@ -41,7 +42,7 @@ using namespace pixelhilfen;
     return v;
 }
 
-TEST(PixelschriftKerning, FreeTypeLiestDiePaareAusTtfUndOtb)
+TEST(PixelschriftKerning, FreeTypeLiestDiePaareAusTtfOtbUndWoff2)
 {
     const auto plan = Export::schriftPlanen(gekernt(), optionen());
     ASSERT_TRUE(plan);
