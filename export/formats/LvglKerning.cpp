@@ -4,6 +4,7 @@
 #include "export/Zahltext.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace Lvgl::intern {
@@ -56,6 +57,24 @@ Status zuordnen(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& ids,
 }
 
 } // namespace
+
+Status kernPruefen(const GeraeteSchrift& schrift)
+{
+    std::vector<std::pair<std::uint32_t, int>> vorschub;
+    for (const auto& g : schrift.glyphen) {
+        vorschub.emplace_back(g.zeichen, g.vorschub);
+    }
+    std::sort(vorschub.begin(), vorschub.end());
+    for (const auto& p : schrift.kerning) {
+        const auto l = std::lower_bound(vorschub.begin(), vorschub.end(), std::pair(p.links, INT_MIN));
+        if (l != vorschub.end() && l->first == p.links && l->second + p.wert < 0) {
+            return Status::fehler("Kerning " + Zahltext::unicodeText(p.links) + " " + Zahltext::unicodeText(p.rechts) +
+                                  " " + std::to_string(p.wert) + " macht den Vorschub " + std::to_string(l->second) +
+                                  " negativ, LVGL rechnet ihn ohne Vorzeichen");
+        }
+    }
+    return erledigt();
+}
 
 Kernplan kernPlanen(const GeraeteSchrift& schrift)
 {

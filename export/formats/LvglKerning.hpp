@@ -25,6 +25,10 @@ struct Kernplan {
     [[nodiscard]] bool leer() const { return ids.empty(); }
 };
 
+// LVGL adds a pair's value to the left glyph's advance without a sign: a pair that makes
+// it negative is a message naming the pair.
+[[nodiscard]] Status kernPruefen(const GeraeteSchrift& schrift);
+
 // The pairs of the font by the glyph ids of `nachZeichen`.
 [[nodiscard]] Kernplan kernPlanen(const GeraeteSchrift& schrift);
 

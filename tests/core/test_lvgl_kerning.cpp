@@ -22,7 +22,7 @@ using Export::GeraeteKernpaar;
         t[9] = '1'; // one pixel each, so no glyph is left out
     }
     for (int c = 0; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
-        s.METRIK.vorschub[static_cast<std::size_t>(c)] = 6;
+        s.METRIK.vorschub[static_cast<std::size_t>(c)] = 10;
     }
     s.METRIK.kerning = paare;
     return s;
@@ -109,6 +109,19 @@ TEST(LvglKerningOhnePaare, DieDateiBleibtWieSieWar)
     const auto bin = Export::ausgabeText(satz({}), ausgabe(Format::LvglBin, "65-70"));
     ASSERT_TRUE(bin);
     EXPECT_EQ(bin->find("kern"), std::string::npos);
+}
+
+// LVGL adds the pair to the advance without a sign: a pair beyond the left advance is refused
+// by both writers and named by lint.
+TEST(LvglKerningOhnePaare, NegativerVorschubAbgelehnt)
+{
+    const auto projekt = satz({{65, 86, -11}}); // 'A' advances 10
+    for (const auto format : {Format::Lvgl, Format::LvglBin}) {
+        const auto text = Export::ausgabeText(projekt, ausgabe(format, "65,86"));
+        ASSERT_FALSE(text);
+        EXPECT_NE(text.meldung().find("Kerning U+0041 U+0056 -11"), std::string::npos) << text.meldung();
+    }
+    EXPECT_TRUE(Export::ausgabeText(satz({{65, 86, -10}}), ausgabe(Format::Lvgl, "65,86")));
 }
 
 } // namespace
