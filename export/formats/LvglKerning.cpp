@@ -11,6 +11,7 @@ namespace Lvgl::intern {
 namespace {
 
 constexpr int BYTE_MAX = 127;
+constexpr std::size_t MAX_GELESENE_PAARE = 1U << 20;
 
 // Whole pixels in 1/16 at a scale of `skala` / 16, rounded to the nearest pixel.
 [[nodiscard]] int pixel(int wert, int skala)
@@ -42,6 +43,11 @@ Status zuordnen(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& ids,
                                   std::to_string(l == 0 || l >= zeichen.size() ? l : r) + " gibt es nicht");
         }
         const int wert = pixel(werte[i], skala);
+        // Several characters may share a glyph: each pair of them is a pair, but not
+        // without bound, whatever a file's maps claim.
+        if (zeichen[l].size() * zeichen[r].size() > MAX_GELESENE_PAARE - schrift.kerning.size()) {
+            return Status::fehler("mehr als " + std::to_string(MAX_GELESENE_PAARE) + " Kerningpaare");
+        }
         for (const auto zl : zeichen[l]) {
             for (const auto zr : zeichen[r]) {
                 if (wert != 0) {

@@ -124,4 +124,27 @@ TEST(LvglKerningOhnePaare, NegativerVorschubAbgelehnt)
     EXPECT_TRUE(Export::ausgabeText(satz({{65, 86, -10}}), ausgabe(Format::Lvgl, "65,86")));
 }
 
+// A file whose map gives one glyph 60000 characters and kerns that glyph with itself would
+// stand for 3.6 billion pairs: refused, not held.
+TEST(LvglKerningOhnePaare, GeteilteGlyphenNichtOhneGrenze)
+{
+    std::string c = *Export::ausgabeText(satz({{65, 66, -1}}), ausgabe(Format::Lvgl, "65,66"));
+    const auto ids = c.find("kern_pair_glyph_ids[] = {\n    1, 2,");
+    ASSERT_NE(ids, std::string::npos) << c;
+    c.replace(ids, 33, "kern_pair_glyph_ids[] = {\n    1, 1,");
+    const auto karte = c.find("{.range_start = ");
+    ASSERT_NE(karte, std::string::npos) << c;
+    std::string versatz = "static const uint8_t riesig[] = {";
+    for (int i = 0; i < 60000; ++i) {
+        versatz += "1,"; // glyph 1 for every code point
+    }
+    c.replace(karte, c.find('}', karte) + 1 - karte,
+              "{.range_start = 65, .range_length = 60000, .glyph_id_start = 0, .unicode_list = NULL, "
+              ".glyph_id_ofs_list = riesig, .list_length = 60000, .type = LV_FONT_FMT_TXT_CMAP_FORMAT0_FULL}");
+    c.insert(c.find("static const lv_font_fmt_txt_cmap_t"), versatz + "};\n");
+    const auto riesig = Lvgl::cLesen(c);
+    ASSERT_FALSE(riesig);
+    EXPECT_NE(riesig.meldung().find("Kerningpaare"), std::string::npos) << riesig.meldung();
+}
+
 } // namespace
