@@ -28,6 +28,30 @@ namespace {
     return std::pair{std::move(*codes), std::stoi(text.substr(gleich + 1))};
 }
 
+// "LEFT,RIGHT=N": two codes as every command reads them, each one code, and a signed number
+// of pixels (0 removes the pair; the range is checked with the change).
+[[nodiscard]] Ergebnis<Glyphen::Kernpaar> kernLesen(const std::string& text)
+{
+    using E = Ergebnis<Glyphen::Kernpaar>;
+    const auto gleich = text.rfind('=');
+    const auto komma = gleich == std::string::npos ? std::string::npos : text.rfind(',', gleich);
+    const std::string wert = gleich == std::string::npos ? std::string{} : text.substr(gleich + 1);
+    const std::size_t ziffern = !wert.empty() && wert[0] == '-' ? 1 : 0;
+    if (komma == std::string::npos || komma == 0 || wert.size() <= ziffern || wert.size() > ziffern + 3 ||
+        wert.find_first_not_of("0123456789", ziffern) != std::string::npos) {
+        return E::fehler("\xE2\x80\x9E" + text + "\xE2\x80\x9C hat nicht die Form LINKS,RECHTS=PIXEL (wie 65,86=-1)");
+    }
+    auto links = Codeauswahl::lesen({text.substr(0, komma)});
+    auto rechts = Codeauswahl::lesen({text.substr(komma + 1, gleich - komma - 1)});
+    if (!links || !rechts) {
+        return E::fehler(links ? rechts.meldung() : links.meldung());
+    }
+    if (links->size() != 1 || rechts->size() != 1) {
+        return E::fehler("\xE2\x80\x9E" + text + "\xE2\x80\x9C: links und rechts je ein Code");
+    }
+    return Glyphen::Kernpaar{links->front(), rechts->front(), std::stoi(wert)};
+}
+
 } // namespace
 
 // Changes the metrics of a project without the editor, for a build or a script.
@@ -37,33 +61,42 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
         std::string projekt, ausgabe;
         int aufstieg = 0, abstand = 0;
         std::vector<std::string> breiten;
+        std::vector<std::string> kerning;
         std::string proportional;
         std::string codeseite;
     };
     auto w = std::make_shared<Werte>();
     CLI::App* befehl = sft.add_subcommand("metrics", "Aufstieg und Breiten eines Projekts setzen");
-    befehl->add_option("PROJEKT", w->projekt,
-                       "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
+    befehl
+        ->add_option("PROJEKT", w->projekt,
+                     "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
         ->required();
     befehl->add_option("--ascent", w->aufstieg, "N: Zeilen über der Grundlinie (0 bis HOEHE)");
-    befehl->add_option("--advance", w->breiten, "CODES=N: Breite N (0 bis 255) für diese Codes, z. B. 32=6 oder 65-90,0xC4=12; "
-                                                "mehrfach erlaubt, zuletzt angewandt");
+    befehl->add_option("--advance", w->breiten,
+                       "CODES=N: Breite N (0 bis 255) für diese Codes, z. B. 32=6 oder 65-90,0xC4=12; "
+                       "mehrfach erlaubt, zuletzt angewandt");
+    befehl->add_option("--kern", w->kerning,
+                       "LINKS,RECHTS=N: Kerning N Pixel (-127 bis 127, negativ enger, 0 "
+                       "entfernt das Paar) zwischen zwei Codes, z. B. 65,86=-1; mehrfach erlaubt");
     auto* proportional =
         befehl->add_option("--proportional", w->proportional,
                            "CODES: Breite = letzte gesetzte Spalte + 1 + Abstand; leere Glyphen behalten ihre");
     befehl->add_option("--spacing", w->abstand, "N: der Abstand der Regel (0 bis 255), bleibt im Projekt")
         ->needs(proportional);
-    befehl->add_option("--code-page", w->codeseite,
-                       "NAME: die Codeseite der Codes (" + Glyphen::codeseitenNamen() + "); keine Glyphe ändert sich")
+    befehl
+        ->add_option("--code-page", w->codeseite,
+                     "NAME: die Codeseite der Codes (" + Glyphen::codeseitenNamen() + "); keine Glyphe ändert sich")
         ->check([](const std::string& t) {
-            return Glyphen::codeseiteAusName(t) ? std::string{}
-                                                : "unbekannte Codeseite \"" + t + "\" (m\xC3\xB6glich: " +
-                                                      Glyphen::codeseitenNamen() + ")";
+            return Glyphen::codeseiteAusName(t)
+                       ? std::string{}
+                       : "unbekannte Codeseite \"" + t + "\" (m\xC3\xB6glich: " + Glyphen::codeseitenNamen() + ")";
         });
-    befehl->add_option("-o,--output", w->ausgabe, "das Projekt, das geschrieben wird (auch PROJEKT selbst; - für "
-                                                  "die Standardausgabe)")
+    befehl
+        ->add_option("-o,--output", w->ausgabe,
+                     "das Projekt, das geschrieben wird (auch PROJEKT selbst; - für "
+                     "die Standardausgabe)")
         ->required();
-    befehl->footer("Die Reihenfolge: --ascent, --spacing, --proportional, dann jedes --advance.\n"
+    befehl->footer("Die Reihenfolge: --ascent, --spacing, --proportional, dann jedes --advance, dann jedes --kern.\n"
                    "Das Projekt wird atomar geschrieben, bei einem Fehler gar nicht.\n"
                    "Exit-Status: 0 Erfolg, 1 Projekt nicht lesbar oder nicht schreibbar, 2 Aufruffehler.");
     befehl->callback([&kontext, befehl, w] {
@@ -89,6 +122,14 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
                 return;
             }
             aenderung.vorschuebe.push_back(std::move(*breite));
+        }
+        for (const auto& text : w->kerning) {
+            auto paar = kernLesen(text);
+            if (!paar) {
+                kontext.status = melden(kontext, "metrics", AUFRUF_FEHLER, paar.meldung());
+                return;
+            }
+            aenderung.kerning.push_back(*paar);
         }
         std::vector<std::string> warnungen;
         const auto inhalt = Projektdatei::anfangLesen(w->projekt, &warnungen);
