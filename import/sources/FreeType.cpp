@@ -9,6 +9,7 @@
 #include FT_OUTLINE_H
 #include FT_ADVANCES_H
 #include FT_BDF_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cstdio>
@@ -397,7 +398,11 @@ std::vector<Glyphen::Kernpaar> FreeTypeQuelle::kerning(std::span<const int> code
     // Outlines: the pairs scaled to the size, without FreeType's damping below 25 pixels.
     // A strike: font units by its pixels per em.
     const bool skaliert = FT_IS_SCALABLE(f);
-    const long long em = f->units_per_EM;
+    // A face of strikes only states no em of its own; an sfnt's `head` still has it.
+    long long em = f->units_per_EM;
+    if (const auto* kopf = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(f, FT_SFNT_HEAD)); em <= 0 && kopf) {
+        em = kopf->Units_Per_EM;
+    }
     const long long ppem = f->size->metrics.x_ppem;
     if (!skaliert && em <= 0) {
         return paare;

@@ -1,4 +1,5 @@
 #include "check/Diff.hpp"
+#include "export/formats/Otb.hpp"
 #include "export/formats/Ttf.hpp"
 #include "glyphs/Kerning.hpp"
 #include "glyphs/Metrikaenderung.hpp"
@@ -104,7 +105,7 @@ TEST(Kerning, DiffNenntJedesAndersePaar)
     EXPECT_TRUE(Diff::vergleichen(a, b).gleich());
 }
 
-// The project's own TrueType font, imported at its design size: the pairs between the
+// The project's own TrueType font, imported at its design size, and its OTB strike: the pairs between the
 // imported glyphs come back whole; a pair with a glyph outside the range does not, and the
 // set's pair between codes not imported stays.
 TEST(Kerning, ImportAusTrueTypeGibtDiePaareZurueck)
@@ -117,20 +118,25 @@ TEST(Kerning, ImportAusTrueTypeGibtDiePaareZurueck)
     satz.METRIK.kerning = {{65, 86, -1}, {84, 111, -2}, {86, 65, 9}, {86, 120, -3}};
     Export::PixelschriftOptionen o;
     o.codes = {65, 111};
-    const auto ttf = Export::ttfSchreiben(satz, o);
-    ASSERT_TRUE(ttf) << ttf.meldung();
     testhilfen::TempOrdner ordner;
-    testhilfen::dateiSchreiben(ordner.datei("k.ttf"), *ttf);
-
-    auto ziel = importhilfen::vorbelegt(8, 8);
-    ziel.METRIK.kerning = {{1, 2, 5}, {65, 86, 4}};
-    Import::Optionen io;
-    io.pixelGroesse = 8;
-    io.von = 32;
-    io.bis = 119; // 'x' is left out
-    const auto e = importhilfen::importiert(ordner.datei("k.ttf"), ziel, io);
-    EXPECT_EQ(e.satz.METRIK.kerning, (std::vector<Kernpaar>{{1, 2, 5}, {65, 86, -1}, {84, 111, -2}, {86, 65, 9}}));
-    EXPECT_EQ(e.bericht.kernpaare, 3);
+    for (const bool otb : {false, true}) {
+        SCOPED_TRACE(otb ? "OTB, ein Schnitt" : "TrueType");
+        const auto schrift = otb ? Export::otbSchreiben(satz, o) : Export::ttfSchreiben(satz, o);
+        ASSERT_TRUE(schrift) << schrift.meldung();
+        const std::string pfad = ordner.datei(otb ? "k.otb" : "k.ttf");
+        testhilfen::dateiSchreiben(pfad, *schrift);
+        auto ziel = importhilfen::vorbelegt(8, 8);
+        ziel.METRIK.kerning = {{1, 2, 5}, {65, 86, 4}};
+        Import::Optionen io;
+        if (!otb) {
+            io.pixelGroesse = 8;
+        }
+        io.von = 32;
+        io.bis = 119; // 'x' is left out
+        const auto e = importhilfen::importiert(pfad, ziel, io);
+        EXPECT_EQ(e.satz.METRIK.kerning, (std::vector<Kernpaar>{{1, 2, 5}, {65, 86, -1}, {84, 111, -2}, {86, 65, 9}}));
+        EXPECT_EQ(e.bericht.kernpaare, 3);
+    }
 }
 
 // DejaVu Sans has a kern table: every pair the import takes is FreeType's own value at that
