@@ -52,6 +52,19 @@ namespace {
     return Glyphen::Kernpaar{links->front(), rechts->front(), std::stoi(wert)};
 }
 
+// Every "--kern" into the change, in the order given.
+[[nodiscard]] Status kernpaareLesen(const std::vector<std::string>& texte, Glyphen::Metrikaenderung& aenderung)
+{
+    for (const auto& text : texte) {
+        auto paar = kernLesen(text);
+        if (!paar) {
+            return Status::fehler(paar.meldung());
+        }
+        aenderung.kerning.push_back(*paar);
+    }
+    return erledigt();
+}
+
 } // namespace
 
 // Changes the metrics of a project without the editor, for a build or a script.
@@ -67,14 +80,12 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
     };
     auto w = std::make_shared<Werte>();
     CLI::App* befehl = sft.add_subcommand("metrics", "Aufstieg und Breiten eines Projekts setzen");
-    befehl
-        ->add_option("PROJEKT", w->projekt,
-                     "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
+    befehl->add_option("PROJEKT", w->projekt,
+                       "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
         ->required();
     befehl->add_option("--ascent", w->aufstieg, "N: Zeilen über der Grundlinie (0 bis HOEHE)");
-    befehl->add_option("--advance", w->breiten,
-                       "CODES=N: Breite N (0 bis 255) für diese Codes, z. B. 32=6 oder 65-90,0xC4=12; "
-                       "mehrfach erlaubt, zuletzt angewandt");
+    befehl->add_option("--advance", w->breiten, "CODES=N: Breite N (0 bis 255) für diese Codes, z. B. 32=6 oder 65-90,0xC4=12; "
+                                                "mehrfach erlaubt, zuletzt angewandt");
     befehl->add_option("--kern", w->kerning,
                        "LINKS,RECHTS=N: Kerning N Pixel (-127 bis 127, negativ enger, 0 "
                        "entfernt das Paar) zwischen zwei Codes, z. B. 65,86=-1; mehrfach erlaubt");
@@ -83,18 +94,15 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
                            "CODES: Breite = letzte gesetzte Spalte + 1 + Abstand; leere Glyphen behalten ihre");
     befehl->add_option("--spacing", w->abstand, "N: der Abstand der Regel (0 bis 255), bleibt im Projekt")
         ->needs(proportional);
-    befehl
-        ->add_option("--code-page", w->codeseite,
-                     "NAME: die Codeseite der Codes (" + Glyphen::codeseitenNamen() + "); keine Glyphe ändert sich")
+    befehl->add_option("--code-page", w->codeseite,
+                       "NAME: die Codeseite der Codes (" + Glyphen::codeseitenNamen() + "); keine Glyphe ändert sich")
         ->check([](const std::string& t) {
-            return Glyphen::codeseiteAusName(t)
-                       ? std::string{}
-                       : "unbekannte Codeseite \"" + t + "\" (m\xC3\xB6glich: " + Glyphen::codeseitenNamen() + ")";
+            return Glyphen::codeseiteAusName(t) ? std::string{}
+                                                : "unbekannte Codeseite \"" + t + "\" (m\xC3\xB6glich: " +
+                                                      Glyphen::codeseitenNamen() + ")";
         });
-    befehl
-        ->add_option("-o,--output", w->ausgabe,
-                     "das Projekt, das geschrieben wird (auch PROJEKT selbst; - für "
-                     "die Standardausgabe)")
+    befehl->add_option("-o,--output", w->ausgabe, "das Projekt, das geschrieben wird (auch PROJEKT selbst; - für "
+                                                  "die Standardausgabe)")
         ->required();
     befehl->footer("Die Reihenfolge: --ascent, --spacing, --proportional, dann jedes --advance, dann jedes --kern.\n"
                    "Das Projekt wird atomar geschrieben, bei einem Fehler gar nicht.\n"
@@ -123,13 +131,9 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
             }
             aenderung.vorschuebe.push_back(std::move(*breite));
         }
-        for (const auto& text : w->kerning) {
-            auto paar = kernLesen(text);
-            if (!paar) {
-                kontext.status = melden(kontext, "metrics", AUFRUF_FEHLER, paar.meldung());
-                return;
-            }
-            aenderung.kerning.push_back(*paar);
+        if (auto paare = kernpaareLesen(w->kerning, aenderung); !paare) {
+            kontext.status = melden(kontext, "metrics", AUFRUF_FEHLER, paare.meldung());
+            return;
         }
         std::vector<std::string> warnungen;
         const auto inhalt = Projektdatei::anfangLesen(w->projekt, &warnungen);

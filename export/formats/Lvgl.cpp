@@ -327,13 +327,7 @@ Ergebnis<GeraeteSchrift> cLesen(std::string_view text)
         return E::fehler(ok.meldung());
     }
     std::vector<std::uint8_t> bytes(bitmap->begin(), bitmap->end());
-    auto schrift = aufbauen(roh, bytes);
-    if (schrift) {
-        if (auto ok = kernCLesen(code, *dsc, roh, *schrift); !ok) {
-            return E::fehler(ok.meldung());
-        }
-    }
-    return schrift;
+    return mitKerningC(aufbauen(roh, bytes), code, *dsc, roh);
 }
 
 } // namespace Lvgl

@@ -228,6 +228,15 @@ Kopf kopfLesen(const Leser& u, std::size_t kopf)
     return k;
 }
 
+// The bytes of the table kern after its size and label; none without the table.
+std::span<const std::uint8_t> kernTabelle(const std::map<std::string, std::pair<std::size_t, std::size_t>>& tabellen,
+                                          const std::uint8_t* b)
+{
+    const auto kern = tabellen.find("kern");
+    return kern == tabellen.end() ? std::span<const std::uint8_t>{}
+                                  : std::span(b + kern->second.first + 8, kern->second.second - 8);
+}
+
 // The table cmap read into the glyph ids of `roh`.
 Status cmapLesen(const Leser& u, std::size_t cmap, std::size_t cmapGroesse, Rohschrift& roh)
 {
@@ -352,18 +361,7 @@ Ergebnis<GeraeteSchrift> binLesen(std::string_view datei)
         r.bitmapBit = stelle * 8 + static_cast<std::size_t>(kopfBits);
         roh.glyphen.push_back(r);
     }
-    auto schrift = aufbauen(roh, glyfBytes);
-    if (schrift) {
-        const auto kern = tabellen.find("kern");
-        std::span<const std::uint8_t> kernBytes;
-        if (kern != tabellen.end()) {
-            kernBytes = std::span(b + kern->second.first + 8, kern->second.second - 8);
-        }
-        if (auto ok = kernBinLesen(kernBytes, k.breiteIds, k.kernSkala, roh, *schrift); !ok) {
-            return E::fehler(ok.meldung());
-        }
-    }
-    return schrift;
+    return mitKerningBin(aufbauen(roh, glyfBytes), kernTabelle(tabellen, b), k.breiteIds, k.kernSkala, roh);
 }
 
 } // namespace Lvgl

@@ -246,4 +246,26 @@ Status kernBinLesen(std::span<const std::uint8_t> t, bool breiteIds, int skala, 
     return zuordnen(paare, werte, skala, roh, schrift);
 }
 
+Ergebnis<GeraeteSchrift> mitKerningC(Ergebnis<GeraeteSchrift> schrift, const std::string& code,
+                                     const std::vector<CQuelltext::Feld>& dsc, const Rohschrift& roh)
+{
+    if (schrift) {
+        if (auto ok = kernCLesen(code, dsc, roh, *schrift); !ok) {
+            return Ergebnis<GeraeteSchrift>::fehler(ok.meldung());
+        }
+    }
+    return schrift;
+}
+
+Ergebnis<GeraeteSchrift> mitKerningBin(Ergebnis<GeraeteSchrift> schrift, std::span<const std::uint8_t> tabelle,
+                                       bool breiteIds, int skala, const Rohschrift& roh)
+{
+    if (schrift) {
+        if (auto ok = kernBinLesen(tabelle, breiteIds, skala, roh, *schrift); !ok) {
+            return Ergebnis<GeraeteSchrift>::fehler(ok.meldung());
+        }
+    }
+    return schrift;
+}
+
 } // namespace Lvgl::intern

@@ -44,5 +44,11 @@ struct Kernplan {
                                 const Rohschrift& roh, GeraeteSchrift& schrift);
 [[nodiscard]] Status kernBinLesen(std::span<const std::uint8_t> tabelle, bool breiteIds, int skala,
                                   const Rohschrift& roh, GeraeteSchrift& schrift);
+// The same for a font just built: the font with its pairs, or the first message.
+[[nodiscard]] Ergebnis<GeraeteSchrift> mitKerningC(Ergebnis<GeraeteSchrift> schrift, const std::string& code,
+                                                   const std::vector<CQuelltext::Feld>& dsc, const Rohschrift& roh);
+[[nodiscard]] Ergebnis<GeraeteSchrift> mitKerningBin(Ergebnis<GeraeteSchrift> schrift,
+                                                     std::span<const std::uint8_t> tabelle, bool breiteIds, int skala,
+                                                     const Rohschrift& roh);
 
 } // namespace Lvgl::intern
