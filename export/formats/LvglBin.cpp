@@ -122,6 +122,7 @@ Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
     const bool langeStellen = glyfGroesse > 65535;
 
     const auto kern = kernPlanen(schrift);
+    const auto kernSkala = static_cast<std::uint32_t>(kern.skala);
     std::string s;
     // head
     const int oben = schrift.zeilenhoehe - schrift.unterlaenge;
@@ -138,11 +139,11 @@ Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
     le(s, static_cast<std::uint32_t>(minY), 2);
     le(s, static_cast<std::uint32_t>(maxY), 2);
     le(s, festeBreite ? static_cast<std::uint32_t>(glyphen[0]->vorschub) : 0U, 2);
-    le(s, static_cast<std::uint32_t>(kern.skala), 2); // kerning scale in FP12.4
-    le(s, langeStellen ? 1 : 0, 1);                   // index to loc format
-    le(s, glyphen.size() > 255 ? 1 : 0, 1);           // glyph id format
-    le(s, 0, 1);                                      // advances in whole pixels
-    le(s, 1, 1);                                      // bits per pixel
+    le(s, kernSkala, 2);                    // kerning scale in FP12.4
+    le(s, langeStellen ? 1 : 0, 1);         // index to loc format
+    le(s, glyphen.size() > 255 ? 1 : 0, 1); // glyph id format
+    le(s, 0, 1);                            // advances in whole pixels
+    le(s, 1, 1);                            // bits per pixel
     le(s, static_cast<std::uint32_t>(xyBits), 1);
     le(s, static_cast<std::uint32_t>(whBits), 1);
     le(s, festeBreite ? 0U : static_cast<std::uint32_t>(vorschubBits), 1);
