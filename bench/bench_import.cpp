@@ -63,6 +63,13 @@ void BM_Import_Umriss20px(benchmark::State& state)
     o.pixelGroesse = 20;
     ganzerImport(state, DEJAVU_MONO, o);
 }
+// DejaVu Sans has a kern table: the import asks FreeType for every pair of imported glyphs.
+void BM_Import_UmrissMitKerning(benchmark::State& state)
+{
+    Import::Optionen o;
+    o.pixelGroesse = 16;
+    ganzerImport(state, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", o);
+}
 void BM_Import_UmrissGroessensuche(benchmark::State& state)
 {
     ganzerImport(state, DEJAVU_MONO, {});
@@ -167,6 +174,7 @@ BENCHMARK(BM_Import_BitmapPcf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_BitmapOtb)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_Umriss20px)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_UmrissGroessensuche)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Import_UmrissMitKerning)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Prozess_ImportGegenOtf2bdf)
     ->Arg(0)
     ->Arg(1)
