@@ -142,6 +142,7 @@ TEST(LvglKerningOhnePaare, GeteilteGlyphenNichtOhneGrenze)
               "{.range_start = 65, .range_length = 60000, .glyph_id_start = 0, .unicode_list = NULL, "
               ".glyph_id_ofs_list = riesig, .list_length = 60000, .type = LV_FONT_FMT_TXT_CMAP_FORMAT0_FULL}");
     c.insert(c.find("static const lv_font_fmt_txt_cmap_t"), versatz + "};\n");
+    // Refused: by the pairs' bound here, and wherever the maps get a bound of their own, by it.
     const auto riesig = Lvgl::cLesen(c);
     ASSERT_FALSE(riesig);
     EXPECT_NE(riesig.meldung().find("Kerningpaare"), std::string::npos) << riesig.meldung();
