@@ -9,6 +9,7 @@
 #include FT_BDF_H
 #include FT_FONT_FORMATS_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <dlfcn.h>
 
@@ -127,6 +128,18 @@ FT_Error FT_Get_Advance(FT_Face flaeche, FT_UInt index, FT_Int32 schalter, FT_Fi
 {
     static auto* const f = holen<decltype(FT_Get_Advance)>("FT_Get_Advance");
     return f != nullptr ? f(flaeche, index, schalter, vorschub) : OHNE_BIBLIOTHEK;
+}
+
+FT_Error FT_Get_Kerning(FT_Face flaeche, FT_UInt links, FT_UInt rechts, FT_UInt art, FT_Vector* kerning)
+{
+    static auto* const f = holen<decltype(FT_Get_Kerning)>("FT_Get_Kerning");
+    return f != nullptr ? f(flaeche, links, rechts, art, kerning) : OHNE_BIBLIOTHEK;
+}
+
+void* FT_Get_Sfnt_Table(FT_Face flaeche, FT_Sfnt_Tag tabelle)
+{
+    static auto* const f = holen<decltype(FT_Get_Sfnt_Table)>("FT_Get_Sfnt_Table");
+    return f != nullptr ? f(flaeche, tabelle) : nullptr;
 }
 
 void FT_Outline_Get_CBox(const FT_Outline* umriss, FT_BBox* box)

@@ -74,6 +74,13 @@ void BM_Import_Umriss20px(benchmark::State& state)
     o.pixelGroesse = 20;
     ganzerImport(state, DEJAVU_MONO, o);
 }
+// DejaVu Sans has a kern table: the import asks FreeType for every pair of imported glyphs.
+void BM_Import_UmrissMitKerning(benchmark::State& state)
+{
+    Import::Optionen o;
+    o.pixelGroesse = 16;
+    ganzerImport(state, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", o);
+}
 void BM_Import_UmrissGroessensuche(benchmark::State& state)
 {
     ganzerImport(state, DEJAVU_MONO, {});
@@ -288,6 +295,7 @@ BENCHMARK(BM_Import_BitmapPcf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_BitmapOtb)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_Umriss20px)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_UmrissGroessensuche)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Import_UmrissMitKerning)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Import_UnifontPcf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import_GrosseZellen)
     ->Arg(32)

@@ -156,6 +156,28 @@ zusatzVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::
     return aus;
 }
 
+// The pairs either set names with another adjustment, rising (both lists are sorted).
+[[nodiscard]] std::vector<std::pair<int, int>> kernVergleichen(const Glyphen::Metrik& a, const Glyphen::Metrik& b)
+{
+    std::vector<std::pair<int, int>> paare;
+    for (const auto* m : {&a, &b}) {
+        for (const auto& p : m->kerning) {
+            if (Glyphen::kernwert(a.kerning, p.links, p.rechts) != Glyphen::kernwert(b.kerning, p.links, p.rechts)) {
+                paare.emplace_back(p.links, p.rechts);
+            }
+        }
+    }
+    std::sort(paare.begin(), paare.end());
+    paare.erase(std::unique(paare.begin(), paare.end()), paare.end());
+    return paare;
+}
+
+[[nodiscard]] std::string kernText(const Glyphen::Metrik& m, int links, int rechts)
+{
+    const int w = Glyphen::kernwert(m.kerning, links, rechts);
+    return w == 0 ? std::string("-") : std::to_string(w);
+}
+
 } // namespace
 
 Vergleich vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN::Zeichensatz& b)
@@ -174,6 +196,7 @@ Vergleich vergleichen(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEME
     v.metrik.fremdeZeilen = a.METRIK.fremdeZeilen != b.METRIK.fremdeZeilen;
     v.metrik.hilfslinien = a.METRIK.xhoehe != b.METRIK.xhoehe || a.METRIK.versalhoehe != b.METRIK.versalhoehe ||
                            a.METRIK.unterlaenge != b.METRIK.unterlaenge;
+    v.metrik.kerning = kernVergleichen(a.METRIK, b.METRIK);
     for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
         const auto c = static_cast<std::size_t>(code);
         const Unterschied u{
@@ -235,6 +258,10 @@ std::string bericht(const MODUL_ALLGEMEIN::Zeichensatz& a, const MODUL_ALLGEMEIN
     if (m.hilfslinien) {
         aus += paar("Hilfslinien (x-H\xC3\xB6he, Versalh\xC3\xB6he, Unterl\xC3\xA4nge)", hilfslinien(a.METRIK),
                     hilfslinien(b.METRIK));
+    }
+    for (const auto& [links, rechts] : m.kerning) {
+        aus += paar("Kerning " + Pruefung::codeName(links) + " + " + Pruefung::codeName(rechts),
+                    kernText(a.METRIK, links, rechts), kernText(b.METRIK, links, rechts));
     }
     if (m.fremdeZeilen) {
         aus += paar("Weitere Metrikzeilen", zeilenText(a.METRIK.fremdeZeilen), zeilenText(b.METRIK.fremdeZeilen));

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What differs between two glyph sets, for reviews: which codes changed their glyph,
@@ -29,10 +30,12 @@ struct Metrikunterschied {
     bool fremdeZeilen = false;
     // The drawing surface's guides: x-height, cap height, descender.
     bool hilfslinien = false;
+    // The kerning pairs (left, right code) whose adjustment differs, rising.
+    std::vector<std::pair<int, int>> kerning{};
 
     [[nodiscard]] bool keiner() const
     {
-        return !aufstieg && !abstand && !name && !codeseite && !fremdeZeilen && !hilfslinien;
+        return !aufstieg && !abstand && !name && !codeseite && !fremdeZeilen && !hilfslinien && kerning.empty();
     }
 };
 

@@ -7,7 +7,7 @@
 namespace Satzvorschau {
 
 Satzbild setzen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Vorschau::Geraetesatz& geraet, std::string_view bytes,
-                const std::optional<Entwurf>& entwurf)
+                const std::optional<Entwurf>& entwurf, const std::optional<Glyphen::Kernpaar>& zug)
 {
     Satzbild b;
     const int zellBreite = geraet.breite;
@@ -20,9 +20,15 @@ Satzbild setzen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Vorschau::Geraet
     b.stifte.reserve(bytes.size() + 1);
     int stift = 0;
     b.stifte.push_back(stift);
-    for (const char c : bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
         b.breite = std::max(b.breite, stift + zellBreite);
-        stift += Glyphen::vorschub(satz, static_cast<unsigned char>(c));
+        stift += Glyphen::vorschub(satz, c);
+        if (i + 1 < bytes.size()) {
+            const auto n = static_cast<unsigned char>(bytes[i + 1]);
+            const bool gezogen = zug && zug->links == c && zug->rechts == n;
+            stift = std::max(0, stift + (gezogen ? zug->wert : Glyphen::kernwert(satz.METRIK.kerning, c, n)));
+        }
         b.stifte.push_back(stift);
     }
     b.breite = std::max(b.breite, stift);

@@ -44,11 +44,14 @@ struct Satzbild {
     }
 };
 
-// Sets `bytes` (Windows-1252) with the set's advances and ascent. The line is as wide as
+// Sets `bytes` (Windows-1252) with the set's advances, kerning pairs and ascent (`zug`, a
+// pair being dragged, counts instead of the set's value for it; the pen never goes left of
+// the line's start). The line is as wide as
 // the last pen position or the right edge of the widest-reaching cell, whichever is
 // further; pixels of a glyph that reach past its advance overlap the next one, as on the
 // device. A glyph whose pixels equal the stored one's is no draft.
 [[nodiscard]] Satzbild setzen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Vorschau::Geraetesatz& geraet,
-                              std::string_view bytes, const std::optional<Entwurf>& entwurf = std::nullopt);
+                              std::string_view bytes, const std::optional<Entwurf>& entwurf = std::nullopt,
+                              const std::optional<Glyphen::Kernpaar>& zug = std::nullopt);
 
 } // namespace Satzvorschau

@@ -28,10 +28,48 @@ namespace {
     return std::pair{std::move(*codes), std::stoi(text.substr(gleich + 1))};
 }
 
+// "LEFT,RIGHT=N": two codes as every command reads them, each one code, and a signed number
+// of pixels (0 removes the pair; the range is checked with the change).
+[[nodiscard]] Ergebnis<Glyphen::Kernpaar> kernLesen(const std::string& text)
+{
+    using E = Ergebnis<Glyphen::Kernpaar>;
+    const auto gleich = text.rfind('=');
+    const auto komma = gleich == std::string::npos ? std::string::npos : text.rfind(',', gleich);
+    const std::string wert = gleich == std::string::npos ? std::string{} : text.substr(gleich + 1);
+    const std::size_t ziffern = !wert.empty() && wert[0] == '-' ? 1 : 0;
+    if (komma == std::string::npos || komma == 0 || wert.size() <= ziffern || wert.size() > ziffern + 3 ||
+        wert.find_first_not_of("0123456789", ziffern) != std::string::npos) {
+        return E::fehler("\xE2\x80\x9E" + text + "\xE2\x80\x9C hat nicht die Form LINKS,RECHTS=PIXEL (wie 65,86=-1)");
+    }
+    auto links = Codeauswahl::lesen({text.substr(0, komma)});
+    auto rechts = Codeauswahl::lesen({text.substr(komma + 1, gleich - komma - 1)});
+    if (!links || !rechts) {
+        return E::fehler(links ? rechts.meldung() : links.meldung());
+    }
+    if (links->size() != 1 || rechts->size() != 1) {
+        return E::fehler("\xE2\x80\x9E" + text + "\xE2\x80\x9C: links und rechts je ein Code");
+    }
+    return Glyphen::Kernpaar{links->front(), rechts->front(), std::stoi(wert)};
+}
+
+// Every "--kern" into the change, in the order given.
+[[nodiscard]] Status kernpaareLesen(const std::vector<std::string>& texte, Glyphen::Metrikaenderung& aenderung)
+{
+    for (const auto& text : texte) {
+        auto paar = kernLesen(text);
+        if (!paar) {
+            return Status::fehler(paar.meldung());
+        }
+        aenderung.kerning.push_back(*paar);
+    }
+    return erledigt();
+}
+
 struct Werte {
     std::string projekt, ausgabe;
     int aufstieg = 0, abstand = 0;
     std::vector<std::string> breiten;
+    std::vector<std::string> kerning;
     std::string proportional;
     std::string codeseite;
 };
@@ -61,6 +99,9 @@ struct Werte {
             return E::fehler(breite.meldung());
         }
         aenderung.vorschuebe.push_back(std::move(*breite));
+    }
+    if (auto paare = kernpaareLesen(w.kerning, aenderung); !paare) {
+        return E::fehler(paare.meldung());
     }
     return aenderung;
 }
@@ -151,6 +192,9 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
     befehl->add_option("--advance", w->breiten,
                        "CODES=N: Breite N (0 bis 255) für diese Codes, z. B. 32=6 oder 65-90,0xC4=12; "
                        "mehrfach erlaubt, zuletzt angewandt");
+    befehl->add_option("--kern", w->kerning,
+                       "LINKS,RECHTS=N: Kerning N Pixel (-127 bis 127, negativ enger, 0 "
+                       "entfernt das Paar) zwischen zwei Codes, z. B. 65,86=-1; mehrfach erlaubt");
     auto* proportional =
         befehl->add_option("--proportional", w->proportional,
                            "CODES: Breite = letzte gesetzte Spalte + 1 + Abstand; leere Glyphen behalten ihre");
@@ -169,7 +213,7 @@ void befehlMetrics(CLI::App& sft, Kontext& kontext)
                      "das Projekt, das geschrieben wird (auch PROJEKT selbst; - für "
                      "die Standardausgabe)")
         ->required();
-    befehl->footer("Die Reihenfolge: --ascent, --spacing, --proportional, dann jedes --advance.\n"
+    befehl->footer("Die Reihenfolge: --ascent, --spacing, --proportional, dann jedes --advance, dann jedes --kern.\n"
                    "Das Projekt wird atomar geschrieben, bei einem Fehler gar nicht.\n"
                    "Exit-Status: 0 Erfolg, 1 Projekt nicht lesbar oder nicht schreibbar, 2 Aufruffehler.");
     befehl->callback([&kontext, befehl, w] { kontext.status = metricsAusfuehren(kontext, befehl, *w); });

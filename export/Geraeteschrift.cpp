@@ -55,6 +55,39 @@ std::optional<std::string> glyphUnterschied(const GeraeteGlyphe& e, const Geraet
     return std::nullopt;
 }
 
+// The first pair the two fonts do not hold alike, by its characters, under the code of its
+// left glyph.
+Unterschied kernUnterschied(const GeraeteSchrift& e, const GeraeteSchrift& g)
+{
+    const auto code = [&](std::uint32_t zeichen) {
+        for (const auto& x : e.glyphen) {
+            if (x.zeichen == zeichen) {
+                return x.code;
+            }
+        }
+        return static_cast<int>(zeichen);
+    };
+    const auto wert = [](const GeraeteSchrift& s, std::uint32_t l, std::uint32_t r) {
+        for (const auto& p : s.kerning) {
+            if (p.links == l && p.rechts == r) {
+                return std::to_string(p.wert);
+            }
+        }
+        return std::string("keins");
+    };
+    for (const auto* s : {&e, &g}) {
+        for (const auto& p : s->kerning) {
+            const auto a = wert(e, p.links, p.rechts);
+            const auto b = wert(g, p.links, p.rechts);
+            if (a != b) {
+                return Unterschied{code(p.links), "Kerning " + Zahltext::unicodeText(p.links) + " " +
+                                                      Zahltext::unicodeText(p.rechts) + ": " + b + " statt " + a};
+            }
+        }
+    }
+    return Unterschied{0, "Kerning in anderer Reihenfolge"};
+}
+
 } // namespace
 
 std::string glyphName(const GeraeteGlyphe& g, bool unicode)
@@ -110,6 +143,9 @@ std::optional<Unterschied> vergleichen(const GeraeteSchrift& erwartet, const Ger
             return Unterschied{static_cast<int>(z),
                                Zahltext::unicodeText(z) + ": steht in der Datei, gehört aber zu keinem gewählten Code"};
         }
+    }
+    if (gefunden.mitKerning && gefunden.kerning != erwartet.kerning) {
+        return kernUnterschied(erwartet, gefunden);
     }
     return std::nullopt;
 }

@@ -41,10 +41,22 @@ struct GeraeteGlyphe {
     }
 };
 
+// A kerning pair by the glyphs' `zeichen`, in pixels (negative: closer).
+struct GeraeteKernpaar {
+    std::uint32_t links = 0;
+    std::uint32_t rechts = 0;
+    int wert = 0;
+    friend bool operator==(const GeraeteKernpaar&, const GeraeteKernpaar&) = default;
+};
+
 struct GeraeteSchrift {
     int zeilenhoehe = 0; // from one baseline to the next
     int unterlaenge = 0; // rows below the baseline
     std::vector<GeraeteGlyphe> glyphen{};
+    // The pairs between glyphs of the font, sorted by (links, rechts). A decoder of a format
+    // that holds kerning sets `mitKerning`, and only then are the pairs compared.
+    std::vector<GeraeteKernpaar> kerning{};
+    bool mitKerning = false;
 };
 
 // What a reader is asked for: the code points whose glyphs are built. Of the others the

@@ -17,6 +17,7 @@ set(QUELLEN
   formats/Geraeteformate.cpp
   formats/Bogen.cpp
   formats/LvglKern.cpp
+  formats/LvglKerning.cpp
   formats/PsfLesen.cpp
   formats/BdfLesen.cpp
   formats/CArray.cpp

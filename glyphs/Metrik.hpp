@@ -1,6 +1,7 @@
 #pragma once
 
 #include "glyphs/Codeseite.hpp"
+#include "glyphs/Kerning.hpp"
 
 #include <array>
 #include <cstdint>
@@ -36,6 +37,8 @@ struct Metrik {
     std::optional<int> xhoehe{};
     std::optional<int> versalhoehe{};
     std::optional<int> unterlaenge{};
+    // Kerning pairs by code, sorted (glyphs/Kerning.hpp). None: the pen moves by the advances.
+    std::vector<Kernpaar> kerning{};
     // Lines of the project file's metrics part this program does not know, kept as they
     // came so that a save gives them back to whoever wrote them.
     std::vector<std::string> fremdeZeilen{};

@@ -60,6 +60,13 @@ Ergebnis<Metrik> aendern(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Metrika
     if (a.codeseite) {
         neu.METRIK.codeseite = *a.codeseite;
     }
+    for (const auto& p : a.kerning) {
+        auto paare = kernSetzen(neu.METRIK.kerning, p.links, p.rechts, p.wert);
+        if (!paare) {
+            return E::fehler(paare.meldung());
+        }
+        neu.METRIK.kerning = std::move(*paare);
+    }
     return std::move(neu.METRIK);
 }
 

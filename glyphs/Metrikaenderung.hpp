@@ -25,6 +25,8 @@ struct Metrikaenderung {
     std::optional<int> xhoehe{};
     std::optional<int> versalhoehe{};
     std::optional<int> unterlaenge{};
+    // Kerning pairs set in this order: left code, right code, pixels (0 removes the pair).
+    std::vector<Kernpaar> kerning{};
 };
 
 // The set's metrics with the change made; a value outside its range is a message naming it,

@@ -14,6 +14,7 @@ set(QUELLEN
   Codeauswahl.cpp
   Textbild.cpp
   Metrik.cpp
+  Kerning.cpp
   Zusatzglyphen.cpp
   Zeichenzugriff.cpp
   Glyphschluessel.cpp

@@ -129,6 +129,9 @@ std::string berichtText(const Bericht& b)
                     : "Breiten: " + std::to_string(*b.kleinsteBreite) + " bis " + std::to_string(*b.groessteBreite) +
                           " Pixel (proportional)\n";
     }
+    if (b.kernpaare > 0) {
+        text += "Kerning: " + std::to_string(b.kernpaare) + " Paare übernommen\n";
+    }
     if (!b.name.empty()) {
         text += "Name: " + Glyphen::sichtbarAlsUtf8(b.name) + "\n";
     }

@@ -46,6 +46,7 @@ struct Bericht {
     std::string name{};
     std::optional<int> kleinsteBreite{};
     std::optional<int> groessteBreite{};
+    int kernpaare = 0; // the font's kerning pairs taken between the imported glyphs
 };
 
 // Codes as ranges, e.g. "0–31, 127, 129".

@@ -4,6 +4,7 @@
 #include "glyphs/Zeichenzugriff.hpp"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdlib>
 
 namespace Import {
@@ -136,6 +137,28 @@ constexpr int MAX_AUFSTIEG = 9999;
     return groesseSuchen(schrift, o, breite, hoehe, ergebnis);
 }
 
+// The font's pairs between the imported glyphs take the place of the set's pairs between
+// them; pairs with a code that was not imported stay. What the set cannot hold more is left.
+void kerningUebernehmen(Schrift& schrift, const std::vector<int>& codes, Importiert& ergebnis)
+{
+    auto& paare = ergebnis.satz.METRIK.kerning;
+    std::bitset<MODUL_ALLGEMEIN::ANZAHL_CODES> neu;
+    for (const int c : codes) {
+        neu.set(static_cast<std::size_t>(c));
+    }
+    std::erase_if(paare, [&](const Glyphen::Kernpaar& p) {
+        return neu.test(static_cast<std::size_t>(p.links)) && neu.test(static_cast<std::size_t>(p.rechts));
+    });
+    for (const auto& p : schrift.kerning(codes)) {
+        auto mit = Glyphen::kernSetzen(paare, p.links, p.rechts, p.wert);
+        if (!mit) {
+            break;
+        }
+        paare = std::move(*mit);
+        ++ergebnis.bericht.kernpaare;
+    }
+}
+
 // Places the glyph of every code in the range into the set as it comes from the font, in one
 // pass: the glyph, its advance and what the report says of it.
 void glyphenUebernehmen(Schrift& schrift, const Optionen& o, Importiert& ergebnis)
@@ -145,6 +168,7 @@ void glyphenUebernehmen(Schrift& schrift, const Optionen& o, Importiert& ergebni
     const int breite = ergebnis.satz.DIMENSION2.BREITE;
     const int hoehe = ergebnis.satz.DIMENSION2.HOEHE;
     const bool mitMetrik = schrift.mitMetrik();
+    std::vector<int> uebernommen;
     for (int code = o.von; code <= o.bis; ++code) {
         if (!o.nimmt(code)) {
             continue;
@@ -163,9 +187,13 @@ void glyphenUebernehmen(Schrift& schrift, const Optionen& o, Importiert& ergebni
             bericht.groessteBreite = std::max(bericht.groessteBreite.value_or(v), v);
         }
         ++bericht.uebernommen;
+        uebernommen.push_back(code);
         if (p.beschnitten > 0) {
             bericht.beschnitten.push_back({code, p.beschnitten});
         }
+    }
+    if (mitMetrik) {
+        kerningUebernehmen(schrift, uebernommen, ergebnis);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
+#include "glyphs/Kerning.hpp"
 #include "import/Einlesen.hpp"
 #include "import/Platzierung.hpp"
 
@@ -116,6 +117,9 @@ public:
     [[nodiscard]] virtual std::optional<GlyphBild> glyph(int code) = 0;
     // The glyph a Unicode character has; nothing where the font has no Unicode map.
     [[nodiscard]] virtual std::optional<GlyphBild> zeichenGlyph(char32_t /*zeichen*/) { return std::nullopt; }
+    // The kerning pairs between the glyphs of `codes` at the chosen size, in whole pixels;
+    // none where the font has none.
+    [[nodiscard]] virtual std::vector<Glyphen::Kernpaar> kerning(std::span<const int> /*codes*/) { return {}; }
     // Every character the font's Unicode map names, rising, each once; nothing where the
     // font has no Unicode map.
     [[nodiscard]] virtual std::optional<std::vector<char32_t>> zeichenListe() const { return std::nullopt; }

@@ -59,6 +59,11 @@ public:
     // At the size chosen: FreeType's ascender and descender (rounded up), and the widest
     // advance among the glyphs of `codes`, in pixels. Zero where the font is no FreeType font.
     [[nodiscard]] Masse masse(const std::vector<int>& codes) const { return quelle_->masse(codes); }
+    // The font's kerning pairs between the glyphs of `codes`, at the size chosen.
+    [[nodiscard]] std::vector<Glyphen::Kernpaar> kerning(const std::vector<int>& codes)
+    {
+        return quelle_->kerning(codes);
+    }
     // The widest advance among the glyphs of these characters, as masse gives it for codes.
     [[nodiscard]] int zeichenVorschub(const std::vector<char32_t>& zeichen) const
     {

@@ -98,6 +98,34 @@ const struct {
     return std::nullopt;
 }
 
+// "kern 65 86=-1": two codes after the key, a signed number of pixels.
+[[nodiscard]] std::optional<std::string> kernLesen(Glyphen::Metrik& m, std::string_view codes, std::string_view wert)
+{
+    const auto blank = codes.find_first_of(LEER);
+    const auto links = blank == std::string_view::npos ? std::nullopt : zahl(codes.substr(0, blank), 255);
+    const auto rechts = blank == std::string_view::npos ? std::nullopt : zahl(getrimmt(codes.substr(blank)), 255);
+    if (!links || !rechts) {
+        return "nennt keine zwei Codes 0..255 (wie kern 65 86=-1)";
+    }
+    const bool negativ = !wert.empty() && wert.front() == '-';
+    const auto betrag = zahl(negativ ? wert.substr(1) : wert, Glyphen::MAX_KERNWERT);
+    if (!betrag || *betrag == 0) {
+        return "nennt kein Kerning -127..-1 oder 1..127";
+    }
+    if (Glyphen::kernwert(m.kerning, *links, *rechts) != 0) {
+        return "nennt ein Paar ein zweites Mal";
+    }
+    auto paare = Glyphen::kernSetzen(m.kerning, *links, *rechts, negativ ? -*betrag : *betrag);
+    if (!paare) {
+        return "ist ein Kerningpaar \xC3\xBC"
+               "ber der H\xC3\xB6"
+               "chstzahl " +
+               std::to_string(Glyphen::MAX_KERNPAARE);
+    }
+    m.kerning = std::move(*paare);
+    return std::nullopt;
+}
+
 // Reads one line into `m`; the reason when it is a bad line.
 [[nodiscard]] std::optional<std::string> zeileLesen(Glyphen::Metrik& m, std::string_view zeile)
 {
@@ -127,6 +155,9 @@ const struct {
         }
         m.vorschub[static_cast<std::size_t>(*c)] = *v;
         return std::nullopt;
+    }
+    if (links == "kern") {
+        return kernLesen(m, code, wert);
     }
     if (const auto feld = hilfslinie(links)) {
         const auto v = mitCode ? std::nullopt : zahl(wert, MAX_WERT);
@@ -217,6 +248,12 @@ std::string text(const Glyphen::Metrik& metrik, const MODUL_ALLGEMEIN::Dimension
         if (const auto& v = metrik.vorschub[static_cast<std::size_t>(code)]; v && *v != dimension.BREITE) {
             zeileAnhaengen(aus, "advance " + std::to_string(code), std::to_string(*v));
         }
+    }
+    // Pairs past the bound cannot come from the model; the reader would not take them back.
+    const std::size_t paare = std::min(metrik.kerning.size(), Glyphen::MAX_KERNPAARE);
+    for (std::size_t k = 0; k < paare; ++k) {
+        const auto& p = metrik.kerning[k];
+        zeileAnhaengen(aus, "kern " + std::to_string(p.links) + " " + std::to_string(p.rechts), std::to_string(p.wert));
     }
     const std::size_t fremde = std::min(metrik.fremdeZeilen.size(), MAX_FREMDE);
     for (std::size_t k = 0; k < fremde; ++k) {

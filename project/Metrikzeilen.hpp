@@ -21,6 +21,7 @@
 //   capheight=15               the descender below it, in rows
 //   descender=4
 //   advance 65=12            the pen's move after code 65
+//   kern 65 86=-1            the kerning pair A, V: one pixel closer (codes, pixels ±127)
 //
 // Plain text, CR LF, Windows-1252 like the rest of the file. Blanks around keys and
 // values are allowed. A later version only adds keys; keys this program does not know,
@@ -32,11 +33,13 @@ namespace Metrikzeilen {
 
 inline constexpr std::string_view KENNUNG = "SFT-METRICS";
 inline constexpr int VERSION = 1;
-// The most lines read after the marker: every advance, the font's keys and room for keys
-// of later versions, and still a bound on what a file can make the reader hold.
-inline constexpr std::size_t MAX_ZEILEN = 4096;
-// The known keys written at most: ascent, spacing, name, code page and every advance.
-inline constexpr std::size_t MAX_EIGENE = 4 + Glyphen::ANZAHL_VORSCHUEBE;
+// The most lines read after the marker: every advance, every kerning pair, the font's keys
+// and room for keys of later versions, and still a bound on what a file can make the
+// reader hold.
+inline constexpr std::size_t MAX_ZEILEN = 4096 + Glyphen::MAX_KERNPAARE;
+// The known keys written at most: ascent, spacing, name, code page, every advance and
+// every kerning pair.
+inline constexpr std::size_t MAX_EIGENE = 4 + Glyphen::ANZAHL_VORSCHUEBE + Glyphen::MAX_KERNPAARE;
 // The foreign lines (unknown keys, "#" lines) kept at most, so that they and every known
 // key together never exceed what the reader takes.
 inline constexpr std::size_t MAX_FREMDE = MAX_ZEILEN - MAX_EIGENE;

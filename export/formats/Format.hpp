@@ -151,6 +151,9 @@ struct Formateintrag {
     // before anything is written.
     bool grosseZellen = false;
     bool nimmtZusatzglyphen = false;
+    // The file holds the set's kerning pairs; lint says of any other font format that it
+    // leaves them out.
+    bool haeltKerning = false;
 
     [[nodiscard]] bool folgtLayout() const { return art == Art::Layout; }
     [[nodiscard]] bool liest(Option o) const { return optionen.enthaelt(o); }

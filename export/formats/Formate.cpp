@@ -158,11 +158,10 @@ Ergebnis<std::vector<Glyphen::Bitmap>> decodieren(Format format, std::string_vie
     return e.decodieren(e, inhalt, ausgabe, breite, hoehe);
 }
 
-std::vector<Zielbefund> zielBefunde(Format format, const Satz& satz, const Ausgabe& ausgabe)
+namespace {
+
+std::vector<Zielbefund> eigeneBefunde(const Formateintrag& e, const Satz& satz, const Ausgabe& a)
 {
-    const Formateintrag& e = formatEintrag(format);
-    Ausgabe a = ausgabe;
-    a.format = format;
     if (e.zielBefunde != nullptr) {
         return e.zielBefunde(satz, a);
     }
@@ -170,6 +169,22 @@ std::vector<Zielbefund> zielBefunde(Format format, const Satz& satz, const Ausga
         return {{true, text.meldung()}};
     }
     return {};
+}
+
+} // namespace
+
+std::vector<Zielbefund> zielBefunde(Format format, const Satz& satz, const Ausgabe& ausgabe)
+{
+    const Formateintrag& e = formatEintrag(format);
+    Ausgabe a = ausgabe;
+    a.format = format;
+    auto befunde = eigeneBefunde(e, satz, a);
+    // The fixed-cell tables never held any metrics; every font format that could is named.
+    if (!satz.METRIK.kerning.empty() && !e.haeltKerning && e.art != Art::Layout) {
+        befunde.push_back({false, std::to_string(satz.METRIK.kerning.size()) + " Kerningpaare h\xC3\xA4lt " +
+                                      std::string(e.name) + " nicht; sie werden nicht geschrieben."});
+    }
+    return befunde;
 }
 
 } // namespace Export

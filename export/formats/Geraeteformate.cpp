@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 namespace Export {
 namespace {
@@ -20,6 +21,26 @@ std::string codeListe(const std::vector<int>& codes)
         s += (s.empty() ? "" : ", ") + std::to_string(c);
     }
     return s;
+}
+
+// The set's pairs between glyphs of the font, by the glyphs' characters.
+std::vector<GeraeteKernpaar> kernpaare(const Satz& satz, const GeraeteSchrift& schrift)
+{
+    std::array<std::optional<std::uint32_t>, MODUL_ALLGEMEIN::ANZAHL_CODES> zeichen{};
+    for (const auto& g : schrift.glyphen) {
+        zeichen[static_cast<std::size_t>(g.code)] = g.zeichen;
+    }
+    std::vector<GeraeteKernpaar> paare;
+    for (const auto& p : satz.METRIK.kerning) {
+        const auto& l = zeichen[static_cast<std::size_t>(p.links & 0xFF)];
+        const auto& r = zeichen[static_cast<std::size_t>(p.rechts & 0xFF)];
+        if (l && r) {
+            paare.push_back({*l, *r, p.wert});
+        }
+    }
+    std::sort(paare.begin(), paare.end(),
+              [](const auto& a, const auto& b) { return std::pair(a.links, a.rechts) < std::pair(b.links, b.rechts); });
+    return paare;
 }
 
 // Why a font of these codes would hold no glyph.
@@ -172,6 +193,7 @@ Ergebnis<Schriftauszug> geraeteSchrift(const Satz& satz, const std::vector<int>&
         g.bild = bild;
         a.schrift.glyphen.push_back(std::move(g));
     }
+    a.schrift.kerning = kernpaare(satz, a.schrift);
     return a;
 }
 

@@ -511,4 +511,32 @@ std::string postskript(const Schriftplan& plan)
     return s + namen;
 }
 
+std::string kerning(const Schriftplan& plan)
+{
+    std::string s;
+    const auto n = static_cast<unsigned>(plan.kerning.size());
+    if (n == 0) {
+        return s;
+    }
+    Sfnt::u16(s, 0); // version
+    Sfnt::u16(s, 1); // one subtable
+    Sfnt::u16(s, 0); // its version
+    Sfnt::u16(s, 14 + 6 * n);
+    Sfnt::u16(s, 0x0001); // horizontal, format 0
+    unsigned stufen = 0;
+    while ((2U << stufen) <= n) {
+        ++stufen;
+    }
+    Sfnt::u16(s, n);
+    Sfnt::u16(s, 6U << stufen); // searchRange: 6 * the largest power of two <= n
+    Sfnt::u16(s, stufen);
+    Sfnt::u16(s, 6 * n - (6U << stufen));
+    for (const auto& k : plan.kerning) {
+        Sfnt::u16(s, static_cast<unsigned>(k.links));
+        Sfnt::u16(s, static_cast<unsigned>(k.rechts));
+        Sfnt::i16(s, k.wert * plan.einheiten);
+    }
+    return s;
+}
+
 } // namespace Export::Grundtabellen

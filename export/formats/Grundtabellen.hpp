@@ -33,6 +33,9 @@ struct Masse {
 [[nodiscard]] std::string namen(const Schriftplan& plan);
 [[nodiscard]] std::string zeichenzuordnung(const Schriftplan& plan);
 [[nodiscard]] std::string postskript(const Schriftplan& plan);
+// The `kern` table of version 0 with one horizontal subtable of format 0, which FreeType
+// and Windows read without shaping; empty when the plan has no pairs.
+[[nodiscard]] std::string kerning(const Schriftplan& plan);
 
 // The number of advances `hmtx` stores in full; the glyphs after them share the last.
 [[nodiscard]] int volleVorschuebe(const Schriftplan& plan);

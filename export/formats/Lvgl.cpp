@@ -1,5 +1,6 @@
 #include "export/formats/Lvgl.hpp"
 #include "export/formats/LvglKern.hpp"
+#include "export/formats/LvglKerning.hpp"
 
 #include "export/CQuelltext.hpp"
 #include "export/Zahltext.hpp"
@@ -143,12 +144,16 @@ Ergebnis<std::string> cSchreiben(const GeraeteSchrift& schrift, std::string_view
     const auto plan = cmapsPlanen(zeichenListe(glyphen));
     cmapsSchreiben(s, plan);
 
+    const auto kern = kernPlanen(schrift);
+    s += kernC(kern);
     s += "#if LVGL_VERSION_MAJOR == 8\nstatic lv_font_fmt_txt_glyph_cache_t cache;\n#endif\n\n";
     s += "#if LVGL_VERSION_MAJOR >= 8\nstatic const lv_font_fmt_txt_dsc_t font_dsc = {\n#else\n"
          "static lv_font_fmt_txt_dsc_t font_dsc = {\n#endif\n";
     s += "    .glyph_bitmap = glyph_bitmap,\n    .glyph_dsc = glyph_dsc,\n    .cmaps = cmaps,\n"
-         "    .kern_dsc = NULL,\n    .kern_scale = 0,\n    .cmap_num = " +
-         std::to_string(plan.size()) +
+         "    .kern_dsc = " +
+         std::string(kern.leer() ? "NULL" : "&kern_pairs") +
+         ",\n    .kern_scale = " + std::to_string(kern.leer() ? 0 : kern.skala) +
+         ",\n    .cmap_num = " + std::to_string(plan.size()) +
          ",\n    .bpp = 1,\n    .kern_classes = 0,\n    .bitmap_format = 0,\n"
          "#if LVGL_VERSION_MAJOR == 8\n    .cache = &cache\n#endif\n};\n\n";
     s += "#if LVGL_VERSION_MAJOR >= 8\nconst lv_font_t " + n + " = {\n#else\nlv_font_t " + n + " = {\n#endif\n";
@@ -175,6 +180,10 @@ std::size_t cBytes(const GeraeteSchrift& schrift)
     }
     for (const auto& c : cmapsPlanen(zeichenListe(glyphen))) {
         bytes += 20 + c.ids.size() + 2 * c.liste.size();
+    }
+    // The pairs: lv_font_fmt_txt_kern_pair_t 12, two ids and a value each.
+    if (const auto kern = kernPlanen(schrift); !kern.leer()) {
+        bytes += 12 + kern.ids.size() * (kern.breiteIds ? 5 : 3);
     }
     return bytes;
 }
@@ -341,7 +350,7 @@ Ergebnis<GeraeteSchrift> cLesenFuer(std::string_view text, const Export::Anfrage
         return E::fehler(ok.meldung());
     }
     std::vector<std::uint8_t> bytes(bitmap->begin(), bitmap->end());
-    return aufbauen(roh, bytes, anfrage);
+    return mitKerningC(aufbauen(roh, bytes, anfrage), code, *dsc, roh);
 }
 
 } // namespace
@@ -407,6 +416,7 @@ extern const Formateintrag EINTRAG_Lvgl = {
     .zielBefunde = lvglBefunde,
     .laesstAus = auszugLaesstAus,
     .auslassGrund = auszugGrund,
+    .haeltKerning = true,
 };
 
 } // namespace Export

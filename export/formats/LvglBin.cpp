@@ -1,5 +1,6 @@
 #include "export/formats/Lvgl.hpp"
 #include "export/formats/LvglKern.hpp"
+#include "export/formats/LvglKerning.hpp"
 
 #include "export/CQuelltext.hpp"
 #include "export/Zahltext.hpp"
@@ -120,13 +121,15 @@ Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
     const std::size_t glyfGroesse = (8 + glyf.size() + 3) / 4 * 4;
     const bool langeStellen = glyfGroesse > 65535;
 
+    const auto kern = kernPlanen(schrift);
+    const auto kernSkala = static_cast<std::uint32_t>(kern.skala);
     std::string s;
     // head
     const int oben = schrift.zeilenhoehe - schrift.unterlaenge;
     le(s, 48, 4);
     s += "head";
     le(s, 1, 4);                                                // version
-    le(s, 3, 2);                                                // tables: no kerning
+    le(s, kern.leer() ? 3 : 4, 2);                              // tables: kern after glyf
     le(s, static_cast<std::uint32_t>(schrift.zeilenhoehe), 2);  // size in pixels
     le(s, static_cast<std::uint32_t>(oben), 2);                 // ascent
     le(s, static_cast<std::uint32_t>(-schrift.unterlaenge), 2); // descent
@@ -136,7 +139,7 @@ Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
     le(s, static_cast<std::uint32_t>(minY), 2);
     le(s, static_cast<std::uint32_t>(maxY), 2);
     le(s, festeBreite ? static_cast<std::uint32_t>(glyphen[0]->vorschub) : 0U, 2);
-    le(s, 16, 2);                           // kerning scale 1.0 in FP12.4
+    le(s, kernSkala, 2);                    // kerning scale in FP12.4
     le(s, langeStellen ? 1 : 0, 1);         // index to loc format
     le(s, glyphen.size() > 255 ? 1 : 0, 1); // glyph id format
     le(s, 0, 1);                            // advances in whole pixels
@@ -169,6 +172,7 @@ Ergebnis<std::string> binSchreiben(const GeraeteSchrift& schrift)
     s += "glyf";
     s.append(glyf.begin(), glyf.end());
     auf4(s);
+    s += kernBin(kern);
     return s;
 }
 
@@ -205,6 +209,8 @@ struct Kopf {
     int ascent = 0, descent = 0, standardVorschub = 0;
     bool langeStellen = false, vorschubInSechzehnteln = false;
     int bpp = 0, xyBits = 0, whBits = 0, vorschubBits = 0, kompression = 0;
+    int kernSkala = 16;
+    bool breiteIds = false;
 };
 
 Kopf kopfLesen(const Leser& u, std::size_t kopf)
@@ -214,7 +220,9 @@ Kopf kopfLesen(const Leser& u, std::size_t kopf)
     k.ascent = zahl(16, 2);
     k.descent = static_cast<int>(static_cast<std::int16_t>(*u(kopf + 18, 2)));
     k.standardVorschub = zahl(30, 2);
+    k.kernSkala = zahl(32, 2);
     k.langeStellen = zahl(34, 1) != 0;
+    k.breiteIds = zahl(35, 1) != 0;
     k.vorschubInSechzehnteln = zahl(36, 1) != 0;
     k.bpp = zahl(37, 1);
     k.xyBits = zahl(38, 1);
@@ -229,6 +237,14 @@ struct Tabelle {
     std::size_t stelle = 0;
     std::size_t groesse = 0;
 };
+
+// The bytes of the table kern after its size and label; none without the table.
+std::span<const std::uint8_t> kernTabelle(const std::map<std::string, Tabelle>& tabellen, const std::uint8_t* b)
+{
+    const auto kern = tabellen.find("kern");
+    return kern == tabellen.end() ? std::span<const std::uint8_t>{}
+                                  : std::span(b + kern->second.stelle + 8, kern->second.groesse - 8);
+}
 
 // The count a table states after its header, within the table itself: a table of only its
 // header has none, and a count read past it would be some other table's bytes.
@@ -392,7 +408,8 @@ Ergebnis<GeraeteSchrift> binLesenFuer(std::string_view datei, const Export::Anfr
     if (auto ok = cmapLesen(u, tabellen["cmap"], roh); !ok) {
         return E::fehler(ok.meldung());
     }
-    return aufbauen(roh, std::span<const std::uint8_t>(b + glyf.stelle, glyf.groesse), anfrage);
+    return mitKerningBin(aufbauen(roh, std::span<const std::uint8_t>(b + glyf.stelle, glyf.groesse), anfrage),
+                         kernTabelle(tabellen, b), k.breiteIds, k.kernSkala, roh);
 }
 
 } // namespace
@@ -461,6 +478,7 @@ extern const Formateintrag EINTRAG_LvglBin = {
     .zielBefunde = lvglBinBefunde,
     .laesstAus = auszugLaesstAus,
     .auslassGrund = auszugGrund,
+    .haeltKerning = true,
 };
 
 } // namespace Export

@@ -1,4 +1,5 @@
 #include "export/formats/LvglKern.hpp"
+#include "export/formats/LvglKerning.hpp"
 
 #include "export/CQuelltext.hpp"
 #include "export/Zahltext.hpp"
@@ -382,7 +383,7 @@ Status pruefen(const GeraeteSchrift& schrift)
             return Status::fehler(name + ": die Bitmaps überschreiten 1 MiB, LVGL zählt nur 20 Bit");
         }
     }
-    return erledigt();
+    return kernPruefen(schrift);
 }
 
 } // namespace Lvgl

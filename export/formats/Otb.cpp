@@ -175,6 +175,9 @@ Ergebnis<std::string> otbAusPlan(const Schriftplan& plan)
     t.push_back({kennung("EBLC"), std::move(eblc)});
     t.push_back({kennung("name"), Grundtabellen::namen(plan)});
     t.push_back({kennung("post"), Grundtabellen::postskript(plan)});
+    if (auto kern = Grundtabellen::kerning(plan); !kern.empty()) {
+        t.push_back({kennung("kern"), std::move(kern)});
+    }
     return Sfnt::zusammenbauen(t);
 }
 

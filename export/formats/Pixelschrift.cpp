@@ -178,6 +178,7 @@ extern const Formateintrag EINTRAG_Ttf = {
     .laesstAus = laesstAus,
     .auslassGrund = auslassGrund,
     .vorschuebeLesen = vorschuebe<Format::Ttf>,
+    .haeltKerning = true,
 };
 
 extern const Formateintrag EINTRAG_Woff2 = {
@@ -196,6 +197,7 @@ extern const Formateintrag EINTRAG_Woff2 = {
     .auslassGrund = auslassGrund,
     .vorschuebeLesen = vorschuebe<Format::Woff2>,
     .pruefen = woff2Pruefen,
+    .haeltKerning = true,
 };
 
 extern const Formateintrag EINTRAG_Otb = {
@@ -213,6 +215,7 @@ extern const Formateintrag EINTRAG_Otb = {
     .laesstAus = laesstAus,
     .auslassGrund = auslassGrund,
     .vorschuebeLesen = vorschuebe<Format::Otb>,
+    .haeltKerning = true,
 };
 
 } // namespace Export

@@ -5,6 +5,7 @@
 #include "glyphs/Windows1252.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Export {
 namespace {
@@ -112,6 +113,33 @@ std::vector<std::pair<char32_t, std::uint16_t>> Schriftplan::zuordnung() const
     return z;
 }
 
+namespace {
+
+// The set's pairs between glyphs of the plan, by glyph index; a pair whose glyph was left
+// out has nothing to stand between.
+std::vector<Glyphen::Kernpaar> kernPlanen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Schriftplan& plan)
+{
+    std::vector<int> index(MODUL_ALLGEMEIN::ANZAHL_CODES, -1);
+    for (std::size_t i = 0; i < plan.glyphen.size(); ++i) {
+        if (const int c = plan.glyphen[i].code; c >= 0 && c < MODUL_ALLGEMEIN::ANZAHL_CODES) {
+            index[static_cast<std::size_t>(c)] = static_cast<int>(i);
+        }
+    }
+    std::vector<Glyphen::Kernpaar> paare;
+    for (const auto& p : satz.METRIK.kerning) {
+        const int l = index[static_cast<std::size_t>(p.links & 0xFF)];
+        const int r = index[static_cast<std::size_t>(p.rechts & 0xFF)];
+        if (l >= 0 && r >= 0) {
+            paare.push_back({l, r, p.wert});
+        }
+    }
+    std::sort(paare.begin(), paare.end(),
+              [](const auto& a, const auto& b) { return std::pair(a.links, a.rechts) < std::pair(b.links, b.rechts); });
+    return paare;
+}
+
+} // namespace
+
 Status planPruefen(const Schriftplan& plan)
 {
     if (plan.glyphen.size() > static_cast<std::size_t>(MAX_GLYPHEN)) {
@@ -139,6 +167,13 @@ Status planPruefen(const Schriftplan& plan)
         static_cast<long long>(plan.hoehe) * plan.einheiten > MAX_KOORDINATE) {
         return Status::fehler("Die Zelle ist bei " + std::to_string(plan.einheiten) +
                               " Einheiten je Pixel zu groß für die Koordinaten einer TrueType-Schrift.");
+    }
+    for (const auto& k : plan.kerning) {
+        if (static_cast<long long>(std::abs(k.wert)) * plan.einheiten > MAX_KOORDINATE) {
+            return Status::fehler("Das Kerning " + std::to_string(k.wert) + " ist bei " +
+                                  std::to_string(plan.einheiten) +
+                                  " Einheiten je Pixel zu groß für eine TrueType-Schrift.");
+        }
     }
     if (plan.gewicht < 1 || plan.gewicht > 1000) {
         return Status::fehler("Schriftstärke " + std::to_string(plan.gewicht) + ": erlaubt sind 1 bis 1000.");
@@ -201,6 +236,7 @@ Ergebnis<Schriftplan> schriftPlanen(const MODUL_ALLGEMEIN::Zeichensatz& satz, co
             }
         }
     }
+    plan.kerning = kernPlanen(satz, plan);
     if (auto ok = planPruefen(plan); !ok) {
         return E::fehler(ok.meldung());
     }

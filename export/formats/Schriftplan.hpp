@@ -4,6 +4,7 @@
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
+#include "glyphs/Kerning.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
 #include <cstdint>
@@ -55,6 +56,9 @@ struct Schriftplan {
     Glyphen::Codeseite codeseite = Glyphen::STANDARD_CODESEITE;
     std::int64_t zeitstempel = 0;
     std::vector<Planglyph> glyphen; // .notdef first
+    // The set's kerning pairs whose glyphs both made it, by glyph index (`links`, `rechts`)
+    // and in pixels, sorted by index pair as `kern` wants them.
+    std::vector<Glyphen::Kernpaar> kerning{};
 
     [[nodiscard]] int einheitenJeEm() const { return hoehe * einheiten; }
     // Every glyph with an advance has the same one: a monospaced font.

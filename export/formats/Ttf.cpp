@@ -200,6 +200,9 @@ Ergebnis<std::string> ttfAusPlan(const Schriftplan& plan, bool strich)
     t.push_back({kennung("name"), Grundtabellen::namen(plan)});
     t.push_back({kennung("post"), Grundtabellen::postskript(plan)});
     t.push_back({kennung("gasp"), gasp()});
+    if (auto kern = Grundtabellen::kerning(plan); !kern.empty()) {
+        t.push_back({kennung("kern"), std::move(kern)});
+    }
     if (strich) {
         auto s = strichTabellen(plan);
         if (!s) {

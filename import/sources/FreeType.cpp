@@ -10,6 +10,7 @@
 #include FT_OUTLINE_H
 #include FT_ADVANCES_H
 #include FT_BDF_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cstdio>
@@ -99,6 +100,7 @@ public:
     [[nodiscard]] Status schnittWaehlen(int index) override;
     [[nodiscard]] Status pixelGroesseSetzen(int pixel) override;
     [[nodiscard]] std::optional<GlyphBild> glyph(int code) override { return bild(glyphIndex(code)); }
+    [[nodiscard]] std::vector<Glyphen::Kernpaar> kerning(std::span<const int> codes) override;
     [[nodiscard]] std::optional<GlyphBild> zeichenGlyph(char32_t zeichen) override
     {
         if (aktiv_ == nullptr || aktiv_->charmap == nullptr || aktiv_->charmap->encoding != FT_ENCODING_UNICODE) {
@@ -405,6 +407,50 @@ Masse FreeTypeQuelle::masse(std::span<const int> codes) const
         }
     }
     return m;
+}
+
+std::vector<Glyphen::Kernpaar> FreeTypeQuelle::kerning(std::span<const int> codes)
+{
+    std::vector<Glyphen::Kernpaar> paare;
+    const FT_Face f = aktiv_;
+    if (f == nullptr || f->size == nullptr || !FT_HAS_KERNING(f)) {
+        return paare;
+    }
+    // Outlines: the pairs scaled to the size, without FreeType's damping below 25 pixels.
+    // A strike: font units by its pixels per em.
+    const bool skaliert = FT_IS_SCALABLE(f);
+    // A face of strikes only states no em of its own; an sfnt's `head` still has it.
+    long long em = f->units_per_EM;
+    if (const auto* kopf = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(f, FT_SFNT_HEAD)); em <= 0 && kopf) {
+        em = kopf->Units_Per_EM;
+    }
+    const long long ppem = f->size->metrics.x_ppem;
+    if (!skaliert && em <= 0) {
+        return paare;
+    }
+    std::vector<std::pair<int, FT_UInt>> glyphen;
+    for (const int c : codes) {
+        if (const FT_UInt i = glyphIndex(c); i != 0) {
+            glyphen.emplace_back(c, i);
+        }
+    }
+    for (const auto& [links, l] : glyphen) {
+        for (const auto& [rechts, r] : glyphen) {
+            FT_Vector v{};
+            if (FT_Get_Kerning(f, l, r, skaliert ? FT_KERNING_UNFITTED : FT_KERNING_UNSCALED, &v) != 0 || v.x == 0) {
+                continue;
+            }
+            const long long vierundsechzigstel = skaliert ? v.x : v.x * ppem * 64 / em;
+            const long long pixel =
+                vierundsechzigstel >= 0 ? (vierundsechzigstel + 32) / 64 : -((32 - vierundsechzigstel) / 64);
+            if (pixel != 0 && paare.size() < Glyphen::MAX_KERNPAARE) {
+                paare.push_back(
+                    {links, rechts,
+                     static_cast<int>(std::clamp<long long>(pixel, -Glyphen::MAX_KERNWERT, Glyphen::MAX_KERNWERT))});
+            }
+        }
+    }
+    return paare;
 }
 
 int FreeTypeQuelle::zeichenVorschub(std::span<const char32_t> zeichen) const

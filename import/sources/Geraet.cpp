@@ -78,6 +78,34 @@ public:
         return angabe_.unicode ? suchen(static_cast<std::uint32_t>(zeichen)) : std::nullopt;
     }
 
+    // The file's pairs (LVGL's) between glyphs of these codes, by the character each code
+    // takes its glyph from.
+    [[nodiscard]] std::vector<Glyphen::Kernpaar> kerning(std::span<const int> codes) override
+    {
+        std::vector<std::pair<std::uint32_t, int>> code;
+        for (const int c : codes) {
+            const auto z = angabe_.unicode ? Glyphen::glyphZeichen(codeseite(), static_cast<std::uint8_t>(c))
+                                           : std::optional<char32_t>(static_cast<char32_t>(c));
+            if (z) {
+                code.emplace_back(static_cast<std::uint32_t>(*z), c);
+            }
+        }
+        std::sort(code.begin(), code.end());
+        const auto codeVon = [&](std::uint32_t z) {
+            const auto s = std::lower_bound(code.begin(), code.end(), std::pair(z, -1));
+            return s != code.end() && s->first == z ? s->second : -1;
+        };
+        std::vector<Glyphen::Kernpaar> paare;
+        for (const auto& p : schrift_.kerning) {
+            const int l = codeVon(p.links);
+            const int r = codeVon(p.rechts);
+            if (l >= 0 && r >= 0 && p.wert != 0 && paare.size() < Glyphen::MAX_KERNPAARE) {
+                paare.push_back({l, r, std::clamp(p.wert, -Glyphen::MAX_KERNWERT, Glyphen::MAX_KERNWERT)});
+            }
+        }
+        return paare;
+    }
+
 private:
     // The characters of the chosen code page, sorted (none for a font keyed by code).
     [[nodiscard]] std::vector<std::uint32_t> seitenZeichen() const

@@ -101,6 +101,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Fehlerfall{"ProjektFehlt", {"FEHLT"}, 1, "fehlt.sft"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(
+    Kerning, SftMetricsFehler,
+    ::testing::Values(Fehlerfall{"KernZuWeit", {"--kern", "65,86=-128"}, 2, "Kerning -128 liegt nicht zwischen"},
+                      Fehlerfall{"KernOhneKomma", {"--kern", "65=1"}, 2, "nicht die Form LINKS,RECHTS=PIXEL"},
+                      Fehlerfall{"KernBereich", {"--kern", "65-66,86=1"}, 2, "je ein Code"},
+                      Fehlerfall{"KernPlus", {"--kern", "65,86=+1"}, 2, "nicht die Form LINKS,RECHTS=PIXEL"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pairs set, replaced and removed in the order given; the file holds them as kern lines.
+TEST(SftMetrics, KerningPaareSetzenUndEntfernen)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string aus = ordner.datei("k.sft");
+    const Lauf l = testhilfen::sftLaufen(
+        {"metrics", PROJEKT, "--kern", "65,86=-1", "--kern", "0x54,111=-3", "--kern", "65,86=-2", "-o", aus});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(gelesen(aus).METRIK.kerning, (std::vector<Glyphen::Kernpaar>{{65, 86, -2}, {84, 111, -3}}));
+    EXPECT_NE(testhilfen::dateiLesen(aus).find("kern 65 86=-2\r\nkern 84 111=-3\r\n"), std::string::npos);
+    ASSERT_EQ(testhilfen::sftLaufen({"metrics", aus, "--kern", "84,111=0", "-o", aus}).status, 0);
+    EXPECT_EQ(gelesen(aus).METRIK.kerning, (std::vector<Glyphen::Kernpaar>{{65, 86, -2}}));
+}
+
 TEST(SftShow, MetrikJeGlyph)
 {
     testhilfen::TempOrdner ordner;

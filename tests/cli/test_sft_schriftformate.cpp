@@ -224,7 +224,20 @@ TEST_P(Schriftformate, BdfZurueckGelesenGleichesProjekt)
     const auto import = sftLaufen({"import", "--dimension", f.dimension, "-o", zurueck, bdf});
     ASSERT_EQ(import.status, 0) << import.fehler;
     const auto diff = sftLaufen({"diff", projekt, zurueck});
-    EXPECT_EQ(diff.status, 0) << diff.aus;
+    // BDF holds no kerning: the pairs, each on a line of its own, are all that may differ.
+    if (satz.METRIK.kerning.empty()) {
+        EXPECT_EQ(diff.status, 0) << diff.aus;
+        return;
+    }
+    std::size_t zeilen = 0;
+    for (const auto& z : testhilfen::zeilen(diff.aus, "\n")) {
+        if (z.starts_with("--- ") || z.starts_with("+++ ")) {
+            continue; // the two files' names
+        }
+        EXPECT_TRUE(z.starts_with("Kerning ")) << z;
+        ++zeilen;
+    }
+    EXPECT_EQ(zeilen, satz.METRIK.kerning.size());
 }
 
 // A console font and a sheet hold no baseline and no family: read back with the project's code

@@ -203,6 +203,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Zeilenfall{"UnterlaengeMitCode", "descender 3=4", "einen Code"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The kerning pairs: two codes and a signed number of pixels, 0 and beyond ±127 refused.
+INSTANTIATE_TEST_SUITE_P(
+    Kerning, MetrikzeilenEinzeln,
+    ::testing::Values(Zeilenfall{"Kern", " kern 65	86 = -1 ", "", "kern 65 86=-1"},
+                      Zeilenfall{"KernWeiter", "kern 0 255=127", "", "kern 0 255=127"},
+                      Zeilenfall{"KernNull", "kern 65 86=0", "kein Kerning"},
+                      Zeilenfall{"KernZuWeit", "kern 65 86=-128", "kein Kerning"},
+                      Zeilenfall{"KernPlusZeichen", "kern 65 86=+1", "kein Kerning"},
+                      Zeilenfall{"KernEinCode", "kern 65=-1", "zwei Codes"},
+                      Zeilenfall{"KernCodeZuGross", "kern 65 256=-1", "zwei Codes"},
+                      Zeilenfall{"KernDreiCodes", "kern 65 86 87=-1", "zwei Codes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Metrikzeilen, OhneKennungWieVorherUndNeuereVersionMitHinweis)
 {
     // Lines after the 257th that a file had before metrics are not looked at.
@@ -329,6 +342,72 @@ TEST(Metrikzeilen, GeaenderteMetrikIstUngesichert)
     EXPECT_FALSE(stand.weichtAb(satz));
     satz.METRIK.vorschub[65] = 3;
     EXPECT_TRUE(stand.weichtAb(satz));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Metrikzeilen, KerningRundreiseSortiertUndNurMitPaaren)
+{
+    // Without pairs a set's file is what it was; with them the pairs follow the advances,
+    // by rising pair whatever order the file had.
+    Zeichensatz satz = mitMetrik();
+    const std::string ohne = Projektdatei::text(satz);
+    satz.METRIK.fremdeZeilen = {"# von Hand"};
+    const std::string roh = Projektdatei::text(unterscheidbar()) + "SFT-METRICS 1\r\n"
+                                                                   "kern 86 65=-2\r\n"
+                                                                   "kern 65 86=-1\r\n"
+                                                                   "kern 65 86=-3\r\n"
+                                                                   "kern 84 111=3\r\n";
+    std::vector<std::string> hinweise;
+    auto gelesen = Projektdatei::mitEigenerDimension(roh, nullptr, &hinweise);
+    ASSERT_TRUE(gelesen);
+    ASSERT_EQ(hinweise.size(), 1U);
+    EXPECT_NE(hinweise[0].find("Zeile 261 "), std::string::npos) << hinweise[0];
+    EXPECT_NE(hinweise[0].find("zweites Mal"), std::string::npos) << hinweise[0];
+    const std::vector<Glyphen::Kernpaar> erwartet{{65, 86, -1}, {84, 111, 3}, {86, 65, -2}};
+    EXPECT_EQ(gelesen->METRIK.kerning, erwartet);
+    EXPECT_EQ(Projektdatei::text(*gelesen), Projektdatei::text(unterscheidbar()) + "SFT-METRICS 1\r\n"
+                                                                                   "kern 65 86=-1\r\n"
+                                                                                   "kern 84 111=3\r\n"
+                                                                                   "kern 86 65=-2\r\n");
+    gelesen->METRIK.kerning.clear();
+    EXPECT_EQ(Projektdatei::text(*gelesen), Projektdatei::text(unterscheidbar()));
+    EXPECT_NE(ohne.find("advance 65=12"), std::string::npos);
+    EXPECT_EQ(ohne.find("kern"), std::string::npos);
+}
+
+TEST(Metrikzeilen, KerningBegrenztUndVollGeschriebenWiederGelesen)
+{
+    // Every pair the model can hold comes back, and beside them every foreign line kept.
+    Glyphen::Metrik m;
+    for (std::size_t k = 0; k < Glyphen::MAX_KERNPAARE; ++k) {
+        m.kerning.push_back({static_cast<int>(k / 256), static_cast<int>(k % 256), -1});
+    }
+    m.fremdeZeilen.assign(Metrikzeilen::MAX_FREMDE, "# fremd");
+    for (int c = 0; c < Glyphen::ANZAHL_VORSCHUEBE; ++c) {
+        m.vorschub[static_cast<std::size_t>(c)] = 3;
+    }
+    const std::string text = Metrikzeilen::text(m, Dimension{});
+    const std::vector<std::string> zeilen = testhilfen::crlfZeilen(text);
+    const std::vector<std::string_view> sichten(zeilen.begin(), zeilen.end());
+    const auto g = Metrikzeilen::lesen(sichten);
+    EXPECT_TRUE(g.hinweise.empty()) << g.hinweise.front();
+    EXPECT_EQ(g.metrik, m);
+
+    std::vector<std::string> mehr = {"SFT-METRICS 1"};
+    for (std::size_t k = 0; k <= Glyphen::MAX_KERNPAARE; ++k) {
+        mehr.push_back("kern " + std::to_string(k / 256) + " " + std::to_string(k % 256) + "=2");
+    }
+    const std::vector<std::string_view> mehrSichten(mehr.begin(), mehr.end());
+    const auto zuViel = Metrikzeilen::lesen(mehrSichten);
+    EXPECT_EQ(zuViel.metrik.kerning.size(), Glyphen::MAX_KERNPAARE);
+    ASSERT_EQ(zuViel.hinweise.size(), 1U);
+    EXPECT_NE(zuViel.hinweise[0].find("H\xC3\xB6"
+                                      "chstzahl 1024"),
+              std::string::npos)
+        << zuViel.hinweise[0];
 }
 
 } // namespace

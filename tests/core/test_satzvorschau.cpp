@@ -93,4 +93,17 @@ TEST(Satzvorschau, LeereZeileUndGrundlinieInDerZelle)
     EXPECT_EQ(Satzvorschau::setzen(a.satz, a.geraet, "A").grundlinie, 3);
 }
 
+// A pair moves the pen between its two glyphs only, a dragged value counts instead of the
+// set's, and the pen never goes left of the line's start.
+TEST(Satzvorschau, KerningZwischenDenGlyphenDesPaars)
+{
+    auto a = aufbau();
+    a.satz.METRIK.kerning = {{' ', 'A', -9}, {'A', 'B', -1}, {'B', 'A', 2}}; // sorted, as the model keeps them
+    const auto b = Satzvorschau::setzen(a.satz, a.geraet, "ABA A");
+    EXPECT_EQ(b.stifte, (std::vector<int>{0, 2, 9, 12, 5, 8}));
+    EXPECT_EQ(Satzvorschau::setzen(a.satz, a.geraet, "AB", std::nullopt, Glyphen::Kernpaar{'A', 'B', 1}).stifte,
+              (std::vector<int>{0, 4, 9}));
+    EXPECT_EQ(Satzvorschau::setzen(a.satz, a.geraet, " A").stifte, (std::vector<int>{0, 0, 3}));
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "export/formats/Lvgl.hpp"
+#include "export/formats/Ttf.hpp"
 
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Prozess.hpp"
@@ -184,6 +185,47 @@ TEST(LvFontConv, ImportDerKonverterdateienUndZurueck)
         EXPECT_EQ(wir->glyphen.size(), von->glyphen.size());
         const auto u = Export::vergleichen(knapp(*von), knapp(*wir));
         EXPECT_FALSE(u) << u->text;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The project's TrueType font with kerning pairs, converted by LVGL's converter at its
+// design size: its C source and binary font, read by the project's readers, hold the same
+// pairs in whole pixels. The converter, its writer and the `kern` table agree with ours.
+TEST(LvFontConv, KerningDerTrueTypeSchriftKommtImKonverterAn)
+{
+    LV_FONT_CONV_ODER_UEBERSPRINGEN();
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {8, 8};
+    Glyphen::Bitmap b(8, 8);
+    for (int s = 1; s < 7; ++s) {
+        b.setzen(1, s, true);
+        b.setzen(6, s, true);
+    }
+    satz.SYMBOLE.fill(b.alsBittext());
+    satz.METRIK.vorschub.fill(7);
+    satz.METRIK.kerning = {{65, 86, -1}, {84, 111, -2}, {86, 65, 3}};
+    Export::PixelschriftOptionen o;
+    o.codes = {65, 111};
+    const auto ttf = Export::ttfSchreiben(satz, o);
+    ASSERT_TRUE(ttf) << ttf.meldung();
+    TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("k.ttf"), *ttf);
+    const std::vector<Export::GeraeteKernpaar> erwartet{{'A', 'V', -1}, {'T', 'o', -2}, {'V', 'A', 3}};
+    for (const auto& format : {"lvgl", "bin"}) {
+        SCOPED_TRACE(format);
+        const std::string aus = ordner.datei(std::string("k.") + format);
+        const auto lauf = testhilfen::prozessStarten(
+            LV_FONT_CONV, {"--font", ordner.datei("k.ttf"), "--size", "8", "--bpp", "1", "--no-compress",
+                           "--autohint-off", "--range", "0x41-0x6F", "--format", format, "-o", aus});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const auto text = testhilfen::dateiLesen(aus);
+        const auto schrift = std::string(format) == "lvgl" ? Lvgl::cLesen(text) : Lvgl::binLesen(text);
+        ASSERT_TRUE(schrift) << schrift.meldung();
+        EXPECT_EQ(schrift->kerning, erwartet);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -42,6 +43,8 @@ VorschauZeile::VorschauZeile(const MODUL_ALLGEMEIN::Zeichensatz& satz, QWidget* 
         QStringLiteral("Gelb hinterlegt: das Bild im Raster, noch nicht gespeichert."), this);
     Text_VORSCHAU_ENTWURF->setObjectName(QStringLiteral("Text_VORSCHAU_ENTWURF"));
     Text_VORSCHAU_ENTWURF->hide();
+    Bild_VORSCHAU->setToolTip(QStringLiteral("Einen Glyphen seitlich ziehen: das Kerning zum Glyphen davor"));
+    Bild_VORSCHAU->installEventFilter(this);
 
     auto* eingabe = new QHBoxLayout;
     auto* titel = new QLabel(QStringLiteral("Vorschau wie im Ger\u00e4t:"), this);
@@ -114,7 +117,7 @@ void VorschauZeile::bildNeu()
         return;
     }
     const int zoom = Zoom_VORSCHAU->value();
-    satzbild_ = Satzvorschau::setzen(satz_, *glyphen_, Ansi::alsBytes(Text_VORSCHAU->text()), entwurf_);
+    satzbild_ = Satzvorschau::setzen(satz_, *glyphen_, Ansi::alsBytes(Text_VORSCHAU->text()), entwurf_, zug_);
     const Satzvorschau::Satzbild& s = satzbild_;
     bild_ = QImage(std::max(s.breite, 1) * zoom + 2 * RAND, s.hoehe * zoom + 2 * RAND, QImage::Format_RGB32);
     bild_.fill(Qt::white);
@@ -164,4 +167,62 @@ void VorschauZeile::bildNeu()
     maler.end();
     Bild_VORSCHAU->setPixmap(QPixmap::fromImage(bild_));
     Text_VORSCHAU_ENTWURF->setVisible(mitEntwurf);
+}
+
+std::optional<Glyphen::Kernpaar> VorschauZeile::paarBei(int x) const
+{
+    const std::string bytes = Ansi::alsBytes(Text_VORSCHAU->text());
+    const int zoom = Zoom_VORSCHAU->value();
+    if (!glyphen_ || x < RAND || bytes.size() < 2 || satzbild_.stifte.size() != bytes.size() + 1) {
+        return std::nullopt;
+    }
+    const int spalte = (x - RAND) / zoom;
+    // The last glyph starting at or left of the column: where glyphs overlap, the right one.
+    for (std::size_t i = bytes.size() - 1; i >= 1; --i) {
+        const int start = satzbild_.stifte[i];
+        if (start <= spalte && spalte < start + std::max(glyphen_->breite, 1)) {
+            const auto links = static_cast<unsigned char>(bytes[i - 1]);
+            const auto rechts = static_cast<unsigned char>(bytes[i]);
+            return Glyphen::Kernpaar{links, rechts, Glyphen::kernwert(satz_.METRIK.kerning, links, rechts)};
+        }
+    }
+    return std::nullopt;
+}
+
+bool VorschauZeile::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt != Bild_VORSCHAU) {
+        return QWidget::eventFilter(objekt, ereignis);
+    }
+    const auto typ = ereignis->type();
+    if (typ != QEvent::MouseButtonPress && typ != QEvent::MouseMove && typ != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    const auto* maus = static_cast<QMouseEvent*>(ereignis);
+    const int x = static_cast<int>(maus->position().x());
+    if (typ == QEvent::MouseButtonPress && maus->button() == Qt::LeftButton) {
+        zug_ = paarBei(x);
+        zugStart_ = zug_ ? zug_->wert : 0;
+        zugX_ = x;
+        return zug_.has_value();
+    }
+    if (!zug_) {
+        return false;
+    }
+    const int zoom = Zoom_VORSCHAU->value();
+    const int wert = std::clamp(zugStart_ + (x - zugX_) / zoom, -Glyphen::MAX_KERNWERT, Glyphen::MAX_KERNWERT);
+    if (typ == QEvent::MouseMove) {
+        if (wert != zug_->wert) {
+            zug_->wert = wert;
+            bildNeu();
+        }
+        return true;
+    }
+    const Glyphen::Kernpaar fertig{zug_->links, zug_->rechts, wert};
+    zug_.reset();
+    bildNeu();
+    if (fertig.wert != zugStart_) {
+        emit kernpaarGezogen(fertig.links, fertig.rechts, fertig.wert);
+    }
+    return true;
 }

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QEvent;
+
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -19,7 +21,8 @@ class QSpinBox;
 // baseline (a red line), the pen moving by the glyph's advance (grey ticks under the line).
 // The grid's picture of its code, when it differs from the stored glyph, stands in its place
 // on a yellow ground; a code the export does not hold is a grey cell. When the export would
-// refuse, the line says why instead.
+// refuse, the line says why instead. Dragging a glyph sideways sets the kerning pair it
+// forms with the glyph before it, shown while dragging and announced once on release.
 class VorschauZeile : public QWidget {
     Q_OBJECT
 
@@ -42,11 +45,21 @@ public:
     // The picture drawn again (what the benchmark times).
     void bildNeu();
 
+    // The pair being dragged with its value so far; nothing when no drag runs.
+    [[nodiscard]] const std::optional<Glyphen::Kernpaar>& kernZug() const { return zug_; }
+
     static inline const QColor GRUNDLINIE{220, 0, 0};
     static inline const QColor STIFT{120, 120, 120};
     static inline const QColor ENTWURF_GRUND{255, 240, 170};
     static inline const QColor ENTWURF{0, 70, 200};
     static inline const QColor FEHLT{225, 225, 225};
+
+signals:
+    // A drag ended with a new value for the pair (left code, right code, pixels).
+    void kernpaarGezogen(int links, int rechts, int wert);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     const MODUL_ALLGEMEIN::Zeichensatz& satz_;
@@ -55,6 +68,14 @@ private:
     std::optional<Satzvorschau::Entwurf> entwurf_{};
     Satzvorschau::Satzbild satzbild_{};
     QImage bild_{};
+    // The drag: the pair, its value at the start and where the pointer was then.
+    std::optional<Glyphen::Kernpaar> zug_{};
+    int zugStart_ = 0;
+    int zugX_ = 0;
+
+    // The pair whose right glyph lies under column `x` of the picture; nothing over the
+    // first glyph or beside the line.
+    [[nodiscard]] std::optional<Glyphen::Kernpaar> paarBei(int x) const;
 
     QLineEdit* Text_VORSCHAU = nullptr;
     QSpinBox* Zoom_VORSCHAU = nullptr;

@@ -5,6 +5,7 @@
 
 #include "glyphs/Glyphbox.hpp"
 #include "glyphs/Metrikaenderung.hpp"
+#include "ui/fenster/Kernpaarliste.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/sitzung/Sitzungsfenster.hpp"
 
@@ -94,7 +95,9 @@ Form_METRIK::Form_METRIK(Sitzung& sitzung, QWidget* parent) : QMainWindow(parent
     spalte->addLayout(formular);
     spalte->addLayout(bereich);
     spalte->addWidget(Text_METRIK_MELDUNG);
-    spalte->addStretch(1);
+    auto* kerning = new Kernpaarliste(sitzung, innen);
+    kerning->setObjectName(QStringLiteral("Kernpaarliste"));
+    spalte->addWidget(kerning, 1);
 
     connect(Zahl_AUFSTIEG, &QSpinBox::valueChanged, this, &Form_METRIK::aufstiegGeaendert);
     connect(Zahl_ABSTAND, &QSpinBox::valueChanged, this, &Form_METRIK::abstandGeaendert);

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -141,6 +142,18 @@ void Form_UEBERSICHT::sitzungVerbinden()
     connect(sitzung_, &Sitzung::bildGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
     connect(sitzung_, &Sitzung::codeGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
     connect(sitzung_, &Sitzung::entwuerfeGeaendert, this, &Form_UEBERSICHT::rasterGeaendert);
+    // A pair dragged in the preview line is one step of the session, as every metric is.
+    connect(Vorschau, &VorschauZeile::kernpaarGezogen, this, [this](int links, int rechts, int wert) {
+        if (sitzung_ == nullptr) {
+            return;
+        }
+        Glyphen::Metrikaenderung a;
+        a.kerning = {{links, rechts, wert}};
+        const QString fehler = sitzung_->metrikAendern(a, QString::fromStdString(Glyphen::kernpaarText(links, rechts)));
+        if (!fehler.isEmpty()) {
+            statusBar()->showMessage(fehler);
+        }
+    });
     wache_ = new QFileSystemWatcher(this);
     // The watcher goes with the session, before anything of it can be read again.
     Sitzungsfenster::binden(this, *sitzung_, [this] {

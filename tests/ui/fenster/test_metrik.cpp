@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
@@ -165,6 +166,35 @@ TEST_F(Metrik, UebersichtZeigtDieBreiteAlsStrich)
     const int links = (bild.width() - 16 * 2) / 2;
     EXPECT_EQ(bild.pixelColor(links + 5 * 2 - 1, bild.height() - 3), GlyphDelegate::VORSCHUB);
     delete u;
+}
+
+// The pairs listed in "Metrik…", rising; the chosen ones removed in one step, undone in one.
+TEST_F(Metrik, KerningpaareListeUndEntfernenAlsEinSchritt)
+{
+    auto& sitzung = fenster->sitzung();
+    Glyphen::Metrikaenderung a;
+    a.kerning = {{'V', 'A', -2}, {'A', 'V', -1}, {'T', 'o', -3}};
+    ASSERT_TRUE(sitzung.metrikAendern(a, QStringLiteral("Paare")).isEmpty());
+    oeffnen();
+    auto* liste = metrik->findChild<QListWidget*>(QStringLiteral("Liste_KERNING"));
+    auto* entfernen = metrik->findChild<QPushButton*>(QStringLiteral("Command_KERNING_ENTFERNEN"));
+    ASSERT_TRUE(liste && entfernen);
+    ASSERT_EQ(liste->count(), 3);
+    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("\u201E" "AV\u201C  65 86: -1"));
+    EXPECT_EQ(liste->item(2)->text(), QStringLiteral("\u201E" "VA\u201C  86 65: -2"));
+    EXPECT_FALSE(entfernen->isEnabled());
+    const int schritte = sitzung.verlauf().count();
+    liste->item(0)->setSelected(true);
+    liste->item(2)->setSelected(true);
+    EXPECT_TRUE(entfernen->isEnabled());
+    entfernen->click();
+    EXPECT_EQ(sitzung.satz().METRIK.kerning, (std::vector<Glyphen::Kernpaar>{{'T', 'o', -3}}));
+    EXPECT_EQ(sitzung.verlauf().count(), schritte + 1);
+    EXPECT_EQ(sitzung.verlauf().undoText(), QStringLiteral("2 Kerningpaare entfernt"));
+    EXPECT_EQ(liste->count(), 1);
+    sitzung.rueckgaengig();
+    EXPECT_EQ(liste->count(), 3);
+    EXPECT_EQ(sitzung.satz().METRIK.kerning.size(), 3U);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -253,6 +254,62 @@ TEST_F(Uebersicht, VorschauSetztMitBreitenUndZeigtDasRasterbild)
     EXPECT_EQ(b.pixelColor(4 + 10 * 2, 4), VorschauZeile::ENTWURF);
     EXPECT_EQ(b.pixelColor(4 + 12 * 2, 4), VorschauZeile::ENTWURF_GRUND);
     EXPECT_TRUE(entwurf->isVisible());
+}
+
+// A mouse event on the preview's picture, at column `x` of the label.
+void maus(QWidget* bild, QEvent::Type typ, int x)
+{
+    const QPointF stelle(x, 10);
+    QMouseEvent e(typ, stelle, bild->mapToGlobal(stelle), Qt::LeftButton,
+                  typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bild, &e);
+}
+
+// Dragging "V" two pixels towards "A" in the preview sets the pair AV to -2: shown while
+// dragging, one step of the session when released, undone in one.
+TEST_F(Uebersicht, VorschauZiehenSetztDasKerningAlsEinenSchritt)
+{
+    MODUL_ALLGEMEIN::Zeichensatz neu = satz;
+    Glyphen::Bitmap a(16, 24);
+    a.setzen(0, 0, true);
+    neu.SYMBOLE.fill(a.alsBittext());
+    neu.METRIK.vorschub['A'] = 5;
+    neu.METRIK.vorschub['V'] = 5;
+    auto& sitzung = fenster->sitzung();
+    sitzung.satzErsetzen(neu, QStringLiteral("x"), {});
+    oeffnen();
+    auto* text = uebersicht->findChild<QLineEdit*>(QStringLiteral("Text_VORSCHAU"));
+    auto* zoom = uebersicht->findChild<QSpinBox*>(QStringLiteral("Zoom_VORSCHAU"));
+    auto* vorschau = uebersicht->findChild<VorschauZeile*>();
+    auto* bild = uebersicht->findChild<QLabel*>(QStringLiteral("Bild_VORSCHAU"));
+    ASSERT_TRUE(text && zoom && vorschau && bild);
+    zoom->setValue(2);
+    text->setText(QStringLiteral("AVA"));
+    ASSERT_EQ(vorschau->satzbild().stifte, (std::vector<int>{0, 5, 10, 15}));
+    const int schritte = sitzung.verlauf().count();
+
+    // "V" starts at column 5: 4 pixels of margin, zoom 2.
+    maus(bild, QEvent::MouseButtonPress, 4 + 6 * 2);
+    ASSERT_TRUE(vorschau->kernZug());
+    maus(bild, QEvent::MouseMove, 4 + 5 * 2);
+    maus(bild, QEvent::MouseMove, 4 + 4 * 2);
+    EXPECT_EQ(vorschau->satzbild().stifte, (std::vector<int>{0, 3, 8, 13}));
+    EXPECT_EQ(sitzung.verlauf().count(), schritte); // nothing stored while dragging
+    maus(bild, QEvent::MouseButtonRelease, 4 + 4 * 2);
+    EXPECT_FALSE(vorschau->kernZug());
+    EXPECT_EQ(sitzung.satz().METRIK.kerning, (std::vector<Glyphen::Kernpaar>{{'A', 'V', -2}}));
+    EXPECT_EQ(sitzung.verlauf().count(), schritte + 1);
+    EXPECT_EQ(sitzung.verlauf().undoText(), QStringLiteral("Kerning \u201EAV\u201C"));
+    EXPECT_EQ(vorschau->satzbild().stifte, (std::vector<int>{0, 3, 8, 13}));
+
+    // Over the first glyph there is no pair to drag.
+    maus(bild, QEvent::MouseButtonPress, 4 + 1 * 2);
+    EXPECT_FALSE(vorschau->kernZug());
+    maus(bild, QEvent::MouseButtonRelease, 4);
+
+    sitzung.rueckgaengig();
+    EXPECT_TRUE(sitzung.satz().METRIK.kerning.empty());
+    EXPECT_EQ(vorschau->satzbild().stifte, (std::vector<int>{0, 5, 10, 15}));
 }
 
 TEST_F(Uebersicht, PruefenListetDieBefundeUndZeigtDenCode)
