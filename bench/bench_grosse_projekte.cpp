@@ -173,8 +173,9 @@ BENCHMARK(BM_ZusatzglyphenZeigenEine)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    std::string muster = fs::is_directory("/dev/shm") ? "/dev/shm/zeichensatz-bench-XXXXXX"
-                                                       : (fs::temp_directory_path() / "zeichensatz-bench-XXXXXX").string();
+    std::string muster = fs::is_directory("/dev/shm")
+                             ? "/dev/shm/zeichensatz-bench-XXXXXX"
+                             : (fs::temp_directory_path() / "zeichensatz-bench-XXXXXX").string();
     if (::mkdtemp(muster.data()) == nullptr) {
         return 1;
     }

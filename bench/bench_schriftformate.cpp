@@ -34,9 +34,9 @@ namespace {
     for (int c = 0; c < 256; ++c) {
         Glyphen::Bitmap b(breite, hoehe);
         for (int i = 3; i < 20; ++i) {
-            b.setzen(i, 2 + c % 11, true);                // a stem
+            b.setzen(i, 2 + c % 11, true);                   // a stem
             b.setzen(4 + (c / 16) % 15, i % 16, c % 3 != 0); // a bar
-            b.setzen(i, (i + c) % 16, c % 2 == 0);        // a diagonal
+            b.setzen(i, (i + c) % 16, c % 2 == 0);           // a diagonal
         }
         satz.SYMBOLE[static_cast<std::size_t>(c)] = b.alsBittext();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "export/formats/Formate.hpp"
 #include "export/Geraeteschrift.hpp"
+#include "export/formats/Formate.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 

@@ -22,13 +22,13 @@ inline constexpr int ERSTER_VERGLICHENER = 32; // the blank takes part in the du
 enum class Schwere { Fehler, Warnung };
 
 enum class Art {
-    FalscheLaenge,  // not the length the export needs: it refuses the whole set
-    KeinLayout,     // a dimension no layout export holds (a side 0, over 512 pixels)
-    NichtInTabelle, // a code the export leaves out (table: 128..255) with set pixels
-    Leer,           // a printable code without a set pixel
-    Vorbelegt,      // a printable code still holding the preset
-    Doppelt,        // glyphs among 32..126 that draw the same
-    FremdeZeichen,  // characters other than "0" and "1"
+    FalscheLaenge,     // not the length the export needs: it refuses the whole set
+    KeinLayout,        // a dimension no layout export holds (a side 0, over 512 pixels)
+    NichtInTabelle,    // a code the export leaves out (table: 128..255) with set pixels
+    Leer,              // a printable code without a set pixel
+    Vorbelegt,         // a printable code still holding the preset
+    Doppelt,           // glyphs among 32..126 that draw the same
+    FremdeZeichen,     // characters other than "0" and "1"
     AufstiegZuGross,   // the baseline below the cell: no format can say it
     VorschubZuGross,   // an advance beyond 255, which the formats cannot hold
     RechtsVomVorschub, // set pixels right of the advance run into the next glyph
@@ -65,11 +65,10 @@ struct Exportziel {
 [[nodiscard]] bool imExport(const Exportziel& ziel, int code);
 
 // All findings against `ziel`: those about the whole font (its metrics) first, then by
-// the (first) code they name; for one code the errors first. Against the table: every glyph must have 384 characters, set pixels in 128..255
-// are lost. Against a layout: the dimension must be one a layout holds, the glyphs of the
-// range must have BREITE x HOEHE characters, and set pixels outside the range are lost;
-// empty, preset and duplicate glyphs are reported only for codes the export writes.
-// Foreign characters are reported for every code either way.
+// the (first) code they name; for one code the errors first. Against the table: every glyph must have 384 characters,
+// set pixels in 128..255 are lost. Against a layout: the dimension must be one a layout holds, the glyphs of the range
+// must have BREITE x HOEHE characters, and set pixels outside the range are lost; empty, preset and duplicate glyphs
+// are reported only for codes the export writes. Foreign characters are reported for every code either way.
 [[nodiscard]] std::vector<Befund> pruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Exportziel& ziel);
 
 // The same against `zielFuer(satz.DIMENSION2)`: the table at 384 pixels, otherwise the

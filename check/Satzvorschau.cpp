@@ -57,7 +57,8 @@ Satzbild setzen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Vorschau::Geraet
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto code = static_cast<unsigned char>(bytes[i]);
         const bool istEntwurf = mitEntwurf && code == entwurf->code;
-        const Glyphen::Bitmap* bild = istEntwurf ? &entwurf->bild : (geraet.glyphen[code] ? &*geraet.glyphen[code] : nullptr);
+        const Glyphen::Bitmap* bild =
+            istEntwurf ? &entwurf->bild : (geraet.glyphen[code] ? &*geraet.glyphen[code] : nullptr);
         if (bild == nullptr) {
             continue;
         }

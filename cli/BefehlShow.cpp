@@ -45,7 +45,9 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
     };
     auto werte = std::make_shared<Werte>();
     CLI::App* befehl = sft.add_subcommand("show", "Zeichen als Textbild im Terminal zeigen");
-    befehl->add_option("PROJEKT", werte->projekt, "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
+    befehl
+        ->add_option("PROJEKT", werte->projekt,
+                     "Projektdatei (.sft), gelesen in der Dimension ihrer ersten Zeile; \"-\": die Standardeingabe")
         ->required();
     befehl->add_option("CODES", werte->codes,
                        "Codes: 65, 0x41, Bereiche 65-70, Listen 32-126,0xC4, Zeichen wie A, Unicode-Zeichen U+0416 "

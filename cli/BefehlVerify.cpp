@@ -7,8 +7,8 @@
 #include "check/Tabellengrenze.hpp"
 #include "check/Verify.hpp"
 #include "export/formats/Formate.hpp"
-#include "import/Auftrag.hpp"
 #include "glyphs/Bildvorrat.hpp"
+#include "import/Auftrag.hpp"
 #include "project/Datei.hpp"
 #include "project/Projektdatei.hpp"
 

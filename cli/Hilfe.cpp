@@ -13,13 +13,13 @@ namespace {
     return p == std::string::npos ? text : text.substr(p + 2);
 }
 
-
 // CLI11's own validator and option messages, in German: the English pattern before the
 // name or value, and what the user reads instead.
 [[nodiscard]] std::string validatorDeutsch(const std::string& text)
 {
     // "--pixel-size: Value 0 not in range [1 - 1000]"
-    if (const auto p = text.find("Value "); p != std::string::npos && text.find(" not in range ", p) != std::string::npos) {
+    if (const auto p = text.find("Value ");
+        p != std::string::npos && text.find(" not in range ", p) != std::string::npos) {
         const auto q = text.find(" not in range ", p);
         const std::string wert = text.substr(p + 6, q - p - 6);
         std::string bereich = text.substr(q + 14);
@@ -32,12 +32,14 @@ namespace {
         std::string von = bereich.substr(0, strich);
         std::string bis = strich == std::string::npos ? "" : bereich.substr(strich + trenner);
         const auto trim = [](std::string s) {
-            while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-            while (!s.empty() && s.back() == ' ') s.pop_back();
+            while (!s.empty() && s.front() == ' ')
+                s.erase(0, 1);
+            while (!s.empty() && s.back() == ' ')
+                s.pop_back();
             return s;
         };
-        return text.substr(0, p) + "\xE2\x80\x9E" + wert + "\xE2\x80\x9C liegt nicht zwischen " + trim(von) +
-               " und " + trim(bis);
+        return text.substr(0, p) + "\xE2\x80\x9E" + wert + "\xE2\x80\x9C liegt nicht zwischen " + trim(von) + " und " +
+               trim(bis);
     }
     // "Could not convert: --scale = abc", "The value x is not an allowed value for --y",
     // "--grid: too many inputs for a flag", "--grid: Should be true/false or a number".
@@ -63,7 +65,9 @@ namespace {
         return text.substr(0, text.find(':')) + ": keine Zahl";
     }
     if (const auto p = text.find(" excludes "); p != std::string::npos) {
-        return text.substr(0, p) + " und " + text.substr(p + 10) + " schlie\xC3\x9F" "en einander aus";
+        return text.substr(0, p) + " und " + text.substr(p + 10) +
+               " schlie\xC3\x9F"
+               "en einander aus";
     }
     if (const auto p = text.find(" requires "); p != std::string::npos) {
         return text.substr(0, p) + " braucht " + text.substr(p + 10);
@@ -161,7 +165,6 @@ void deutscheHilfe(CLI::App& sft)
     sft.set_help_flag("-h,--help", "diese Hilfe");
 }
 
-
 CLI::Validator bereich(int von, int bis)
 {
     return CLI::Validator(
@@ -172,8 +175,8 @@ CLI::Validator bereich(int von, int bis)
                 return "\xE2\x80\x9E" + text + "\xE2\x80\x9C ist keine Zahl";
             }
             if (wert < von || wert > bis) {
-                return "\xE2\x80\x9E" + text + "\xE2\x80\x9C liegt nicht zwischen " + std::to_string(von) +
-                       " und " + std::to_string(bis);
+                return "\xE2\x80\x9E" + text + "\xE2\x80\x9C liegt nicht zwischen " + std::to_string(von) + " und " +
+                       std::to_string(bis);
             }
             return {};
         },

@@ -88,8 +88,7 @@ std::string bashVervollstaendigung(const CLI::App& sft)
                     "  case ${COMP_WORDS[1]} in\n"
                     "    help)\n"
                     "      COMPREPLY=($(compgen -W \"" +
-                    verbinden(std::vector<std::string>(befehle.begin() + 1, befehle.end())) +
-                    "\" -- \"$cur\")) ;;\n";
+                    verbinden(std::vector<std::string>(befehle.begin() + 1, befehle.end())) + "\" -- \"$cur\")) ;;\n";
     s.append(faelle);
     s.append("  esac\n}\ncomplete -o filenames -F _sft sft\n");
     return s;

@@ -1,7 +1,7 @@
 // verify's readers of the fonts and sheets on arbitrary bytes: the first byte picks the
 // format (low four bits), the cell and the sheet's grid, the second the codes (a range, eight
-// codes, or a scattered list), the rest is the file. A reader either refuses with a reason or gives one picture of the cell's size for
-// each code asked; the device fonts' readers give glyphs whose pixels fill their boxes.
+// codes, or a scattered list), the rest is the file. A reader either refuses with a reason or gives one picture of the
+// cell's size for each code asked; the device fonts' readers give glyphs whose pixels fill their boxes.
 #include "export/formats/Formate.hpp"
 
 #include <cstddef>

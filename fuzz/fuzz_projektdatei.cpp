@@ -2,8 +2,8 @@
 // must survive a write and a second read unchanged. The capped reading of a file keeps
 // the same bytes wherever its blocks end (a CR LF split between two blocks included), and
 // never more than its bound.
-#include "project/Projektdatei.hpp"
 #include "glyphs/Zeichensatz.hpp"
+#include "project/Projektdatei.hpp"
 #include "project/Zusatzzeilen.hpp"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The table reader on arbitrary text: a table it accepts exports back to the very same
 // bytes; then the import of the text as a font file.
-#include "fuzz/ImportPruefen.hpp"
 #include "export/seed/Export.hpp"
 #include "export/seed/Tabelle.hpp"
+#include "fuzz/ImportPruefen.hpp"
 
 #include <cstddef>
 #include <cstdint>

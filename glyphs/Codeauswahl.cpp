@@ -48,7 +48,6 @@ namespace {
     return code(text);
 }
 
-
 // The user's text for a message: UTF-8 as typed, but no control character that would
 // move the terminal's cursor or start an escape sequence.
 [[nodiscard]] std::string sichtbar(std::string_view text)
@@ -86,10 +85,14 @@ namespace {
                              "\xE2\x80\x9C ist kein Code und kein Bereich A-B (dezimal oder 0x hexadezimal)");
     }
     if (!imBereich(*von) || !imBereich(*bis)) {
-        return Codes::fehler("Code au\xC3\x9F" "erhalb von 0 bis 255: " + sichtbar(stueck));
+        return Codes::fehler("Code au\xC3\x9F"
+                             "erhalb von 0 bis 255: " +
+                             sichtbar(stueck));
     }
     if (*von > *bis) {
-        return Codes::fehler("Bereich l\xC3\xA4uft r\xC3\xBC" "ckw\xC3\xA4rts: " + sichtbar(stueck));
+        return Codes::fehler("Bereich l\xC3\xA4uft r\xC3\xBC"
+                             "ckw\xC3\xA4rts: " +
+                             sichtbar(stueck));
     }
     std::vector<int> codes;
     for (int c = *von; c <= *bis; ++c) {

@@ -53,10 +53,7 @@ struct Zeichenliste {
     std::array<char32_t, 3> zeichen{};
     int anzahl = 0;
 
-    [[nodiscard]] std::span<const char32_t> alle() const&
-    {
-        return {zeichen.data(), static_cast<std::size_t>(anzahl)};
-    }
+    [[nodiscard]] std::span<const char32_t> alle() const& { return {zeichen.data(), static_cast<std::size_t>(anzahl)}; }
     // A temporary list would be gone before its characters are read.
     std::span<const char32_t> alle() const&& = delete;
 };

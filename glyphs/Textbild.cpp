@@ -60,7 +60,8 @@ std::string glyphMetrik(const Glyphen::Glyphbox& b)
         .append(std::to_string(b.unterkante))
         .append(" und Oberkante ")
         .append(std::to_string(b.oberkante))
-        .append(" \xC3\xBC" "ber der Grundlinie");
+        .append(" \xC3\xBC"
+                "ber der Grundlinie");
     return aus;
 }
 

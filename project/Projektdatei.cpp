@@ -64,7 +64,7 @@ public:
     [[nodiscard]] bool nimm(std::string_view stueck)
     {
         std::size_t i = 0;
-        std::size_t lf = stueck.find('\n'); // the next LF at or after i, found once per LF
+        std::size_t lf = stueck.find('\n');                         // the next LF at or after i, found once per LF
         nullImBlock_ = stueck.find('\0') != std::string_view::npos; // so lines need no search of their own
         while (i < stueck.size() && !fertig()) {
             if (nachCr_) {
@@ -221,7 +221,7 @@ private:
     std::size_t zeilen_;
     std::vector<std::string>* warnungen_;
     std::string text_;
-    std::size_t gelesen_ = 0; // lines ended so far
+    std::size_t gelesen_ = 0;      // lines ended so far
     std::size_t zeilenAnfang_ = 0; // where the line being read starts in text_
     std::size_t bitLaenge_ = 0;
     std::size_t restLaenge_ = 0;
@@ -405,9 +405,8 @@ Ergebnis<std::string> anfangLesen(const std::string& pfad, std::vector<std::stri
     try {
         // As much room as the file can fill, at most what the caps allow ("-" is standard
         // input, not a file of that name in the working folder).
-        begrenzer.reservieren(static_cast<std::size_t>(
-            std::min<std::uintmax_t>(
-                (pfad == Datei::STANDARD_STROM ? 0 : Datei::laenge(pfad).value_or(0)) + 1, hoechstensBytes(zeilen))));
+        begrenzer.reservieren(static_cast<std::size_t>(std::min<std::uintmax_t>(
+            (pfad == Datei::STANDARD_STROM ? 0 : Datei::laenge(pfad).value_or(0)) + 1, hoechstensBytes(zeilen))));
         const auto gelesen =
             Datei::stueckweiseLesen(pfad, [&](std::string_view stueck) { return begrenzer.nimm(stueck); });
         if (!gelesen) {
@@ -482,7 +481,7 @@ std::string_view ersteZeile(std::string_view inhalt)
 }
 
 Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt, int* datensaetze,
-                                                            std::vector<std::string>* hinweise)
+                                                           std::vector<std::string>* hinweise)
 {
     if (inhalt.empty()) {
         // Would read as dimension 0x0 and fail on the glyph lengths; say what it is.
@@ -529,7 +528,7 @@ Ergebnis<MODUL_ALLGEMEIN::Dimension> rasterDimension(std::string_view inhalt)
 }
 
 Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimensionLesen(const std::string& pfad,
-                                                                  std::vector<std::string>* hinweise)
+                                                                std::vector<std::string>* hinweise)
 {
     std::vector<std::string> gekuerzt;
     const auto inhalt = anfangLesen(pfad, &gekuerzt);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "export/formats/Formate.hpp"
 #include "export/Geraeteschrift.hpp"
+#include "export/formats/Formate.hpp"
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"

@@ -1,8 +1,8 @@
 #include "export/formats/U8x8.hpp"
 
 #include "export/CQuelltext.hpp"
-#include "export/formats/Geraeteformate.hpp"
 #include "export/formats/CArray.hpp"
+#include "export/formats/Geraeteformate.hpp"
 #include "export/formats/U8g2.hpp"
 #include "glyphs/Glyphbox.hpp"
 

@@ -46,7 +46,8 @@ namespace {
             return ::Ergebnis<TabellenBytes>::fehler(zeilenFehler(nummer, "keine .db-Zeile einer Export-Tabelle"));
         }
         if (dbZeilen == TABELLEN_ZEILEN) {
-            return ::Ergebnis<TabellenBytes>::fehler(zeilenFehler(nummer, "mehr als " + std::to_string(TABELLEN_ZEILEN) + " .db-Zeilen"));
+            return ::Ergebnis<TabellenBytes>::fehler(
+                zeilenFehler(nummer, "mehr als " + std::to_string(TABELLEN_ZEILEN) + " .db-Zeilen"));
         }
         std::string_view rest = zeile.substr(4);
         for (int w = 0; w < WERTE_JE_ZEILE; ++w) {
@@ -62,15 +63,16 @@ namespace {
                 static_cast<std::uint8_t>(hoch * 16 + tief);
             const bool letzter = w + 1 == WERTE_JE_ZEILE;
             if (letzter != (komma == std::string_view::npos)) {
-                return ::Ergebnis<TabellenBytes>::fehler(zeilenFehler(nummer, "keine " + std::to_string(WERTE_JE_ZEILE) + " Werte"));
+                return ::Ergebnis<TabellenBytes>::fehler(
+                    zeilenFehler(nummer, "keine " + std::to_string(WERTE_JE_ZEILE) + " Werte"));
             }
             rest = komma == std::string_view::npos ? std::string_view{} : rest.substr(komma + 1);
         }
         ++dbZeilen;
     }
     if (dbZeilen != TABELLEN_ZEILEN) {
-        return ::Ergebnis<TabellenBytes>::fehler(
-            zeilenFehler(nummer, "nur " + std::to_string(dbZeilen) + " von " + std::to_string(TABELLEN_ZEILEN) + " .db-Zeilen"));
+        return ::Ergebnis<TabellenBytes>::fehler(zeilenFehler(
+            nummer, "nur " + std::to_string(dbZeilen) + " von " + std::to_string(TABELLEN_ZEILEN) + " .db-Zeilen"));
     }
     return bytes;
 }

@@ -12,16 +12,16 @@ namespace Export {
 inline constexpr int TABELLEN_CODES = 128;
 inline constexpr int TABELLEN_BREITE = 16;
 inline constexpr int TABELLEN_HOEHE = 24;
-inline constexpr int BYTES_JE_GLYPHE = TABELLEN_BREITE * TABELLEN_HOEHE / 8;        // 48
-inline constexpr int TABELLEN_BYTES = TABELLEN_CODES * BYTES_JE_GLYPHE;             // 6144
-inline constexpr int WERTE_JE_ZEILE = 32;                                            // values a ".db" line
-inline constexpr int TABELLEN_ZEILEN = TABELLEN_BYTES / WERTE_JE_ZEILE;              // 192 ".db" lines
-inline constexpr int WERTE_JE_BLOCK = 2 * TABELLEN_CODES;                            // one pixel row of all codes
-inline constexpr int DB_ZEILEN_JE_BLOCK = WERTE_JE_BLOCK / WERTE_JE_ZEILE;           // 8
-inline constexpr int BLOECKE = TABELLEN_BYTES / WERTE_JE_BLOCK;                      // 24
-inline constexpr int KOPFZEILEN = 1;                                                 // "FONT: ..."
-inline constexpr int WERT_BREITE = 5;                                                // "0xHH,"
-inline constexpr int DB_PRAEFIX = 4;                                                 // ".db "
+inline constexpr int BYTES_JE_GLYPHE = TABELLEN_BREITE * TABELLEN_HOEHE / 8; // 48
+inline constexpr int TABELLEN_BYTES = TABELLEN_CODES * BYTES_JE_GLYPHE;      // 6144
+inline constexpr int WERTE_JE_ZEILE = 32;                                    // values a ".db" line
+inline constexpr int TABELLEN_ZEILEN = TABELLEN_BYTES / WERTE_JE_ZEILE;      // 192 ".db" lines
+inline constexpr int WERTE_JE_BLOCK = 2 * TABELLEN_CODES;                    // one pixel row of all codes
+inline constexpr int DB_ZEILEN_JE_BLOCK = WERTE_JE_BLOCK / WERTE_JE_ZEILE;   // 8
+inline constexpr int BLOECKE = TABELLEN_BYTES / WERTE_JE_BLOCK;              // 24
+inline constexpr int KOPFZEILEN = 1;                                         // "FONT: ..."
+inline constexpr int WERT_BREITE = 5;                                        // "0xHH,"
+inline constexpr int DB_PRAEFIX = 4;                                         // ".db "
 
 // A value's place in the table file: 1-based line, 1-based number of the value in its
 // ".db" line, and 1-based character column where its "0x" starts.

@@ -77,13 +77,17 @@ TEST(Sft, AufruffehlerMitStatusZweiUndDeutscherMeldung)
         {{"show"}, "sft show: Pflichtangabe fehlt: PROJEKT"},
         {{"show", "a.sft", "--bogus"}, "sft show: unbekannte Option: --bogus"},
         {{"import", "--pixel-size", "0", "-o", "x.sft", "f.ttf"},
-         "sft import: ung\xC3\xBCltiger Wert: --pixel-size: \xE2\x80\x9E" "0\xE2\x80\x9C liegt nicht zwischen 1 und 1000"},
+         "sft import: ung\xC3\xBCltiger Wert: --pixel-size: \xE2\x80\x9E"
+         "0\xE2\x80\x9C liegt nicht zwischen 1 und 1000"},
         {{"export", "--format", "png", "--scale", "abc", "a.sft"},
-         "sft export: ung\xC3\xBCltiger Wert: --scale: \xE2\x80\x9E" "abc\xE2\x80\x9C ist keine Zahl"},
+         "sft export: ung\xC3\xBCltiger Wert: --scale: \xE2\x80\x9E"
+         "abc\xE2\x80\x9C ist keine Zahl"},
         {{"import", "--dimension", "256x256", "-o", "x.sft", "f.ttf"},
-         "sft import: ung\xC3\xBCltiger Wert: --dimension: 256x256: jede Seite h\xC3\xB6" "chstens 255 Pixel"},
+         "sft import: ung\xC3\xBCltiger Wert: --dimension: 256x256: jede Seite h\xC3\xB6"
+         "chstens 255 Pixel"},
         {{"import", "--pixel-size", "9", "--strike", "9", "-o", "x.sft", "f.ttf"},
-         "sft import: --pixel-size und --strike schlie\xC3\x9F" "en einander aus"},
+         "sft import: --pixel-size und --strike schlie\xC3\x9F"
+         "en einander aus"},
     };
     for (const auto& f : faelle) {
         const Lauf l = sft(f.argumente);

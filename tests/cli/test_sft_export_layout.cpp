@@ -141,7 +141,10 @@ TEST(SftExportLayout, FehlerMitMeldung)
          "Schl\xC3\xBCsselwort)"},
         {{"--format", "c", "--name", "int", PROJEKT}, 2, ""},
         {{"--format", "c", "--name", "font-a", PROJEKT}, 2, ""},
-        {{"--format", "hex", PROJEKT}, 2, "sft export: unbekanntes Format \"hex\" (m\xC3\xB6glich: asm, c, bin, bdf, psf, psf1, png, gfx, lvgl, lvgl-bin, hd44780, ttf, woff2, otb, u8g2, u8x8)"},
+        {{"--format", "hex", PROJEKT},
+         2,
+         "sft export: unbekanntes Format \"hex\" (m\xC3\xB6glich: asm, c, bin, bdf, psf, psf1, png, gfx, lvgl, "
+         "lvgl-bin, hd44780, ttf, woff2, otb, u8g2, u8x8)"},
         {{"--layout", "diagonal", PROJEKT}, 2, ""},
         {{"--bit-order", "big", PROJEKT}, 2, ""},
         {{"--format", "c", "--codes", "200-100", PROJEKT}, 2, ""},
@@ -323,7 +326,8 @@ TEST(SftVerifyLayout, FalscheOptionenOderFalscheDatei)
     // A range belongs to a layout: alone it asks for the default one, rows in asm.
     const Lauf nurBereich = sftVerify({"--codes", "1-2", PROJEKT, datei});
     EXPECT_EQ(nurBereich.status, 1);
-    EXPECT_TRUE(nurBereich.fehler.starts_with("sft verify: " + datei + ": keine Ausgabe im Format asm")) << nurBereich.fehler;
+    EXPECT_TRUE(nurBereich.fehler.starts_with("sft verify: " + datei + ": keine Ausgabe im Format asm"))
+        << nurBereich.fehler;
     // The seed's table still goes through the table check.
     const Lauf tabelle = sftVerify({PROJEKT, datei});
     EXPECT_EQ(tabelle.status, 1);
@@ -337,7 +341,8 @@ TEST(SftVerifyLayout, FalscheOptionenOderFalscheDatei)
 TEST(SftExportLayout, BereichOhneLayoutIstDasUeblicheLayout)
 {
     const Lauf ohne = sft({"--codes", "32-127", "--date", "1", "-o", "-", PROJEKT});
-    const Lauf mit = sft({"--format", "asm", "--layout", "rows", "--codes", "32-127", "--date", "1", "-o", "-", PROJEKT});
+    const Lauf mit =
+        sft({"--format", "asm", "--layout", "rows", "--codes", "32-127", "--date", "1", "-o", "-", PROJEKT});
     ASSERT_EQ(ohne.status, 0) << ohne.fehler;
     EXPECT_EQ(ohne.aus, mit.aus);
     const Lauf name = sft({"--name", "font", "--date", "1", "-o", "-", PROJEKT});

@@ -29,8 +29,8 @@ TEST(SftMetrics, SetztAufstiegRegelUndBreitenInDieserFolge)
     testhilfen::TempOrdner ordner;
     const std::string aus = ordner.datei("m.sft");
     // The fixture's "A" has set pixels in columns 3..12, "I" none beyond column 9.
-    const Lauf l = testhilfen::sftLaufen({"metrics", PROJEKT, "--ascent", "19", "--proportional", "65-90",
-                                          "--spacing", "2", "--advance", "32=6", "--advance", "66=7", "-o", aus});
+    const Lauf l = testhilfen::sftLaufen({"metrics", PROJEKT, "--ascent", "19", "--proportional", "65-90", "--spacing",
+                                          "2", "--advance", "32=6", "--advance", "66=7", "-o", aus});
     ASSERT_EQ(l.status, 0) << l.fehler;
     EXPECT_EQ(l.aus, "");
     const auto satz = gelesen(aus);
@@ -92,13 +92,14 @@ TEST_P(SftMetricsFehler, NichtsGeschrieben)
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SftMetricsFehler,
-    ::testing::Values(Fehlerfall{"AufstiegUeberHoehe", {"--ascent", "25"}, 2, "Aufstieg 25 liegt nicht zwischen 0 und der Höhe 24"},
-                      Fehlerfall{"BreiteUeber255", {"--advance", "65=256"}, 2, "Breite 256 liegt nicht zwischen 0 und 255"},
-                      Fehlerfall{"OhneGleich", {"--advance", "65"}, 2, "nicht die Form CODES=BREITE"},
-                      Fehlerfall{"CodeUnbekannt", {"--advance", "300=5"}, 2, "300"},
-                      Fehlerfall{"RegelCodes", {"--proportional", "9-1"}, 2, "9-1"},
-                      Fehlerfall{"AbstandOhneRegel", {"--spacing", "3"}, 2, "--proportional"},
-                      Fehlerfall{"ProjektFehlt", {"FEHLT"}, 1, "fehlt.sft"}),
+    ::testing::Values(
+        Fehlerfall{"AufstiegUeberHoehe", {"--ascent", "25"}, 2, "Aufstieg 25 liegt nicht zwischen 0 und der Höhe 24"},
+        Fehlerfall{"BreiteUeber255", {"--advance", "65=256"}, 2, "Breite 256 liegt nicht zwischen 0 und 255"},
+        Fehlerfall{"OhneGleich", {"--advance", "65"}, 2, "nicht die Form CODES=BREITE"},
+        Fehlerfall{"CodeUnbekannt", {"--advance", "300=5"}, 2, "300"},
+        Fehlerfall{"RegelCodes", {"--proportional", "9-1"}, 2, "9-1"},
+        Fehlerfall{"AbstandOhneRegel", {"--spacing", "3"}, 2, "--proportional"},
+        Fehlerfall{"ProjektFehlt", {"FEHLT"}, 1, "fehlt.sft"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -149,8 +149,8 @@ TEST_P(Schriftformate, FreeTypeLiestBdfUndPcf)
                 for (unsigned c = 0; c < g->bitmap.width; ++c) {
                     const unsigned char* zeile = g->bitmap.buffer + static_cast<std::ptrdiff_t>(r) * g->bitmap.pitch;
                     if ((zeile[c / 8] & (0x80U >> (c % 8))) != 0) {
-                        bild.setzen(aufstieg - g->bitmap_top + static_cast<int>(r), g->bitmap_left + static_cast<int>(c),
-                                    true);
+                        bild.setzen(aufstieg - g->bitmap_top + static_cast<int>(r),
+                                    g->bitmap_left + static_cast<int>(c), true);
                     }
                 }
             }
@@ -174,8 +174,9 @@ TEST_P(Schriftformate, FcQueryUndBdf2psf)
     EXPECT_EQ(fc.aus.find("spacing: 110(i)") != std::string::npos, f.festeBreite) << fc.aus;
 
     const std::string psf = ordner.datei("b.psf");
-    const auto b2p = testhilfen::prozessStarten("/usr/bin/bdf2psf", {"--fb", bdf, "/usr/share/bdf2psf/standard.equivalents",
-                                                                     "/usr/share/bdf2psf/ascii.set", "256", psf});
+    const auto b2p =
+        testhilfen::prozessStarten("/usr/bin/bdf2psf", {"--fb", bdf, "/usr/share/bdf2psf/standard.equivalents",
+                                                        "/usr/share/bdf2psf/ascii.set", "256", psf});
     if (f.festeBreite) {
         EXPECT_EQ(b2p.status, 0) << b2p.fehler;
         EXPECT_GT(testhilfen::dateiLesen(psf).size(), 4U + 256U * static_cast<unsigned>(satz.DIMENSION2.HOEHE));
@@ -272,7 +273,8 @@ TEST_P(Schriftformate, PsfUndPngZurueckGelesenGleicheGlyphen)
         ASSERT_TRUE(gelesen);
         EXPECT_EQ(gelesen->METRIK.codeseite, satz.METRIK.codeseite);
         for (int code = 0; code < 256; ++code) {
-            EXPECT_EQ(Glyphen::exportBild(*gelesen, code), Glyphen::exportBild(satz, code)) << w.datei << " code " << code;
+            EXPECT_EQ(Glyphen::exportBild(*gelesen, code), Glyphen::exportBild(satz, code))
+                << w.datei << " code " << code;
         }
     }
 }
@@ -322,10 +324,10 @@ TEST(Schriftformate, MetricsSetztDieCodeseite)
     testhilfen::TempOrdner ordner;
     const std::string projekt = ordner.datei("p.sft");
     const std::string koi = ordner.datei("k.sft");
-    ASSERT_EQ(sftLaufen({"import", "--dimension", "8x16", "-o", projekt,
-                         "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz"})
-                  .status,
-              0);
+    ASSERT_EQ(
+        sftLaufen({"import", "--dimension", "8x16", "-o", projekt, "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz"})
+            .status,
+        0);
     const auto lauf = sftLaufen({"metrics", "--code-page", "KOI8-R", "-o", koi, projekt});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     auto vorher = Projektdatei::mitEigenerDimension(testhilfen::dateiLesen(projekt));

@@ -284,32 +284,35 @@ TEST(SftCodes, ListenUndHexUeberall)
 {
     testhilfen::TempOrdner ordner;
     const std::string liste = "32-126,0xC4,0xD6,0xDC,0xE4,0xF6,0xFC,0xDF";
-    const auto c = testhilfen::sftLaufen({"export", "--format", "c", "--codes", liste, "--date", "1", "-o", "-", PROJEKT});
+    const auto c =
+        testhilfen::sftLaufen({"export", "--format", "c", "--codes", liste, "--date", "1", "-o", "-", PROJEKT});
     ASSERT_EQ(c.status, 0) << c.fehler;
     EXPECT_NE(c.aus.find("#define ZEICHENSATZ_COUNT 102\n"), std::string::npos);
     EXPECT_NE(c.aus.find("#define ZEICHENSATZ_CODES {32, 33, "), std::string::npos);
     EXPECT_NE(c.aus.find(", 126, 196, 214, 220, 223, 228, 246, 252}\n"), std::string::npos);
     EXPECT_NE(c.aus.find("Codes 32-126,196,214,220,223,228,246,252,"), std::string::npos);
     testhilfen::dateiSchreiben(ordner.datei("a.h"), c.aus);
-    const auto verify = testhilfen::sftLaufen({"verify", "--format", "c", "--codes", liste, PROJEKT, ordner.datei("a.h")});
+    const auto verify =
+        testhilfen::sftLaufen({"verify", "--format", "c", "--codes", liste, PROJEKT, ordner.datei("a.h")});
     EXPECT_EQ(verify.status, 0) << verify.fehler << verify.aus;
     // The same codes written another way are the same export.
-    const auto hex = testhilfen::sftLaufen(
-        {"export", "--format", "c", "--codes", "0x20-0x7E,196,214,220,223,228,246,252", "--date", "1", "-o", "-", PROJEKT});
+    const auto hex =
+        testhilfen::sftLaufen({"export", "--format", "c", "--codes", "0x20-0x7E,196,214,220,223,228,246,252", "--date",
+                               "1", "-o", "-", PROJEKT});
     EXPECT_EQ(hex.aus, c.aus);
 
     const auto show = testhilfen::sftLaufen({"show", PROJEKT, "0x41,66-0x43"});
     EXPECT_EQ(show.aus, testhilfen::sftLaufen({"show", PROJEKT, "65-67"}).aus);
 
-    const auto import = testhilfen::sftLaufen({"import", "--dimension", "8x16", "--codes", "0x41,103", "-o",
-                                               ordner.datei("i.sft"), SCHRIFT});
+    const auto import = testhilfen::sftLaufen(
+        {"import", "--dimension", "8x16", "--codes", "0x41,103", "-o", ordner.datei("i.sft"), SCHRIFT});
     ASSERT_EQ(import.status, 0) << import.fehler;
     EXPECT_NE(import.fehler.find("Übernommen: 2 Codes"), std::string::npos) << import.fehler;
 
     for (const std::vector<std::string>& falsch : {std::vector<std::string>{"export", "--codes", "32-,65", PROJEKT},
-                                                  {"export", "--codes", "0x100", PROJEKT},
-                                                  {"export", "--codes", "65,,66", PROJEKT},
-                                                  {"import", "--codes", "70-65", "-o", "x.sft", SCHRIFT}}) {
+                                                   {"export", "--codes", "0x100", PROJEKT},
+                                                   {"export", "--codes", "65,,66", PROJEKT},
+                                                   {"import", "--codes", "70-65", "-o", "x.sft", SCHRIFT}}) {
         const auto lauf = testhilfen::sftLaufen(falsch);
         EXPECT_EQ(lauf.status, 2) << ::testing::PrintToString(falsch);
         EXPECT_TRUE(lauf.fehler.starts_with("sft " + falsch[0] + ": ")) << lauf.fehler;
@@ -321,14 +324,14 @@ TEST(SftCodes, ListenUndHexUeberall)
 TEST(SftVerify, UngenutzteBitsGesetzt)
 {
     testhilfen::TempOrdner ordner;
-    testhilfen::dateiSchreiben(ordner.datei("p.sft"),
-                               "5x7\r\n" + [] {
-                                   std::string s;
-                                   for (int i = 0; i < 256; ++i) {
-                                       s += std::string(35, '0') + "\r\n";
-                                   }
-                                   return s;
-                               }());
+    testhilfen::dateiSchreiben(
+        ordner.datei("p.sft"), "5x7\r\n" + [] {
+            std::string s;
+            for (int i = 0; i < 256; ++i) {
+                s += std::string(35, '0') + "\r\n";
+            }
+            return s;
+        }());
     const std::string bin = ordner.datei("p.bin");
     ASSERT_EQ(testhilfen::sftLaufen({"export", "--format", "bin", "-o", bin, ordner.datei("p.sft")}).status, 0);
     EXPECT_EQ(testhilfen::sftLaufen({"verify", "--format", "bin", ordner.datei("p.sft"), bin}).status, 0);
@@ -352,7 +355,8 @@ TEST(SftGruende, ProjektUndDimensionBeimNamen)
     ASSERT_EQ(testhilfen::sftLaufen({"export", "--date", "1", "-o", ordner.datei("t.asm"), PROJEKT}).status, 0);
     const auto verify = testhilfen::sftLaufen({"verify", ordner.datei("kurz.sft"), ordner.datei("t.asm")});
     EXPECT_EQ(verify.status, 1);
-    EXPECT_TRUE(verify.fehler.starts_with("sft verify: " + ordner.datei("kurz.sft") + ": der Export lehnt das Projekt ab"))
+    EXPECT_TRUE(
+        verify.fehler.starts_with("sft verify: " + ordner.datei("kurz.sft") + ": der Export lehnt das Projekt ab"))
         << verify.fehler;
 
     const auto basis = testhilfen::sftLaufen(
@@ -365,7 +369,9 @@ TEST(SftGruende, ProjektUndDimensionBeimNamen)
     const auto gross =
         testhilfen::sftLaufen({"import", "--dimension", "256x255", "-o", ordner.datei("x.sft"), SCHRIFT});
     EXPECT_EQ(gross.status, 2);
-    EXPECT_NE(gross.fehler.find("256x255: jede Seite h\xC3\xB6" "chstens 255 Pixel"), std::string::npos)
+    EXPECT_NE(gross.fehler.find("256x255: jede Seite h\xC3\xB6"
+                                "chstens 255 Pixel"),
+              std::string::npos)
         << gross.fehler;
     const auto form = testhilfen::sftLaufen({"import", "--dimension", "16", "-o", ordner.datei("x.sft"), SCHRIFT});
     EXPECT_NE(form.fehler.find("nicht die Form BREITExHOEHE"), std::string::npos) << form.fehler;

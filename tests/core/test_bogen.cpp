@@ -60,8 +60,8 @@ TEST(Bogen, ZurueckGelesenGleicheGlyphen)
         int breite, hoehe, spalten, skala;
         bool gitter;
     };
-    for (const Fall f : {Fall{16, 24, 16, 1, false}, Fall{8, 16, 32, 3, true}, Fall{12, 24, 10, 2, false},
-                         Fall{5, 7, 1, 1, true}}) {
+    for (const Fall f :
+         {Fall{16, 24, 16, 1, false}, Fall{8, 16, 32, 3, true}, Fall{12, 24, 10, 2, false}, Fall{5, 7, 1, 1, true}}) {
         const auto satz = satzVon(f.breite, f.hoehe, 11);
         const auto bild = Export::bogenZeichnen(satz, {f.spalten, f.skala, f.gitter, {}});
         ASSERT_TRUE(bild) << bild.meldung();
@@ -88,8 +88,8 @@ TEST(Bogen, ZurueckGelesenGleicheGlyphen)
 // A pixel is set when darker than half: a square's mean grey 127 is set, 128 is not.
 TEST(Bogen, DunklerAlsDieHaelfte)
 {
-    for (const auto& [grau, gesetzt] : {std::pair{127, true}, std::pair{128, false}, std::pair{0, true},
-                                       std::pair{255, false}}) {
+    for (const auto& [grau, gesetzt] :
+         {std::pair{127, true}, std::pair{128, false}, std::pair{0, true}, std::pair{255, false}}) {
         Graubild bild{2, 2, std::vector<std::uint8_t>(4, static_cast<std::uint8_t>(grau))};
         const Export::Bogenraster raster{1, 1, 2, 2, false};
         const auto g = Export::zelleAlsGlyph(bild, raster, 0, 1, 1);

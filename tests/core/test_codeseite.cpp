@@ -61,7 +61,8 @@ TEST_P(CodeseiteGegenIconv, AlleBytesWieGlibc)
         const auto erwartet = glibc.zeichen(code);
         EXPECT_EQ(Glyphen::zeichen(f.seite, code), erwartet) << f.name << " byte " << b;
         if (erwartet) {
-            EXPECT_EQ(Glyphen::code(f.seite, *erwartet), code) << f.name << " U+" << std::hex << static_cast<std::uint32_t>(*erwartet);
+            EXPECT_EQ(Glyphen::code(f.seite, *erwartet), code)
+                << f.name << " U+" << std::hex << static_cast<std::uint32_t>(*erwartet);
             const auto liste = Glyphen::alleZeichen(f.seite, code);
             ASSERT_GE(liste.anzahl, 1);
             EXPECT_EQ(liste.zeichen[0], *erwartet);

@@ -409,8 +409,8 @@ TEST(DateiSchreiben, VerweisschleifeIstEinFehlerMitGrund)
         const std::string pfad = ordner.datei(name);
         const auto e = Datei::schreibenAtomar(pfad, "x");
         ASSERT_FALSE(e) << name;
-        EXPECT_EQ(e.meldung(), "Die Datei kann nicht geschrieben werden (symbolische Verweise bilden eine Schleife): " +
-                                   pfad);
+        EXPECT_EQ(e.meldung(),
+                  "Die Datei kann nicht geschrieben werden (symbolische Verweise bilden eine Schleife): " + pfad);
     }
     EXPECT_EQ(ordner.eintraege(), (std::vector<std::string>{"a", "b", "selbst"}));
 }
@@ -482,7 +482,7 @@ TEST(DateiSchreiben, NeueDateiBekommtWasDieUmaskErlaubt)
         }
         struct stat info {};
         return ::stat(ordner.datei("neu.sft").c_str(), &info) == 0 ? std::to_string(info.st_mode & 07777)
-                                                                    : std::string("fehlt");
+                                                                   : std::string("fehlt");
     });
     EXPECT_EQ(modus, std::to_string(0640));
 }

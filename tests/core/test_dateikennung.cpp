@@ -29,24 +29,32 @@ TEST(Dateikennung, BemerktJedeAenderungAnderer)
     };
     const Fall faelle[] = {
         {"nichts", [](const std::string&) {}, false},
-        {"gleich neu geschrieben, alte Zeit", [](const std::string& p) {
+        {"gleich neu geschrieben, alte Zeit",
+         [](const std::string& p) {
              testhilfen::dateiSchreiben(p, "16x24\r\nabc");
              mtimeSetzen(p, 1'000'000);
-         }, false},
-        {"ein Byte anders, gleiche Größe und Zeit", [](const std::string& p) {
+         },
+         false},
+        {"ein Byte anders, gleiche Größe und Zeit",
+         [](const std::string& p) {
              testhilfen::dateiSchreiben(p, "16x24\r\nabd");
              mtimeSetzen(p, 1'000'000);
-         }, true},
-        {"gekürzt", [](const std::string& p) {
+         },
+         true},
+        {"gekürzt",
+         [](const std::string& p) {
              testhilfen::dateiSchreiben(p, "16x24");
              mtimeSetzen(p, 1'000'000);
-         }, true},
+         },
+         true},
         // Only the time differs: the content says nothing changed (a "touch", a backup tool).
         {"nur berührt", [](const std::string& p) { mtimeSetzen(p, 2'000'000); }, false},
-        {"berührt und ein Byte anders", [](const std::string& p) {
+        {"berührt und ein Byte anders",
+         [](const std::string& p) {
              testhilfen::dateiSchreiben(p, "16x24\r\nabd");
              mtimeSetzen(p, 2'000'000);
-         }, true},
+         },
+         true},
         {"gelöscht", [](const std::string& p) { std::filesystem::remove(p); }, true},
     };
     for (const auto& f : faelle) {

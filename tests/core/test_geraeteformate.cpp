@@ -1,7 +1,7 @@
 #include "check/GeraetVerify.hpp"
 #include "export/Flashbedarf.hpp"
-#include "export/formats/Geraeteformate.hpp"
 #include "export/formats/Formate.hpp"
+#include "export/formats/Geraeteformate.hpp"
 #include "glyphs/Glyphbox.hpp"
 #include "glyphs/Textbild.hpp"
 
@@ -75,10 +75,10 @@ TEST(Geraeteformate, VerifyNenntDenCodeEinesGeaendertenPixels)
         int geaendert;
     };
     const Fall faelle[] = {
-        {Format::Gfx, "", 200},         {Format::Gfx, "32-126", 65},      {Format::Gfx, "65,67,90-92", 92},
-        {Format::Lvgl, "", 0xE4},       {Format::Lvgl, "32-126", 125},    {Format::Lvgl, "65,0x80,200-210", 0x80},
-        {Format::LvglBin, "", 1},       {Format::LvglBin, "48-57", 50},   {Format::LvglBin, "65,0x80,200-210", 205},
-        {Format::Hd44780, "", 0},       {Format::Hd44780, "65,66", 66},
+        {Format::Gfx, "", 200},   {Format::Gfx, "32-126", 65},    {Format::Gfx, "65,67,90-92", 92},
+        {Format::Lvgl, "", 0xE4}, {Format::Lvgl, "32-126", 125},  {Format::Lvgl, "65,0x80,200-210", 0x80},
+        {Format::LvglBin, "", 1}, {Format::LvglBin, "48-57", 50}, {Format::LvglBin, "65,0x80,200-210", 205},
+        {Format::Hd44780, "", 0}, {Format::Hd44780, "65,66", 66},
     };
     auto klein = testhilfen::bildsatz(5, 8, {{0, {"#...#", ".#.#."}}, {1, {"..#"}}, {65, {"#####"}}, {66, {".###."}}});
     for (int c = 2; c < 8; ++c) {
@@ -101,11 +101,13 @@ TEST(Geraeteformate, VerifyNenntDenCodeEinesGeaendertenPixels)
 
         // The file's cells, read back through the table's decoder, are the project's glyphs.
         if (f.format != Format::Lvgl && f.format != Format::LvglBin) {
-            const auto zellen = Export::decodieren(f.format, *text, a, projekt.DIMENSION2.BREITE, projekt.DIMENSION2.HOEHE);
+            const auto zellen =
+                Export::decodieren(f.format, *text, a, projekt.DIMENSION2.BREITE, projekt.DIMENSION2.HOEHE);
             ASSERT_TRUE(zellen) << zellen.meldung();
             const auto codes = Export::gewaehlteCodes(a, projekt.DIMENSION2.HOEHE);
             for (std::size_t i = 0; i < codes.size(); ++i) {
-                EXPECT_EQ((*zellen)[i], Glyphen::exportBild(projekt, codes[i])) << Export::name(f.format) << " " << codes[i];
+                EXPECT_EQ((*zellen)[i], Glyphen::exportBild(projekt, codes[i]))
+                    << Export::name(f.format) << " " << codes[i];
             }
         }
     }
@@ -119,7 +121,8 @@ TEST(Geraeteformate, AdvanceUndCodeseiteKommenAn)
     ASSERT_TRUE(text);
     // Windows-1252 0x80 is the euro sign; its five undefined codes are left out, and said so.
     EXPECT_NE(text->find("/* U+20AC */"), std::string::npos);
-    EXPECT_NE(text->find("Ohne Zeichen in der Codeseite, weggelassen: Codes 129, 141, 143, 144, 157"), std::string::npos);
+    EXPECT_NE(text->find("Ohne Zeichen in der Codeseite, weggelassen: Codes 129, 141, 143, 144, 157"),
+              std::string::npos);
     // An advance changed in the project alone: verify names it.
     satz.METRIK.vorschub[66] = 15;
     const auto u = Verify::geraetVergleichen(satz, *text, a);
@@ -147,12 +150,12 @@ TEST(Geraeteformate, FlashbedarfJeFormat)
     for (const auto& z : zeilen) {
         bytes[z.name] = z.bytes;
     }
-    EXPECT_EQ(bytes["tabelle"], 6144U);           // 128 codes x 48 bytes, whatever --codes says
-    EXPECT_EQ(bytes["c"], 3U * 48U);              // rows of 2 bytes, 24 rows
+    EXPECT_EQ(bytes["tabelle"], 6144U); // 128 codes x 48 bytes, whatever --codes says
+    EXPECT_EQ(bytes["c"], 3U * 48U);    // rows of 2 bytes, 24 rows
     EXPECT_EQ(bytes["bin"], 3U * 48U);
-    EXPECT_EQ(bytes["gfx"], 3U * 8U + 3U * 8U + 16U);  // bitmap, GFXglyph each, GFXfont
+    EXPECT_EQ(bytes["gfx"], 3U * 8U + 3U * 8U + 16U);              // bitmap, GFXglyph each, GFXfont
     EXPECT_EQ(bytes["lvgl"], 3U * 8U + 4U * 8U + 20U + 24U + 28U); // + id 0, one range, dsc, lv_font_t
-    EXPECT_EQ(bytes["hd44780"], std::nullopt);    // 16 columns wide glyphs
+    EXPECT_EQ(bytes["hd44780"], std::nullopt);                     // 16 columns wide glyphs
     const auto text = Export::flashText(zeilen);
     EXPECT_NE(text.find("\ngfx             64  Adafruit GFX (.h)\n"), std::string::npos) << text;
     const auto bin = Export::ausgabeText(satz, ausgabe(Format::LvglBin, "65-67"));
@@ -228,11 +231,12 @@ TEST(Geraeteformate, GfxAufDemAvrImFlashInJederReihenfolge)
     ASSERT_TRUE(text) << text.meldung();
     testhilfen::TempOrdner ordner;
     testhilfen::dateiSchreiben(ordner.datei("schrift.h"), *text);
-    const std::string typen = "#include <stdint.h>\n"
-                              "typedef struct {\n    uint16_t bitmapOffset;\n    uint8_t width, height;\n"
-                              "    uint8_t xAdvance;\n    int8_t xOffset, yOffset;\n} GFXglyph;\n"
-                              "typedef struct {\n    uint8_t *bitmap;\n    GFXglyph *glyph;\n    uint16_t first, last;\n"
-                              "    uint8_t yAdvance;\n} GFXfont;\n";
+    const std::string typen =
+        "#include <stdint.h>\n"
+        "typedef struct {\n    uint16_t bitmapOffset;\n    uint8_t width, height;\n"
+        "    uint8_t xAdvance;\n    int8_t xOffset, yOffset;\n} GFXglyph;\n"
+        "typedef struct {\n    uint8_t *bitmap;\n    GFXglyph *glyph;\n    uint16_t first, last;\n"
+        "    uint8_t yAdvance;\n} GFXfont;\n";
     const std::string benutzen = "const void *font(void) { return &schrift; }\n";
     const std::pair<const char*, std::string> faelle[] = {
         {"davor", typen + "#include <avr/pgmspace.h>\n#include \"schrift.h\"\n" + benutzen},
@@ -290,37 +294,36 @@ TEST(Geraeteformate, GfxVonCGezeichnetGleichDemProjekt)
                                    deklaration + "const GFXfont *zweite(void) { return &schrift; }\n");
         testhilfen::dateiSchreiben(
             ordner.datei("haupt.c"),
-            deklaration +
-                "const GFXfont *zweite(void);\n"
-                "int main(void)\n{\n"
-                "    const GFXfont *f = &schrift;\n"
-                "    if (zweite()->first != f->first || zweite()->last != f->last) return 3;\n"
-                "    printf(\"%d %d %d\\n\", f->first, f->last, f->yAdvance);\n"
-                "    for (unsigned c = f->first; c <= f->last; ++c) {\n"
-                "        const GFXglyph *g = &f->glyph[c - f->first];\n"
-                "        char zelle[24][17];\n"
-                "        for (int z = 0; z < 24; ++z) { for (int s = 0; s < 16; ++s) zelle[z][s] = '.'; zelle[z][16] = 0; }\n"
-                "        int cursor = SCHRIFT_ASCENT - 1, bo = g->bitmapOffset, bit = 0, bits = 0;\n"
-                "        for (int yy = 0; yy < g->height; ++yy) {\n"
-                "            for (int xx = 0; xx < g->width; ++xx) {\n"
-                "                if (!(bit++ & 7)) bits = f->bitmap[bo++];\n"
-                "                if (bits & 0x80) {\n"
-                "                    int z = cursor + g->yOffset + yy, s = g->xOffset + xx;\n"
-                "                    if (z < 0 || z >= 24 || s < 0 || s >= 16) return 4;\n"
-                "                    zelle[z][s] = '#';\n"
-                "                }\n"
-                "                bits <<= 1;\n"
-                "            }\n"
-                "        }\n"
-                "        printf(\"%u %d\\n\", c, g->xAdvance);\n"
-                "        for (int z = 0; z < 24; ++z) printf(\"%s\\n\", zelle[z]);\n"
-                "    }\n"
-                "    return 0;\n}\n");
-        const auto bauen =
-            testhilfen::prozessStarten(C_UEBERSETZER,
-                                       {"-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "prog",
-                                        "haupt.c", "zweite.c"},
-                                       {ordner.pfad()});
+            deklaration + "const GFXfont *zweite(void);\n"
+                          "int main(void)\n{\n"
+                          "    const GFXfont *f = &schrift;\n"
+                          "    if (zweite()->first != f->first || zweite()->last != f->last) return 3;\n"
+                          "    printf(\"%d %d %d\\n\", f->first, f->last, f->yAdvance);\n"
+                          "    for (unsigned c = f->first; c <= f->last; ++c) {\n"
+                          "        const GFXglyph *g = &f->glyph[c - f->first];\n"
+                          "        char zelle[24][17];\n"
+                          "        for (int z = 0; z < 24; ++z) { for (int s = 0; s < 16; ++s) zelle[z][s] = '.'; "
+                          "zelle[z][16] = 0; }\n"
+                          "        int cursor = SCHRIFT_ASCENT - 1, bo = g->bitmapOffset, bit = 0, bits = 0;\n"
+                          "        for (int yy = 0; yy < g->height; ++yy) {\n"
+                          "            for (int xx = 0; xx < g->width; ++xx) {\n"
+                          "                if (!(bit++ & 7)) bits = f->bitmap[bo++];\n"
+                          "                if (bits & 0x80) {\n"
+                          "                    int z = cursor + g->yOffset + yy, s = g->xOffset + xx;\n"
+                          "                    if (z < 0 || z >= 24 || s < 0 || s >= 16) return 4;\n"
+                          "                    zelle[z][s] = '#';\n"
+                          "                }\n"
+                          "                bits <<= 1;\n"
+                          "            }\n"
+                          "        }\n"
+                          "        printf(\"%u %d\\n\", c, g->xAdvance);\n"
+                          "        for (int z = 0; z < 24; ++z) printf(\"%s\\n\", zelle[z]);\n"
+                          "    }\n"
+                          "    return 0;\n}\n");
+        const auto bauen = testhilfen::prozessStarten(
+            C_UEBERSETZER,
+            {"-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "prog", "haupt.c", "zweite.c"},
+            {ordner.pfad()});
         ASSERT_EQ(bauen.status, 0) << bauen.fehler;
         const auto lauf = testhilfen::prozessStarten(ordner.datei("prog"), {});
         ASSERT_EQ(lauf.status, 0) << codes;
@@ -330,7 +333,8 @@ TEST(Geraeteformate, GfxVonCGezeichnetGleichDemProjekt)
         for (int c = gewaehlt.front(); c <= gewaehlt.back(); ++c) {
             const bool drin = a.codes.enthaelt(c);
             erwartet += std::to_string(c) + " " + std::to_string(drin ? Glyphen::vorschub(satz, c) : 0) + "\n";
-            erwartet += drin ? Textbild::zeilen(Glyphen::exportBild(satz, c)) : testhilfen::wiederholt("................\n", 24);
+            erwartet += drin ? Textbild::zeilen(Glyphen::exportBild(satz, c))
+                             : testhilfen::wiederholt("................\n", 24);
         }
         EXPECT_EQ(lauf.aus, erwartet) << codes;
     }

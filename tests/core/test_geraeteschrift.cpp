@@ -56,8 +56,8 @@ TEST(Geraeteschrift, JederSchreiberLiestSichZurueck)
     for (const std::uint32_t z : {0xA0U, 0xA3U, 0xB0U, 0x20ACU, 0x2122U, 0x1F600U}) {
         verstreut.push_back(z);
     }
-    const std::vector<std::vector<std::uint32_t>> mengen = {bereich(32, 126), verstreut, {65},
-                                                           {1, 3, 5, 7, 9, 200, 202}, bereich(0, 600)};
+    const std::vector<std::vector<std::uint32_t>> mengen = {
+        bereich(32, 126), verstreut, {65}, {1, 3, 5, 7, 9, 200, 202}, bereich(0, 600)};
     for (std::size_t m = 0; m < mengen.size(); ++m) {
         const auto schrift = zufallsSchrift(static_cast<unsigned>(m), mengen[m]);
         const auto c = Lvgl::cSchreiben(schrift, "schrift", {});
@@ -76,7 +76,8 @@ TEST(Geraeteschrift, JederSchreiberLiestSichZurueck)
     auto gfx = zufallsSchrift(9, {32, 33, 40, 126, 255});
     const auto text = Gfx::schreiben(gfx, "schrift", {});
     ASSERT_TRUE(text) << text.meldung();
-    EXPECT_NE(text->find("Ohne Glyphe (leer, Vorschub 0), da nicht gew\xC3\xA4hlt oder vorbelegt:\n *   0x22 0x23"), std::string::npos);
+    EXPECT_NE(text->find("Ohne Glyphe (leer, Vorschub 0), da nicht gew\xC3\xA4hlt oder vorbelegt:\n *   0x22 0x23"),
+              std::string::npos);
     const auto gelesen = Gfx::lesen(*text);
     ASSERT_TRUE(gelesen) << gelesen.meldung();
     EXPECT_EQ(gelesen->glyphen.size(), 224U);
@@ -104,7 +105,8 @@ TEST(Geraeteschrift, LvglPlantBereicheUndListen)
         {mitLuecke, {{Art::Bereich, 32}, {Art::Bereich, 43}}},
         {{32, 40, 50, 0x20AC, 0x2122}, {{Art::Liste, 32}}},
         {zweiBereiche, {{Art::Bereich, 32}, {Art::Bereich, 0x400}}},
-        {{10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48}, {{Art::BereichMitLuecken, 10}}},
+        {{10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48},
+         {{Art::BereichMitLuecken, 10}}},
     };
     for (const auto& f : faelle) {
         const auto plan = Lvgl::cmapsPlanen(f.zeichen);
@@ -201,7 +203,9 @@ TEST(Geraeteschrift, GrenzenDerFormateWerdenMitDemCodeAbgelehnt)
     }
     const auto zuGross = Gfx::schreiben(gross, "f", {});
     ASSERT_FALSE(zuGross);
-    EXPECT_NE(zuGross.meldung().find("GFX adressiert mit 16 Bit h\xC3\xB6" "chstens 65535"), std::string::npos);
+    EXPECT_NE(zuGross.meldung().find("GFX adressiert mit 16 Bit h\xC3\xB6"
+                                     "chstens 65535"),
+              std::string::npos);
     EXPECT_TRUE(Lvgl::binSchreiben(gross)); // LVGL's offsets reach further
 }
 

@@ -36,7 +36,11 @@ const std::vector<Boxfall> BOXFAELLE = {
     {"UntenRechts", 8, 12, 9, {{11, 7}}, erwartet(7, 11, 1, 1, 7, -3, -2, 3)},
     {"AlleVierKanten", 8, 12, 9, {{0, 3}, {11, 4}, {5, 0}, {6, 7}}, erwartet(0, 0, 8, 12, 0, -3, 9, -8)},
     // A "p": stem in column 1 from row 4 to 11, bowl up to column 4.
-    {"Unterlaenge", 8, 12, 9, {{4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {4, 2}, {4, 3}, {5, 4}, {6, 4}, {7, 3}, {7, 2}},
+    {"Unterlaenge",
+     8,
+     12,
+     9,
+     {{4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {4, 2}, {4, 3}, {5, 4}, {6, 4}, {7, 3}, {7, 2}},
      erwartet(1, 4, 4, 8, 1, -3, 5, -4)},
     {"AufDerGrundlinie", 8, 12, 9, {{8, 2}}, erwartet(2, 8, 1, 1, 2, 0, 1, 0)},
     {"ErsteZeileDarunter", 8, 12, 9, {{9, 2}}, erwartet(2, 9, 1, 1, 2, -1, 0, 1)},
@@ -70,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GlyphboxTabelle, ::testing::ValuesIn(BOXFAELLE)
 TEST(BitmapRahmen, WieJedesPixelAbgesucht)
 {
     std::mt19937 zufall(20);
-    const std::vector<std::pair<int, int>> groessen = {{16, 24}, {8, 12}, {7, 9}, {63, 8}, {65, 7}, {100, 5},
+    const std::vector<std::pair<int, int>> groessen = {{16, 24}, {8, 12},  {7, 9},   {63, 8},  {65, 7}, {100, 5},
                                                        {512, 1}, {1, 512}, {30, 20}, {13, 13}, {64, 8}};
     for (const auto& [b, h] : groessen) {
         for (int runde = 0; runde < 200; ++runde) {
@@ -142,7 +146,7 @@ TEST_P(ProportionalTabelle, LetzteSpaltePlusEinsPlusAbstand)
     satz.METRIK.vorschub[66] = 3;
     const auto m = Glyphen::proportional(satz, {65, 66});
     EXPECT_EQ(m.vorschubBei(65, 16), f.erwartet);
-    EXPECT_EQ(m.vorschub[66], 3); // empty: kept
+    EXPECT_EQ(m.vorschub[66], 3);            // empty: kept
     EXPECT_EQ(m.vorschub[67], std::nullopt); // not asked for
 }
 

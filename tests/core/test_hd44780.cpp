@@ -23,8 +23,7 @@ TEST(Hd44780, HeaderUebersetztUndGibtDieCgramBytes)
     const auto satz = bildsatz(5, 8, {{65, GLOCKE}, {66, ECKEN}});
     const auto text = Hd44780::schreiben(satz, {65, 66}, "lcd", "glocke.sft");
     ASSERT_TRUE(text) << text.meldung();
-    EXPECT_NE(text->find("{0x04, 0x0e, 0x0e, 0x0e, 0x1f, 0x00, 0x04, 0x00}, /* CGRAM 0: Code 65 */"),
-              std::string::npos)
+    EXPECT_NE(text->find("{0x04, 0x0e, 0x0e, 0x0e, 0x1f, 0x00, 0x04, 0x00}, /* CGRAM 0: Code 65 */"), std::string::npos)
         << *text;
     testhilfen::TempOrdner ordner;
     testhilfen::dateiSchreiben(ordner.datei("lcd.h"), *text);
@@ -79,20 +78,19 @@ TEST(Hd44780, DdramCodesZeigenJedesZeichen)
         testhilfen::TempOrdner ordner;
         testhilfen::dateiSchreiben(ordner.datei("lcd.h"), kopf);
         const std::string adresse = zeilen == 10 ? "(((code >> 1) & 3) << 4)" : "((code & 7) << 3)";
-        testhilfen::dateiSchreiben(
-            ordner.datei("haupt.c"),
-            "#include <stdio.h>\n#include \"lcd.h\"\n"
-            "static unsigned char cgram[64];\n"
-            "static int adresse(int code, int zeile)\n{\n    return " +
-                adresse +
-                " | zeile;\n}\n"
-                "static void zeigen(int code)\n{\n    for (int z = 0; z < " +
-                std::to_string(zeilen) +
-                "; ++z) printf(\"%02x\", cgram[adresse(code, z)]);\n    printf(\"|\");\n}\n"
-                "int main(void)\n{\n"
-                "    for (unsigned i = 0; i < sizeof lcd_cgram; ++i) cgram[i] = lcd_cgram[i];\n"
-                "    for (unsigned i = 0; i < sizeof lcd_ddram; ++i) zeigen(lcd_ddram[i]);\n" +
-                extra + "    return 0;\n}\n");
+        testhilfen::dateiSchreiben(ordner.datei("haupt.c"),
+                                   "#include <stdio.h>\n#include \"lcd.h\"\n"
+                                   "static unsigned char cgram[64];\n"
+                                   "static int adresse(int code, int zeile)\n{\n    return " +
+                                       adresse +
+                                       " | zeile;\n}\n"
+                                       "static void zeigen(int code)\n{\n    for (int z = 0; z < " +
+                                       std::to_string(zeilen) +
+                                       "; ++z) printf(\"%02x\", cgram[adresse(code, z)]);\n    printf(\"|\");\n}\n"
+                                       "int main(void)\n{\n"
+                                       "    for (unsigned i = 0; i < sizeof lcd_cgram; ++i) cgram[i] = lcd_cgram[i];\n"
+                                       "    for (unsigned i = 0; i < sizeof lcd_ddram; ++i) zeigen(lcd_ddram[i]);\n" +
+                                       extra + "    return 0;\n}\n");
         const auto bauen = testhilfen::prozessStarten(
             C_UEBERSETZER, {"-std=c99", "-Wall", "-Wextra", "-Werror", "-o", "prog", "haupt.c"}, {ordner.pfad()});
         EXPECT_EQ(bauen.status, 0) << bauen.fehler;
@@ -106,9 +104,9 @@ TEST(Hd44780, DdramCodesZeigenJedesZeichen)
     const std::string glocke = "040e0e0e1f000400";
     const std::string langZeilen = glocke + "1f11";
     const std::string eckenZeilen = "1100000000000011001b";
-    EXPECT_EQ(modell(*zehn, 10, "    zeigen(1); zeigen(8); zeigen(9);\n"),
-              langZeilen + "|" + eckenZeilen + "|" + glocke + "0000|" + langZeilen + "|" + langZeilen + "|" +
-                  langZeilen + "|");
+    EXPECT_EQ(modell(*zehn, 10, "    zeigen(1); zeigen(8); zeigen(9);\n"), langZeilen + "|" + eckenZeilen + "|" +
+                                                                               glocke + "0000|" + langZeilen + "|" +
+                                                                               langZeilen + "|" + langZeilen + "|");
 
     const auto acht = bildsatz(5, 8, {{65, GLOCKE}, {66, ECKEN}});
     const auto text = Hd44780::schreiben(acht, {65, 66}, "lcd", "");
@@ -129,7 +127,9 @@ TEST(Hd44780, WasNichtInsCgramPasstWirdMitDemCodeAbgelehnt)
     const Fall faelle[] = {
         {&breit, {66, 65}, "Code 65 ist breiter als 5 Pixel (gesetzt bis Spalte 6)"},
         {&hoch, {70}, "Code 70 ist höher als 8 Zeilen (gesetzt bis Zeile 8)"},
-        {&breit, {0, 1, 2, 3, 4, 5, 6, 7, 66}, "9 Codes gewählt, das CGRAM hält höchstens 8 Zeichen 5x8 (erster zu viel: Code 66)"},
+        {&breit,
+         {0, 1, 2, 3, 4, 5, 6, 7, 66},
+         "9 Codes gewählt, das CGRAM hält höchstens 8 Zeichen 5x8 (erster zu viel: Code 66)"},
     };
     for (const auto& f : faelle) {
         const auto text = Hd44780::schreiben(*f.satz, f.codes, "lcd", "");

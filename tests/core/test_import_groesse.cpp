@@ -24,7 +24,6 @@ const std::string DEJAVU_SANS = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 const std::string TERMINUS_TTF = "/usr/share/fonts/truetype/terminus/TerminusTTF-4.46.0.ttf";
 const std::string TERMINUS_PCF_16 = "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz";
 
-
 // FreeType's size metrics at `pixel`: ascent + descent, and the widest advance of the
 // glyphs of all 256 codes (by their Windows-1252 character).
 struct Mass {
@@ -109,7 +108,8 @@ TEST(ImportGroesse, TerminusTtfNimmtDenSchnittDerRasterhoehe)
     Import::Optionen umriss;
     umriss.pixelGroesse = 16;
     const auto u = importiert(TERMINUS_TTF, vorbelegt(8, 16), umriss);
-    EXPECT_EQ(u.bericht.groesse, "Pixelgr\xC3\xB6\xC3\x9F" "e 16");
+    EXPECT_EQ(u.bericht.groesse, "Pixelgr\xC3\xB6\xC3\x9F"
+                                 "e 16");
     EXPECT_NE(u.satz.SYMBOLE['A'], ttf.satz.SYMBOLE['A']);
 
     Import::Optionen schnitt;
@@ -137,8 +137,9 @@ TEST(ImportGroesse, KodierungOhneUnicodeImBericht)
         const auto e = importiert(f.pfad, vorbelegt(8, 16));
         EXPECT_EQ(e.bericht.kodierung, f.kodierung) << f.pfad;
         const std::string text = Import::berichtText(e.bericht);
-        EXPECT_EQ(text.find("Kodierung der Schrift: " + f.kodierung + ", nach Position \xC3\xBC" "bernommen\n") !=
-                      std::string::npos,
+        EXPECT_EQ(text.find("Kodierung der Schrift: " + f.kodierung +
+                            ", nach Position \xC3\xBC"
+                            "bernommen\n") != std::string::npos,
                   !f.kodierung.empty())
             << text;
     }

@@ -25,7 +25,6 @@ using MODUL_ALLGEMEIN::Zeichensatz;
 
 const std::string KLEIN_BDF = std::string(ZEICHENSATZ_TESTDATEN) + "/import/klein.bdf";
 
-
 TEST(ImportMetrik, DejaVuSansMonoBei20PixelnWieFreeTypeSieAngibt)
 {
     FT_Library ft = nullptr;

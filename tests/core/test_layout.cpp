@@ -314,8 +314,9 @@ TEST(Layout, RechtsbuendigeZeilen)
         EXPECT_EQ(Export::decodieren(f.rechts, rechts, b.breite(), 1), b) << f.pixel;
     }
     // Bits in front of the first pixel are no pixels.
-    EXPECT_EQ(Export::decodieren(std::vector<std::uint8_t>{0xFF, 0xFF}, {Anordnung::Zeilen, Bitfolge::Msb, true}, 12, 1),
-              zeile("############"));
+    EXPECT_EQ(
+        Export::decodieren(std::vector<std::uint8_t>{0xFF, 0xFF}, {Anordnung::Zeilen, Bitfolge::Msb, true}, 12, 1),
+        zeile("############"));
     EXPECT_EQ(Export::byteOrt({Anordnung::Zeilen, Bitfolge::Msb, true}, 12, 2, 2), "Zeile 1, Spalten 0-3");
     EXPECT_EQ(Export::byteOrt({Anordnung::Zeilen, Bitfolge::Msb, true}, 12, 2, 3), "Zeile 1, Spalten 4-11");
     EXPECT_EQ(Export::byteOrt({Anordnung::Zeilen, Bitfolge::Msb, true}, 9, 1, 0), "Zeile 0, Spalte 0");

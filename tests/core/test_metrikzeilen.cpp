@@ -178,43 +178,42 @@ TEST_P(MetrikzeilenEinzeln, GutOderGemeldet)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, MetrikzeilenEinzeln,
-    ::testing::Values(Zeilenfall{"Aufstieg", "ascent=0", "", "ascent=0"},
-                      Zeilenfall{"GrosserVorschub", " advance\t7 = 300 ", "", "advance 7=300"},
-                      Zeilenfall{"CodepageIstDieVorgabe", "codepage=Windows-1252", "", ""},
-                      Zeilenfall{"Codepage", "codepage=cp437", "", "codepage=CP437"},
-                      Zeilenfall{"Name", "name= Terminus Bold", "", "name=Terminus Bold"},
-                      Zeilenfall{"Fremd", "bearing 65=2", "", "bearing 65=2"},
-                      Zeilenfall{"CodeZuGross", "advance 256=5", "keinen Code"},
-                      Zeilenfall{"OhneCode", "advance=5", "keinen Code"},
-                      Zeilenfall{"CodeAlsZeichen", "advance A=5", "keinen Code"},
-                      Zeilenfall{"Negativ", "ascent=-1", "keinen Aufstieg"},
-                      Zeilenfall{"Riesig", "advance 5=99999999999", "keine Breite"},
-                      Zeilenfall{"CodeZuViel", "ascent 3=4", "einen Code"},
-                      Zeilenfall{"AbstandZuGross", "spacing=256", "keinen Abstand"},
-                      Zeilenfall{"FremdeCodepage", "codepage=klingonisch", "keine bekannte Codepage"},
-                      Zeilenfall{"OhneGleich", "ascent 19", "Schl\xC3\xBCssel=Wert"},
-                      Zeilenfall{"OhneSchluessel", "=5", "keinen Schl\xC3\xBCssel"},
-                      Zeilenfall{"XHoehe", " xheight = 11", "", "xheight=11"},
-                      Zeilenfall{"Versalhoehe", "capheight=15", "", "capheight=15"},
-                      Zeilenfall{"UnterlaengeNull", "descender=0", "", "descender=0"},
-                      Zeilenfall{"XHoeheOhneZahl", "xheight=elf", "keine Zeilenzahl"},
-                      Zeilenfall{"UnterlaengeMitCode", "descender 3=4", "einen Code"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, MetrikzeilenEinzeln,
+                         ::testing::Values(Zeilenfall{"Aufstieg", "ascent=0", "", "ascent=0"},
+                                           Zeilenfall{"GrosserVorschub", " advance\t7 = 300 ", "", "advance 7=300"},
+                                           Zeilenfall{"CodepageIstDieVorgabe", "codepage=Windows-1252", "", ""},
+                                           Zeilenfall{"Codepage", "codepage=cp437", "", "codepage=CP437"},
+                                           Zeilenfall{"Name", "name= Terminus Bold", "", "name=Terminus Bold"},
+                                           Zeilenfall{"Fremd", "bearing 65=2", "", "bearing 65=2"},
+                                           Zeilenfall{"CodeZuGross", "advance 256=5", "keinen Code"},
+                                           Zeilenfall{"OhneCode", "advance=5", "keinen Code"},
+                                           Zeilenfall{"CodeAlsZeichen", "advance A=5", "keinen Code"},
+                                           Zeilenfall{"Negativ", "ascent=-1", "keinen Aufstieg"},
+                                           Zeilenfall{"Riesig", "advance 5=99999999999", "keine Breite"},
+                                           Zeilenfall{"CodeZuViel", "ascent 3=4", "einen Code"},
+                                           Zeilenfall{"AbstandZuGross", "spacing=256", "keinen Abstand"},
+                                           Zeilenfall{"FremdeCodepage", "codepage=klingonisch",
+                                                      "keine bekannte Codepage"},
+                                           Zeilenfall{"OhneGleich", "ascent 19", "Schl\xC3\xBCssel=Wert"},
+                                           Zeilenfall{"OhneSchluessel", "=5", "keinen Schl\xC3\xBCssel"},
+                                           Zeilenfall{"XHoehe", " xheight = 11", "", "xheight=11"},
+                                           Zeilenfall{"Versalhoehe", "capheight=15", "", "capheight=15"},
+                                           Zeilenfall{"UnterlaengeNull", "descender=0", "", "descender=0"},
+                                           Zeilenfall{"XHoeheOhneZahl", "xheight=elf", "keine Zeilenzahl"},
+                                           Zeilenfall{"UnterlaengeMitCode", "descender 3=4", "einen Code"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The kerning pairs: two codes and a signed number of pixels, 0 and beyond ±127 refused.
-INSTANTIATE_TEST_SUITE_P(
-    Kerning, MetrikzeilenEinzeln,
-    ::testing::Values(Zeilenfall{"Kern", " kern 65	86 = -1 ", "", "kern 65 86=-1"},
-                      Zeilenfall{"KernWeiter", "kern 0 255=127", "", "kern 0 255=127"},
-                      Zeilenfall{"KernNull", "kern 65 86=0", "kein Kerning"},
-                      Zeilenfall{"KernZuWeit", "kern 65 86=-128", "kein Kerning"},
-                      Zeilenfall{"KernPlusZeichen", "kern 65 86=+1", "kein Kerning"},
-                      Zeilenfall{"KernEinCode", "kern 65=-1", "zwei Codes"},
-                      Zeilenfall{"KernCodeZuGross", "kern 65 256=-1", "zwei Codes"},
-                      Zeilenfall{"KernDreiCodes", "kern 65 86 87=-1", "zwei Codes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kerning, MetrikzeilenEinzeln,
+                         ::testing::Values(Zeilenfall{"Kern", " kern 65	86 = -1 ", "", "kern 65 86=-1"},
+                                           Zeilenfall{"KernWeiter", "kern 0 255=127", "", "kern 0 255=127"},
+                                           Zeilenfall{"KernNull", "kern 65 86=0", "kein Kerning"},
+                                           Zeilenfall{"KernZuWeit", "kern 65 86=-128", "kein Kerning"},
+                                           Zeilenfall{"KernPlusZeichen", "kern 65 86=+1", "kein Kerning"},
+                                           Zeilenfall{"KernEinCode", "kern 65=-1", "zwei Codes"},
+                                           Zeilenfall{"KernCodeZuGross", "kern 65 256=-1", "zwei Codes"},
+                                           Zeilenfall{"KernDreiCodes", "kern 65 86 87=-1", "zwei Codes"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Metrikzeilen, OhneKennungWieVorherUndNeuereVersionMitHinweis)
 {

@@ -87,14 +87,10 @@ TEST(PngBogen, LibpngLiestJedesPixel)
         Export::BogenOptionen optionen;
     };
     const Fall faelle[] = {
-        {16, 24, Art::Rauschen, {16, 1, false, {}}},
-        {16, 24, Art::Striche, {16, 1, false, {}}},
-        {20, 24, Art::Zufall, {7, 1, false, {}}},
-        {13, 9, Art::Striche, {10, 1, true, liste}},
-        {5, 7, Art::Rauschen, {16, 3, false, {}}},
-        {12, 24, Art::Zufall, {16, 2, true, {}}},
-        {8, 16, Art::Striche, {32, 4, false, {}}},
-        {3, 5, Art::Zufall, {1, 1, true, {65, 65, {}}}},
+        {16, 24, Art::Rauschen, {16, 1, false, {}}}, {16, 24, Art::Striche, {16, 1, false, {}}},
+        {20, 24, Art::Zufall, {7, 1, false, {}}},    {13, 9, Art::Striche, {10, 1, true, liste}},
+        {5, 7, Art::Rauschen, {16, 3, false, {}}},   {12, 24, Art::Zufall, {16, 2, true, {}}},
+        {8, 16, Art::Striche, {32, 4, false, {}}},   {3, 5, Art::Zufall, {1, 1, true, {65, 65, {}}}},
     };
     for (const Fall& f : faelle) {
         const auto satz = satzVon(f.breite, f.hoehe, f.art);

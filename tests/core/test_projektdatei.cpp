@@ -328,8 +328,8 @@ TEST(ProjektdateiLesenGrenzen, RiesigeZeileGehtInKleinenSpeicher)
 struct Grenzfall {
     const char* name;
     std::string inhalt;
-    std::size_t bitLaenge;        // of code 0
-    std::size_t bemerkungLaenge;  // of code 0
+    std::size_t bitLaenge;       // of code 0
+    std::size_t bemerkungLaenge; // of code 0
     std::vector<std::string> warnungen;
 };
 
@@ -362,19 +362,32 @@ const std::string BEMERKUNG_GRENZE(Projektdatei::MAX_BEMERKUNG, 'b');
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ProjektdateiGrenzen,
-    ::testing::Values(
-        Grenzfall{"GenauAnDenGrenzen", "16x24\r\n" + BITS_GRENZE + ";" + BEMERKUNG_GRENZE + "\r\n1;x\r\n",
-                  Projektdatei::MAX_BITTEXT, Projektdatei::MAX_BEMERKUNG, {}},
-        Grenzfall{"BitTextZuLang", "16x24\r\n" + BITS_GRENZE + "01;b\r\n1;x\r\n", Projektdatei::MAX_BITTEXT, 1,
-                  {"Zeile 2 (Code 0): der Bit-Text ist länger als 513 Zeichen und wurde gekürzt"}},
-        Grenzfall{"BemerkungZuLang", "16x24\n0;" + BEMERKUNG_GRENZE + "bb\n1;x\n", 1, Projektdatei::MAX_BEMERKUNG,
-                  {"Zeile 2 (Code 0): die Bemerkung ist länger als 4096 Bytes, gekürzt"}},
-        Grenzfall{"BeidesZuLangNurCr", "16x24\r" + BITS_GRENZE + "0;" + BEMERKUNG_GRENZE + "b\r1;x\r",
-                  Projektdatei::MAX_BITTEXT, Projektdatei::MAX_BEMERKUNG,
-                  {"Zeile 2 (Code 0): der Bit-Text ist länger als 513 Zeichen und wurde gekürzt",
-                   "Zeile 2 (Code 0): die Bemerkung ist länger als 4096 Bytes, gekürzt"}},
-        Grenzfall{"ErsteZeileZuLang", "16x24" + std::string(Projektdatei::MAX_ZEILE, ' ') + "\r\n0;a\r\n1;x\r\n", 1,
-                  1, {"Zeile 1: länger als 8192 Bytes, gekürzt"}}),
+    ::testing::Values(Grenzfall{"GenauAnDenGrenzen",
+                                "16x24\r\n" + BITS_GRENZE + ";" + BEMERKUNG_GRENZE + "\r\n1;x\r\n",
+                                Projektdatei::MAX_BITTEXT,
+                                Projektdatei::MAX_BEMERKUNG,
+                                {}},
+                      Grenzfall{"BitTextZuLang",
+                                "16x24\r\n" + BITS_GRENZE + "01;b\r\n1;x\r\n",
+                                Projektdatei::MAX_BITTEXT,
+                                1,
+                                {"Zeile 2 (Code 0): der Bit-Text ist länger als 513 Zeichen und wurde gekürzt"}},
+                      Grenzfall{"BemerkungZuLang",
+                                "16x24\n0;" + BEMERKUNG_GRENZE + "bb\n1;x\n",
+                                1,
+                                Projektdatei::MAX_BEMERKUNG,
+                                {"Zeile 2 (Code 0): die Bemerkung ist länger als 4096 Bytes, gekürzt"}},
+                      Grenzfall{"BeidesZuLangNurCr",
+                                "16x24\r" + BITS_GRENZE + "0;" + BEMERKUNG_GRENZE + "b\r1;x\r",
+                                Projektdatei::MAX_BITTEXT,
+                                Projektdatei::MAX_BEMERKUNG,
+                                {"Zeile 2 (Code 0): der Bit-Text ist länger als 513 Zeichen und wurde gekürzt",
+                                 "Zeile 2 (Code 0): die Bemerkung ist länger als 4096 Bytes, gekürzt"}},
+                      Grenzfall{"ErsteZeileZuLang",
+                                "16x24" + std::string(Projektdatei::MAX_ZEILE, ' ') + "\r\n0;a\r\n1;x\r\n",
+                                1,
+                                1,
+                                {"Zeile 1: länger als 8192 Bytes, gekürzt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Kopffall {

@@ -248,49 +248,48 @@ TEST_P(GegenDenLayoutExport, MeldetNurWasDerExportSchreibt)
 
 INSTANTIATE_TEST_SUITE_P(
     Pruefung, GegenDenLayoutExport,
-    ::testing::Values(
-        LayoutFall{"SauberAllerCodes", [](Zeichensatz&) {}, {false, {0, 255}}, {}, ""},
-        LayoutFall{"FalscheLaengeImBereich",
-                   [](Zeichensatz& s) { s.SYMBOLE[70] = std::string(384, '1'); },
-                   {false, {0, 255}},
-                   {{Art::FalscheLaenge, 70}},
-                   "Code 70 ('F'): 384 statt 96 Zeichen, der Export lehnt"},
-        LayoutFall{"FalscheLaengeAusserhalbZaehltNicht",
-                   [](Zeichensatz& s) {
-                       for (int code = 0; code < ANZAHL_CODES; ++code) {
-                           if (code < 32 || code > 127) {
-                               s.SYMBOLE[static_cast<std::size_t>(code)] = std::string(96, '0');
-                           }
-                       }
-                       s.SYMBOLE[20] = std::string(384, '0');
-                   },
-                   {false, {32, 127}},
-                   {},
-                   ""},
-        LayoutFall{"GesetzteAusserhalbDesBereichs",
-                   [](Zeichensatz&) {},
-                   {false, {0, 253}},
-                   {{Art::NichtInTabelle, 254}, {Art::NichtInTabelle, 255}},
-                   "Code 254: hat gesetzte Pixel, der Export enthält aber nur die Codes 0..253"},
-        LayoutFall{"VorbelegtNurImBereich",
-                   [](Zeichensatz& s) {
-                       for (int code = 61; code < ANZAHL_CODES; ++code) {
-                           s.SYMBOLE[static_cast<std::size_t>(code)] = std::string(96, '0');
-                       }
-                       s.SYMBOLE[40] = vorbelegungsSymbol(s.DIMENSION2);
-                       s.SYMBOLE[90] = vorbelegungsSymbol(s.DIMENSION2);
-                   },
-                   {false, {0, 60}},
-                   {{Art::Vorbelegt, 40}},
-                   "Code 40 ('('): noch die Vorbelegung"},
-        LayoutFall{"KeineDimensionEinesLayouts",
-                   [](Zeichensatz& s) {
-                       s.DIMENSION2 = {0, 12};
-                       s.SYMBOLE.fill(std::string());
-                   },
-                   {false, {0, 255}},
-                   {{Art::KeinLayout, 0}},
-                   "Dimension 0x12 kann nicht ausgegeben werden"}),
+    ::testing::Values(LayoutFall{"SauberAllerCodes", [](Zeichensatz&) {}, {false, {0, 255}}, {}, ""},
+                      LayoutFall{"FalscheLaengeImBereich",
+                                 [](Zeichensatz& s) { s.SYMBOLE[70] = std::string(384, '1'); },
+                                 {false, {0, 255}},
+                                 {{Art::FalscheLaenge, 70}},
+                                 "Code 70 ('F'): 384 statt 96 Zeichen, der Export lehnt"},
+                      LayoutFall{"FalscheLaengeAusserhalbZaehltNicht",
+                                 [](Zeichensatz& s) {
+                                     for (int code = 0; code < ANZAHL_CODES; ++code) {
+                                         if (code < 32 || code > 127) {
+                                             s.SYMBOLE[static_cast<std::size_t>(code)] = std::string(96, '0');
+                                         }
+                                     }
+                                     s.SYMBOLE[20] = std::string(384, '0');
+                                 },
+                                 {false, {32, 127}},
+                                 {},
+                                 ""},
+                      LayoutFall{"GesetzteAusserhalbDesBereichs",
+                                 [](Zeichensatz&) {},
+                                 {false, {0, 253}},
+                                 {{Art::NichtInTabelle, 254}, {Art::NichtInTabelle, 255}},
+                                 "Code 254: hat gesetzte Pixel, der Export enthält aber nur die Codes 0..253"},
+                      LayoutFall{"VorbelegtNurImBereich",
+                                 [](Zeichensatz& s) {
+                                     for (int code = 61; code < ANZAHL_CODES; ++code) {
+                                         s.SYMBOLE[static_cast<std::size_t>(code)] = std::string(96, '0');
+                                     }
+                                     s.SYMBOLE[40] = vorbelegungsSymbol(s.DIMENSION2);
+                                     s.SYMBOLE[90] = vorbelegungsSymbol(s.DIMENSION2);
+                                 },
+                                 {false, {0, 60}},
+                                 {{Art::Vorbelegt, 40}},
+                                 "Code 40 ('('): noch die Vorbelegung"},
+                      LayoutFall{"KeineDimensionEinesLayouts",
+                                 [](Zeichensatz& s) {
+                                     s.DIMENSION2 = {0, 12};
+                                     s.SYMBOLE.fill(std::string());
+                                 },
+                                 {false, {0, 255}},
+                                 {{Art::KeinLayout, 0}},
+                                 "Dimension 0x12 kann nicht ausgegeben werden"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pruefung, DasZielFolgtDerDimension)

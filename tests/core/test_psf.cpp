@@ -100,7 +100,7 @@ TEST(Psf, RiesigeTabelleBleibtKlein)
     EXPECT_GE(s->unicode.size(), 200U); // the printable Windows-1252 characters are all there
     EXPECT_EQ(s->glyphFuer(U'A'), 0);
     EXPECT_EQ(s->glyphFuer(U'€'), 0);
-    EXPECT_EQ(s->glyphFuer(U'\u4E00'), 0); // beyond every code page, yet named: an import by U+ takes it
+    EXPECT_EQ(s->glyphFuer(U'\u4E00'), 0);                // beyond every code page, yet named: an import by U+ takes it
     EXPECT_EQ(s->glyphFuer(U'\U00010000'), std::nullopt); // not named
 }
 

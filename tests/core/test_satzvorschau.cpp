@@ -71,7 +71,8 @@ TEST(Satzvorschau, StiftRuecktUmDieBreitenAufEinerGrundlinie)
 TEST(Satzvorschau, EntwurfUndFehlenderCodeMarkiert)
 {
     const auto a = aufbau();
-    const auto entwurf = Satzvorschau::setzen(a.satz, a.geraet, "AB A", Satzvorschau::Entwurf{'B', bild({"....", "..#.", "...."})});
+    const auto entwurf =
+        Satzvorschau::setzen(a.satz, a.geraet, "AB A", Satzvorschau::Entwurf{'B', bild({"....", "..#.", "...."})});
     EXPECT_EQ(text(entwurf), (std::vector<std::string>{"#..#eee...#..#", "####eEe...####", "...eeee......."}));
     // The grid showing what is stored is no draft.
     EXPECT_EQ(text(Satzvorschau::setzen(a.satz, a.geraet, "AB A", Satzvorschau::Entwurf{'B', *a.geraet.glyphen['B']})),

@@ -141,16 +141,17 @@ TEST_P(UmwandelnAbgelehnt, MeldungNenntDieDatei)
     EXPECT_NE(lauf.meldung.find(GetParam().teil), std::string::npos) << lauf.meldung;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, UmwandelnAbgelehnt,
-    ::testing::Values(Ablehnungsfall{"Glyph383", "16x24\r\n" + std::string(383, '1') + ";\r\n",
-                                     "Fehler in Zeilenl\xC3\xA4nge ---> EXIT"},
-                      Ablehnungsfall{"Dimension8x12", vorbelegteDatei({8, 12}),
-                                     "Fehler in Zeilenl\xC3\xA4nge ---> EXIT"},
-                      Ablehnungsfall{"Leer", "", "leer"},
-                      Ablehnungsfall{"NurLeereErsteZeile", "\r\n", "Fehler in Zeilenl\xC3\xA4nge ---> EXIT"},
-                      Ablehnungsfall{"ZuGross", "256x256\r\n", "255"}, Ablehnungsfall{"Negativ", "-1x5\r\n", "negativ"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, UmwandelnAbgelehnt,
+                         ::testing::Values(Ablehnungsfall{"Glyph383", "16x24\r\n" + std::string(383, '1') + ";\r\n",
+                                                          "Fehler in Zeilenl\xC3\xA4nge ---> EXIT"},
+                                           Ablehnungsfall{"Dimension8x12", vorbelegteDatei({8, 12}),
+                                                          "Fehler in Zeilenl\xC3\xA4nge ---> EXIT"},
+                                           Ablehnungsfall{"Leer", "", "leer"},
+                                           Ablehnungsfall{"NurLeereErsteZeile", "\r\n",
+                                                          "Fehler in Zeilenl\xC3\xA4nge ---> EXIT"},
+                                           Ablehnungsfall{"ZuGross", "256x256\r\n", "255"},
+                                           Ablehnungsfall{"Negativ", "-1x5\r\n", "negativ"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ausfuehren, SchreibtDieAusgabedatei)
 {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using testhilfen::crlfZeilen;
 using testhilfen::dateiLesen;
@@ -335,7 +335,8 @@ TEST_P(Sft2AsmUnvollstaendig, WarnungOderMitStrictAbgelehnt)
 INSTANTIATE_TEST_SUITE_P(Faelle, Sft2AsmUnvollstaendig,
                          ::testing::Values(Kurzfall{"Abgeschnitten", ersteZeilen(vollesProjekt(), 101), 100},
                                            Kurzfall{"NurKopf", "16x24\r\n", 0},
-                                           Kurzfall{"NurCrAbgeschnitten", nurCr(ersteZeilen(vollesProjekt(), 101)), 100}),
+                                           Kurzfall{"NurCrAbgeschnitten", nurCr(ersteZeilen(vollesProjekt(), 101)),
+                                                    100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sft2AsmProzess, VollstaendigOhneWarnungAuchMitStrict)

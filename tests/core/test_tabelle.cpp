@@ -91,7 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
                              "Zeile 219: mehr als 192"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-
 // The place the table shape names for a value is where the writer put that value: line,
 // number in the line and column, for the first, last and a few values between.
 TEST(Tabelle, OrtInDerDateiIstDerDesSchreibers)
@@ -107,8 +106,8 @@ TEST(Tabelle, OrtInDerDateiIstDerDesSchreibers)
         zeilen.push_back(text->substr(anfang, ende - anfang));
         anfang = ende + 2;
     }
-    for (const int index : {0, 31, 32, 255, 256, Export::linkesByte(65, 2), Export::rechtesByte(127, 23),
-                            Export::TABELLEN_BYTES - 1}) {
+    for (const int index :
+         {0, 31, 32, 255, 256, Export::linkesByte(65, 2), Export::rechtesByte(127, 23), Export::TABELLEN_BYTES - 1}) {
         const auto ort = Export::ortInTabelle(index);
         ASSERT_LE(ort.zeile, static_cast<int>(zeilen.size())) << index;
         const std::string& zeile = zeilen[static_cast<std::size_t>(ort.zeile - 1)];

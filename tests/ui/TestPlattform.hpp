@@ -3,8 +3,8 @@
 #include "ui/grund/Plattform.hpp"
 
 #include <QString>
-#include <QWidget>
 #include <QStringList>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 

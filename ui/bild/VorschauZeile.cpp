@@ -39,8 +39,8 @@ VorschauZeile::VorschauZeile(const MODUL_ALLGEMEIN::Zeichensatz& satz, QWidget* 
     Text_VORSCHAU_MELDUNG = new QLabel(this);
     Text_VORSCHAU_MELDUNG->setObjectName(QStringLiteral("Text_VORSCHAU_MELDUNG"));
     Text_VORSCHAU_MELDUNG->setWordWrap(true);
-    Text_VORSCHAU_ENTWURF = new QLabel(
-        QStringLiteral("Gelb hinterlegt: das Bild im Raster, noch nicht gespeichert."), this);
+    Text_VORSCHAU_ENTWURF =
+        new QLabel(QStringLiteral("Gelb hinterlegt: das Bild im Raster, noch nicht gespeichert."), this);
     Text_VORSCHAU_ENTWURF->setObjectName(QStringLiteral("Text_VORSCHAU_ENTWURF"));
     Text_VORSCHAU_ENTWURF->hide();
     Bild_VORSCHAU->setToolTip(QStringLiteral("Einen Glyphen seitlich ziehen: das Kerning zum Glyphen davor"));
@@ -134,7 +134,8 @@ void VorschauZeile::bildNeu()
         auto* erste = reinterpret_cast<QRgb*>(bild_.scanLine(RAND + z * zoom)) + RAND;
         for (int x = 0; x < s.breite; ++x) {
             const Satzvorschau::Punkt p = s.punkt(z, x);
-            mitEntwurf = mitEntwurf || p == Satzvorschau::Punkt::EntwurfFrei || p == Satzvorschau::Punkt::EntwurfGesetzt;
+            mitEntwurf =
+                mitEntwurf || p == Satzvorschau::Punkt::EntwurfFrei || p == Satzvorschau::Punkt::EntwurfGesetzt;
             std::fill_n(erste + x * zoom, zoom, farbe[static_cast<std::size_t>(p)]);
         }
         for (int k = 1; k < zoom; ++k) {

@@ -73,7 +73,8 @@ void Form_CODESEITE::uebernehmen()
     }
     Glyphen::Metrikaenderung a;
     a.codeseite = static_cast<Glyphen::Codeseite>(Combo_CODESEITE->currentData().toInt());
-    const QString fehler = sitzung_->metrikAendern(a, QStringLiteral("Codeseite %1").arg(Combo_CODESEITE->currentText()));
+    const QString fehler =
+        sitzung_->metrikAendern(a, QStringLiteral("Codeseite %1").arg(Combo_CODESEITE->currentText()));
     if (!fehler.isEmpty()) {
         Text_CODESEITE_MELDUNG->setText(fehler);
         Text_CODESEITE_MELDUNG->show();

@@ -5,7 +5,8 @@
 QString AnsiPruefer::grund(const QString& text)
 {
     if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
-        return QStringLiteral("Ein Zeilenumbruch passt nicht in eine Zeile der Projektdatei; er wurde nicht übernommen.");
+        return QStringLiteral(
+            "Ein Zeilenumbruch passt nicht in eine Zeile der Projektdatei; er wurde nicht übernommen.");
     }
     const QString c = Ansi::ersteNichtDarstellbare(text);
     if (c.isEmpty()) {

@@ -35,7 +35,8 @@ int QtPlattform::frage(QWidget* fenster, const QString& text, const QStringList&
     for (int i = 0; i < knoepfe.size(); ++i) {
         const bool letzter = i == knoepfe.size() - 1;
         // Each answer of a question starts with its own letter: that is its access key.
-        auto* t = box.addButton(QLatin1Char('&') + knoepfe[i], letzter ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        auto* t =
+            box.addButton(QLatin1Char('&') + knoepfe[i], letzter ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
         t->setObjectName(QStringLiteral("FRAGE_%1").arg(i));
         tasten.push_back(t);
     }

@@ -1,6 +1,6 @@
+#include "tests/ui/TestPlattform.hpp"
 #include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
 #include "ui/haupt/Form_HAUPT.hpp"
-#include "tests/ui/TestPlattform.hpp"
 
 #include <QAction>
 #include <QApplication>

@@ -51,7 +51,10 @@ TEST_F(CodeseiteWahl, EinSchrittOhneGlyphUndZeichenFolgen)
     }
     ASSERT_NE(uebersicht, nullptr);
     const auto codezeile = [uebersicht] {
-        return uebersicht->modell().data(uebersicht->modell().index(0x8E), Qt::ToolTipRole).toString().section(QLatin1Char('\n'), 0, 0);
+        return uebersicht->modell()
+            .data(uebersicht->modell().index(0x8E), Qt::ToolTipRole)
+            .toString()
+            .section(QLatin1Char('\n'), 0, 0);
     };
 
     Sitzung& s = fenster->sitzung();

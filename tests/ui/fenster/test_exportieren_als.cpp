@@ -229,7 +229,8 @@ TEST_F(ExportierenAlsTest, BdfOhneLayoutUndAusDerDateiGelesen)
     kind<QSpinBox>("spnVon")->setValue(1);
     EXPECT_TRUE(kind<Pixelbild>("bildZurueck")->bild().leer());
     EXPECT_EQ(kind<QLabel>("lblVergleich")->text(),
-              QStringLiteral("Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung oder leer und nimmt keinen Platz."));
+              QStringLiteral(
+                  "Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung oder leer und nimmt keinen Platz."));
 
     kind<QSpinBox>("spnVon")->setValue(32);
     kind<QSpinBox>("spnBis")->setValue(127);
@@ -497,7 +498,8 @@ TEST_F(ExportierenAlsTest, BdfBehaeltLeereUndVorbelegteGlyphenAufWunsch)
     EXPECT_EQ(glyphen->at(5), gespeichert(65));
     EXPECT_TRUE(glyphen->at(6).leer());
     EXPECT_EQ(kind<QLabel>("lblVergleich")->text(),
-              QStringLiteral("Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung oder leer und nimmt keinen Platz."));
+              QStringLiteral(
+                  "Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung oder leer und nimmt keinen Platz."));
 
     kind<QCheckBox>("chkLeereBehalten")->setChecked(true);
     EXPECT_EQ(kind<Pixelbild>("bildZurueck")->bild(), gespeichert(66));
@@ -669,7 +671,8 @@ TEST_F(ExportierenAlsTest, VorhandeneDateiNurNachFrage)
     plattform.erwarteteMeldungen.push_back(QStringLiteral("Erfolgreich gespeichert in: ") + pfad);
     QTest::mouseClick(kind<QPushButton>("cmdSchreiben"), Qt::LeftButton);
     EXPECT_EQ(plattform.fragen.size(), 2u);
-    EXPECT_EQ(testhilfen::dateiLesen(QFile::encodeName(pfad).toStdString()), *Export::ausgabeText(satz, dialog->ausgabe()));
+    EXPECT_EQ(testhilfen::dateiLesen(QFile::encodeName(pfad).toStdString()),
+              *Export::ausgabeText(satz, dialog->ausgabe()));
 }
 
 } // namespace

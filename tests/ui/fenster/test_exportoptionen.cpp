@@ -94,7 +94,10 @@ TEST(Exportoptionen, VergleichSagtWarumEinZeichenFehlt)
         {F::C, false, {}, "Die Bytes zeichnen das Zeichen im Raster."},
         {F::Bin, false, {false, false, false, true}, "Die Bytes zeichnen die gespeicherte Glyphe, nicht das Raster."},
         {F::Asm, false, {true, false, true, false}, "Die Bytes zeichnen ein anderes Bild!"},
-        {F::Bdf, false, {true, false, true, false}, "Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung oder leer und nimmt keinen Platz."},
+        {F::Bdf,
+         false,
+         {true, false, true, false},
+         "Die Datei lässt dieses Zeichen aus: es ist noch die Vorbelegung oder leer und nimmt keinen Platz."},
         // Kept, a glyph the file still leaves out is a fault, not the user's wish.
         {F::Bdf, true, {true, false, true, false}, "Die Datei zeichnet ein anderes Bild!"},
         {F::Lvgl,

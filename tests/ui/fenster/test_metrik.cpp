@@ -7,15 +7,15 @@
 #include "ui/bild/UebersichtModell.hpp"
 #include "ui/fenster/Form_METRIK.hpp"
 #include "ui/fenster/Form_UEBERSICHT.hpp"
-#include "ui/haupt/Rasteransicht.hpp"
 #include "ui/haupt/Pixelzelle.hpp"
+#include "ui/haupt/Rasteransicht.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QListView>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -93,7 +93,8 @@ TEST_F(Metrik, JedeAenderungEinSchritt)
 
     // Another code: its advance.
     zeigeCode(QStringLiteral("66"));
-    EXPECT_EQ(metrik->findChild<QLabel*>(QStringLiteral("Label_BREITE"))->text(), QStringLiteral("Breite von Code 66:"));
+    EXPECT_EQ(metrik->findChild<QLabel*>(QStringLiteral("Label_BREITE"))->text(),
+              QStringLiteral("Breite von Code 66:"));
     EXPECT_EQ(zahl("Zahl_BREITE")->value(), 16);
 }
 
@@ -121,7 +122,9 @@ TEST_F(Metrik, SchriftlinienAufDemRaster)
         return bild.pixelColor(p);
     };
     // Cells by row and column from the left.
-    const auto zelle = [this](int zeile, int spalte) { return zellen[static_cast<std::size_t>(zeile * 16 + 15 - spalte)]->geometry(); };
+    const auto zelle = [this](int zeile, int spalte) {
+        return zellen[static_cast<std::size_t>(zeile * 16 + 15 - spalte)]->geometry();
+    };
     const QPoint unterZeile19((zelle(19, 4).left() + zelle(19, 4).right()) / 2, zelle(19, 4).bottom() + 1);
     const QPoint nachSpalte9(zelle(5, 9).right() + 1, (zelle(5, 9).top() + zelle(5, 9).bottom()) / 2);
     EXPECT_NE(farbeBei(unterZeile19), Rasteransicht::GRUNDLINIE);
@@ -180,8 +183,10 @@ TEST_F(Metrik, KerningpaareListeUndEntfernenAlsEinSchritt)
     auto* entfernen = metrik->findChild<QPushButton*>(QStringLiteral("Command_KERNING_ENTFERNEN"));
     ASSERT_TRUE(liste && entfernen);
     ASSERT_EQ(liste->count(), 3);
-    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("\u201E" "AV\u201C  65 86: -1"));
-    EXPECT_EQ(liste->item(2)->text(), QStringLiteral("\u201E" "VA\u201C  86 65: -2"));
+    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("\u201E"
+                                                     "AV\u201C  65 86: -1"));
+    EXPECT_EQ(liste->item(2)->text(), QStringLiteral("\u201E"
+                                                     "VA\u201C  86 65: -2"));
     EXPECT_FALSE(entfernen->isEnabled());
     const int schritte = sitzung.verlauf().count();
     liste->item(0)->setSelected(true);

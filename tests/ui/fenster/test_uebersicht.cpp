@@ -1,8 +1,8 @@
-#include <iostream>
-#include <QMenu>
 #include "tests/support/Schriften.hpp"
-#include "ui/import/Form_IMPORT.hpp"
 #include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
+#include "ui/import/Form_IMPORT.hpp"
+#include <QMenu>
+#include <iostream>
 // The overview, its preview and the findings window, on a real main window and session.
 #include "tests/ui/FensterTest.hpp"
 #include "tests/ui/Objektnamen.hpp"
@@ -11,24 +11,24 @@
 #include "export/seed/Export.hpp"
 #include "export/seed/Tabelle.hpp"
 #include "project/Projektdatei.hpp"
+#include "ui/bild/UebersichtModell.hpp"
+#include "ui/bild/VorschauZeile.hpp"
 #include "ui/fenster/ExportierenAls.hpp"
 #include "ui/fenster/Form_PRUEFEN.hpp"
 #include "ui/fenster/Form_UEBERSICHT.hpp"
 #include "ui/sitzung/Sitzung.hpp"
-#include "ui/bild/UebersichtModell.hpp"
-#include "ui/bild/VorschauZeile.hpp"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QAbstractButton>
 
 namespace {
 
@@ -362,7 +362,7 @@ TEST_F(Uebersicht, BeiAndererDimensionGegenDenLayoutExport)
     oeffnen();
     auto* vorschau = uebersicht->findChild<VorschauZeile*>(QStringLiteral("Vorschau"));
     ASSERT_NE(vorschau, nullptr);
-    EXPECT_FALSE(vorschau->bild().isNull()); // drawn from the layout export's bytes
+    EXPECT_FALSE(vorschau->bild().isNull());          // drawn from the layout export's bytes
     EXPECT_EQ(vorschau->bild().height(), 12 * 2 + 8); // 12 rows at zoom 2 and the margins
 }
 
@@ -447,8 +447,10 @@ TEST_F(Uebersicht, EntwurfIstMarkiert)
     klick("Command_ASCII_PLUS");
     EXPECT_EQ(marken(65), M::Vorbelegt | M::Geaendert);
     EXPECT_EQ(marken(66), M::Vorbelegt | M::Aktuell);
-    EXPECT_TRUE(uebersicht->modell().data(uebersicht->modell().index(65), Qt::ToolTipRole).toString().contains(
-        QStringLiteral("Entwurf: gezeichnet, nicht gespeichert")));
+    EXPECT_TRUE(uebersicht->modell()
+                    .data(uebersicht->modell().index(65), Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("Entwurf: gezeichnet, nicht gespeichert")));
     klick("Command_ASCII_MINUS");
     fenster->findChild<QAction*>(QStringLiteral("MENUE_ENTWURF_VERWERFEN"))->trigger();
     EXPECT_EQ(marken(65), M::Vorbelegt | M::Aktuell);

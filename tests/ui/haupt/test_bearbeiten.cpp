@@ -251,7 +251,8 @@ TEST_F(UndoSchritte, ExportBehaeltDasBild)
     zeichne();
     const Zustand vorher = zustand();
     const int schritte = sitzung().verlauf().count();
-    plattform.erwarteteMeldungen.push_back(TestPlattform::Erwartung::mit(QStringLiteral("Erfolgreich gespeichert in: ")));
+    plattform.erwarteteMeldungen.push_back(
+        TestPlattform::Erwartung::mit(QStringLiteral("Erfolgreich gespeichert in: ")));
     klick("Command_EXPORT");
     EXPECT_TRUE(zustand() == vorher);
     EXPECT_EQ(sitzung().verlauf().count(), schritte);
@@ -437,98 +438,90 @@ QMimeData* text(const char* t)
     return d;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bearbeiten, Einfuegen,
-                         ::testing::Values(EinfuegeFall{"EinsNull", [] { return text("01\n10\n"); }, {14, 31}},
-                                           EinfuegeFall{"RauteUndPunkt", [] { return text("#.\r\n.#"); }, {15, 30}},
-                                           EinfuegeFall{"XUndLeer", [] { return text("X\n X"); }, {15, 30}},
-                                           EinfuegeFall{"Block", [] { return text("\u2588 \n \u2588"); }, {15, 30}},
-                                           // Wider than the grid: cut at column 16.
-                                           EinfuegeFall{"ZuBreit",
-                                                        [] { return text("00000000000000011\n"); },
-                                                        {0},
-                                                        true,
-                                                        "Das eingefügte Bild ist 17x1 Pixel, das Raster 16x24: "
-                                                        "abgeschnitten rechts ab Spalte 16 (von 0 gezählt)."},
-                                           EinfuegeFall{"BildZuGross",
-                                                        [] {
-                                                            QImage b(20, 30, QImage::Format_RGB32);
-                                                            b.fill(Qt::white);
-                                                            b.setPixel(0, 0, qRgb(0, 0, 0));
-                                                            auto* d = new QMimeData;
-                                                            d->setImageData(b);
-                                                            return d;
-                                                        },
-                                                        {15},
-                                                        true,
-                                                        "Das eingefügte Bild ist 20x30 Pixel, das Raster 16x24: "
-                                                        "abgeschnitten rechts ab Spalte 16 und unten ab Zeile 24 "
-                                                        "(von 0 gezählt)."},
-                                           EinfuegeFall{"EigenerTypVorText",
-                                                        [] {
-                                                            auto* d = text("11");
-                                                            d->setData(
-                                                                QStringLiteral("application/x-zeichensatz-zeichen"),
-                                                                "2x1\n01\n");
-                                                            return d;
-                                                        },
-                                                        {14}},
-                                           EinfuegeFall{"Bild",
-                                                        [] {
-                                                            QImage b(3, 2, QImage::Format_RGB32);
-                                                            b.fill(Qt::white);
-                                                            b.setPixel(2, 1, qRgb(0, 0, 0));
-                                                            auto* d = new QMimeData;
-                                                            d->setImageData(b);
-                                                            return d;
-                                                        },
-                                                        {29}},
-                                           EinfuegeFall{"KeinBild",
-                                                        [] { return text("Hallo"); },
-                                                        {},
-                                                        false,
-                                                        "Der Text in der Zwischenablage ist keine Glyphe: erwartet "
-                                                        "werden Zeilen aus 1 und 0 (oder # und ., X und "
-                                                        "Leerzeichen). Nichts eingefügt."},
-                                           EinfuegeFall{"ZuGrosserText",
-                                                        [] { return text(std::string(600, '1').c_str()); },
-                                                        {},
-                                                        false,
-                                                        "Der Text in der Zwischenablage ist zu groß für eine Glyphe "
-                                                        "(1 Zeilen, die längste 600 Zeichen; höchstens 512): nichts "
-                                                        "eingefügt."},
-                                           // The largest grid's picture is one; a row or a
-                                           // byte more than any picture can have is none,
-                                           // known without reading it as one.
-                                           EinfuegeFall{"GroesstesBild",
-                                                        [] {
-                                                            return text(testhilfen::wiederholt(
-                                                                            std::string(511, '0') + "1\r\n", 512)
-                                                                            .c_str());
-                                                        },
-                                                        {},
-                                                        true,
-                                                        "Das eingefügte Bild ist 512x512 Pixel, das Raster 16x24: "
-                                                        "abgeschnitten rechts ab Spalte 16 und unten ab Zeile 24 (von "
-                                                        "0 gezählt)."},
-                                           EinfuegeFall{"EineZeileZuViel",
-                                                        [] { return text(testhilfen::wiederholt("1\n", 513).c_str()); },
-                                                        {},
-                                                        false,
-                                                        "Der Text in der Zwischenablage ist zu groß für eine Glyphe "
-                                                        "(513 Zeilen, die längste 1 Zeichen; höchstens 512): nichts "
-                                                        "eingefügt."},
-                                           EinfuegeFall{"ZehnMegabyte",
-                                                        [] {
-                                                            return text(
-                                                                testhilfen::wiederholt("0\n", std::size_t{5} << 20U)
-                                                                    .c_str());
-                                                        },
-                                                        {},
-                                                        false,
-                                                        "Der Text in der Zwischenablage ist zu groß für eine Glyphe "
-                                                        "(10485760 Bytes; höchstens 512 Zeilen zu 512 Zeichen): "
-                                                        "nichts eingefügt."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bearbeiten, Einfuegen,
+    ::testing::Values(EinfuegeFall{"EinsNull", [] { return text("01\n10\n"); }, {14, 31}},
+                      EinfuegeFall{"RauteUndPunkt", [] { return text("#.\r\n.#"); }, {15, 30}},
+                      EinfuegeFall{"XUndLeer", [] { return text("X\n X"); }, {15, 30}},
+                      EinfuegeFall{"Block", [] { return text("\u2588 \n \u2588"); }, {15, 30}},
+                      // Wider than the grid: cut at column 16.
+                      EinfuegeFall{"ZuBreit",
+                                   [] { return text("00000000000000011\n"); },
+                                   {0},
+                                   true,
+                                   "Das eingefügte Bild ist 17x1 Pixel, das Raster 16x24: "
+                                   "abgeschnitten rechts ab Spalte 16 (von 0 gezählt)."},
+                      EinfuegeFall{"BildZuGross",
+                                   [] {
+                                       QImage b(20, 30, QImage::Format_RGB32);
+                                       b.fill(Qt::white);
+                                       b.setPixel(0, 0, qRgb(0, 0, 0));
+                                       auto* d = new QMimeData;
+                                       d->setImageData(b);
+                                       return d;
+                                   },
+                                   {15},
+                                   true,
+                                   "Das eingefügte Bild ist 20x30 Pixel, das Raster 16x24: "
+                                   "abgeschnitten rechts ab Spalte 16 und unten ab Zeile 24 "
+                                   "(von 0 gezählt)."},
+                      EinfuegeFall{"EigenerTypVorText",
+                                   [] {
+                                       auto* d = text("11");
+                                       d->setData(QStringLiteral("application/x-zeichensatz-zeichen"), "2x1\n01\n");
+                                       return d;
+                                   },
+                                   {14}},
+                      EinfuegeFall{"Bild",
+                                   [] {
+                                       QImage b(3, 2, QImage::Format_RGB32);
+                                       b.fill(Qt::white);
+                                       b.setPixel(2, 1, qRgb(0, 0, 0));
+                                       auto* d = new QMimeData;
+                                       d->setImageData(b);
+                                       return d;
+                                   },
+                                   {29}},
+                      EinfuegeFall{"KeinBild",
+                                   [] { return text("Hallo"); },
+                                   {},
+                                   false,
+                                   "Der Text in der Zwischenablage ist keine Glyphe: erwartet "
+                                   "werden Zeilen aus 1 und 0 (oder # und ., X und "
+                                   "Leerzeichen). Nichts eingefügt."},
+                      EinfuegeFall{"ZuGrosserText",
+                                   [] { return text(std::string(600, '1').c_str()); },
+                                   {},
+                                   false,
+                                   "Der Text in der Zwischenablage ist zu groß für eine Glyphe "
+                                   "(1 Zeilen, die längste 600 Zeichen; höchstens 512): nichts "
+                                   "eingefügt."},
+                      // The largest grid's picture is one; a row or a
+                      // byte more than any picture can have is none,
+                      // known without reading it as one.
+                      EinfuegeFall{
+                          "GroesstesBild",
+                          [] { return text(testhilfen::wiederholt(std::string(511, '0') + "1\r\n", 512).c_str()); },
+                          {},
+                          true,
+                          "Das eingefügte Bild ist 512x512 Pixel, das Raster 16x24: "
+                          "abgeschnitten rechts ab Spalte 16 und unten ab Zeile 24 (von "
+                          "0 gezählt)."},
+                      EinfuegeFall{"EineZeileZuViel",
+                                   [] { return text(testhilfen::wiederholt("1\n", 513).c_str()); },
+                                   {},
+                                   false,
+                                   "Der Text in der Zwischenablage ist zu groß für eine Glyphe "
+                                   "(513 Zeilen, die längste 1 Zeichen; höchstens 512): nichts "
+                                   "eingefügt."},
+                      EinfuegeFall{"ZehnMegabyte",
+                                   [] { return text(testhilfen::wiederholt("0\n", std::size_t{5} << 20U).c_str()); },
+                                   {},
+                                   false,
+                                   "Der Text in der Zwischenablage ist zu groß für eine Glyphe "
+                                   "(10485760 Bytes; höchstens 512 Zeilen zu 512 Zeichen): "
+                                   "nichts eingefügt."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Werkzeuge, ZwischenZweiEditorenMitDemEigenenTyp)
 {
@@ -612,9 +605,10 @@ TEST_F(Werkzeuge, AbgelehntesZeichenUndDruckZwischenZellen)
 {
     tippen("Text_BEMERKUNGEN2", QStringLiteral("ab\u0142"));
     EXPECT_EQ(feld("Text_BEMERKUNGEN2")->text(), QStringLiteral("ab"));
-    EXPECT_EQ(feld("Text_BEMERKUNGEN2")->toolTip(),
-              QStringLiteral("„\u0142“ (U+0142) gibt es in Windows-1252 nicht, der Zeichensatz der Projektdatei; der Text "
-                             "wurde nicht übernommen."));
+    EXPECT_EQ(
+        feld("Text_BEMERKUNGEN2")->toolTip(),
+        QStringLiteral("„\u0142“ (U+0142) gibt es in Windows-1252 nicht, der Zeichensatz der Projektdatei; der Text "
+                       "wurde nicht übernommen."));
 
     klick("Command_CLEAR2");
     // Halfway between cell 0 (top right) and cell 1 left of it, in the inner area.

@@ -1,10 +1,10 @@
 // The main window: its controls, the start, the grid's widgets and code navigation.
 #include "tests/ui/FensterTest.hpp"
 
-#include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
 #include "glyphs/Metrikaenderung.hpp"
-#include "ui/start/MODUL_ALLGEMEIN.hpp"
+#include "ui/fenster/Form_ASCII_ZEICHENSATZ.hpp"
 #include "ui/grund/Programmwahl.hpp"
+#include "ui/start/MODUL_ALLGEMEIN.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -555,8 +555,8 @@ TEST_F(FensterTest, BildtastenWechselnDenCode)
         QKeyCombination taste;
         int code;
     };
-    for (const Fall f : {Fall{Qt::Key_PageDown, 66}, Fall{Qt::ALT | Qt::Key_Right, 67},
-                         Fall{Qt::Key_PageUp, 66}, Fall{Qt::ALT | Qt::Key_Left, 65}}) {
+    for (const Fall f : {Fall{Qt::Key_PageDown, 66}, Fall{Qt::ALT | Qt::Key_Right, 67}, Fall{Qt::Key_PageUp, 66},
+                         Fall{Qt::ALT | Qt::Key_Left, 65}}) {
         feld("Text_BEMERKUNGEN2")->setFocus();
         QTest::keySequence(fenster.get(), QKeySequence(f.taste));
         EXPECT_EQ(fenster->sitzung().code(), f.code);

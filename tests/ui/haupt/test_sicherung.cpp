@@ -12,9 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 
@@ -126,13 +126,13 @@ std::string achtMalZwoelf()
     return Projektdatei::text(gestalteterSatz({8, 12}));
 }
 
-
 TEST_P(Faelle, FrageUndDateiDanach)
 {
     const Fall& f = GetParam();
     plattform.frageAntworten.assign(f.antworten.begin(), f.antworten.end());
     f.tun(*this);
-    ASSERT_EQ(plattform.fragen.size(), static_cast<std::size_t>(f.fragenBeginnen.size())) << plattform.fragen.join("|").toStdString();
+    ASSERT_EQ(plattform.fragen.size(), static_cast<std::size_t>(f.fragenBeginnen.size()))
+        << plattform.fragen.join("|").toStdString();
     for (qsizetype i = 0; i < f.fragenBeginnen.size(); ++i) {
         EXPECT_TRUE(plattform.fragen[i].startsWith(f.fragenBeginnen[i])) << plattform.fragen[i].toStdString();
     }
@@ -152,194 +152,199 @@ const QString LAENGE = QStringLiteral("1 Glyphe hat nicht die Länge");
 
 INSTANTIATE_TEST_SUITE_P(
     Sicherung, Faelle,
-    ::testing::Values(
-        Fall{"SchliessenOhneAenderung", [](Sicherung& t) { t.schliessen(); }, {}, {}, false, [](Sicherung& t) { return t.original_(); }, false},
-        Fall{"SchliessenSpeichern",
-             [](Sicherung& t) {
-                 t.zelle0();
-                 t.schliessen();
-             },
-             {0},
-             {SCHLIESSEN},
-             false,
-             [](Sicherung& t) { return t.mitZelle0(); },
-             false},
-        Fall{"SchliessenVerwerfen",
-             [](Sicherung& t) {
-                 t.zelle0();
-                 t.schliessen();
-             },
-             {1},
-             {SCHLIESSEN},
-             false,
-             [](Sicherung& t) { return t.original_(); },
-             false},
-        Fall{"SchliessenAbbrechenBehaeltDieArbeit",
-             [](Sicherung& t) {
-                 t.zelle0();
-                 t.schliessen();
-             },
-             {2},
-             {SCHLIESSEN},
-             true,
-             [](Sicherung& t) { return t.original_(); },
-             true},
-        Fall{"EndeAbbrechen",
-             [](Sicherung& t) {
-                 t.zelle0();
-                 t.menue("MENUE_END");
-             },
-             {2},
-             {SCHLIESSEN},
-             true,
-             [](Sicherung& t) { return t.original_(); },
-             true},
-        Fall{"RueckgaengigBisZumGespeichertenFragtNicht",
-             [](Sicherung& t) {
-                 t.zelle0();
-                 t.haupt().rueckgaengig();
-                 t.schliessen();
-             },
-             {},
-             {},
-             false,
-             [](Sicherung& t) { return t.original_(); },
-             false},
-        Fall{"SpeichernSchliesstNachDemSchreiben",
-             [](Sicherung& t) {
-                 t.zelle0();
-                 t.knopf("Command_SYMBOL2_speichern");
-                 t.schliessen();
-             },
-             {},
-             {},
-             false,
-             [](Sicherung& t) { return t.mitZelle0(); },
-             false},
-        Fall{"FremdGeaendertUeberschreiben",
-             [](Sicherung& t) {
-                 t.schreiben_(t.datei_(), fremdFassung());
-                 t.zelle0();
-                 t.knopf("Command_SYMBOL2_speichern");
-             },
-             {1},
-             {FREMD},
-             true,
-             [](Sicherung& t) { return t.mitZelle0(); },
-             false},
-        Fall{"FremdGeaendertNeuLaden",
-             [](Sicherung& t) {
-                 t.schreiben_(t.datei_(), fremdFassung());
-                 t.zelle0();
-                 t.knopf("Command_SYMBOL2_speichern");
-                 EXPECT_EQ(t.haupt().sitzung().satz().BEMERKUNGEN[70], "anderes Programm!");
-             },
-             {0},
-             {FREMD},
-             true,
-             [](Sicherung&) { return fremdFassung(); },
-             false},
-        Fall{"FremdGeaendertAbbrechen",
-             [](Sicherung& t) {
-                 t.schreiben_(t.datei_(), fremdFassung());
-                 t.zelle0();
-                 t.knopf("Command_SYMBOL2_speichern");
-             },
-             {2},
-             {FREMD},
-             true,
-             [](Sicherung&) { return fremdFassung(); },
-             true},
-        Fall{"FremdGeaendertBeimSchliessenAbbrechen",
-             [](Sicherung& t) {
-                 t.schreiben_(t.datei_(), fremdFassung());
-                 t.zelle0();
-                 t.schliessen();
-             },
-             {0, 2},
-             {SCHLIESSEN, FREMD},
-             true,
-             [](Sicherung&) { return fremdFassung(); },
-             true},
-        Fall{"LadenAndererDimensionOeffnetSie",
-             [](Sicherung& t) {
-                 const QString q = t.pfad_("q.sft");
-                 t.schreiben_(q, achtMalZwoelf());
-                 t.laden_(q);
-                 EXPECT_EQ(t.haupt().sitzung().dimension().BREITE, 8);
-                 EXPECT_EQ(t.haupt().sitzung().satz().SYMBOLE, gestalteterSatz({8, 12}).SYMBOLE);
-                 t.knopf("Command_SYMBOL2_speichern"); // 65 unchanged: the same bytes again
-                 EXPECT_EQ(testhilfen::dateiLesen(QFile::encodeName(q).toStdString()), achtMalZwoelf());
-             },
-             {0},
-             {LADEN},
-             true,
-             [](Sicherung& t) { return t.original_(); },
-             false},
-        Fall{"LadenAndererDimensionAbgebrochen",
-             [](Sicherung& t) {
-                 const QString q = t.pfad_("q.sft");
-                 t.schreiben_(q, achtMalZwoelf());
-                 t.laden_(q);
-                 EXPECT_EQ(t.haupt().sitzung().dimension().BREITE, 16);
-                 EXPECT_EQ(t.haupt().sitzung().satz().PROJEKT_DATEI, t.bytes_(t.datei_()));
-             },
-             {1},
-             {LADEN},
-             true,
-             [](Sicherung& t) { return t.original_(); },
-             false},
-        Fall{"NeueDimensionUeberGestaltetAbgebrochen",
-             [](Sicherung& t) {
-                 t.dimension("8x12");
-                 EXPECT_EQ(t.haupt().sitzung().dimension().BREITE, 16);
-             },
-             {1},
-             {DIMENSION},
-             true,
-             [](Sicherung& t) { return t.original_(); },
-             false},
-        Fall{"NeueDimensionUeberGestaltetVorbelegt",
-             [](Sicherung& t) {
-                 t.dimension("8x12");
-                 EXPECT_EQ(t.haupt().sitzung().dimension().BREITE, 8);
-                 t.haupt().rueckgaengig(); // undo keeps working
-                 EXPECT_EQ(t.haupt().sitzung().satz().SYMBOLE, gestalteterSatz({16, 24}).SYMBOLE);
-                 t.haupt().wiederholen();
-             },
-             {0},
-             {DIMENSION},
-             true,
-             [](Sicherung& t) { return t.original_(); },
-             true},
-        Fall{"GemischteLaengenAbgebrochen",
-             [](Sicherung& t) {
-                 auto s = t.haupt().sitzung().satz();
-                 s.SYMBOLE[5] = std::string(96, '1');
-                 t.haupt().sitzung().importAnwenden(s, QStringLiteral("Import"));
-                 t.knopf("Command_SYMBOL2_speichern");
-             },
-             {1},
-             {LAENGE},
-             true,
-             [](Sicherung& t) { return t.original_(); },
-             true},
-        Fall{"GemischteLaengenTrotzdem",
-             [](Sicherung& t) {
-                 auto s = t.haupt().sitzung().satz();
-                 s.SYMBOLE[5] = std::string(96, '1');
-                 t.haupt().sitzung().importAnwenden(s, QStringLiteral("Import"));
-                 t.knopf("Command_SYMBOL2_speichern");
-             },
-             {0},
-             {LAENGE},
-             true,
-             [](Sicherung&) {
-                 auto s = gestalteterSatz({16, 24});
-                 s.SYMBOLE[5] = std::string(96, '1');
-                 return Projektdatei::text(s);
-             },
-             false}),
+    ::testing::Values(Fall{"SchliessenOhneAenderung",
+                           [](Sicherung& t) { t.schliessen(); },
+                           {},
+                           {},
+                           false,
+                           [](Sicherung& t) { return t.original_(); },
+                           false},
+                      Fall{"SchliessenSpeichern",
+                           [](Sicherung& t) {
+                               t.zelle0();
+                               t.schliessen();
+                           },
+                           {0},
+                           {SCHLIESSEN},
+                           false,
+                           [](Sicherung& t) { return t.mitZelle0(); },
+                           false},
+                      Fall{"SchliessenVerwerfen",
+                           [](Sicherung& t) {
+                               t.zelle0();
+                               t.schliessen();
+                           },
+                           {1},
+                           {SCHLIESSEN},
+                           false,
+                           [](Sicherung& t) { return t.original_(); },
+                           false},
+                      Fall{"SchliessenAbbrechenBehaeltDieArbeit",
+                           [](Sicherung& t) {
+                               t.zelle0();
+                               t.schliessen();
+                           },
+                           {2},
+                           {SCHLIESSEN},
+                           true,
+                           [](Sicherung& t) { return t.original_(); },
+                           true},
+                      Fall{"EndeAbbrechen",
+                           [](Sicherung& t) {
+                               t.zelle0();
+                               t.menue("MENUE_END");
+                           },
+                           {2},
+                           {SCHLIESSEN},
+                           true,
+                           [](Sicherung& t) { return t.original_(); },
+                           true},
+                      Fall{"RueckgaengigBisZumGespeichertenFragtNicht",
+                           [](Sicherung& t) {
+                               t.zelle0();
+                               t.haupt().rueckgaengig();
+                               t.schliessen();
+                           },
+                           {},
+                           {},
+                           false,
+                           [](Sicherung& t) { return t.original_(); },
+                           false},
+                      Fall{"SpeichernSchliesstNachDemSchreiben",
+                           [](Sicherung& t) {
+                               t.zelle0();
+                               t.knopf("Command_SYMBOL2_speichern");
+                               t.schliessen();
+                           },
+                           {},
+                           {},
+                           false,
+                           [](Sicherung& t) { return t.mitZelle0(); },
+                           false},
+                      Fall{"FremdGeaendertUeberschreiben",
+                           [](Sicherung& t) {
+                               t.schreiben_(t.datei_(), fremdFassung());
+                               t.zelle0();
+                               t.knopf("Command_SYMBOL2_speichern");
+                           },
+                           {1},
+                           {FREMD},
+                           true,
+                           [](Sicherung& t) { return t.mitZelle0(); },
+                           false},
+                      Fall{"FremdGeaendertNeuLaden",
+                           [](Sicherung& t) {
+                               t.schreiben_(t.datei_(), fremdFassung());
+                               t.zelle0();
+                               t.knopf("Command_SYMBOL2_speichern");
+                               EXPECT_EQ(t.haupt().sitzung().satz().BEMERKUNGEN[70], "anderes Programm!");
+                           },
+                           {0},
+                           {FREMD},
+                           true,
+                           [](Sicherung&) { return fremdFassung(); },
+                           false},
+                      Fall{"FremdGeaendertAbbrechen",
+                           [](Sicherung& t) {
+                               t.schreiben_(t.datei_(), fremdFassung());
+                               t.zelle0();
+                               t.knopf("Command_SYMBOL2_speichern");
+                           },
+                           {2},
+                           {FREMD},
+                           true,
+                           [](Sicherung&) { return fremdFassung(); },
+                           true},
+                      Fall{"FremdGeaendertBeimSchliessenAbbrechen",
+                           [](Sicherung& t) {
+                               t.schreiben_(t.datei_(), fremdFassung());
+                               t.zelle0();
+                               t.schliessen();
+                           },
+                           {0, 2},
+                           {SCHLIESSEN, FREMD},
+                           true,
+                           [](Sicherung&) { return fremdFassung(); },
+                           true},
+                      Fall{"LadenAndererDimensionOeffnetSie",
+                           [](Sicherung& t) {
+                               const QString q = t.pfad_("q.sft");
+                               t.schreiben_(q, achtMalZwoelf());
+                               t.laden_(q);
+                               EXPECT_EQ(t.haupt().sitzung().dimension().BREITE, 8);
+                               EXPECT_EQ(t.haupt().sitzung().satz().SYMBOLE, gestalteterSatz({8, 12}).SYMBOLE);
+                               t.knopf("Command_SYMBOL2_speichern"); // 65 unchanged: the same bytes again
+                               EXPECT_EQ(testhilfen::dateiLesen(QFile::encodeName(q).toStdString()), achtMalZwoelf());
+                           },
+                           {0},
+                           {LADEN},
+                           true,
+                           [](Sicherung& t) { return t.original_(); },
+                           false},
+                      Fall{"LadenAndererDimensionAbgebrochen",
+                           [](Sicherung& t) {
+                               const QString q = t.pfad_("q.sft");
+                               t.schreiben_(q, achtMalZwoelf());
+                               t.laden_(q);
+                               EXPECT_EQ(t.haupt().sitzung().dimension().BREITE, 16);
+                               EXPECT_EQ(t.haupt().sitzung().satz().PROJEKT_DATEI, t.bytes_(t.datei_()));
+                           },
+                           {1},
+                           {LADEN},
+                           true,
+                           [](Sicherung& t) { return t.original_(); },
+                           false},
+                      Fall{"NeueDimensionUeberGestaltetAbgebrochen",
+                           [](Sicherung& t) {
+                               t.dimension("8x12");
+                               EXPECT_EQ(t.haupt().sitzung().dimension().BREITE, 16);
+                           },
+                           {1},
+                           {DIMENSION},
+                           true,
+                           [](Sicherung& t) { return t.original_(); },
+                           false},
+                      Fall{"NeueDimensionUeberGestaltetVorbelegt",
+                           [](Sicherung& t) {
+                               t.dimension("8x12");
+                               EXPECT_EQ(t.haupt().sitzung().dimension().BREITE, 8);
+                               t.haupt().rueckgaengig(); // undo keeps working
+                               EXPECT_EQ(t.haupt().sitzung().satz().SYMBOLE, gestalteterSatz({16, 24}).SYMBOLE);
+                               t.haupt().wiederholen();
+                           },
+                           {0},
+                           {DIMENSION},
+                           true,
+                           [](Sicherung& t) { return t.original_(); },
+                           true},
+                      Fall{"GemischteLaengenAbgebrochen",
+                           [](Sicherung& t) {
+                               auto s = t.haupt().sitzung().satz();
+                               s.SYMBOLE[5] = std::string(96, '1');
+                               t.haupt().sitzung().importAnwenden(s, QStringLiteral("Import"));
+                               t.knopf("Command_SYMBOL2_speichern");
+                           },
+                           {1},
+                           {LAENGE},
+                           true,
+                           [](Sicherung& t) { return t.original_(); },
+                           true},
+                      Fall{"GemischteLaengenTrotzdem",
+                           [](Sicherung& t) {
+                               auto s = t.haupt().sitzung().satz();
+                               s.SYMBOLE[5] = std::string(96, '1');
+                               t.haupt().sitzung().importAnwenden(s, QStringLiteral("Import"));
+                               t.knopf("Command_SYMBOL2_speichern");
+                           },
+                           {0},
+                           {LAENGE},
+                           true,
+                           [](Sicherung&) {
+                               auto s = gestalteterSatz({16, 24});
+                               s.SYMBOLE[5] = std::string(96, '1');
+                               return Projektdatei::text(s);
+                           },
+                           false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Schliessenfrage, SagtWoranInKorrektemDeutsch)
@@ -470,8 +475,8 @@ namespace {
 struct LadeFall {
     const char* name;
     int antwort;
-    bool geladen;           // the other project is open afterwards
-    bool gespeichert;       // the work went into the old file first
+    bool geladen;     // the other project is open afterwards
+    bool gespeichert; // the work went into the old file first
 };
 
 class Laden : public Sicherung, public ::testing::WithParamInterface<LadeFall> {};

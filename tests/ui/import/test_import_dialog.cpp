@@ -1,8 +1,8 @@
 // The import dialog on its own (options, live preview, report) and from the main
 // window's "Schrift" menu: OK applies one undoable step, Cancel changes nothing.
+#include "import/Installiert.hpp"
 #include "ui/import/Form_IMPORT.hpp"
 #include "ui/import/Form_SCHRIFTWAHL.hpp"
-#include "import/Installiert.hpp"
 
 #include "export/seed/Export.hpp"
 #include "tests/support/Hilfen.hpp"
@@ -15,10 +15,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 

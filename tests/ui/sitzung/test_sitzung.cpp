@@ -136,20 +136,18 @@ std::string projektMitA()
     return Projektdatei::text(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sitzung, Projektwahlen,
-                         ::testing::Values(WahlFall{"Vorhanden", [](const QString& p) { schreiben(p, projektMitA()); },
-                                                    Projektwahl::Art::Geladen, ""},
-                                           WahlFall{"MetrikzeileSchadhaft",
-                                                    [](const QString& p) {
-                                                        schreiben(p, projektMitA() + "SFT-METRICS 1\r\nascent=x\r\n");
-                                                    },
-                                                    Projektwahl::Art::Geladen, "Zeile 259"},
-                                           WahlFall{"Fehlt", [](const QString&) {}, Projektwahl::Art::Neu, ""},
-                                           WahlFall{"Leer", [](const QString& p) { schreiben(p, ""); },
-                                                    Projektwahl::Art::Neu, ""},
-                                           WahlFall{"Ordner", [](const QString& p) { QDir().mkdir(p); },
-                                                    Projektwahl::Art::Abgelehnt, "keine gewöhnliche Datei"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sitzung, Projektwahlen,
+    ::testing::Values(WahlFall{"Vorhanden", [](const QString& p) { schreiben(p, projektMitA()); },
+                               Projektwahl::Art::Geladen, ""},
+                      WahlFall{"MetrikzeileSchadhaft",
+                               [](const QString& p) { schreiben(p, projektMitA() + "SFT-METRICS 1\r\nascent=x\r\n"); },
+                               Projektwahl::Art::Geladen, "Zeile 259"},
+                      WahlFall{"Fehlt", [](const QString&) {}, Projektwahl::Art::Neu, ""},
+                      WahlFall{"Leer", [](const QString& p) { schreiben(p, ""); }, Projektwahl::Art::Neu, ""},
+                      WahlFall{"Ordner", [](const QString& p) { QDir().mkdir(p); }, Projektwahl::Art::Abgelehnt,
+                               "keine gewöhnliche Datei"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- What the session tells its views ----------------------------------------------------------
 

@@ -1,10 +1,10 @@
 // The desktop side: conversions at the text fields, the programs started, the date of an
 // export, and the file dialog as the load command sets it up.
-#include "ui/grund/Ansi.hpp"
-#include "ui/start/MODUL_ALLGEMEIN.hpp"
-#include "ui/grund/Programmwahl.hpp"
-#include "ui/start/QtPlattform.hpp"
 #include "tests/ui/TestPlattform.hpp"
+#include "ui/grund/Ansi.hpp"
+#include "ui/grund/Programmwahl.hpp"
+#include "ui/start/MODUL_ALLGEMEIN.hpp"
+#include "ui/start/QtPlattform.hpp"
 
 #include <QComboBox>
 #include <QFile>

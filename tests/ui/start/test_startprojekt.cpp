@@ -3,10 +3,10 @@
 #include "project/Projektdatei.hpp"
 #include "tests/support/Hilfen.hpp"
 #include "tests/ui/TestPlattform.hpp"
-#include "ui/haupt/Form_HAUPT.hpp"
-#include "ui/start/MODUL_ALLGEMEIN.hpp"
 #include "ui/grund/Programmordner.hpp"
+#include "ui/haupt/Form_HAUPT.hpp"
 #include "ui/sitzung/Sitzung.hpp"
+#include "ui/start/MODUL_ALLGEMEIN.hpp"
 
 #include <QAction>
 #include <QFile>
