@@ -515,10 +515,19 @@ Status textePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes)
     return erledigt();
 }
 
-Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes)
+Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes,
+                                                    bool grosseZellen)
 {
     using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
-    if (auto ok = textePruefen(satz, codes); !ok) {
+    const auto& d = satz.DIMENSION2;
+    if (grosseZellen && d.BREITE >= 1 && d.HOEHE >= 1 && d.BREITE <= Glyphen::MAX_SEITE &&
+        d.HOEHE <= Glyphen::MAX_SEITE) {
+        for (const int code : codes.folge()) {
+            if (auto ok = laengePruefen(satz, code); !ok) {
+                return E::fehler(ok.meldung());
+            }
+        }
+    } else if (auto ok = textePruefen(satz, codes); !ok) {
         return E::fehler(ok.meldung());
     }
     std::vector<Glyphen::Bitmap> glyphen;

@@ -110,9 +110,10 @@ void codieren(const Glyphen::Bitmap& glyphe, Layout layout, std::span<std::uint8
 
 // The glyphs of the codes as the export sees them (only "1" is set). A glyph whose text
 // does not have BREITE x HOEHE characters is a message naming its code, as the export
-// refuses a wrong length instead of guessing.
-[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
-                                                                  Codes codes);
+// refuses a wrong length instead of guessing. `grosseZellen`: for a writer that takes cells
+// beyond the layouts' 512 pixels, sides up to 255 each.
+[[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes,
+                                                                  bool grosseZellen = false);
 
 // What glyphenLesen refuses, for a writer that reads the bit texts themselves: a dimension
 // a layout cannot hold, a text of the codes whose length is not BREITE x HOEHE.

@@ -50,7 +50,8 @@ void textEigenschaft(std::string& s, std::string_view schluessel, std::string_vi
 void hexZeile(std::string& s, const Glyphen::Bitmap& bild, int zeile, int x, int w)
 {
     // Gathered in a buffer and appended once: a set's rows are most of the file.
-    std::array<char, 2 * Glyphen::MAX_PIXEL / 8 + 4> puffer; // filled before it is read
+    // A row is at most a side of the largest cell (255 pixels).
+    std::array<char, 2 * ((Glyphen::MAX_SEITE + 7) / 8) + 4> puffer; // filled before it is read
     std::size_t n = 0;
     for (int ab = 0; ab < w; ab += 64) {
         const int anzahl = std::min(64, w - ab);
@@ -130,7 +131,7 @@ void glyphSchreiben(std::string& s, const Glyph& g, int hoehe)
                                                           const BdfOptionen& optionen)
 {
     using E = Ergebnis<std::vector<Glyph>>;
-    const auto bilder = glyphenLesen(satz, optionen.codes);
+    const auto bilder = glyphenLesen(satz, optionen.codes, true);
     if (!bilder) {
         return E::fehler(bilder.meldung());
     }
@@ -148,8 +149,13 @@ void glyphSchreiben(std::string& s, const Glyph& g, int hoehe)
         glyphen.push_back({c, Glyphen::glyphZeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(c)), bild,
                            Glyphen::box(bild, aufstieg, Glyphen::vorschub(satz, c))});
     }
+    for (const Codeauswahl::Bereich& b : optionen.unicode) {
+        for (const Glyphen::Zusatzglyphe& z : satz.ZUSATZ.bereich(b.von, b.bis)) {
+            glyphen.push_back({-1, z.codepunkt, z.bild, Glyphen::box(satz, z)});
+        }
+    }
     // A font without a glyph is no font its readers take.
-    if (glyphen.empty() && !folge.empty()) {
+    if (glyphen.empty() && (!folge.empty() || !optionen.unicode.empty())) {
         return E::fehler("keine Glyphe zu schreiben: die gew\xC3\xA4hlten Codes sind leer oder noch vorbelegt "
                          "(--keep-empty schreibt sie)");
     }
@@ -290,7 +296,7 @@ namespace {
     }
     // The name given for the export names the family; the default one does not.
     const std::string familie = ausgabe.name == STANDARD_NAME ? std::string{} : ausgabe.name;
-    return bdfSchreiben(satz, {ausgabe.codes, ausgabe.leereBehalten, familie, name});
+    return bdfSchreiben(satz, {ausgabe.codes, ausgabe.leereBehalten, familie, name, ausgabe.unicode});
 }
 
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> bdfEintragDecodieren(const Formateintrag& /*eintrag*/,
@@ -313,6 +319,12 @@ namespace {
         }
         const Glyphen::Rechteck r = bild.rahmen();
         bytes += static_cast<std::size_t>(r.h) * static_cast<std::size_t>((r.w + 7) / 8);
+    }
+    for (const Codeauswahl::Bereich& b : ausgabe.unicode) {
+        for (const Glyphen::Zusatzglyphe& z : satz.ZUSATZ.bereich(b.von, b.bis)) {
+            const Glyphen::Rechteck r = z.bild.rahmen();
+            bytes += static_cast<std::size_t>(r.h) * static_cast<std::size_t>((r.w + 7) / 8);
+        }
     }
     return bytes;
 }
@@ -384,6 +396,8 @@ extern const Formateintrag EINTRAG_Bdf = {
     .auslassGrund = bdfAuslassGrund,
     .vorschuebeLesen = bdfVorschuebe,
     .flashAnmerkung = "Bitmaps f\xC3\xBCr ein Umsetzwerkzeug",
+    .grosseZellen = true,
+    .nimmtZusatzglyphen = true,
 };
 
 } // namespace Export

@@ -2,6 +2,7 @@
 
 #include "export/Layout.hpp"
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
@@ -27,6 +28,9 @@ struct BdfOptionen {
     // The family asked for; empty: the project's, else `ersatzName` (the project file's name).
     std::string name{};
     std::string ersatzName{};
+    // The characters beyond the 256 codes: each extra glyph the set has among them is
+    // written by its character, with its own advance.
+    std::vector<Codeauswahl::Bereich> unicode{};
 };
 
 // Whether the file holds a code's glyph when not asked to keep every one: not while it holds

@@ -49,6 +49,7 @@ namespace {
     }
     o.zeitstempel = sekunden(ausgabe.datum);
     o.strich = ausgabe.strich;
+    o.unicode = ausgabe.unicode;
     return o;
 }
 
@@ -178,6 +179,8 @@ extern const Formateintrag EINTRAG_Ttf = {
     .laesstAus = laesstAus,
     .auslassGrund = auslassGrund,
     .vorschuebeLesen = vorschuebe<Format::Ttf>,
+    .grosseZellen = true,
+    .nimmtZusatzglyphen = true,
     .haeltKerning = true,
 };
 
@@ -197,6 +200,8 @@ extern const Formateintrag EINTRAG_Woff2 = {
     .auslassGrund = auslassGrund,
     .vorschuebeLesen = vorschuebe<Format::Woff2>,
     .pruefen = woff2Pruefen,
+    .grosseZellen = true,
+    .nimmtZusatzglyphen = true,
     .haeltKerning = true,
 };
 
@@ -215,6 +220,7 @@ extern const Formateintrag EINTRAG_Otb = {
     .laesstAus = laesstAus,
     .auslassGrund = auslassGrund,
     .vorschuebeLesen = vorschuebe<Format::Otb>,
+    .nimmtZusatzglyphen = true,
     .haeltKerning = true,
 };
 

@@ -184,7 +184,7 @@ Status planPruefen(const Schriftplan& plan)
 Ergebnis<Schriftplan> schriftPlanen(const MODUL_ALLGEMEIN::Zeichensatz& satz, const PixelschriftOptionen& optionen)
 {
     using E = Ergebnis<Schriftplan>;
-    const auto bilder = glyphenLesen(satz, optionen.codes);
+    const auto bilder = glyphenLesen(satz, optionen.codes, true);
     if (!bilder) {
         return E::fehler(bilder.meldung());
     }
@@ -221,6 +221,11 @@ Ergebnis<Schriftplan> schriftPlanen(const MODUL_ALLGEMEIN::Zeichensatz& satz, co
         }
         g.name = g.zeichen.empty() ? codeName(c) : glyphName(g.zeichen.front());
         plan.glyphen.push_back(std::move(g));
+    }
+    for (const Codeauswahl::Bereich& b : optionen.unicode) {
+        for (const Glyphen::Zusatzglyphe& z : satz.ZUSATZ.bereich(b.von, b.bis)) {
+            plan.glyphen.push_back({-1, glyphName(z.codepunkt), {z.codepunkt}, Glyphen::vorschub(satz, z), z.bild});
+        }
     }
     int breitester = plan.breite;
     for (const Planglyph& g : plan.glyphen) {

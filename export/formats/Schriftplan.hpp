@@ -2,6 +2,7 @@
 
 #include "export/Layout.hpp"
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Kerning.hpp"
@@ -35,6 +36,9 @@ struct PixelschriftOptionen {
     // TrueType: the bitmap strike of the OpenType bitmap font beside the outlines, which
     // Windows and FreeType draw at the design size.
     bool strich = false;
+    // The characters beyond the 256 codes: each extra glyph the set has among them, mapped
+    // to its character, with its own advance.
+    std::vector<Codeauswahl::Bereich> unicode{};
 };
 
 struct Planglyph {

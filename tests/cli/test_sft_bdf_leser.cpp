@@ -2,6 +2,7 @@
 // fonttosfnt (the OTB GTK and Pango apps use), fontconfig's fc-query, bdftopcf, bdf2psf and
 // FreeType itself. A program Debian does not have installed here skips its test.
 #include "glyphs/Glyphbox.hpp"
+#include "glyphs/Zeichenzugriff.hpp"
 #include "project/Projektdatei.hpp"
 
 #include "tests/cli/SftLauf.hpp"
@@ -243,6 +244,109 @@ TEST_F(BdfLeser, NameUndLint)
     EXPECT_NE(lint.aus.find("Codes 91-126,128,130-140,142,145-156,158-255\n"), std::string::npos) << lint.aus;
     const auto streng = sftLaufen({"lint", "--strict", "--format", "bdf", ordner.datei("n.sft")});
     EXPECT_EQ(streng.status, 1);
+}
+
+// A glyph as FreeType draws it from a file, set into a cell of the project's size with the
+// baseline `aufstieg` rows down, and its advance.
+struct FreetypeGlyphe {
+    Glyphen::Bitmap bild;
+    long vorschub = -1;
+};
+
+[[nodiscard]] FreetypeGlyphe freetypeGlyphe(FT_Face face, FT_ULong zeichen, int breite, int hoehe, int aufstieg)
+{
+    FreetypeGlyphe g{Glyphen::Bitmap(breite, hoehe)};
+    if (FT_Get_Char_Index(face, zeichen) == 0 ||
+        FT_Load_Char(face, zeichen, FT_LOAD_RENDER | FT_LOAD_MONOCHROME) != 0) {
+        return g;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    g.vorschub = slot->advance.x / 64;
+    const FT_Bitmap& b = slot->bitmap;
+    for (unsigned r = 0; r < b.rows; ++r) {
+        for (unsigned c = 0; c < b.width; ++c) {
+            const unsigned char byte = b.buffer[static_cast<long>(r) * b.pitch + c / 8];
+            if (((byte >> (7 - c % 8)) & 1U) != 0) {
+                const int zeile = aufstieg - slot->bitmap_top + static_cast<int>(r);
+                const int spalte = slot->bitmap_left + static_cast<int>(c);
+                EXPECT_TRUE(zeile >= 0 && zeile < hoehe && spalte >= 0 && spalte < breite) << zeichen;
+                if (zeile >= 0 && zeile < hoehe && spalte >= 0 && spalte < breite) {
+                    g.bild.setzen(zeile, spalte, true);
+                }
+            }
+        }
+    }
+    return g;
+}
+
+// The extra glyphs beside the 256 codes and cells beyond 512 pixels: every character asked
+// for is in the file with the project's picture and advance, as FreeType reads it at the
+// design size: the BDF, the TrueType's outlines and the OpenType bitmap font (which keeps
+// the grid's 512 pixels).
+TEST_F(BdfLeser, ZusatzglyphenUndGrosseZellenWieImProjekt)
+{
+    struct Fall {
+        std::vector<std::string> import;
+        std::string codes;
+        std::vector<std::pair<char32_t, char32_t>> zeichen;
+        std::size_t zusatz; // extra glyphs the project has among them
+        std::vector<std::string> formate;
+    };
+    const std::vector<Fall> faelle = {
+        {{"--codes", "32-126,U+0410-U+044F", "--dimension", "8x16", TERMINUS},
+         "32-126,U+0410-U+044F",
+         {{32, 126}, {0x410, 0x44F}},
+         64,
+         {"bdf", "ttf", "otb"}},
+        {{"--dimension", "64x64", "--pixel-size", "48", "--codes", "48-57", DEJAVU_MONO},
+         "48-57",
+         {{48, 57}},
+         0,
+         {"bdf", "ttf"}},
+    };
+    for (const Fall& f : faelle) {
+        const std::string name = f.zusatz > 0 ? "kyrillisch" : "gross";
+        const std::string bdf = exportieren(f.import, name, {"--codes", f.codes});
+        const std::string projekt = ordner.datei(name + ".sft");
+        const auto satz = Projektdatei::mitEigenerDimension(testhilfen::dateiLesen(ordner.datei(name + ".sft")));
+        ASSERT_TRUE(satz) << satz.meldung();
+        ASSERT_EQ(satz->ZUSATZ.anzahl(), f.zusatz);
+        const int breite = satz->DIMENSION2.BREITE;
+        const int hoehe = satz->DIMENSION2.HOEHE;
+        for (const std::string& format : f.formate) {
+            const std::string datei = ordner.datei(name + "." + format);
+            const auto lauf = sftLaufen({"export", "--format", format, "--codes", f.codes, "-o", datei, projekt});
+            ASSERT_EQ(lauf.status, 0) << format << ": " << lauf.fehler;
+            FT_Library ft = nullptr;
+            ASSERT_EQ(FT_Init_FreeType(&ft), 0);
+            FT_Face face = nullptr;
+            ASSERT_EQ(FT_New_Face(ft, datei.c_str(), 0, &face), 0) << datei;
+            if (FT_IS_SCALABLE(face)) {
+                ASSERT_EQ(FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(hoehe)), 0) << datei;
+            } else {
+                ASSERT_GT(face->num_fixed_sizes, 0) << datei;
+                ASSERT_EQ(FT_Select_Size(face, 0), 0) << datei;
+            }
+            int tinte = 0;
+            for (const auto& [von, bis] : f.zeichen) {
+                for (char32_t z = von; z <= bis; ++z) {
+                    const auto erwartet = Glyphen::zeichenBild(*satz, z);
+                    ASSERT_TRUE(erwartet) << static_cast<unsigned>(z);
+                    const auto code = Glyphen::zeichenCode(*satz, z);
+                    const auto* extra = satz->ZUSATZ.finden(z);
+                    ASSERT_TRUE(code.has_value() || extra != nullptr) << static_cast<unsigned>(z);
+                    const int vorschub = code ? Glyphen::vorschub(*satz, *code) : extra->vorschub.value_or(breite);
+                    const auto g = freetypeGlyphe(face, z, breite, hoehe, Glyphen::aufstieg(*satz));
+                    EXPECT_EQ(g.bild, *erwartet) << format << " " << static_cast<unsigned>(z);
+                    EXPECT_EQ(g.vorschub, vorschub) << format << " " << static_cast<unsigned>(z);
+                    tinte += erwartet->leer() ? 0 : 1;
+                }
+            }
+            EXPECT_GE(tinte, 10);
+            FT_Done_Face(face);
+            FT_Done_FreeType(ft);
+        }
+    }
 }
 
 } // namespace

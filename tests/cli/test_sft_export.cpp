@@ -116,8 +116,9 @@ TEST(SftExport, DateiGleichDerVonSft2Asm)
 
 namespace {
 
-// A cell above the grid's 512 pixels: every format refuses it before writing anything and
-// names the limit; so do verify and size, which ask the same writers.
+// A cell above the grid's 512 pixels: every format not made for such cells refuses it before
+// writing anything and names the limit; so do verify and size, which ask the same writers.
+// One made for them writes it.
 TEST(SftExport, GrosseZelleLehntJedesFormatAbOhneZuSchreiben)
 {
     testhilfen::TempOrdner ordner;
@@ -129,6 +130,17 @@ TEST(SftExport, GrosseZelleLehntJedesFormatAbOhneZuSchreiben)
     for (const auto& eintrag : Export::formate()) {
         const std::string ziel = ordner.datei("aus." + std::string(eintrag.endung));
         const auto lauf = testhilfen::sftLaufen({"export", "--format", std::string(eintrag.name), "-o", ziel, projekt});
+        if (eintrag.grosseZellen) {
+            // The preset glyphs are written only when asked to keep them.
+            std::vector<std::string> args{"export", "--format", std::string(eintrag.name), "-o", ziel, projekt};
+            if (eintrag.optionen.enthaelt(Export::Option::LeereBehalten)) {
+                args.insert(args.begin() + 1, "--keep-empty");
+            }
+            const auto ganz = testhilfen::sftLaufen(args);
+            EXPECT_EQ(ganz.status, 0) << eintrag.name << ": " << ganz.fehler;
+            EXPECT_TRUE(std::filesystem::exists(ziel)) << eintrag.name;
+            continue;
+        }
         EXPECT_NE(lauf.status, 0) << eintrag.name;
         // asm without a layout is the seed's table, which says so of every cell but 16 x 24.
         const char* grenze = eintrag.format == Export::Format::Asm ? "Zeilenl\xC3\xA4nge" : "512";
