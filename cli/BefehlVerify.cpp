@@ -62,8 +62,16 @@ ausgabeLesen(const CLI::App* befehl, const LayoutOptionen& layout, const std::st
         ausgabe = *a;
     }
     if (befehl->count("--cell") > 0) {
-        if (!ausgabe || ausgabe->format != Export::Format::Png) {
-            return E::fehler("--cell gilt nur f\xC3\xBCr --format png");
+        // A cell of its own is what a sheet read back may have: the formats whose writer lays
+        // glyphs out in a sheet's columns, as their entries say.
+        if (!ausgabe || !Export::formatEintrag(ausgabe->format).liest(Export::Option::Spalten)) {
+            std::string bogen;
+            for (const auto& e : Export::formate()) {
+                if (e.liest(Export::Option::Spalten)) {
+                    bogen += std::string(bogen.empty() ? "--format " : ", ") + std::string(e.name);
+                }
+            }
+            return E::fehler("--cell gilt nur f\xC3\xBCr " + bogen);
         }
         const auto [b, h] = *Import::bogenLesen(zelle);
         ausgabe->zelleBreite = b;
