@@ -298,11 +298,8 @@ TEST_F(BdfLeser, ZusatzglyphenUndGrosseZellenWieImProjekt)
          {{32, 126}, {0x410, 0x44F}},
          64,
          {"bdf", "ttf", "otb"}},
-        {{"--dimension", "64x64", "--pixel-size", "48", "--codes", "48-57", DEJAVU_MONO},
-         "48-57",
-         {{48, 57}},
-         0,
-         {"bdf", "ttf"}},
+        {{"--dimension", "32x32", "--codes", "33-126", DEJAVU_MONO}, "33-126", {{33, 126}}, 0, {"bdf", "ttf"}},
+        {{"--dimension", "64x64", "--codes", "33-126", DEJAVU_MONO}, "33-126", {{33, 126}}, 0, {"bdf", "ttf"}},
     };
     for (const Fall& f : faelle) {
         const std::string name = f.zusatz > 0 ? "kyrillisch" : "gross";
@@ -347,6 +344,70 @@ TEST_F(BdfLeser, ZusatzglyphenUndGrosseZellenWieImProjekt)
             FT_Done_FreeType(ft);
         }
     }
+}
+
+// One glyph as FreeType draws it, for comparing two fonts: its advance and its ink pixels
+// placed from the origin on the baseline (a BDF's box is the ink's, a PCF's the cell's).
+[[nodiscard]] std::string freetypeZeichnung(FT_Face face, FT_ULong zeichen)
+{
+    if (FT_Get_Char_Index(face, zeichen) == 0 ||
+        FT_Load_Char(face, zeichen, FT_LOAD_RENDER | FT_LOAD_MONOCHROME) != 0) {
+        return "fehlt";
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& b = slot->bitmap;
+    std::ostringstream s;
+    s << "Vorschub " << slot->advance.x / 64 << ':';
+    for (unsigned r = 0; r < b.rows; ++r) {
+        for (unsigned c = 0; c < b.width; ++c) {
+            if (((b.buffer[static_cast<long>(r) * b.pitch + c / 8] >> (7 - c % 8)) & 1U) != 0) {
+                s << ' ' << slot->bitmap_left + static_cast<int>(c) << ',' << slot->bitmap_top - static_cast<int>(r);
+            }
+        }
+    }
+    return s.str();
+}
+
+// All of GNU Unifont: imported from its PCF with every character it maps, exported as BDF
+// and as TrueType, and every one of its 57,086 glyphs drawn by FreeType from both as from
+// the PCF.
+TEST_F(BdfLeser, GanzUnifontKommtGleichZurueck)
+{
+    const char* const unifont = "/usr/share/fonts/X11/misc/unifont.pcf.gz";
+    if (fehlt(unifont)) {
+        GTEST_SKIP() << "Unifont fehlt (xfonts-unifont)";
+    }
+    const std::string alle = "0-255,U+0000-U+10FFFF";
+    const std::string bdf = exportieren({"--dimension", "16x16", "--codes", alle, unifont}, "uni", {"--codes", alle});
+    const std::string ttf = ordner.datei("uni.ttf");
+    const auto lauf = sftLaufen({"export", "--format", "ttf", "--codes", alle, "-o", ttf, ordner.datei("uni.sft")});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    FT_Library ft = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&ft), 0);
+    FT_Face quelle = nullptr;
+    ASSERT_EQ(FT_New_Face(ft, unifont, 0, &quelle), 0);
+    ASSERT_EQ(FT_Select_Size(quelle, 0), 0);
+    for (const std::string& datei : {bdf, ttf}) {
+        FT_Face unsere = nullptr;
+        ASSERT_EQ(FT_New_Face(ft, datei.c_str(), 0, &unsere), 0) << datei;
+        ASSERT_EQ(FT_IS_SCALABLE(unsere) ? FT_Set_Pixel_Sizes(unsere, 0, 16) : FT_Select_Size(unsere, 0), 0) << datei;
+        std::size_t zeichen = 0;
+        std::size_t abweichend = 0;
+        FT_UInt index = 0;
+        for (FT_ULong z = FT_Get_First_Char(quelle, &index); index != 0; z = FT_Get_Next_Char(quelle, z, &index)) {
+            ++zeichen;
+            const std::string erwartet = freetypeZeichnung(quelle, z);
+            const std::string gelesen = freetypeZeichnung(unsere, z);
+            if (gelesen != erwartet && ++abweichend <= 5) {
+                ADD_FAILURE() << datei << " U+" << std::hex << z << "\nPCF: " << erwartet << "\nunsere: " << gelesen;
+            }
+        }
+        EXPECT_EQ(zeichen, 57086U);
+        EXPECT_EQ(abweichend, 0U) << datei;
+        FT_Done_Face(unsere);
+    }
+    FT_Done_Face(quelle);
+    FT_Done_FreeType(ft);
 }
 
 } // namespace
