@@ -1,13 +1,17 @@
 // The project file at its largest: a 255 x 255 cell (16.6 million pixels in its 256 bit
 // texts) written, read and shown whole, and a set with 57,000 extra 16 x 16 glyphs (as many
 // as GNU Unifont has) written and read, and one of them shown as `sft show P U+4E2D` does,
-// in-process. Files go to /dev/shm where it exists (the work without the disk), otherwise
+// in-process; and the 255 x 255 set of strokes exported in memory as every format that
+// takes cells that big (the list asks each entry), each a whole file as `sft export` builds
+// it. Files go to /dev/shm where it exists (the work without the disk), otherwise
 // to the temporary folder.
 #include "cli/Sft.hpp"
+#include "export/formats/Formate.hpp"
 #include "project/Projektdatei.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -30,6 +34,26 @@ fs::path ordner;
         for (auto& c : s) {
             c = (zufall() & 3U) == 0 ? '1' : '0';
         }
+    }
+    return satz;
+}
+
+// 255 x 255 glyphs as a big font draws them: thick strokes, most pixels clear, every glyph
+// another (random pixels are no font, and would make outline formats pay for noise).
+[[nodiscard]] MODUL_ALLGEMEIN::Zeichensatz grosseStriche()
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {255, 255};
+    for (int c = 0; c < 256; ++c) {
+        Glyphen::Bitmap b(255, 255);
+        for (int zeile = 20; zeile < 235; ++zeile) {
+            for (int dicke = 0; dicke < 24; ++dicke) {
+                b.setzen(zeile, 30 + (c % 9) * 10 + dicke, true);                      // a stem
+                b.setzen(40 + (c / 16) * 10 + dicke, zeile, c % 3 != 0);               // a bar
+                b.setzen(zeile, std::min(254, (zeile + c + dicke) % 255), c % 2 == 0); // a diagonal
+            }
+        }
+        satz.SYMBOLE[static_cast<std::size_t>(c)] = b.alsBittext();
     }
     return satz;
 }
@@ -169,6 +193,26 @@ void BM_ZusatzglyphenZeigenEine(benchmark::State& state)
 }
 BENCHMARK(BM_ZusatzglyphenZeigenEine)->Unit(benchmark::kMillisecond);
 
+// One format's whole file of the 255 x 255 strokes, in memory.
+void grosseZelleExportieren(benchmark::State& state, Export::Format format)
+{
+    static const MODUL_ALLGEMEIN::Zeichensatz satz = grosseStriche();
+    Export::Ausgabe a;
+    a.format = format;
+    a.quelle = "bench.sft";
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto text = Export::ausgabeText(satz, a);
+        if (!text) {
+            state.SkipWithError(text.meldung().c_str());
+            break;
+        }
+        bytes = text->size();
+        benchmark::DoNotOptimize(text->data());
+    }
+    state.counters["Bytes"] = static_cast<double>(bytes);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -180,6 +224,13 @@ int main(int argc, char** argv)
         return 1;
     }
     ordner = muster;
+    for (const Export::Formateintrag& eintrag : Export::formate()) {
+        if (eintrag.grosseZellen) {
+            benchmark::RegisterBenchmark(("BM_GrosseZelleExport/" + std::string(eintrag.name)).c_str(),
+                                         grosseZelleExportieren, eintrag.format)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
     benchmark::Initialize(&argc, argv);
     int status = 0;
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
