@@ -123,6 +123,31 @@ void glyphTabelle(std::string& s, const std::vector<const GeraeteGlyphe*>& glyph
 
 } // namespace
 
+namespace {
+
+// "Codes 0x20 bis 0x7E", or with code points "Codepunkte U+0400 bis U+045F".
+std::string bereichText(unsigned erster, unsigned letzter, bool codepunkte)
+{
+    return codepunkte ? "Codepunkte " + Zahltext::unicodeText(erster) + " bis " + Zahltext::unicodeText(letzter)
+                      : "Codes " + hex2(erster) + " bis " + hex2(letzter);
+}
+
+// The codes between the first glyph and the last without one.
+std::vector<unsigned> lueckenIn(const std::vector<const GeraeteGlyphe*>& glyphen)
+{
+    std::vector<unsigned> luecken;
+    for (unsigned c = glyphen.front()->zeichen, i = 0; c <= glyphen.back()->zeichen; ++c) {
+        if (glyphen[i]->zeichen == c) {
+            ++i;
+        } else {
+            luecken.push_back(c);
+        }
+    }
+    return luecken;
+}
+
+} // namespace
+
 Status laufPruefen(const GeraeteSchrift& schrift)
 {
     const auto glyphen = nachCode(schrift);
@@ -158,14 +183,7 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
     const auto glyphen = nachCode(schrift);
     const unsigned erster = glyphen.front()->zeichen;
     const unsigned letzter = glyphen.back()->zeichen;
-    std::vector<unsigned> luecken;
-    for (unsigned c = erster, i = 0; c <= letzter; ++c) {
-        if (glyphen[i]->zeichen == c) {
-            ++i;
-        } else {
-            luecken.push_back(c);
-        }
-    }
+    const std::vector<unsigned> luecken = lueckenIn(glyphen);
     const std::string n(name);
     const std::string gross = CQuelltext::grossbuchstaben(n);
 
@@ -176,13 +194,10 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
         bytes += Export::gepackteBytes(g->breite, g->hoehe);
     }
     s.reserve(4096 + glyphen.size() * 100 + (letzter - erster + 1) * 80 + bytes * 6);
+    s += "/* " + n + ": Adafruit-GFX-Schrift (GFXfont), " + bereichText(erster, letzter, codepunkte) +
+         ", Zeilenabstand " + std::to_string(schrift.zeilenhoehe) + "\n";
     if (codepunkte) {
-        s += "/* " + n + ": Adafruit-GFX-Schrift (GFXfont), Codepunkte " + Zahltext::unicodeText(erster) + " bis " +
-             Zahltext::unicodeText(letzter) + ", Zeilenabstand " + std::to_string(schrift.zeilenhoehe) + "\n";
         s += " * Die Indizes first bis last sind Unicode-Codepunkte, nicht die Codes des Projekts.\n";
-    } else {
-        s += "/* " + n + ": Adafruit-GFX-Schrift (GFXfont), Codes " + hex2(erster) + " bis " + hex2(letzter) +
-             ", Zeilenabstand " + std::to_string(schrift.zeilenhoehe) + "\n";
     }
     for (const auto& h : hinweise) {
         s += " * " + CQuelltext::kommentarSicher(h) + "\n";
