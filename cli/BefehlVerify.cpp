@@ -87,7 +87,9 @@ ausgabeLesen(const CLI::App* befehl, const LayoutOptionen& layout, const std::st
     if (!ausgabe) {
         return Pruefung::exportHindernis(satz);
     }
-    if (const auto glyphen = Export::glyphenLesen(satz, ausgabe->codes); !glyphen) {
+    // A format that takes cells beyond the grid's 512 pixels reads them as its writer does.
+    const bool gross = Export::formatEintrag(ausgabe->format).grosseZellen;
+    if (const auto glyphen = Export::glyphenLesen(satz, ausgabe->codes, gross); !glyphen) {
         return glyphen.meldung();
     }
     if (!ausgabe->unicode.empty()) {

@@ -126,9 +126,14 @@ public:
 
     void codeseiteWaehlen(Glyphen::Codeseite seite) { seite_ = seite; }
     [[nodiscard]] Glyphen::Codeseite codeseite() const { return seite_; }
+    // The characters beyond the codes the import takes: a font that measures its own cell
+    // counts their glyphs too.
+    void zeichenWaehlen(std::vector<Codeauswahl::Bereich> bereiche) { zeichen_ = std::move(bereiche); }
+    [[nodiscard]] const std::vector<Codeauswahl::Bereich>& gewaehlteZeichen() const { return zeichen_; }
 
 private:
     Glyphen::Codeseite seite_ = Glyphen::STANDARD_CODESEITE;
+    std::vector<Codeauswahl::Bereich> zeichen_{};
 };
 
 // One kind of source: whether some bytes are its, and how it opens them. A source that keeps

@@ -85,6 +85,8 @@ public:
 
     // The code page the following glyphs are looked up by (Windows-1252 until chosen).
     void codeseiteWaehlen(Glyphen::Codeseite seite) { quelle_->codeseiteWaehlen(seite); }
+    // The characters beyond the codes the import takes, which a font's own cell holds too.
+    void zeichenWaehlen(std::vector<Codeauswahl::Bereich> bereiche) { quelle_->zeichenWaehlen(std::move(bereiche)); }
     // The code page the font says its characters came from (our BDF's CODEPAGE property).
     [[nodiscard]] std::optional<Glyphen::Codeseite> eigeneCodeseite() const { return quelle_->eigeneCodeseite(); }
 

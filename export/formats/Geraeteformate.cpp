@@ -28,7 +28,9 @@ std::vector<GeraeteKernpaar> kernpaare(const Satz& satz, const GeraeteSchrift& s
 {
     std::array<std::optional<std::uint32_t>, MODUL_ALLGEMEIN::ANZAHL_CODES> zeichen{};
     for (const auto& g : schrift.glyphen) {
-        zeichen[static_cast<std::size_t>(g.code)] = g.zeichen;
+        if (g.code >= 0) {
+            zeichen[static_cast<std::size_t>(g.code)] = g.zeichen;
+        }
     }
     std::vector<GeraeteKernpaar> paare;
     for (const auto& p : satz.METRIK.kerning) {
@@ -74,7 +76,7 @@ std::vector<std::string> kopfHinweise(const Satz& satz, const Ausgabe& ausgabe, 
                     MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2) + ", Grundlinie unter Zeile " +
                     std::to_string(Glyphen::aufstieg(satz) - 1));
     }
-    if (formatEintrag(ausgabe.format).nachZeichen) {
+    if (nachZeichen(ausgabe)) {
         h.push_back("Zeichen nach " + std::string(Glyphen::codeseitenName(satz.METRIK.codeseite)));
     }
     if (!a.ohneZeichen.empty()) {
@@ -108,15 +110,43 @@ Ergebnis<Schriftauszug> auszug(const Satz& satz, const Ausgabe& ausgabe)
             return aus;
         });
     }
-    auto a = geraeteSchrift(satz, codes, formatEintrag(ausgabe.format).nachZeichen);
+    auto a = geraeteSchrift(satz, codes, nachZeichen(ausgabe));
     if (!a) {
         return a;
     }
+    zusatzglyphenAnhaengen(satz, ausgabe.unicode, a->schrift);
     a->vorbelegt = std::move(vorbelegt);
     if (a->schrift.glyphen.empty()) {
         return Ergebnis<Schriftauszug>::fehler(leerGrund(satz, *a));
     }
     return a;
+}
+
+bool nachZeichen(const Ausgabe& ausgabe)
+{
+    return formatEintrag(ausgabe.format).nachZeichen || !ausgabe.unicode.empty();
+}
+
+void zusatzglyphenAnhaengen(const Satz& satz, const std::vector<Codeauswahl::Bereich>& bereiche,
+                            GeraeteSchrift& schrift)
+{
+    for (const Codeauswahl::Bereich& b : bereiche) {
+        for (const Glyphen::Zusatzglyphe& z : satz.ZUSATZ.bereich(b.von, b.bis)) {
+            const auto box = Glyphen::box(satz, z);
+            GeraeteGlyphe g;
+            g.code = -1;
+            g.zeichen = static_cast<std::uint32_t>(z.codepunkt);
+            g.breite = box.w;
+            g.hoehe = box.h;
+            g.x = box.links;
+            g.y = -box.oberkante;
+            g.vorschub = box.vorschub;
+            g.bildX = box.x;
+            g.bildY = box.y;
+            g.bild = z.bild;
+            schrift.glyphen.push_back(std::move(g));
+        }
+    }
 }
 
 // The device's bytes of a C file: the values of the array `name` names.
@@ -244,7 +274,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> geraetDecodieren(const Formateintrag& ein
     std::vector<std::uint32_t> gesucht;
     for (const int code : gewaehlteCodes(eigene, hoehe)) {
         gesucht.push_back(static_cast<std::uint32_t>(code));
-        if (eintrag.nachZeichen) {
+        if (nachZeichen(eigene)) {
             const auto z = Glyphen::glyphZeichen(ausgabe.codeseite, static_cast<std::uint8_t>(code));
             gesucht.back() = z ? static_cast<std::uint32_t>(*z) : 0xFFFFFFFFU;
         }
@@ -312,17 +342,17 @@ std::string_view ohneZeichenGrund(const Ausgabe& /*ausgabe*/)
 bool auszugLaesstAus(const Satz& satz, const Ausgabe& ausgabe, int code)
 {
     return (!ausgabe.leereBehalten && istVorbelegt(satz, code)) ||
-           (formatEintrag(ausgabe.format).nachZeichen && ohneZeichenLaesstAus(satz, ausgabe, code));
+           (nachZeichen(ausgabe) && ohneZeichenLaesstAus(satz, ausgabe, code));
 }
 
 std::string_view auszugGrund(const Ausgabe& ausgabe)
 {
-    const bool nachZeichen = formatEintrag(ausgabe.format).nachZeichen;
+    const bool zeichen = nachZeichen(ausgabe);
     if (ausgabe.leereBehalten) {
-        return nachZeichen ? ohneZeichenGrund(ausgabe) : std::string_view{};
+        return zeichen ? ohneZeichenGrund(ausgabe) : std::string_view{};
     }
-    return nachZeichen ? "es ist noch die Vorbelegung, oder der Code hat in der Codeseite kein Zeichen"
-                       : "es ist noch die Vorbelegung";
+    return zeichen ? "es ist noch die Vorbelegung, oder der Code hat in der Codeseite kein Zeichen"
+                   : "es ist noch die Vorbelegung";
 }
 
 std::string codeBereichText(const std::vector<int>& codes)

@@ -31,8 +31,19 @@ struct Schriftauszug {
 
 // The device font of the output's codes, keyed as its format's entry says. Codes still
 // holding the preset are no characters anyone drew: left out and listed, unless
-// `ausgabe.leereBehalten`.
+// `ausgabe.leereBehalten`. With characters beyond the codes listed (`ausgabe.unicode`, given
+// only to a format that takes them) every glyph is keyed by its character, and the set's
+// extra glyphs among them follow.
 [[nodiscard]] Ergebnis<Schriftauszug> auszug(const Satz& satz, const Ausgabe& ausgabe);
+
+// The set's extra glyphs of these characters appended to the font, rising by code point,
+// each with its own box and advance; their `code` is -1, as no code of the 256 is theirs.
+void zusatzglyphenAnhaengen(const Satz& satz, const std::vector<Codeauswahl::Bereich>& bereiche,
+                            GeraeteSchrift& schrift);
+
+// Whether the output's glyphs are keyed by character: the entry's way, or any output with
+// characters beyond the codes.
+[[nodiscard]] bool nachZeichen(const Ausgabe& ausgabe);
 
 // Whether a code still holds the preset of the set's cell.
 [[nodiscard]] bool istVorbelegt(const Satz& satz, int code);

@@ -63,7 +63,7 @@ Status pruefen(const GeraeteSchrift& schrift)
         }
         vorher = g;
         if (g->zeichen > 0xFFFF) {
-            return Status::fehler(name + ": GFX zählt die Codes mit 16 Bit");
+            return Status::fehler(name + ": GFX zählt first und last mit 16 Bit, höchstens U+FFFF");
         }
         if (g->breite > 255 || g->hoehe > 255) {
             return Status::fehler(name + ": Box " + std::to_string(g->breite) + "x" + std::to_string(g->hoehe) +
@@ -80,7 +80,7 @@ Status pruefen(const GeraeteSchrift& schrift)
         bitmap += Export::gepackteBytes(g->breite, g->hoehe);
         if (bitmap > MAX_BITMAP) {
             return Status::fehler("die Bitmap wird " + std::to_string(bitmap) + " Bytes groß (bis " + name +
-                                  "), GFX adressiert mit 16 Bit höchstens 65535");
+                                  "), GFX adressiert mit 16 Bit höchstens 65535 (bitmapOffset)");
         }
     }
     if (schrift.zeilenhoehe < 0 || schrift.zeilenhoehe > 255) {
@@ -123,8 +123,49 @@ void glyphTabelle(std::string& s, const std::vector<const GeraeteGlyphe*>& glyph
 
 } // namespace
 
+namespace {
+
+// "Codes 0x20 bis 0x7E", or with code points "Codepunkte U+0400 bis U+045F".
+std::string bereichText(unsigned erster, unsigned letzter, bool codepunkte)
+{
+    return codepunkte ? "Codepunkte " + Zahltext::unicodeText(erster) + " bis " + Zahltext::unicodeText(letzter)
+                      : "Codes " + hex2(erster) + " bis " + hex2(letzter);
+}
+
+// The codes between the first glyph and the last without one.
+std::vector<unsigned> lueckenIn(const std::vector<const GeraeteGlyphe*>& glyphen)
+{
+    std::vector<unsigned> luecken;
+    for (unsigned c = glyphen.front()->zeichen, i = 0; c <= glyphen.back()->zeichen; ++c) {
+        if (glyphen[i]->zeichen == c) {
+            ++i;
+        } else {
+            luecken.push_back(c);
+        }
+    }
+    return luecken;
+}
+
+} // namespace
+
+Status laufPruefen(const GeraeteSchrift& schrift)
+{
+    const auto glyphen = nachCode(schrift);
+    for (std::size_t i = 1; i < glyphen.size(); ++i) {
+        const std::uint32_t vorher = glyphen[i - 1]->zeichen;
+        if (glyphen[i]->zeichen > vorher + 1) {
+            return Status::fehler("GFX h\xC3\xA4lt einen zusammenh\xC3\xA4ngenden Bereich von Codepunkten (first bis "
+                                  "last): " +
+                                  Zahltext::unicodeText(vorher + 1) + " fehlt zwischen " +
+                                  Zahltext::unicodeText(vorher) + " und " + Zahltext::unicodeText(glyphen[i]->zeichen) +
+                                  " (nicht gew\xC3\xA4hlt, ohne Glyphe oder noch vorbelegt)");
+        }
+    }
+    return erledigt();
+}
+
 Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view name,
-                                const std::vector<std::string>& hinweise)
+                                const std::vector<std::string>& hinweise, bool codepunkte)
 {
     using E = Ergebnis<std::string>;
     if (!Export::istCName(name)) {
@@ -136,17 +177,13 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
     if (auto ok = pruefen(schrift); !ok) {
         return E::fehler(ok.meldung());
     }
+    if (auto ok = codepunkte ? laufPruefen(schrift) : erledigt(); !ok) {
+        return E::fehler(ok.meldung());
+    }
     const auto glyphen = nachCode(schrift);
     const unsigned erster = glyphen.front()->zeichen;
     const unsigned letzter = glyphen.back()->zeichen;
-    std::vector<unsigned> luecken;
-    for (unsigned c = erster, i = 0; c <= letzter; ++c) {
-        if (glyphen[i]->zeichen == c) {
-            ++i;
-        } else {
-            luecken.push_back(c);
-        }
-    }
+    const std::vector<unsigned> luecken = lueckenIn(glyphen);
     const std::string n(name);
     const std::string gross = CQuelltext::grossbuchstaben(n);
 
@@ -157,8 +194,11 @@ Ergebnis<std::string> schreiben(const GeraeteSchrift& schrift, std::string_view 
         bytes += Export::gepackteBytes(g->breite, g->hoehe);
     }
     s.reserve(4096 + glyphen.size() * 100 + (letzter - erster + 1) * 80 + bytes * 6);
-    s += "/* " + n + ": Adafruit-GFX-Schrift (GFXfont), Codes " + hex2(erster) + " bis " + hex2(letzter) +
+    s += "/* " + n + ": Adafruit-GFX-Schrift (GFXfont), " + bereichText(erster, letzter, codepunkte) +
          ", Zeilenabstand " + std::to_string(schrift.zeilenhoehe) + "\n";
+    if (codepunkte) {
+        s += " * Die Indizes first bis last sind Unicode-Codepunkte, nicht die Codes des Projekts.\n";
+    }
     for (const auto& h : hinweise) {
         s += " * " + CQuelltext::kommentarSicher(h) + "\n";
     }
@@ -396,7 +436,9 @@ Ergebnis<std::string> gfxSchreiben(const Satz& satz, const Ausgabe& ausgabe)
     if (!a) {
         return Ergebnis<std::string>::fehler(a.meldung());
     }
-    return Gfx::schreiben(a->schrift, ausgabe.name, kopfHinweise(satz, ausgabe, *a));
+    // With characters beyond the codes the font's indices are code points; without, the codes
+    // as they always were.
+    return Gfx::schreiben(a->schrift, ausgabe.name, kopfHinweise(satz, ausgabe, *a), !ausgabe.unicode.empty());
 }
 
 Ergebnis<std::vector<std::uint8_t>> gfxBytesLesen(std::string_view inhalt)
@@ -410,12 +452,19 @@ std::size_t gfxGeraeteBytes(const Satz& satz, const Ausgabe& ausgabe)
     return a ? Gfx::geraeteBytes(a->schrift) : 0;
 }
 
-// GFX's limits, and the codes a range with gaps fills with empty glyphs.
+// GFX's limits, and the codes a range with gaps fills with empty glyphs; with characters
+// beyond the codes, a gap is refused.
 std::vector<Zielbefund> gfxBefunde(const Satz& satz, const Ausgabe& ausgabe)
 {
     auto befunde = schriftBefunde(satz, ausgabe, Gfx::pruefen);
     const auto a = auszug(satz, ausgabe);
     if (!a) {
+        return befunde;
+    }
+    if (!ausgabe.unicode.empty()) {
+        if (const auto lauf = Gfx::laufPruefen(a->schrift); !lauf) {
+            befunde.push_back({true, lauf.meldung()});
+        }
         return befunde;
     }
     std::vector<int> codes;
@@ -453,6 +502,8 @@ extern const Formateintrag EINTRAG_Gfx = {
     .zielBefunde = gfxBefunde,
     .laesstAus = auszugLaesstAus,
     .auslassGrund = auszugGrund,
+    .grosseZellen = true,
+    .nimmtZusatzglyphen = true,
 };
 
 } // namespace Export

@@ -17,12 +17,18 @@ namespace Gfx {
 // advances): a message naming the first code beyond them. Also lint's check.
 [[nodiscard]] Status pruefen(const Export::GeraeteSchrift& schrift);
 
+// A font of characters beyond the codes is one run of code points, as GFX looks glyphs up
+// by `c - first`: the first code point missing, with its neighbours.
+[[nodiscard]] Status laufPruefen(const Export::GeraeteSchrift& schrift);
+
 // The header. The glyphs (named by their code, rising) span first..last; codes left out
 // inside that range become empty glyphs of advance 0, listed in the head comment.
-// yAdvance is the line height; the rows above the baseline go into a macro NAME_ASCENT
-// (no flash), for placing text and for reading the file back into cells.
+// `codepunkte`: the glyphs are named by Unicode code point (a font with characters beyond
+// the codes), which must form one run, and the head comment says so. yAdvance is the line
+// height; the rows above the baseline go into a macro NAME_ASCENT (no flash), for placing
+// text and for reading the file back into cells.
 [[nodiscard]] Ergebnis<std::string> schreiben(const Export::GeraeteSchrift& schrift, std::string_view name,
-                                              const std::vector<std::string>& hinweise);
+                                              const std::vector<std::string>& hinweise, bool codepunkte = false);
 
 // Bitmap, glyph table and GFXfont on a 32-bit target (GFXglyph 8 bytes, GFXfont 16).
 [[nodiscard]] std::size_t geraeteBytes(const Export::GeraeteSchrift& schrift);

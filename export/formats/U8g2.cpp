@@ -126,8 +126,12 @@ Status grenzenPruefen(const std::vector<Glyph>& glyphen)
             return Status::fehler(glyphText(g) + ": Vorschub " + std::to_string(g.vorschub) +
                                   ", u8g2 hält höchstens 127");
         }
-        if (g.breite > 255 || g.hoehe > 255) {
-            return Status::fehler(glyphText(g) + ": Box über 255 Pixel");
+        // The library's decoder holds a glyph's width and height in an int8_t
+        // (glyph_width, glyph_height): a larger box is drawn as nothing or never ends.
+        if (g.breite > 127 || g.hoehe > 127) {
+            return Status::fehler(glyphText(g) + ": Box " + std::to_string(g.breite) + "x" + std::to_string(g.hoehe) +
+                                  ", u8g2 hält Breite und Höhe einer Glyphe in 8 Bit mit Vorzeichen, "
+                                  "höchstens 127");
         }
     }
     return erledigt();
@@ -336,6 +340,12 @@ Status listenSchreiben(std::vector<std::uint8_t>& font, const std::vector<Glyph>
 Status kopfSchreiben(std::vector<std::uint8_t>& font, const std::vector<Glyph>& glyphen, const Felder& f, Wahl wahl)
 {
     const Box box = fontBox(glyphen);
+    // The header's box is four int8_t (max_char_width, max_char_height, x_offset, y_offset).
+    if (box.x1 - box.x0 > 127 || box.y1 - box.y0 > 127) {
+        return Status::fehler("die Box um alle Glyphen wird " + std::to_string(box.x1 - box.x0) + "x" +
+                              std::to_string(box.y1 - box.y0) +
+                              ", u8g2s Kopf hält sie in 8 Bit mit Vorzeichen, höchstens 127 je Seite");
+    }
     font[0] = static_cast<std::uint8_t>(std::min<std::size_t>(glyphen.size(), 255));
     font[1] = 0; // every box as tight as its pixels
     const int felder[] = {wahl.m0, wahl.m1, f.w, f.h, f.x, f.y, f.d};
@@ -399,14 +409,13 @@ Ergebnis<std::vector<std::uint8_t>> kodieren(const GeraeteSchrift& schrift)
     return font;
 }
 
-Ergebnis<Auszug> auszug(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes)
+Ergebnis<Auszug> auszug(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes,
+                        const std::vector<Codeauswahl::Bereich>& unicode)
 {
-    // The box function sees a picture of at most 512 pixels; a larger cell would lose the
-    // rest of each glyph without a word.
-    if (static_cast<long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE > Glyphen::MAX_PIXEL) {
-        return Ergebnis<Auszug>::fehler("Zelle " + MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2) + ": mehr als " +
-                                        std::to_string(Glyphen::MAX_PIXEL) +
-                                        " Pixel, die Boxen der Glyphen werden nur bis dahin bestimmt");
+    const auto& d = satz.DIMENSION2;
+    if (d.BREITE < 1 || d.HOEHE < 1 || d.BREITE > Glyphen::MAX_SEITE || d.HOEHE > Glyphen::MAX_SEITE) {
+        return Ergebnis<Auszug>::fehler("Zelle " + MODUL_ALLGEMEIN::dimensionText(d) + ": jede Seite 1 bis " +
+                                        std::to_string(Glyphen::MAX_SEITE) + " Pixel");
     }
     const std::string vorbelegt = MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
     std::vector<int> gestaltet;
@@ -425,6 +434,7 @@ Ergebnis<Auszug> auszug(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vec
     }
     a.schrift = std::move(roh->schrift);
     a.ohneZeichen = std::move(roh->ohneZeichen);
+    Export::zusatzglyphenAnhaengen(satz, unicode, a.schrift);
     // The runs are counted over the box's pixels one byte each, so each box is read out of
     // its picture once here.
     for (auto& g : a.schrift.glyphen) {
@@ -476,13 +486,14 @@ std::string herkunft(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view 
 }
 
 Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes,
-                                std::string_view name, std::string_view quelle)
+                                std::string_view name, std::string_view quelle,
+                                const std::vector<Codeauswahl::Bereich>& unicode)
 {
     using E = Ergebnis<std::string>;
     if (!Export::istCName(name)) {
         return E::fehler("„" + std::string(name) + "“ ist kein Name, den ein C-Compiler annimmt");
     }
-    const auto a = auszug(satz, codes);
+    const auto a = auszug(satz, codes, unicode);
     if (!a) {
         return E::fehler(a.meldung());
     }
@@ -512,6 +523,12 @@ Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     if (!a->vorbelegt.empty()) {
         s += " * Nie gestaltet (vorbelegt), weggelassen: Codes " + codeBereiche(a->vorbelegt) + "\n";
     }
+    if (!unicode.empty()) {
+        const auto zusatz = std::count_if(a->schrift.glyphen.begin(), a->schrift.glyphen.end(),
+                                          [](const GeraeteGlyphe& g) { return g.code < 0; });
+        s += " * Dazu " + std::to_string(zusatz) + " Glyphen außerhalb der 256 Codes aus " +
+             Codeauswahl::unicodeText(unicode) + "\n";
+    }
     s += " * Nach u8g2.h einbinden (Arduino: U8g2lib.h), dann u8g2.setFont(" + n +
          "); Zeichen über 0x7F zeichnet drawUTF8.\n";
     s += " * Die Makros nennen die Zelle: Zeilen über der Grundlinie und Höhe (kein Flash). */\n\n";
@@ -531,9 +548,10 @@ Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     return s;
 }
 
-std::size_t geraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes)
+std::size_t geraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes,
+                         const std::vector<Codeauswahl::Bereich>& unicode)
 {
-    const auto a = auszug(satz, codes);
+    const auto a = auszug(satz, codes, unicode);
     if (!a || a->schrift.glyphen.empty()) {
         return 0;
     }
@@ -543,17 +561,18 @@ std::size_t geraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::ve
 
 Ergebnis<std::string> eintragSchreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Export::Ausgabe& ausgabe)
 {
-    return schreiben(satz, Export::gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE), ausgabe.name, ausgabe.quelle);
+    return schreiben(satz, Export::gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE), ausgabe.name, ausgabe.quelle,
+                     ausgabe.unicode);
 }
 
 std::size_t eintragGeraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Export::Ausgabe& ausgabe)
 {
-    return geraeteBytes(satz, Export::gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE));
+    return geraeteBytes(satz, Export::gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE), ausgabe.unicode);
 }
 
 Ergebnis<GeraeteSchrift> erwartet(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Export::Ausgabe& ausgabe)
 {
-    auto a = auszug(satz, Export::gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE));
+    auto a = auszug(satz, Export::gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE), ausgabe.unicode);
     if (!a) {
         return Ergebnis<GeraeteSchrift>::fehler(a.meldung());
     }

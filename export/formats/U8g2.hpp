@@ -3,6 +3,7 @@
 #include "export/Geraeteschrift.hpp"
 #include "export/formats/Formate.hpp"
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
@@ -41,26 +42,32 @@ struct Kopf {
 [[nodiscard]] Ergebnis<Kopf> kopfLesen(std::span<const std::uint8_t> font);
 
 // What the writer takes of a set: the codes asked for, named by their character in the
-// set's code page; codes without one and presets (never designed) left out and listed.
+// set's code page; codes without one and presets (never designed) left out and listed; then
+// the set's extra glyphs of the characters `unicode` lists, by their code point.
 struct Auszug {
     Export::GeraeteSchrift schrift;
     std::vector<int> ohneZeichen;
     std::vector<int> vorbelegt;
 };
-[[nodiscard]] Ergebnis<Auszug> auszug(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes);
+[[nodiscard]] Ergebnis<Auszug> auszug(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes,
+                                      const std::vector<Codeauswahl::Bereich>& unicode = {});
 
 // The font's bytes, in the smallest encoding: every pair of run widths is tried. Refused
 // before anything is made, naming the code: a glyph larger than 255 bytes however encoded,
-// an offset or advance beyond the format's fields, a character beyond U+FFFF or twice.
+// a box wider or higher than 127 (the library's decoder holds both in an int8_t), an offset
+// or advance beyond the format's fields, a character beyond U+FFFF or twice; and a box
+// around all glyphs beyond the header's int8_t fields.
 [[nodiscard]] Ergebnis<std::vector<std::uint8_t>> kodieren(const Export::GeraeteSchrift& schrift);
 
 // The C source: a comment, the cell's ascent and height as macros (no flash) and the array.
 // The name must be a C identifier.
 [[nodiscard]] Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes,
-                                              std::string_view name, std::string_view quelle = {});
+                                              std::string_view name, std::string_view quelle = {},
+                                              const std::vector<Codeauswahl::Bereich>& unicode = {});
 
 // The array's size, what the font costs in flash; 0 when the writer refuses the set.
-[[nodiscard]] std::size_t geraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes);
+[[nodiscard]] std::size_t geraeteBytes(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::vector<int>& codes,
+                                       const std::vector<Codeauswahl::Bereich>& unicode = {});
 
 // The font the bytes hold: every glyph of both lists, boxes placed as in GeraeteGlyphe (the
 // library's y offset counts up to the box's bottom). Bounded by the bytes: a jump past the

@@ -27,7 +27,7 @@ std::string_view u8g2AuslassGrund(const Ausgabe& /*ausgabe*/)
 // The writer's refusal (a glyph beyond 255 bytes, names its code), and what it leaves out.
 std::vector<Zielbefund> u8g2Befunde(const Satz& satz, const Ausgabe& ausgabe)
 {
-    const auto a = U8g2::auszug(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE));
+    const auto a = U8g2::auszug(satz, gewaehlteCodes(ausgabe, satz.DIMENSION2.HOEHE), ausgabe.unicode);
     if (!a) {
         return {{true, a.meldung()}};
     }
@@ -69,6 +69,8 @@ extern const Formateintrag EINTRAG_U8g2 = {
     .zielBefunde = u8g2Befunde,
     .laesstAus = u8g2LaesstAus,
     .auslassGrund = u8g2AuslassGrund,
+    .grosseZellen = true,
+    .nimmtZusatzglyphen = true,
 };
 
 } // namespace Export

@@ -57,7 +57,7 @@ public:
         const auto zeichen = seitenZeichen();
         std::vector<std::uint32_t> ohne;
         for (const auto& g : schrift_.glyphen) {
-            if (!erreichbar(g, zeichen) && (ohne.empty() || ohne.back() != g.zeichen)) {
+            if (!erreichbar(g, zeichen) && !gewaehlt(g) && (ohne.empty() || ohne.back() != g.zeichen)) {
                 ohne.push_back(g.zeichen);
             }
         }
@@ -75,7 +75,23 @@ public:
 
     [[nodiscard]] std::optional<GlyphBild> zeichenGlyph(char32_t zeichen) override
     {
-        return angabe_.unicode ? suchen(static_cast<std::uint32_t>(zeichen)) : std::nullopt;
+        return angabe_.unicode || (angabe_.jenseitsUnicode && zeichen > 255)
+                   ? suchen(static_cast<std::uint32_t>(zeichen))
+                   : std::nullopt;
+    }
+
+    [[nodiscard]] std::optional<std::vector<char32_t>> zeichenListe() const override
+    {
+        if (!angabe_.unicode && !angabe_.jenseitsUnicode) {
+            return std::nullopt;
+        }
+        std::vector<char32_t> liste;
+        for (const auto& g : schrift_.glyphen) {
+            if ((angabe_.unicode || g.zeichen > 255) && (liste.empty() || liste.back() != g.zeichen)) {
+                liste.push_back(static_cast<char32_t>(g.zeichen));
+            }
+        }
+        return liste;
     }
 
     // The file's pairs (LVGL's) between glyphs of these codes, by the character each code
@@ -129,14 +145,23 @@ private:
                                : g.zeichen <= 255;
     }
 
+    // Whether the import takes the glyph as a character beyond the codes.
+    [[nodiscard]] bool gewaehlt(const GeraeteGlyphe& g) const
+    {
+        const bool zeichen = angabe_.unicode || (angabe_.jenseitsUnicode && g.zeichen > 255);
+        return zeichen && std::any_of(gewaehlteZeichen().begin(), gewaehlteZeichen().end(),
+                                      [&](const auto& b) { return g.zeichen >= b.von && g.zeichen <= b.bis; });
+    }
+
     // The cell of the glyphs the chosen code page reaches, at their baseline; again only when
     // the page changes.
     void messen() const
     {
-        if (gemessen_ && *gemessen_ == codeseite()) {
+        if (gemessen_ && *gemessen_ == codeseite() && gemesseneZeichen_ == gewaehlteZeichen()) {
             return;
         }
         gemessen_ = codeseite();
+        gemesseneZeichen_ = gewaehlteZeichen();
         const auto zeichen = seitenZeichen();
         aufstieg_ = 0;
         links_ = 0;
@@ -144,7 +169,7 @@ private:
         int rechts = 0;
         bool gesetzt = false;
         for (const auto& g : schrift_.glyphen) {
-            if (g.breite * g.hoehe == 0 || !erreichbar(g, zeichen)) {
+            if (g.breite * g.hoehe == 0 || (!erreichbar(g, zeichen) && !gewaehlt(g))) {
                 continue;
             }
             aufstieg_ = gesetzt ? std::max(aufstieg_, -g.y) : -g.y;
@@ -192,6 +217,7 @@ private:
     GeraeteSchrift schrift_;
     Geraeteangabe angabe_;
     mutable std::optional<Glyphen::Codeseite> gemessen_{}; // the page the cell is measured for
+    mutable std::vector<Codeauswahl::Bereich> gemesseneZeichen_{};
     mutable int aufstieg_ = 0;
     mutable int links_ = 0; // the leftmost box's column from the pen, at most 0
     mutable Export::Zellgroesse zelle_{};

@@ -16,6 +16,9 @@ struct Geraeteangabe {
     bool unicode = false;     // keyed by Unicode character (u8g2, LVGL), else by code
     bool mitMetrik = true;    // a table of cells states no baseline nor advances
     std::string familie{};    // the font's C name, which the project takes as its name
+    // Keyed by code, those keys beyond 255 being Unicode code points, taken as characters
+    // beyond the codes (GFX, whose export writes such a font by code point).
+    bool jenseitsUnicode = false;
 };
 
 // The source of a font a reader gave: the cell is the smallest holding every glyph a code

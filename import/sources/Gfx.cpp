@@ -21,7 +21,7 @@ namespace {
         return geraeteFehler(anfrage, "Adafruit-GFX-Schrift", schrift.meldung());
     }
     return geraeteQuelle(std::move(*schrift),
-                         {"Adafruit-GFX-Schrift", false, true, variablenName(daten.ansicht(), "GFXfont")});
+                         {"Adafruit-GFX-Schrift", false, true, variablenName(daten.ansicht(), "GFXfont"), true});
 }
 
 } // namespace

@@ -126,9 +126,13 @@ TEST(SftExport, GrosseZelleLehntJedesFormatAbOhneZuSchreiben)
     MODUL_ALLGEMEIN::Zeichensatz satz;
     satz.DIMENSION2 = {24, 24};
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+    // One glyph designed, for a format that never writes the presets (u8g2).
+    satz.SYMBOLE['A'] = std::string(24 * 24, '0');
+    satz.SYMBOLE['A'][30] = '1';
     ASSERT_TRUE(Projektdatei::schreiben(satz, projekt));
     for (const auto& eintrag : Export::formate()) {
-        const std::string ziel = ordner.datei("aus." + std::string(eintrag.endung));
+        // A file of its own for each: several formats share an ending.
+        const std::string ziel = ordner.datei("aus-" + std::string(eintrag.name) + std::string(eintrag.endung));
         const auto lauf = testhilfen::sftLaufen({"export", "--format", std::string(eintrag.name), "-o", ziel, projekt});
         if (eintrag.grosseZellen) {
             // The preset glyphs are written only when asked to keep them.

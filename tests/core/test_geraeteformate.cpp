@@ -271,10 +271,64 @@ TEST(Geraeteformate, GfxAufDemAvrImFlashInJederReihenfolge)
 }
 
 // The header compiled by the build's own C compiler with a program that declares GFXglyph
-// and GFXfont from the library's documented fields and draws every glyph as the library's
-// drawChar does, the cursor on the row above the baseline: each cell equals the project's
-// glyph, each advance its advance, the codes between those chosen empty with advance 0.
+// and GFXfont from the library's documented fields and draws every glyph of first..last as
+// the library's drawChar does, the cursor on the row above the baseline, into a cell of
+// breite x hoehe: "first last yAdvance", then each index with its advance and the cell's rows.
 // A second source file includes the same header, and the two link.
+std::string gfxGezeichnet(const std::string& header, int breite, int hoehe)
+{
+    testhilfen::TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("schrift.h"), header);
+    const std::string deklaration =
+        "#include <stdint.h>\n#include <stdio.h>\n"
+        "typedef struct {\n    uint16_t bitmapOffset;\n    uint8_t width, height;\n    uint8_t xAdvance;\n"
+        "    int8_t xOffset, yOffset;\n} GFXglyph;\n"
+        "typedef struct {\n    uint8_t *bitmap;\n    GFXglyph *glyph;\n    uint16_t first, last;\n"
+        "    uint8_t yAdvance;\n} GFXfont;\n#include \"schrift.h\"\n";
+    testhilfen::dateiSchreiben(ordner.datei("zweite.c"),
+                               deklaration + "const GFXfont *zweite(void) { return &schrift; }\n");
+    testhilfen::dateiSchreiben(
+        ordner.datei("haupt.c"),
+        deklaration + "const GFXfont *zweite(void);\n"
+                      "static char zelle[HOEHE][BREITE + 1];\n"
+                      "int main(void)\n{\n"
+                      "    const GFXfont *f = &schrift;\n"
+                      "    if (zweite()->first != f->first || zweite()->last != f->last) return 3;\n"
+                      "    printf(\"%d %d %d\\n\", f->first, f->last, f->yAdvance);\n"
+                      "    for (unsigned c = f->first; c <= f->last; ++c) {\n"
+                      "        const GFXglyph *g = &f->glyph[c - f->first];\n"
+                      "        for (int z = 0; z < HOEHE; ++z) { for (int s = 0; s < BREITE; ++s) zelle[z][s] = '.'; "
+                      "zelle[z][BREITE] = 0; }\n"
+                      "        int cursor = SCHRIFT_ASCENT - 1, bit = 0, bits = 0;\n"
+                      "        long bo = g->bitmapOffset;\n"
+                      "        for (int yy = 0; yy < g->height; ++yy) {\n"
+                      "            for (int xx = 0; xx < g->width; ++xx) {\n"
+                      "                if (!(bit++ & 7)) bits = f->bitmap[bo++];\n"
+                      "                if (bits & 0x80) {\n"
+                      "                    int z = cursor + g->yOffset + yy, s = g->xOffset + xx;\n"
+                      "                    if (z < 0 || z >= HOEHE || s < 0 || s >= BREITE) return 4;\n"
+                      "                    zelle[z][s] = '#';\n"
+                      "                }\n"
+                      "                bits <<= 1;\n"
+                      "            }\n"
+                      "        }\n"
+                      "        printf(\"%u %d\\n\", c, g->xAdvance);\n"
+                      "        for (int z = 0; z < HOEHE; ++z) printf(\"%s\\n\", zelle[z]);\n"
+                      "    }\n"
+                      "    return 0;\n}\n");
+    const auto bauen = testhilfen::prozessStarten(
+        C_UEBERSETZER,
+        {"-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-DBREITE=" + std::to_string(breite),
+         "-DHOEHE=" + std::to_string(hoehe), "-o", "prog", "haupt.c", "zweite.c"},
+        {ordner.pfad()});
+    EXPECT_EQ(bauen.status, 0) << bauen.fehler;
+    const auto lauf = testhilfen::prozessStarten(ordner.datei("prog"), {});
+    EXPECT_EQ(lauf.status, 0);
+    return lauf.aus;
+}
+
+// Each cell equals the project's glyph, each advance its advance, the codes between those
+// chosen empty with advance 0.
 TEST(Geraeteformate, GfxVonCGezeichnetGleichDemProjekt)
 {
     const auto satz = schriftSatz(3);
@@ -282,51 +336,7 @@ TEST(Geraeteformate, GfxVonCGezeichnetGleichDemProjekt)
         const auto a = ausgabe(Format::Gfx, codes);
         const auto text = Export::ausgabeText(satz, a);
         ASSERT_TRUE(text) << text.meldung();
-        testhilfen::TempOrdner ordner;
-        testhilfen::dateiSchreiben(ordner.datei("schrift.h"), *text);
-        const std::string deklaration =
-            "#include <stdint.h>\n#include <stdio.h>\n"
-            "typedef struct {\n    uint16_t bitmapOffset;\n    uint8_t width, height;\n    uint8_t xAdvance;\n"
-            "    int8_t xOffset, yOffset;\n} GFXglyph;\n"
-            "typedef struct {\n    uint8_t *bitmap;\n    GFXglyph *glyph;\n    uint16_t first, last;\n"
-            "    uint8_t yAdvance;\n} GFXfont;\n#include \"schrift.h\"\n";
-        testhilfen::dateiSchreiben(ordner.datei("zweite.c"),
-                                   deklaration + "const GFXfont *zweite(void) { return &schrift; }\n");
-        testhilfen::dateiSchreiben(
-            ordner.datei("haupt.c"),
-            deklaration + "const GFXfont *zweite(void);\n"
-                          "int main(void)\n{\n"
-                          "    const GFXfont *f = &schrift;\n"
-                          "    if (zweite()->first != f->first || zweite()->last != f->last) return 3;\n"
-                          "    printf(\"%d %d %d\\n\", f->first, f->last, f->yAdvance);\n"
-                          "    for (unsigned c = f->first; c <= f->last; ++c) {\n"
-                          "        const GFXglyph *g = &f->glyph[c - f->first];\n"
-                          "        char zelle[24][17];\n"
-                          "        for (int z = 0; z < 24; ++z) { for (int s = 0; s < 16; ++s) zelle[z][s] = '.'; "
-                          "zelle[z][16] = 0; }\n"
-                          "        int cursor = SCHRIFT_ASCENT - 1, bo = g->bitmapOffset, bit = 0, bits = 0;\n"
-                          "        for (int yy = 0; yy < g->height; ++yy) {\n"
-                          "            for (int xx = 0; xx < g->width; ++xx) {\n"
-                          "                if (!(bit++ & 7)) bits = f->bitmap[bo++];\n"
-                          "                if (bits & 0x80) {\n"
-                          "                    int z = cursor + g->yOffset + yy, s = g->xOffset + xx;\n"
-                          "                    if (z < 0 || z >= 24 || s < 0 || s >= 16) return 4;\n"
-                          "                    zelle[z][s] = '#';\n"
-                          "                }\n"
-                          "                bits <<= 1;\n"
-                          "            }\n"
-                          "        }\n"
-                          "        printf(\"%u %d\\n\", c, g->xAdvance);\n"
-                          "        for (int z = 0; z < 24; ++z) printf(\"%s\\n\", zelle[z]);\n"
-                          "    }\n"
-                          "    return 0;\n}\n");
-        const auto bauen = testhilfen::prozessStarten(
-            C_UEBERSETZER,
-            {"-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "prog", "haupt.c", "zweite.c"},
-            {ordner.pfad()});
-        ASSERT_EQ(bauen.status, 0) << bauen.fehler;
-        const auto lauf = testhilfen::prozessStarten(ordner.datei("prog"), {});
-        ASSERT_EQ(lauf.status, 0) << codes;
+        const auto aus = gfxGezeichnet(*text, 16, 24);
 
         const auto gewaehlt = Export::gewaehlteCodes(a, 24);
         std::string erwartet = std::to_string(gewaehlt.front()) + " " + std::to_string(gewaehlt.back()) + " 24\n";
@@ -336,7 +346,130 @@ TEST(Geraeteformate, GfxVonCGezeichnetGleichDemProjekt)
             erwartet += drin ? Textbild::zeilen(Glyphen::exportBild(satz, c))
                              : testhilfen::wiederholt("................\n", 24);
         }
-        EXPECT_EQ(lauf.aus, erwartet) << codes;
+        EXPECT_EQ(aus, erwartet) << codes;
+    }
+}
+
+// A picture of random patches in a cell of breite x hoehe, as schriftSatz draws them.
+Glyphen::Bitmap flecken(std::mt19937& zufall, int breite, int hoehe)
+{
+    Glyphen::Bitmap b(breite, hoehe);
+    const int x0 = static_cast<int>(zufall() % static_cast<unsigned>(breite - 3));
+    const int y0 = static_cast<int>(zufall() % static_cast<unsigned>(hoehe - 3));
+    for (int z = y0; z < hoehe; ++z) {
+        for (int s = x0; s < breite; ++s) {
+            b.setzen(z, s, (zufall() % 3) == 0);
+        }
+    }
+    return b;
+}
+
+// A run of Cyrillic extra glyphs only (the indices are their code points) and a cell of
+// 255 x 255 whose glyphs fill it, drawn back by the C program glyph by glyph.
+TEST(Geraeteformate, GfxZusatzglyphenUndGrosseZelleVonCGezeichnet)
+{
+    std::mt19937 zufall(5);
+    auto kyrillisch = schriftSatz(4);
+    for (char32_t z = 0x400; z <= 0x45F; ++z) {
+        Glyphen::Zusatzglyphe g{z, flecken(zufall, 16, 24), static_cast<int>(5 + z % 9), {}};
+        ASSERT_TRUE(kyrillisch.ZUSATZ.einsetzen(std::move(g), kyrillisch.METRIK.codeseite));
+    }
+    auto gross = testhilfen::bildsatz(255, 255, {});
+    gross.METRIK.aufstieg = 128; // GFX's yOffset reaches 128 rows above the cursor
+    for (int c = 'A'; c <= 'C'; ++c) {
+        auto b = flecken(zufall, 255, 255);
+        b.setzen(0, 0, true);
+        b.setzen(254, 254, true);
+        gross.SYMBOLE[static_cast<std::size_t>(c)] = b.alsBittext();
+        gross.METRIK.vorschub[static_cast<std::size_t>(c)] = 255;
+    }
+    struct Fall {
+        const MODUL_ALLGEMEIN::Zeichensatz* satz;
+        std::string codes;
+        std::vector<Codeauswahl::Bereich> unicode;
+    };
+    for (const Fall& f : {Fall{&kyrillisch, "U+0400-U+045F", {{0x400, 0x45F}}}, Fall{&gross, "65-67", {}}}) {
+        const auto& satz = *f.satz;
+        auto a = ausgabe(Format::Gfx, f.unicode.empty() ? f.codes : "");
+        if (!f.unicode.empty()) {
+            a.codes = {0, -1};
+            a.unicode = f.unicode;
+        }
+        const auto text = Export::ausgabeText(satz, a);
+        ASSERT_TRUE(text) << text.meldung();
+        const int breite = satz.DIMENSION2.BREITE;
+        const int hoehe = satz.DIMENSION2.HOEHE;
+        const auto aus = gfxGezeichnet(*text, breite, hoehe);
+        const char32_t von = f.unicode.empty() ? 'A' : f.unicode.front().von;
+        const char32_t bis = f.unicode.empty() ? 'C' : f.unicode.front().bis;
+        std::string erwartet = std::to_string(von) + " " + std::to_string(bis) + " " + std::to_string(hoehe) + "\n";
+        for (char32_t z = von; z <= bis; ++z) {
+            const auto* extra = satz.ZUSATZ.finden(z);
+            const int code = static_cast<int>(z);
+            const int vorschub = extra != nullptr ? Glyphen::vorschub(satz, *extra) : Glyphen::vorschub(satz, code);
+            erwartet += std::to_string(z) + " " + std::to_string(vorschub) + "\n";
+            erwartet += Textbild::zeilen(extra != nullptr ? extra->bild : Glyphen::exportBild(satz, code));
+        }
+        EXPECT_EQ(aus, erwartet) << f.codes;
+    }
+}
+
+// What GFX cannot hold is refused before anything is written, naming its limit: a gap in
+// the run of code points (codes beside extras), a code point beyond 16 bits, a bitmap beyond
+// the 16-bit bitmapOffset, a glyph's top beyond the int8_t yOffset.
+TEST(Geraeteformate, GfxVerweigertMitGrenze)
+{
+    auto mitKyrillisch = schriftSatz(6);
+    ASSERT_TRUE(
+        mitKyrillisch.ZUSATZ.einsetzen({0x410, Glyphen::Bitmap(16, 24), {}, {}}, Glyphen::Codeseite::Windows1252));
+    auto astral = schriftSatz(6);
+    ASSERT_TRUE(astral.ZUSATZ.einsetzen({0x1F600, Glyphen::Bitmap(16, 24), {}, {}}, Glyphen::Codeseite::Windows1252));
+    auto voll = testhilfen::bildsatz(255, 255, {});
+    voll.METRIK.aufstieg = 128;
+    Glyphen::Bitmap ganz(255, 255);
+    for (int z = 0; z < 255; ++z) {
+        for (int s = 0; s < 255; ++s) {
+            ganz.setzen(z, s, true);
+        }
+    }
+    for (int c = 'A'; c <= 'I'; ++c) { // nine of 8129 bytes each
+        voll.SYMBOLE[static_cast<std::size_t>(c)] = ganz.alsBittext();
+    }
+    auto hoch = voll;
+    hoch.METRIK.aufstieg = 200;
+    struct Fall {
+        const MODUL_ALLGEMEIN::Zeichensatz* satz;
+        std::string codes;
+        std::vector<Codeauswahl::Bereich> unicode;
+        std::string teil;
+    };
+    const std::vector<Fall> faelle = {
+        {&mitKyrillisch, "32-126", {{0x410, 0x410}}, "U+007F fehlt zwischen U+007E und U+0410"},
+        {&astral,
+         "",
+         {{0x1F600, 0x1F600}},
+         "U+1F600: GFX z\xC3\xA4hlt first und last mit 16 Bit, h\xC3\xB6"
+         "chstens U+FFFF"},
+        {&voll, "65-73", {}, "65535 (bitmapOffset)"},
+        {&hoch,
+         "65",
+         {},
+         "-199 liegt au\xC3\x9F"
+         "erhalb von -128 bis 127 (xOffset, yOffset)"},
+    };
+    for (const Fall& f : faelle) {
+        auto a = ausgabe(Format::Gfx, f.codes);
+        if (f.codes.empty()) {
+            a.codes = {0, -1};
+        }
+        a.unicode = f.unicode;
+        const auto text = Export::ausgabeText(*f.satz, a);
+        ASSERT_FALSE(text) << f.teil;
+        EXPECT_NE(text.meldung().find(f.teil), std::string::npos) << text.meldung();
+        const auto befunde = Export::zielBefunde(Format::Gfx, *f.satz, a);
+        EXPECT_TRUE(std::any_of(befunde.begin(), befunde.end(), [&](const Export::Zielbefund& b) {
+            return b.fehler && b.text.find(f.teil) != std::string::npos;
+        })) << f.teil;
     }
 }
 

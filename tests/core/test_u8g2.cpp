@@ -455,6 +455,10 @@ TEST(U8g2, VerweigertMitCodeUndGrund)
     auto weit = leererSatz(16, 16);
     weit.SYMBOLE['W'][0] = '1';
     weit.METRIK.vorschub['W'] = 200;
+    // A cell beyond the grid is taken, but u8g2's decoder holds a glyph's width in an int8_t.
+    auto riesig = leererSatz(200, 200);
+    riesig.SYMBOLE['A'][0] = riesig.SYMBOLE['A'][149] = '1';
+    riesig.METRIK.vorschub['A'] = 100;
     struct Fall {
         MODUL_ALLGEMEIN::Zeichensatz satz;
         std::vector<int> codes;
@@ -462,7 +466,7 @@ TEST(U8g2, VerweigertMitCodeUndGrund)
         std::vector<std::string> teile;
     };
     const std::vector<Fall> faelle = {
-        {leererSatz(32, 32), bereich(65, 90), "u8g2_font_x", {"Zelle 32x32", "512 Pixel"}},
+        {riesig, bereich(65, 90), "u8g2_font_x", {"Code 65 ('A')", "Box 150x1", "127"}},
         {weit, bereich(65, 90), "u8g2_font_x", {"Code 87 ('W')", "Vorschub 200", "127"}},
         {weit, bereich(65, 90), "u8g2 font", {"kein Name"}},
         {importhilfen::vorbelegt(16, 24), bereich(65, 90), "u8g2_font_x", {"keine Glyphe"}},

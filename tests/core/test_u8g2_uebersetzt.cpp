@@ -249,6 +249,71 @@ TEST(U8g2Uebersetzt, DecoderInCZeichnetDieGlyphenDesProjekts)
     }
 }
 
+// Terminus' Cyrillic beside ASCII, more extra glyphs than one entry of the lookup table
+// covers, and DejaVu Sans Mono's digits in a 48 x 64 cell: the C decoder finds every extra
+// glyph through the unicode table and its glyph list, with the project's box, advance and
+// pixels, and none for a character the project lacks.
+TEST(U8g2Uebersetzt, DecoderInCFindetJedeZusatzglyphe)
+{
+    struct Fall {
+        MODUL_ALLGEMEIN::Zeichensatz satz;
+        std::vector<int> codes;
+        std::vector<Codeauswahl::Bereich> unicode;
+    };
+    Import::Optionen kyrillisch;
+    kyrillisch.von = 32;
+    kyrillisch.bis = 126;
+    kyrillisch.unicode = {{0x400, 0x4FF}};
+    Import::Optionen ziffern;
+    ziffern.von = 48;
+    ziffern.bis = 57;
+    ziffern.pixelGroesse = 48;
+    const std::vector<Fall> faelle = {
+        {importhilfen::importiert("/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz", importhilfen::vorbelegt(8, 16),
+                                  kyrillisch)
+             .satz,
+         bereich(32, 126), kyrillisch.unicode},
+        {importhilfen::importiert(importhilfen::DEJAVU_MONO, importhilfen::vorbelegt(48, 64), ziffern).satz,
+         bereich(48, 57),
+         {}},
+    };
+    for (const auto& [satz, codes, unicode] : faelle) {
+        TempOrdner ordner;
+        const std::string name = "u8g2_font_probe_t_cyrillic";
+        const auto text = U8g2::schreiben(satz, codes, name, {}, unicode);
+        ASSERT_TRUE(text) << text.meldung();
+        std::vector<std::string> argumente;
+        std::string erwartet;
+        const auto glyphe = [&](std::uint32_t z, const Glyphen::Glyphbox& box, const Glyphen::Bitmap& bild) {
+            argumente.push_back(std::to_string(z));
+            erwartet += std::to_string(z) + " " + std::to_string(box.w) + " " + std::to_string(box.h) + " " +
+                        std::to_string(box.links) + " " + std::to_string(box.unterkante) + " " +
+                        std::to_string(box.vorschub);
+            erwartet += box.leer() ? "\n" : zeilenText(bild, box.x, box.y, box.w, box.h) + "\n";
+        };
+        for (const int c : codes) {
+            glyphe(static_cast<std::uint32_t>(c), Glyphen::box(satz, c), Glyphen::exportBild(satz, c));
+        }
+        std::size_t zusatz = 0;
+        for (const auto& b : unicode) {
+            for (char32_t z = b.von; z <= b.bis; ++z) {
+                if (const auto* g = satz.ZUSATZ.finden(z)) {
+                    glyphe(static_cast<std::uint32_t>(z), Glyphen::box(satz, *g), g->bild);
+                    ++zusatz;
+                } else {
+                    argumente.push_back(std::to_string(z));
+                    erwartet += std::to_string(z) + " fehlt\n";
+                }
+            }
+        }
+        EXPECT_EQ(zusatz, unicode.empty() ? 0U : 175U); // Terminus' part of the block
+        const auto lauf = decodiert(ordner, *text, name, U8G2_DECODER, ABSCHNITT_U8G2, argumente);
+        ASSERT_TRUE(lauf.ok);
+        EXPECT_EQ(lauf.aus, erwartet);
+        fuerAvrUndCxx(ordner, name, ABSCHNITT_U8G2, U8g2::geraeteBytes(satz, codes, unicode));
+    }
+}
+
 // u8x8 at 8 x 16 (two tiles down) and 16 x 16 (two by two): every code of the range as the
 // project draws it, the codes not chosen blank.
 TEST(U8g2Uebersetzt, U8x8DecoderInCZeichnetDieZellen)
