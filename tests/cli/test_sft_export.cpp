@@ -128,7 +128,8 @@ TEST(SftExport, GrosseZelleLehntJedesFormatAbOhneZuSchreiben)
     MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
     ASSERT_TRUE(Projektdatei::schreiben(satz, projekt));
     for (const auto& eintrag : Export::formate()) {
-        const std::string ziel = ordner.datei("aus." + std::string(eintrag.endung));
+        // Named by the format: psf and psf1 share their ending.
+        const std::string ziel = ordner.datei("aus_" + std::string(eintrag.name) + std::string(eintrag.endung));
         const auto lauf = testhilfen::sftLaufen({"export", "--format", std::string(eintrag.name), "-o", ziel, projekt});
         if (eintrag.grosseZellen) {
             // The preset glyphs are written only when asked to keep them.
