@@ -89,6 +89,11 @@ void glyphAnhaengen(std::string& s, const Glyphen::Bitmap& bild, int breite, int
         return Status::fehler("PSF2 h\xC3\xA4lt hier Zeichen bis 255x255 Pixel, nicht " +
                               MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2));
     }
+    if (version == PsfVersion::Psf1 && !unicode.empty()) {
+        return Status::fehler("PSF1 h\xC3\xA4lt nur die 256 Codes, keine Zeichen au\xC3\x9F"
+                              "erhalb: " +
+                              Codeauswahl::unicodeText(unicode) + "; PSF2 h\xC3\xA4lt sie");
+    }
     const std::size_t anzahl = MODUL_ALLGEMEIN::ANZAHL_CODES + zusatz;
     if (anzahl > KONSOLE_MAX_GLYPHEN) {
         return Status::fehler("die Linux-Konsole nimmt h\xC3\xB6"
