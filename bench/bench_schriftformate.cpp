@@ -119,4 +119,39 @@ void BM_PngLesen(benchmark::State& state)
 }
 BENCHMARK(BM_PngLesen)->ArgsProduct({{1, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
+// The largest cell: 256 glyphs of 255 x 255 (16.6 million pixels, a quarter of them set at
+// random) written as a console font and as a sheet, from the bit texts as `sft export` reads
+// them.
+[[nodiscard]] MODUL_ALLGEMEIN::Zeichensatz grosseZelle()
+{
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {255, 255};
+    std::mt19937 zufall(5);
+    for (auto& s : satz.SYMBOLE) {
+        s.assign(255 * 255, '0');
+        for (auto& c : s) {
+            c = (zufall() & 3U) == 0 ? '1' : '0';
+        }
+    }
+    return satz;
+}
+
+void BM_GrosseZelle(benchmark::State& state)
+{
+    static const auto satz = grosseZelle();
+    Export::Ausgabe a;
+    a.format = static_cast<Export::Format>(state.range(0));
+    a.quelle = "bench.sft";
+    state.SetLabel(std::string(Export::name(a.format)) + " 255x255");
+    if (const auto probe = Export::ausgabeText(satz, a); !probe) {
+        state.SkipWithError(probe.meldung().c_str());
+        return;
+    }
+    messen(state, satz, a);
+}
+BENCHMARK(BM_GrosseZelle)
+    ->Arg(static_cast<int>(Export::Format::Psf))
+    ->Arg(static_cast<int>(Export::Format::Png))
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

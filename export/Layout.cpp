@@ -502,9 +502,12 @@ Glyphen::Bitmap decodieren(std::span<const std::uint8_t> bytes, Layout layout, i
     return alsBitmap(z);
 }
 
-Status textePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes)
+Status textePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes, bool grosseZellen)
 {
-    if (auto ok = dimensionPruefen(satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE); !ok) {
+    const auto& d = satz.DIMENSION2;
+    const bool gross = grosseZellen && d.BREITE >= 1 && d.HOEHE >= 1 && d.BREITE <= Glyphen::MAX_SEITE &&
+                       d.HOEHE <= Glyphen::MAX_SEITE;
+    if (auto ok = gross ? erledigt() : dimensionPruefen(d.BREITE, d.HOEHE); !ok) {
         return ok;
     }
     for (const int code : codes.folge()) {
@@ -519,15 +522,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeich
                                                     bool grosseZellen)
 {
     using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
-    const auto& d = satz.DIMENSION2;
-    if (grosseZellen && d.BREITE >= 1 && d.HOEHE >= 1 && d.BREITE <= Glyphen::MAX_SEITE &&
-        d.HOEHE <= Glyphen::MAX_SEITE) {
-        for (const int code : codes.folge()) {
-            if (auto ok = laengePruefen(satz, code); !ok) {
-                return E::fehler(ok.meldung());
-            }
-        }
-    } else if (auto ok = textePruefen(satz, codes); !ok) {
+    if (auto ok = textePruefen(satz, codes, grosseZellen); !ok) {
         return E::fehler(ok.meldung());
     }
     std::vector<Glyphen::Bitmap> glyphen;

@@ -116,8 +116,9 @@ void codieren(const Glyphen::Bitmap& glyphe, Layout layout, std::span<std::uint8
                                                                   bool grosseZellen = false);
 
 // What glyphenLesen refuses, for a writer that reads the bit texts themselves: a dimension
-// a layout cannot hold, a text of the codes whose length is not BREITE x HOEHE.
-[[nodiscard]] Status textePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes);
+// a layout cannot hold (with `grosseZellen` one beyond 255 a side), a text of the codes whose
+// length is not BREITE x HOEHE.
+[[nodiscard]] Status textePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes, bool grosseZellen = false);
 
 // All codes of the range, glyph after glyph in rising code order.
 [[nodiscard]] Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichensatz& satz, Layout layout,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace Export {
@@ -65,9 +66,9 @@ public:
         mitTabelle_ = true;
     }
 
-    void schreiben(Glyphen::Bitpacker& packer, const Glyphen::Bitmap& bild, int zeile) const
+    // `n` pixels of the row: the cell's width, whatever the picture's (beyond it clear).
+    void schreiben(Glyphen::Bitpacker& packer, const Glyphen::Bitmap& bild, int zeile, int n) const
     {
-        const int n = bild.breite();
         for (int x = 0; x < n; x += 64) {
             // Up to 64 pixels of the row at once, the first in the highest bit.
             const int k = std::min(64, n - x);
@@ -93,7 +94,79 @@ private:
     std::array<std::uint64_t, 256> achter_{};
 };
 
+// The pictures of the sheet's cells in order: the codes', then one for each listed character.
+// They point into the set's extra glyphs and into this object, so a list of a million
+// characters costs a pointer each.
+class Zellbilder {
+public:
+    Zellbilder(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen)
+        : satz_(satz), leer_(satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE)
+    {
+        zellen_.reserve(static_cast<std::size_t>(optionen.codes.anzahl() + bogenZeichenzellen(optionen.unicode)));
+        for (const int code : optionen.codes.folge()) {
+            zellen_.push_back(&codeBild(code));
+        }
+        for (const Codeauswahl::Bereich& b : optionen.unicode) {
+            const auto zusatz = satz.ZUSATZ.bereich(b.von, b.bis);
+            auto naechste = zusatz.begin();
+            for (char32_t z = b.von; z <= b.bis; ++z) {
+                if (!Glyphen::unicodeSkalar(z)) {
+                    continue;
+                }
+                if (naechste != zusatz.end() && naechste->codepunkt == z) {
+                    zellen_.push_back(&naechste->bild);
+                    ++naechste;
+                } else if (const auto code = Glyphen::codeDerSeite(satz.METRIK.codeseite, z)) {
+                    zellen_.push_back(&codeBild(*code));
+                } else {
+                    zellen_.push_back(&leer_);
+                }
+            }
+        }
+    }
+    Zellbilder(const Zellbilder&) = delete;
+    Zellbilder& operator=(const Zellbilder&) = delete;
+
+    [[nodiscard]] int anzahl() const { return static_cast<int>(zellen_.size()); }
+    [[nodiscard]] const Glyphen::Bitmap& operator[](int zelle) const
+    {
+        return *zellen_[static_cast<std::size_t>(zelle)];
+    }
+
+private:
+    [[nodiscard]] const Glyphen::Bitmap& codeBild(int code)
+    {
+        auto& bild = codes_[static_cast<std::size_t>(code)];
+        if (!bild) {
+            bild = Glyphen::exportBild(satz_, code);
+        }
+        return *bild;
+    }
+
+    const MODUL_ALLGEMEIN::Zeichensatz& satz_;
+    Glyphen::Bitmap leer_;
+    std::array<std::optional<Glyphen::Bitmap>, MODUL_ALLGEMEIN::ANZAHL_CODES> codes_{};
+    std::vector<const Glyphen::Bitmap*> zellen_;
+};
+
 } // namespace
+
+long long bogenZeichenzellen(const std::vector<Codeauswahl::Bereich>& unicode)
+{
+    constexpr char32_t ERSTES_SURROGAT = 0xD800;
+    constexpr char32_t LETZTES_SURROGAT = 0xDFFF;
+    long long n = 0;
+    for (const Codeauswahl::Bereich& b : unicode) {
+        if (b.bis < b.von) {
+            continue;
+        }
+        n += static_cast<long long>(b.bis) - b.von + 1;
+        const char32_t von = std::max(b.von, ERSTES_SURROGAT);
+        const char32_t bis = std::min(b.bis, LETZTES_SURROGAT);
+        n -= bis >= von ? static_cast<long long>(bis) - von + 1 : 0;
+    }
+    return n;
+}
 
 Ergebnis<Bogenraster> bogenRaster(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen)
 {
@@ -105,13 +178,18 @@ Ergebnis<Bogenraster> bogenRaster(const MODUL_ALLGEMEIN::Zeichensatz& satz, cons
         return E::fehler("der Maßstab muss zwischen 1 und " + std::to_string(BOGEN_MAX_SKALA) + " liegen, nicht " +
                          std::to_string(optionen.skala));
     }
-    if (auto ok = textePruefen(satz, optionen.codes); !ok) {
+    if (auto ok = textePruefen(satz, optionen.codes, true); !ok) {
         return E::fehler(ok.meldung());
     }
-    const int n = optionen.codes.anzahl();
-    if (n < 1) {
+    const long long zellen = optionen.codes.anzahl() + bogenZeichenzellen(optionen.unicode);
+    if (zellen < 1) {
         return E::fehler("kein Code gewählt");
     }
+    // Each cell has at least a pixel: a sheet of more cells is too large anyway.
+    if (zellen > BOGEN_MAX_PIXEL) {
+        return E::fehler("der Bogen hätte " + std::to_string(zellen) + " Zellen; das ist zu groß");
+    }
+    const int n = static_cast<int>(zellen);
     const int spalten = std::min(optionen.spalten, n);
     const Bogenraster raster{spalten, (n + spalten - 1) / spalten, satz.DIMENSION2.BREITE * optionen.skala,
                              satz.DIMENSION2.HOEHE * optionen.skala, optionen.gitter};
@@ -133,7 +211,8 @@ Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     const Bogenraster& raster = *geprueft;
     const int hoehe = satz.DIMENSION2.HOEHE;
     const int skala = optionen.skala;
-    const int n = optionen.codes.anzahl();
+    const Zellbilder bilder(satz, optionen);
+    const int n = bilder.anzahl();
     Packbogen bogen;
     bogen.breite = raster.bildBreite();
     bogen.hoehe = raster.bildHoehe();
@@ -143,11 +222,6 @@ Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     const std::size_t abstand = bogen.abstand();
     bogen.bytes.assign(abstand * static_cast<std::size_t>(bogen.hoehe), 0);
 
-    std::vector<Glyphen::Bitmap> bilder;
-    bilder.reserve(static_cast<std::size_t>(n));
-    for (const int code : optionen.codes.folge()) {
-        bilder.push_back(Glyphen::exportBild(satz, code));
-    }
     // Each row is drawn here and copied to its places: a scaled glyph row is `skala` rows.
     std::vector<std::uint8_t> zeilenPuffer;
     zeilenPuffer.reserve(bogen.zeilenBytes + 8);
@@ -171,7 +245,7 @@ Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
                     lauf(packer, BOGEN_INDEX_WEISS, raster.zelleBreite, bogen.bits);
                     continue;
                 }
-                glyphzeilen.schreiben(packer, bilder[static_cast<std::size_t>(z)], r);
+                glyphzeilen.schreiben(packer, bilder[z], r, satz.DIMENSION2.BREITE);
             }
             packer.abschliessen();
             for (int k = 0; k < skala; ++k) {
@@ -209,10 +283,13 @@ Ergebnis<Bogenraster> bogenRaster(const Graubild& bild, int spalten, int zeilen,
                                   int glyphBreite, int glyphHoehe)
 {
     using E = Ergebnis<Bogenraster>;
-    // The last row may be partly empty, as the writer leaves it; a whole row more is no sheet of 256 codes.
+    // The last row may be partly empty, as the writer leaves it; a whole row more is no sheet of
+    // the codes and every character there is.
     if (spalten < 1 || zeilen < 1 || spalten > MODUL_ALLGEMEIN::ANZAHL_CODES ||
-        static_cast<long long>(spalten) * (zeilen - 1) >= MODUL_ALLGEMEIN::ANZAHL_CODES) {
-        return E::fehler("ein Bogen hat Platz für 1 bis 256 Zeichen, ohne leere Zeile, nicht " +
+        static_cast<long long>(spalten) * (zeilen - 1) >= BOGEN_MAX_ZELLEN) {
+        return E::fehler("ein Bogen hat 1 bis 256 Spalten und Platz f\xC3\xBCr h\xC3\xB6"
+                         "chstens " +
+                         std::to_string(BOGEN_MAX_ZELLEN) + " Zeichen, ohne leere Zeile, nicht " +
                          groesse(spalten, zeilen));
     }
     const std::string gemessen = "das Bild misst " + groesse(bild.breite, bild.hoehe) + " Pixel";

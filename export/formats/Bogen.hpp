@@ -2,8 +2,10 @@
 
 #include "export/Layout.hpp"
 #include "glyphs/Bitmap.hpp"
+#include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 
 #include <array>
 #include <cstddef>
@@ -36,12 +38,24 @@ inline constexpr int BOGEN_MAX_SKALA = 64;
 // Beyond this a sheet is refused rather than allocated.
 inline constexpr long long BOGEN_MAX_PIXEL = 1LL << 26;
 
+// Beyond the 256 codes' cells, a sheet holds one cell for each character of `unicode` in
+// rising order (surrogates, no characters, have none): the set's extra glyph, the glyph of
+// the code the code page gives it, or white where the set has neither. A stated list reads
+// them back (`sft import --sheet --codes`).
 struct BogenOptionen {
     int spalten = 16;
     int skala = 1;
     bool gitter = false;
     Codes codes{};
+    std::vector<Codeauswahl::Bereich> unicode{};
 };
+
+// The cells the characters of `unicode` take: one for each scalar value.
+[[nodiscard]] long long bogenZeichenzellen(const std::vector<Codeauswahl::Bereich>& unicode);
+
+// The most cells a sheet read back may have: the codes and every scalar value.
+inline constexpr long long BOGEN_MAX_ZELLEN =
+    MODUL_ALLGEMEIN::ANZAHL_CODES + static_cast<long long>(Glyphen::MAX_ZUSATZGLYPHEN);
 
 // Where the cells of a sheet lie: `spalten` x `zeilen` cells of zelleBreite x zelleHoehe
 // picture pixels, with one pixel between neighbours where there is a grid.
@@ -90,9 +104,10 @@ struct Packbogen {
 [[nodiscard]] Ergebnis<Bogenraster> bogenRaster(const MODUL_ALLGEMEIN::Zeichensatz& satz,
                                                 const BogenOptionen& optionen);
 
-// The sheet of the codes' glyphs, drawn from their bit texts straight into packed rows; the
-// last row is filled with white cells. Refuses columns below 1, a scale outside 1..64, a sheet
-// beyond BOGEN_MAX_PIXEL and a glyph of the wrong length.
+// The sheet of the codes' glyphs and the listed characters', drawn from their pictures
+// straight into packed rows; the last row is filled with white cells. Refuses columns below 1,
+// a scale outside 1..64, a sheet beyond BOGEN_MAX_PIXEL, a cell beyond 255 a side and a glyph
+// of the wrong length.
 [[nodiscard]] Ergebnis<Packbogen> bogenPacken(const MODUL_ALLGEMEIN::Zeichensatz& satz, const BogenOptionen& optionen,
                                               std::size_t vorspann = 0);
 

@@ -275,7 +275,7 @@ namespace {
 
 [[nodiscard]] BogenOptionen bogenOptionen(const Ausgabe& ausgabe)
 {
-    return {ausgabe.spalten, ausgabe.skala, ausgabe.gitter, ausgabe.codes};
+    return {ausgabe.spalten, ausgabe.skala, ausgabe.gitter, ausgabe.codes, ausgabe.unicode};
 }
 
 [[nodiscard]] Ergebnis<std::string> pngBogenSchreiben(const Satz& satz, const Ausgabe& ausgabe)
@@ -292,13 +292,19 @@ namespace {
     if (!bild) {
         return E::fehler(bild.meldung());
     }
+    // The listed characters' cells follow the codes': the sheet has rows for them too.
     const int n = ausgabe.codes.anzahl();
-    const int spalten = std::clamp(ausgabe.spalten, 1, n);
+    const long long zellen = std::max(1LL, n + bogenZeichenzellen(ausgabe.unicode));
+    const int spalten = static_cast<int>(std::clamp<long long>(ausgabe.spalten, 1, zellen));
     std::optional<Zellgroesse> zelle;
     if (ausgabe.zelleBreite > 0 && ausgabe.zelleHoehe > 0) {
         zelle = Zellgroesse{ausgabe.zelleBreite, ausgabe.zelleHoehe};
     }
-    const auto raster = bogenRaster(*bild, spalten, (n + spalten - 1) / spalten, zelle, breite, hoehe);
+    const long long zeilen = (zellen + spalten - 1) / spalten;
+    if (zeilen > BOGEN_MAX_PIXEL) {
+        return E::fehler("der Bogen h\xC3\xA4tte " + std::to_string(zellen) + " Zellen; das ist zu gro\xC3\x9F");
+    }
+    const auto raster = bogenRaster(*bild, spalten, static_cast<int>(zeilen), zelle, breite, hoehe);
     if (!raster) {
         return E::fehler(raster.meldung());
     }
@@ -354,6 +360,8 @@ extern const Formateintrag EINTRAG_Png = {
     .geraeteBytes = pngGeraeteBytes,
     .optionen = {Option::Spalten, Option::Skala, Option::Gitter},
     .pruefen = pngPruefen,
+    .grosseZellen = true,
+    .nimmtZusatzglyphen = true,
 };
 
 } // namespace Export

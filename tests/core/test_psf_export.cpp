@@ -133,6 +133,11 @@ TEST(PsfExport, Verweigert)
         ASSERT_FALSE(r) << f.breite << "x" << f.hoehe;
         EXPECT_NE(r.meldung().find(f.teil), std::string::npos) << r.meldung();
     }
+    // PSF1 holds no character beyond the codes, though the caller names some.
+    const auto ohne =
+        Export::psfSchreiben(satzVon(8, 16, 1), PsfVersion::Psf1, Codeseite::Windows1252, {}, {{0x410, 0x44F}});
+    ASSERT_FALSE(ohne);
+    EXPECT_NE(ohne.meldung().find("U+0410-U+044F"), std::string::npos) << ohne.meldung();
     auto kurz = satzVon(8, 16, 1);
     kurz.SYMBOLE[9].resize(3);
     const auto r = Export::psfSchreiben(kurz, PsfVersion::Psf2, Codeseite::Windows1252);
