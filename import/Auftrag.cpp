@@ -158,9 +158,19 @@ namespace {
         }
         Schrift::Bogenangabe angabe = *a.bogen;
         angabe.ersterCode = a.optionen.von;
+        // A list with gaps is in the cells one after another, as the export packs it.
+        if (!a.optionen.ohneCodes && a.optionen.auswahl.any()) {
+            for (int c = a.optionen.von; c <= a.optionen.bis; ++c) {
+                if (a.optionen.auswahl.test(static_cast<std::size_t>(c))) {
+                    angabe.codes.push_back(c);
+                }
+            }
+        }
         // Listed characters follow the codes' cells, from the first cell when no code is listed.
         angabe.zeichen = a.optionen.unicode;
-        angabe.ersteZeichenzelle = a.optionen.ohneCodes ? 0 : a.optionen.bis - a.optionen.von + 1;
+        angabe.ersteZeichenzelle = a.optionen.ohneCodes   ? 0
+                                   : angabe.codes.empty() ? a.optionen.bis - a.optionen.von + 1
+                                                          : static_cast<int>(angabe.codes.size());
         return Schrift::ausBogen(daten->ansicht(), angabe, raster.BREITE, raster.HOEHE,
                                  eingabe ? std::string(STANDARDEINGABE) : a.schrift);
     }

@@ -27,7 +27,9 @@ enum class Art {
     Umriss, // scalable outlines: TrueType, OpenType, Type 1
 };
 
-// A PNG sheet of spalten x zeilen cells in code order from `ersterCode` on; a cell of
+// A PNG sheet of spalten x zeilen cells in code order from `ersterCode` on, or, with a list
+// of `codes` (rising, gaps allowed), one cell each for those codes, as the export packs a
+// chosen list; a cell of
 // `zelle` picture pixels, else of the glyph's size at the scale the picture's size tells.
 // Beside the codes a sheet may hold characters by a stated list: from cell `ersteZeichenzelle`
 // on, one cell each for the characters of `zeichen` in rising order (surrogates, no
@@ -37,6 +39,7 @@ struct Bogenangabe {
     int zeilen = 16;
     std::optional<Export::Zellgroesse> zelle{};
     int ersterCode = 0;
+    std::vector<int> codes{};
     std::vector<Codeauswahl::Bereich> zeichen{};
     int ersteZeichenzelle = 0;
 };

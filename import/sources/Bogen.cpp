@@ -13,8 +13,8 @@ class BogenQuelle final : public Quelle {
 public:
     BogenQuelle(Export::Graubild bild, Export::Bogenraster raster, const Bogenangabe& angabe, int glyphBreite,
                 int glyphHoehe)
-        : bild_(std::move(bild)), raster_(raster), ersterCode_(angabe.ersterCode), glyphBreite_(glyphBreite),
-          glyphHoehe_(glyphHoehe), ersteZeichenzelle_(angabe.ersteZeichenzelle)
+        : bild_(std::move(bild)), raster_(raster), ersterCode_(angabe.ersterCode), codes_(angabe.codes),
+          glyphBreite_(glyphBreite), glyphHoehe_(glyphHoehe), ersteZeichenzelle_(angabe.ersteZeichenzelle)
     {
         // The listed characters as far as the sheet has cells for them.
         const long long zellen = static_cast<long long>(raster_.spalten) * raster_.zeilen;
@@ -39,7 +39,17 @@ public:
 
     // A cell by position: at a whole multiple of the glyph size scaled down (each pixel
     // set when its square is darker than half), otherwise as it stands, grey.
-    [[nodiscard]] std::optional<GlyphBild> glyph(int code) override { return zelle(code - ersterCode_); }
+    [[nodiscard]] std::optional<GlyphBild> glyph(int code) override
+    {
+        if (codes_.empty()) {
+            return zelle(code - ersterCode_);
+        }
+        const auto it = std::lower_bound(codes_.begin(), codes_.end(), code);
+        if (it == codes_.end() || *it != code) {
+            return std::nullopt;
+        }
+        return zelle(static_cast<int>(it - codes_.begin()));
+    }
     // A listed character: its cell after the codes'.
     [[nodiscard]] std::optional<GlyphBild> zeichenGlyph(char32_t zeichen) override
     {
@@ -86,6 +96,7 @@ private:
     Export::Graubild bild_;
     Export::Bogenraster raster_;
     int ersterCode_;
+    std::vector<int> codes_; // the listed codes in their cells' order; empty: from ersterCode_ on
     int glyphBreite_;
     int glyphHoehe_;
     std::vector<std::uint8_t> zelle_; // the last cell handed out

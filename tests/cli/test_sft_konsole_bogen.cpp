@@ -159,6 +159,8 @@ const std::vector<Fall>& faelle()
 {
     static const std::vector<Fall> f = {
         {{"--dimension", "8x16", TERMINUS}, "32-126,U+0410-U+044F", 64, "16x10"},
+        // A list with gaps: its codes in consecutive cells, the extra glyphs after them.
+        {{"--dimension", "8x16", TERMINUS}, "65-70,200,U+0410-U+0414", 5, "12x1"},
         {{"--dimension", "32x32", "--pixel-size", "24", DEJAVU_MONO}, "48-57,U+0410-U+0415", 6, "16x1"},
         {{"--dimension", "64x64", "--pixel-size", "48", DEJAVU_MONO}, "48-57,U+0410-U+0415", 6, "16x1"},
     };
@@ -235,7 +237,7 @@ TEST_F(KonsoleUndBogen, Psf2MitZusatzglyphenWieKbdUndImportSieLesen)
         psfPruefen(psf, ordner.datei(name + ".sft"), f.codes, satz, alleZusatzglyphen(satz));
         zurueckGelesen(name, "psf", f, {});
     }
-    EXPECT_EQ(kbdGelesen, 2) << "8x16 and 32x32";
+    EXPECT_EQ(kbdGelesen, 3) << "both at 8x16 and 32x32";
 }
 
 TEST_F(KonsoleUndBogen, PngBogenMitZusatzglyphenWieImageMagickUndImportSieLesen)
