@@ -69,8 +69,7 @@ bool istVorbelegung(const Zeichensatz& satz, int code)
 
 bool passtZurDimension(const Zeichensatz& satz, int code)
 {
-    const long long soll = static_cast<long long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE;
-    return static_cast<long long>(symbol(satz, code).size()) == soll;
+    return MODUL_ALLGEMEIN::textPasst(symbol(satz, code), satz.DIMENSION2);
 }
 
 bool exportierbar(const Zeichensatz& satz, int code)
