@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -129,6 +131,114 @@ TEST(SftZusatzPruefen, NurDie256CodesWirdAbgelehnt)
             << l.fehler;
         EXPECT_FALSE(std::filesystem::exists(datei)) << format;
     }
+}
+
+// Lint sees the extra glyphs: with their ranges listed, a format that takes them judges each
+// by its character; one that does not says so. Without ranges it says that the export
+// leaves them out. A cell beyond 512 pixels is judged where the format takes it.
+TEST(SftZusatzPruefen, LintSiehtDieZusatzglyphen)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string projekt = ordner.datei("p.sft");
+    auto satz = satzMitZusatz(8, 16);
+    ASSERT_TRUE(satz.ZUSATZ.einsetzen({0x418, Glyphen::Bitmap(8, 16), {}, {}}, satz.METRIK.codeseite));
+    testhilfen::dateiSchreiben(projekt, Projektdatei::text(satz));
+    const std::string gross = ordner.datei("gross.sft");
+    testhilfen::dateiSchreiben(gross, Projektdatei::text(satzMitZusatz(64, 64)));
+    struct Fall {
+        std::vector<std::string> argumente;
+        int status;
+        std::string zeile; // a whole line of the output
+    };
+    const std::vector<Fall> faelle = {
+        {{"--format", "bdf", "--codes", CODES, projekt}, 0, "Warnung: U+0418: leer, das Zeichen bleibt unsichtbar"},
+        {{"--format", "ttf", "--codes", CODES, "--strict", projekt},
+         1,
+         "Warnung: U+0418: leer, das Zeichen bleibt unsichtbar"},
+        {{"--format", "c", "--codes", CODES, projekt},
+         1,
+         "Fehler: c nimmt keine Zeichen au\xC3\x9F"
+         "erhalb der 256 Codes"},
+        {{"--format", "c", projekt},
+         0,
+         "Warnung: 4 Zusatzglyphen in U+0416-U+0418,U+2190: c nimmt keine Zeichen au\xC3\x9F"
+         "erhalb der 256 Codes und schreibt sie nicht"},
+        {{"--format", "bdf", projekt},
+         0,
+         "Warnung: 4 Zusatzglyphen in U+0416-U+0418,U+2190: bdf schreibt sie nur, wenn --codes ihre Bereiche "
+         "nennt (alle: --codes 0-255,U+0416-U+2190)"},
+        {{"--format", "bdf", "--codes", CODES, gross},
+         0,
+         "Warnung: U+2190: Pixel bis Spalte 62 rechts der Breite 62, sie ragen in das n\xC3\xA4"
+         "chste Zeichen"},
+        {{"--format", "c", "--codes", "65", gross}, 1, "Fehler: Dimension 64x64 kann nicht ausgegeben werden"},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> argumente{"lint"};
+        argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+        const Lauf l = sft(argumente);
+        SCOPED_TRACE(l.aus);
+        EXPECT_EQ(l.status, f.status);
+        if (f.zeile.empty()) {
+            EXPECT_EQ(l.aus, "");
+        } else {
+            EXPECT_NE(("\n" + l.aus).find("\n" + f.zeile), std::string::npos);
+        }
+    }
+}
+
+// "sft show" of every code names the extra glyphs beside them, and how to show them.
+TEST(SftZusatzPruefen, ShowNenntDieZusatzglyphen)
+{
+    testhilfen::TempOrdner ordner;
+    const std::string projekt = ordner.datei("p.sft");
+    testhilfen::dateiSchreiben(projekt, Projektdatei::text(satzMitZusatz(8, 16)));
+    const Lauf alle = sft({"show", projekt});
+    EXPECT_EQ(alle.status, 0) << alle.fehler;
+    const std::string schluss =
+        "\n3 Zusatzglyphen in U+0416-U+0417,U+2190 (zeigen: sft show " + projekt + " U+0416-U+2190)\n";
+    ASSERT_GE(alle.aus.size(), schluss.size());
+    EXPECT_EQ(alle.aus.substr(alle.aus.size() - schluss.size()), schluss);
+    const Lauf codes = sft({"show", projekt, "65"});
+    EXPECT_EQ(codes.aus.find("Zusatzglyphen"), std::string::npos) << codes.aus;
+}
+
+// A font whose listed characters would give more extra glyphs than an import takes is
+// refused before any is read, naming the bound; the same font at a small cell is taken whole.
+TEST(SftZusatzPruefen, ImportBegrenztDieZusatzglyphen)
+{
+    testhilfen::TempOrdner ordner;
+    // A PSF2 font of one glyph that its Unicode table gives to 70,000 characters.
+    constexpr int ANZAHL = 70000;
+    std::string psf = "\x72\xb5\x4a\x86";
+    for (const std::uint32_t wert : {0U, 32U, 1U, 1U, 8U, 8U, 8U}) {
+        for (int b = 0; b < 4; ++b) {
+            psf += static_cast<char>((wert >> (8 * b)) & 0xFFU);
+        }
+    }
+    psf += std::string("\x80\x40\x20\x10\x08\x04\x02\x01", 8);
+    for (char32_t z = 0x10000; z < 0x10000 + ANZAHL; ++z) {
+        psf += static_cast<char>(0xF0 | (z >> 18));
+        psf += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+        psf += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        psf += static_cast<char>(0x80 | (z & 0x3F));
+    }
+    psf += '\xFF';
+    const std::string schrift = ordner.datei("viele.psf");
+    testhilfen::dateiSchreiben(schrift, psf);
+    const std::string projekt = ordner.datei("p.sft");
+    const Lauf gross = sft({"import", "--dimension", "255x255", "--codes", "U+10000-U+2FFFF", "-o", projekt, schrift});
+    EXPECT_EQ(gross.status, 1);
+    EXPECT_NE(gross.fehler.find("70.000 Zusatzglyphen zu 255 \xC3\x97 255 Pixeln; ein Import nimmt h\xC3\xB6"
+                                "chstens 512 MiB an Pixeln der Zusatzglyphen"),
+              std::string::npos)
+        << gross.fehler;
+    EXPECT_FALSE(std::filesystem::exists(projekt));
+    const Lauf klein = sft({"import", "--dimension", "8x8", "--codes", "U+10000-U+2FFFF", "-o", projekt, schrift});
+    EXPECT_EQ(klein.status, 0) << klein.fehler;
+    const auto satz = Projektdatei::mitEigenerDimension(testhilfen::dateiLesen(projekt));
+    ASSERT_TRUE(satz) << satz.meldung();
+    EXPECT_EQ(satz->ZUSATZ.anzahl(), static_cast<std::size_t>(ANZAHL));
 }
 
 } // namespace
