@@ -3,6 +3,7 @@
 #include "check/Pruefung.hpp"
 #include "export/formats/Formate.hpp"
 #include "glyphs/Glyphbox.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 
 #include <cstdio>
 #include <optional>
@@ -53,6 +54,55 @@ namespace {
         }
     }
     return a;
+}
+
+// The extra glyphs among the characters chosen, as the file holds them by code point.
+[[nodiscard]] Status zusatzVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datei,
+                                       const Export::Ausgabe& ausgabe, std::vector<LayoutAbweichung>& abweichungen)
+{
+    const auto glyphen = zusatzGlyphen(satz, ausgabe.unicode);
+    if (glyphen.empty()) {
+        return erledigt();
+    }
+    const Export::Formateintrag& eintrag = Export::formatEintrag(ausgabe.format);
+    if (eintrag.zusatzLesen == nullptr) {
+        return Status::fehler("die Zeichen au\xC3\x9F"
+                              "erhalb der 256 Codes liest verify aus " +
+                              std::string(eintrag.name) + " nicht");
+    }
+    std::vector<char32_t> gefragt;
+    gefragt.reserve(glyphen.size());
+    for (const auto* z : glyphen) {
+        gefragt.push_back(z->codepunkt);
+    }
+    const auto gefunden = eintrag.zusatzLesen(datei, ausgabe, gefragt, satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE);
+    if (!gefunden) {
+        return Status::fehler(gefunden.meldung());
+    }
+    if (gefunden->size() != glyphen.size()) {
+        return Status::fehler(std::to_string(gefunden->size()) + " Zusatzglyphen statt " +
+                              std::to_string(glyphen.size()));
+    }
+    for (std::size_t i = 0; i < glyphen.size(); ++i) {
+        const Glyphen::Zusatzglyphe& soll = *glyphen[i];
+        const Export::Zusatzbild& ist = (*gefunden)[i];
+        const int vorschub = Glyphen::vorschub(satz, soll);
+        LayoutAbweichung a;
+        a.code = -1;
+        a.codepunkt = soll.codepunkt;
+        if (!ist.vorhanden) {
+            a.vorschub = "fehlt in der Datei (Vorschub " + std::to_string(vorschub) + ")";
+        } else if (auto bild = bildAbweichung(-1, soll.bild, ist.bild)) {
+            a = std::move(*bild);
+            a.codepunkt = soll.codepunkt;
+        } else if (ist.vorschub >= 0 && ist.vorschub != vorschub) {
+            a.vorschub = "Vorschub " + std::to_string(ist.vorschub) + " statt " + std::to_string(vorschub);
+        } else {
+            continue;
+        }
+        abweichungen.push_back(std::move(a));
+    }
+    return erledigt();
 }
 
 } // namespace
@@ -122,6 +172,10 @@ Ergebnis<std::vector<LayoutAbweichung>> bilderVergleichen(const MODUL_ALLGEMEIN:
             abweichungen.push_back(std::move(a));
         }
     }
+    if (const auto zusatz = zusatzVergleichen(satz, datei, gelesen, abweichungen); !zusatz) {
+        return E::fehler("keine Ausgabe im Format " + std::string(Export::name(ausgabe.format)) + ": " +
+                         zusatz.meldung());
+    }
     return abweichungen;
 }
 
@@ -179,11 +233,11 @@ std::vector<std::string> layoutZeilen(const std::vector<LayoutAbweichung>& abwei
         abweichungen, [](const LayoutAbweichung& a) { return "erwartet " + a.erwartet + ", gefunden " + a.gefunden; });
     // A finding of unused bits names its byte, not a row of pixels.
     for (std::size_t i = 0; i < aus.size() && i < abweichungen.size(); ++i) {
+        const std::string name = glyphName(abweichungen[i].code, abweichungen[i].codepunkt);
         if (!abweichungen[i].vorschub.empty()) {
-            aus[i] = "Code " + Pruefung::codeName(abweichungen[i].code) + ": " + abweichungen[i].vorschub;
+            aus[i] = name + ": " + abweichungen[i].vorschub;
         } else if (!abweichungen[i].ungenutzt.empty()) {
-            aus[i] = "Code " + Pruefung::codeName(abweichungen[i].code) +
-                     ": ungenutzte Bits gesetzt: " + abweichungen[i].ungenutzt;
+            aus[i] = name + ": ungenutzte Bits gesetzt: " + abweichungen[i].ungenutzt;
         }
     }
     return aus;

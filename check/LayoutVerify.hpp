@@ -17,7 +17,8 @@ namespace Verify {
 // One code whose pixels differ, with its first differing row from the top drawn as text:
 // "#" set, "." clear, from the left.
 struct LayoutAbweichung {
-    int code = 0;
+    int code = 0; // < 0: the glyph of `codepunkt`, beyond the 256 codes
+    char32_t codepunkt = 0;
     int zeile = 0;
     std::string erwartet;
     std::string gefunden;
@@ -45,7 +46,9 @@ layoutVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view dat
 // The same for the formats with a structure of their own (BDF, PSF, PNG sheet): the file
 // through the format's decoder, picture by picture. A code the format's entry says its
 // writer leaves out (BDF's preset glyphs without `leereBehalten`) is expected empty; where
-// the entry reads advances from the file, each glyph's is compared too.
+// the entry reads advances from the file, each glyph's is compared too. Then each extra
+// glyph the set has among `ausgabe.unicode`, by its code point (the entry's zusatzLesen): it
+// must be in the file with the set's picture and, where the file keeps one, its advance.
 [[nodiscard]] Ergebnis<std::vector<LayoutAbweichung>>
 bilderVergleichen(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datei, const Export::Ausgabe& ausgabe);
 

@@ -2,6 +2,7 @@
 
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Glyphbox.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -69,8 +70,7 @@ bool istVorbelegung(const Zeichensatz& satz, int code)
 
 bool passtZurDimension(const Zeichensatz& satz, int code)
 {
-    const long long soll = static_cast<long long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE;
-    return static_cast<long long>(symbol(satz, code).size()) == soll;
+    return MODUL_ALLGEMEIN::textPasst(symbol(satz, code), satz.DIMENSION2);
 }
 
 bool exportierbar(const Zeichensatz& satz, int code)
@@ -150,6 +150,7 @@ namespace {
 // the preset glyph.
 struct Massstab {
     const Exportziel& ziel;
+    MODUL_ALLGEMEIN::Dimension dimension;
     long long soll;
     std::string sollText;
     std::string bereich;
@@ -161,7 +162,10 @@ void inhaltPruefen(std::vector<Befund>& befunde, const Massstab& m, const std::s
                    const std::string& name)
 {
     const bool drin = imExport(m.ziel, code);
-    if ((m.ziel.tabelle || drin) && static_cast<long long>(s.size()) != m.soll) {
+    // A wide cell's preset keeps its short rows and is read as the full stripes.
+    const bool passt =
+        m.ziel.tabelle ? static_cast<long long>(s.size()) == m.soll : MODUL_ALLGEMEIN::textPasst(s, m.dimension);
+    if ((m.ziel.tabelle || drin) && !passt) {
         melden(befunde, Schwere::Fehler, Art::FalscheLaenge, {code},
                name + ": " + std::to_string(s.size()) + " statt " + m.sollText +
                    " Zeichen, der Export lehnt den Zeichensatz ab");
@@ -226,10 +230,15 @@ std::vector<Befund> pruefen(const Zeichensatz& satz, const Exportziel& ziel)
     std::vector<Befund> befunde;
     const auto& d = satz.DIMENSION2;
     const long long soll = ziel.tabelle ? EXPORT_LAENGE : static_cast<long long>(d.BREITE) * d.HOEHE;
-    const Massstab massstab{ziel, soll, std::to_string(soll),
+    const Massstab massstab{ziel,
+                            d,
+                            soll,
+                            std::to_string(soll),
                             ziel.tabelle ? std::string("0..127") : Export::codesText(ziel.codes),
                             MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2)};
-    if (!ziel.tabelle) {
+    const bool grossGenug = ziel.grosseZellen && d.BREITE >= 1 && d.HOEHE >= 1 && d.BREITE <= Glyphen::MAX_SEITE &&
+                            d.HOEHE <= Glyphen::MAX_SEITE;
+    if (!ziel.tabelle && !grossGenug) {
         if (auto ok = Export::dimensionPruefen(d.BREITE, d.HOEHE); !ok) {
             melden(befunde, Schwere::Fehler, Art::KeinLayout, {ziel.codes.erster},
                    ok.meldung() + ", der Export lehnt den Zeichensatz ab");
@@ -259,6 +268,82 @@ std::vector<Befund> pruefen(const Zeichensatz& satz, const Exportziel& ziel)
     return befunde;
 }
 
+namespace {
+
+// A character a font leaves blank on purpose: a space, a control or format character.
+[[nodiscard]] bool darfLeerSein(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0x1680 || (c >= 0x2000 && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0xFEFF;
+}
+
+void zusatzMelden(std::vector<Befund>& befunde, Art art, char32_t zeichen, const std::string& text)
+{
+    befunde.push_back({Schwere::Warnung, art, {}, Glyphen::codepunktText(zeichen) + ": " + text, zeichen});
+}
+
+} // namespace
+
+std::vector<Befund> zusatzPruefen(const Zeichensatz& satz, const std::vector<Codeauswahl::Bereich>& unicode)
+{
+    std::vector<Befund> befunde;
+    const auto& d = satz.DIMENSION2;
+    const Glyphen::Bitmap vorbelegt =
+        Glyphen::Bitmap::ausBittext(MODUL_ALLGEMEIN::vorbelegungsSymbol(d), d.BREITE, d.HOEHE, Glyphen::Regel::Export);
+    for (const Codeauswahl::Bereich& b : unicode) {
+        for (const Glyphen::Zusatzglyphe& z : satz.ZUSATZ.bereich(b.von, b.bis)) {
+            if (z.bild == vorbelegt) {
+                zusatzMelden(befunde, Art::Vorbelegt, z.codepunkt, "noch die Vorbelegung");
+            } else if (z.bild.leer() && !darfLeerSein(z.codepunkt)) {
+                zusatzMelden(befunde, Art::Leer, z.codepunkt, "leer, das Zeichen bleibt unsichtbar");
+            }
+            const int v = Glyphen::vorschub(satz, z);
+            if (v > Glyphen::MAX_VORSCHUB) {
+                zusatzMelden(befunde, Art::VorschubZuGross, z.codepunkt,
+                             "Breite " + std::to_string(v) + " größer als 255, das fassen die Schriftformate nicht");
+            } else if (const int rechts = z.vorschub ? Glyphen::box(satz, z).rechts() : 0; rechts > v) {
+                zusatzMelden(befunde, Art::RechtsVomVorschub, z.codepunkt,
+                             "Pixel bis Spalte " + std::to_string(rechts - 1) + " rechts der Breite " +
+                                 std::to_string(v) + ", sie ragen in das nächste Zeichen");
+            }
+        }
+    }
+    return befunde;
+}
+
+std::string zusatzUebersicht(const Glyphen::Zusatzglyphen& zusatz, std::size_t hoechstens)
+{
+    if (zusatz.leer()) {
+        return {};
+    }
+    // Runs of consecutive code points; only the first `hoechstens` are kept.
+    std::vector<Codeauswahl::Bereich> laeufe;
+    std::size_t anzahl = 0;
+    Codeauswahl::Bereich lauf{};
+    for (const Glyphen::Zusatzglyphe& z : zusatz) {
+        if (anzahl > 0 && lauf.bis + 1 == z.codepunkt) {
+            lauf.bis = z.codepunkt;
+            continue;
+        }
+        if (anzahl > 0 && laeufe.size() < hoechstens) {
+            laeufe.push_back(lauf);
+        }
+        lauf = {z.codepunkt, z.codepunkt};
+        ++anzahl;
+    }
+    if (laeufe.size() < hoechstens) {
+        laeufe.push_back(lauf);
+    }
+    const std::size_t weitere = anzahl - laeufe.size();
+    std::string text =
+        std::to_string(zusatz.anzahl()) + (zusatz.anzahl() == 1 ? " Zusatzglyphe in " : " Zusatzglyphen in ");
+    text += Codeauswahl::unicodeText(laeufe);
+    if (weitere > 0) {
+        text += " und " + std::to_string(weitere) + (weitere == 1 ? " weiteren Bereich" : " weiteren Bereichen");
+    }
+    return text;
+}
+
 std::optional<std::string> exportHindernis(const Zeichensatz& satz)
 {
     for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
@@ -276,7 +361,7 @@ std::optional<std::string> exportHindernis(const Zeichensatz& satz, const Export
         return exportHindernis(satz);
     }
     // The layout export's own reading, so the words are the ones it would give.
-    auto glyphen = Export::glyphenLesen(satz, ziel.codes);
+    auto glyphen = Export::glyphenLesen(satz, ziel.codes, ziel.grosseZellen);
     if (!glyphen) {
         return "der Export lehnt ab: " + glyphen.meldung();
     }

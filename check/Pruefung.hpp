@@ -2,6 +2,7 @@
 
 #include "export/Layout.hpp"
 #include "export/seed/Tabellenform.hpp"
+#include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
 #include <optional>
@@ -39,6 +40,8 @@ struct Befund {
     Art art = Art::FalscheLaenge;
     std::vector<int> codes{}; // one code, or the group of a duplicate, rising; none for the font
     std::string text{};       // one German line, naming the code(s)
+    // An extra glyph's character (codes then empty), named "U+XXXX" in the text.
+    std::optional<char32_t> zeichen{};
 
     // The (first) code named; -1 for a finding about the whole font.
     [[nodiscard]] int code() const { return codes.empty() ? -1 : codes.front(); }
@@ -50,6 +53,8 @@ struct Befund {
 struct Exportziel {
     bool tabelle = true;   // the seed's table; otherwise a layout export of `codes`
     Export::Codes codes{}; // the layout export's range (unused for the table)
+    // The export's format takes cells beyond the grid's 512 pixels (sides up to 255).
+    bool grosseZellen = false;
     friend bool operator==(const Exportziel&, const Exportziel&) = default;
 };
 
@@ -74,6 +79,16 @@ struct Exportziel {
 // The same against `zielFuer(satz.DIMENSION2)`: the table at 384 pixels, otherwise the
 // layout export of all 256 codes.
 [[nodiscard]] std::vector<Befund> pruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz);
+
+// The extra glyphs among `unicode` as the font formats that take them write them, each
+// named by its character: still the preset, empty where its character is no space or
+// control, an advance the formats cannot hold, pixels right of its own advance.
+[[nodiscard]] std::vector<Befund> zusatzPruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                const std::vector<Codeauswahl::Bereich>& unicode);
+
+// "64 Zusatzglyphen in U+0410-U+044F": how many extra glyphs the set has and their runs of
+// code points, at most `hoechstens` of them named, then how many more; empty without any.
+[[nodiscard]] std::string zusatzUebersicht(const Glyphen::Zusatzglyphen& zusatz, std::size_t hoechstens = 8);
 
 [[nodiscard]] bool hatFehler(const std::vector<Befund>& befunde);
 

@@ -79,12 +79,34 @@ Ergebnis<std::vector<Abweichung>> vergleichen(const MODUL_ALLGEMEIN::Zeichensatz
 
 std::string codeZeile(int code, int zeile, std::string_view vergleich, int zeilenAnders)
 {
-    std::string z = "Code " + Pruefung::codeName(code) + ": Zeile " + std::to_string(zeile) + " ";
+    return codeZeile(glyphName(code, 0), zeile, vergleich, zeilenAnders);
+}
+
+std::string codeZeile(std::string_view name, int zeile, std::string_view vergleich, int zeilenAnders)
+{
+    std::string z = std::string(name) + ": Zeile " + std::to_string(zeile) + " ";
     z.append(vergleich);
     if (zeilenAnders > 1) {
         z.append(" (" + std::to_string(zeilenAnders) + " Zeilen anders)");
     }
     return z;
+}
+
+std::string glyphName(int code, char32_t codepunkt)
+{
+    return code >= 0 ? "Code " + Pruefung::codeName(code) : Glyphen::codepunktText(codepunkt);
+}
+
+std::vector<const Glyphen::Zusatzglyphe*> zusatzGlyphen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                        const std::vector<Codeauswahl::Bereich>& unicode)
+{
+    std::vector<const Glyphen::Zusatzglyphe*> glyphen;
+    for (const Codeauswahl::Bereich& b : unicode) {
+        for (const Glyphen::Zusatzglyphe& z : satz.ZUSATZ.bereich(b.von, b.bis)) {
+            glyphen.push_back(&z);
+        }
+    }
+    return glyphen;
 }
 
 std::vector<std::string> zeilen(const std::vector<Abweichung>& abweichungen)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 
 #include <cstdint>
 #include <string>
@@ -34,8 +36,17 @@ struct Abweichung {
 // One line per code, at most MAX_ZEILEN, then one saying how many more.
 [[nodiscard]] std::vector<std::string> zeilen(const std::vector<Abweichung>& abweichungen);
 
-// "Code C: Zeile Z <vergleich>", with how many rows differ when more than one.
+// "Code C: Zeile Z <vergleich>", with how many rows differ when more than one; the same
+// after another name ("U+0416") for a glyph beyond the codes.
 [[nodiscard]] std::string codeZeile(int code, int zeile, std::string_view vergleich, int zeilenAnders);
+[[nodiscard]] std::string codeZeile(std::string_view name, int zeile, std::string_view vergleich, int zeilenAnders);
+
+// "Code 65 ('A')" for a code (0..255), "U+0416" for a glyph beyond the codes (code < 0).
+[[nodiscard]] std::string glyphName(int code, char32_t codepunkt);
+
+// The set's extra glyphs among the characters chosen, rising by code point.
+[[nodiscard]] std::vector<const Glyphen::Zusatzglyphe*> zusatzGlyphen(const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                                                      const std::vector<Codeauswahl::Bereich>& unicode);
 
 // The lines of every kind of verify: one per differing code (anything with code, zeile
 // and zeilenAnders), at most MAX_ZEILEN, then one saying how many more; vergleich(a) says
@@ -50,7 +61,11 @@ template <class A, class Vergleich>
             aus.push_back("... und " + std::to_string(mehr) + (mehr == 1 ? " weiterer Code" : " weitere Codes"));
             break;
         }
-        aus.push_back(codeZeile(a.code, a.zeile, vergleich(a), a.zeilenAnders));
+        if constexpr (requires { a.codepunkt; }) {
+            aus.push_back(codeZeile(glyphName(a.code, a.codepunkt), a.zeile, vergleich(a), a.zeilenAnders));
+        } else {
+            aus.push_back(codeZeile(a.code, a.zeile, vergleich(a), a.zeilenAnders));
+        }
     }
     return aus;
 }

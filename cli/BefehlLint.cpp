@@ -8,6 +8,7 @@
 #include "project/Projektdatei.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -30,7 +31,7 @@ struct Ziel {
         if (!a) {
             return Ergebnis<Ziel>::fehler(a.meldung());
         }
-        z.ziel = Pruefung::Exportziel{false, a->codes};
+        z.ziel = Pruefung::Exportziel{false, a->codes, Export::formatEintrag(a->format).grosseZellen};
         z.ausgabe = *a;
     } else if (layout.format) {
         z.ziel = Pruefung::Exportziel{}; // "--format asm" alone: the table
@@ -78,6 +79,31 @@ struct Ziel {
     return zielBefunde;
 }
 
+// Extra glyphs no --codes chose: the export leaves them out, said once with what writes them.
+[[nodiscard]] std::vector<Export::Zielbefund> zusatzHinweis(const LayoutOptionen& layout,
+                                                            const std::optional<Export::Ausgabe>& ausgabe,
+                                                            const MODUL_ALLGEMEIN::Zeichensatz& satz)
+{
+    if (satz.ZUSATZ.leer() || layout.codes) {
+        return {};
+    }
+    const std::string zusatz = Pruefung::zusatzUebersicht(satz.ZUSATZ);
+    if (!ausgabe) {
+        return {{false, zusatz + ": die Tabelle h\xC3\xA4lt nur die 256 Codes und schreibt sie nicht"}};
+    }
+    const Export::Formateintrag& e = Export::formatEintrag(ausgabe->format);
+    if (!e.nimmtZusatzglyphen) {
+        return {{false, zusatz + ": " + std::string(e.name) +
+                            " nimmt keine Zeichen au\xC3\x9F"
+                            "erhalb der 256 Codes und schreibt sie nicht"}};
+    }
+    return {{false, zusatz + ": " + std::string(e.name) +
+                        " schreibt sie nur, wenn --codes ihre Bereiche nennt (alle: --codes 0-255," +
+                        Codeauswahl::unicodeText(
+                            {{satz.ZUSATZ.alle().front().codepunkt, satz.ZUSATZ.alle().back().codepunkt}}) +
+                        ")"}};
+}
+
 // Reads the project, prints every finding and judges them; the exit status.
 [[nodiscard]] int lintAusfuehren(Kontext& kontext, const std::string& projekt, bool streng,
                                  const LayoutOptionen& layout, Ziel z)
@@ -100,10 +126,15 @@ struct Ziel {
     if (layout.codes || eigeneCodes) {
         std::erase_if(befunde, [](const Pruefung::Befund& b) { return b.art == Pruefung::Art::NichtInTabelle; });
     }
+    // The extra glyphs listed, for a format that writes them.
+    if (z.ausgabe && !z.ausgabe->unicode.empty() && Export::formatEintrag(z.ausgabe->format).nimmtZusatzglyphen) {
+        std::ranges::move(Pruefung::zusatzPruefen(*satz, z.ausgabe->unicode), std::back_inserter(befunde));
+    }
     for (const auto& b : befunde) {
         kontext.aus << Pruefung::zeile(b) << '\n';
     }
-    const auto zielBefunde = zielBefundeLesen(z.ausgabe, *satz);
+    auto zielBefunde = zielBefundeLesen(z.ausgabe, *satz);
+    std::ranges::move(zusatzHinweis(layout, z.ausgabe, *satz), std::back_inserter(zielBefunde));
     for (const auto& b : zielBefunde) {
         kontext.aus << (b.fehler ? "Fehler: " : "Warnung: ") << b.text << '\n';
     }

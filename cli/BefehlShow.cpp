@@ -1,5 +1,6 @@
 #include "cli/Befehl.hpp"
 
+#include "check/Pruefung.hpp"
 #include "glyphs/Codeauswahl.hpp"
 #include "glyphs/Textbild.hpp"
 #include "project/Projektdatei.hpp"
@@ -101,6 +102,13 @@ void befehlShow(CLI::App& sft, Kontext& kontext)
             melden(kontext, "show", ERFOLG, werte->projekt + ": " + f);
         }
         kontext.aus << Textbild::glyphen(*satz, liste, zusatz, mitMetrik);
+        // All 256 codes shown: the extra glyphs beside them are named, with how to see them.
+        if (werte->codes.empty() && !satz->ZUSATZ.leer()) {
+            const auto& alle = satz->ZUSATZ.alle();
+            kontext.aus << '\n'
+                        << Pruefung::zusatzUebersicht(satz->ZUSATZ) << " (zeigen: sft show " << werte->projekt << ' '
+                        << Codeauswahl::unicodeText({{alle.front().codepunkt, alle.back().codepunkt}}) << ")\n";
+        }
         // Only characters were listed, and the set has a glyph for none of them.
         kontext.status = liste.empty() && zusatz.empty() ? FEHLER : ERFOLG;
     });

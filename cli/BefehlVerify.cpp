@@ -87,13 +87,14 @@ ausgabeLesen(const CLI::App* befehl, const LayoutOptionen& layout, const std::st
     if (!ausgabe) {
         return Pruefung::exportHindernis(satz);
     }
-    // A format that takes cells beyond the grid's 512 pixels reads them as its writer does.
-    const bool gross = Export::formatEintrag(ausgabe->format).grosseZellen;
-    if (const auto glyphen = Export::glyphenLesen(satz, ausgabe->codes, gross); !glyphen) {
+    const Export::Formateintrag& eintrag = Export::formatEintrag(ausgabe->format);
+    if (const auto glyphen = Export::glyphenLesen(satz, ausgabe->codes, eintrag.grosseZellen); !glyphen) {
         return glyphen.meldung();
     }
-    if (!ausgabe->unicode.empty()) {
-        if (const auto an = Export::nimmtAn(Export::formatEintrag(ausgabe->format), satz, *ausgabe); !an) {
+    // Beyond the grid's frame the format's own entry says what it takes.
+    const long long pixel = static_cast<long long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE;
+    if (!ausgabe->unicode.empty() || pixel > MODUL_ALLGEMEIN::ANZAHL_ZELLEN) {
+        if (const auto an = Export::nimmtAn(eintrag, satz, *ausgabe); !an) {
             return an.meldung();
         }
     }

@@ -255,7 +255,7 @@ void spaltenSchreiben(const Glyphen::Bitmap& b, Layout layout, std::span<std::ui
     const std::size_t pixel =
         static_cast<std::size_t>(satz.DIMENSION2.BREITE) * static_cast<std::size_t>(satz.DIMENSION2.HOEHE);
     const std::string& text = satz.SYMBOLE[static_cast<std::size_t>(code)];
-    if (text.size() != pixel) {
+    if (!MODUL_ALLGEMEIN::textPasst(text, satz.DIMENSION2)) {
         return Status::fehler("Zeichen " + std::to_string(code) + " hat " + std::to_string(text.size()) +
                               " Pixel statt " + std::to_string(pixel) + " (" +
                               MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2) + ")");

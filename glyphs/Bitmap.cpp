@@ -1,5 +1,6 @@
 #include "glyphs/Bitmap.hpp"
 #include "glyphs/Bitpacker.hpp"
+#include "glyphs/Zeichensatz.hpp"
 
 #include <algorithm>
 #include <array>
@@ -219,6 +220,18 @@ std::uint64_t sechzehnPixel(const char* c, Regel regel)
 Bitmap Bitmap::ausBittext(std::string_view text, int breite, int hoehe, Regel regel)
 {
     Bitmap b(breite, hoehe);
+    // The preset of a wide cell keeps its short rows in the text; its picture has the
+    // stripes across the whole width: counted from the right, every even column is set.
+    if (breite > MODUL_ALLGEMEIN::VORBELEGUNG_BREITE && breite <= MAX_SEITE &&
+        MODUL_ALLGEMEIN::istKurzeVorbelegung(
+            text, {static_cast<std::int16_t>(breite), static_cast<std::int16_t>(std::min(hoehe, 0x7FFF))})) {
+        for (int zeile = 0; zeile < hoehe; ++zeile) {
+            for (int spalte = (breite - 1) % 2; spalte < breite; spalte += 2) {
+                b.setzen(zeile, spalte, true);
+            }
+        }
+        return b;
+    }
     const std::size_t n = text.size();
     const std::size_t m = std::min<std::size_t>(n, static_cast<std::size_t>(b.anzahl_));
     // Gathered in words without a branch a pixel: a drawn glyph's pixels are as good as

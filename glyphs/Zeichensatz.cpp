@@ -40,7 +40,7 @@ std::string vorbelegungsSymbol(const Dimension& d)
     // Rows are the last BREITE characters of "0101...01" (48 characters), so every row
     // ends in "1": the rightmost column is black. A negative width has no such
     // characters and gives the empty text, as a width of 0 does.
-    constexpr int musterLaenge = 48;
+    constexpr int musterLaenge = VORBELEGUNG_BREITE;
     if (d.BREITE <= 0 || d.HOEHE <= 0) {
         return {};
     }
@@ -58,6 +58,28 @@ std::string vorbelegungsSymbol(const Dimension& d)
         symbol += zeile;
     }
     return symbol;
+}
+
+bool istKurzeVorbelegung(std::string_view text, const Dimension& d)
+{
+    constexpr auto n = static_cast<std::size_t>(VORBELEGUNG_BREITE);
+    if (d.BREITE <= VORBELEGUNG_BREITE || d.HOEHE <= 0 || text.size() != n * static_cast<std::size_t>(d.HOEHE)) {
+        return false;
+    }
+    // Every row is the same "0101...01".
+    static const std::string zeile = vorbelegungsSymbol({VORBELEGUNG_BREITE, 1});
+    for (std::size_t ab = 0; ab < text.size(); ab += n) {
+        if (text.substr(ab, n) != zeile) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool textPasst(std::string_view text, const Dimension& d)
+{
+    const long long pixel = static_cast<long long>(d.BREITE) * d.HOEHE;
+    return static_cast<long long>(text.size()) == pixel || istKurzeVorbelegung(text, d);
 }
 
 void SYMBOLE_VORBELEGEN(Zeichensatz& satz)

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The glyph set: what the editor edits and what the project file keeps.
 // Texts are the bytes of the Windows-1252 code page exactly as they stand in a file.
@@ -57,8 +58,19 @@ void STARTWERTE_SETZEN(Zeichensatz& satz, const Datum& heute, const std::string&
 // `BREITE` "x" `HOEHE` in plain decimal, e.g. "16x24".
 [[nodiscard]] std::string dimensionText(const Dimension& d);
 
-// The stripe pattern for one glyph of the given dimension.
+// The stripe pattern for one glyph of the given dimension. Its rows are at most
+// VORBELEGUNG_BREITE characters: a dimension wider than that has a shorter text than its
+// pixels, as stored files have it; its picture is read as the stripes across the full width.
+inline constexpr int VORBELEGUNG_BREITE = 48;
 [[nodiscard]] std::string vorbelegungsSymbol(const Dimension& d);
+
+// Whether `text` is the preset of a dimension wider than VORBELEGUNG_BREITE: the one text
+// shorter than BREITE x HOEHE that is still read as a picture.
+[[nodiscard]] bool istKurzeVorbelegung(std::string_view text, const Dimension& d);
+
+// Whether a glyph's text gives a picture of the dimension: BREITE x HOEHE characters, or the
+// short preset of a wide one. Every other length is refused by what reads it for output.
+[[nodiscard]] bool textPasst(std::string_view text, const Dimension& d);
 
 // Presets every glyph for the current dimension; remarks and project stay.
 void SYMBOLE_VORBELEGEN(Zeichensatz& satz);

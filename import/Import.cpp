@@ -257,14 +257,61 @@ void zeichenSetzen(char32_t zeichen, const GlyphBild& glyph, bool mitMetrik, con
     }
 }
 
+// "1.048.576", as the reports write large numbers.
+[[nodiscard]] std::string tausender(std::size_t n)
+{
+    const std::string ziffern = std::to_string(n);
+    std::string s;
+    for (std::size_t i = 0; i < ziffern.size(); ++i) {
+        if (i > 0 && (ziffern.size() - i) % 3 == 0) {
+            s += '.';
+        }
+        s += ziffern[i];
+    }
+    return s;
+}
+
+// Whether the extra glyphs the listed characters would give stay within MAX_ZUSATZ_BYTES;
+// otherwise the reason, with the bound at this dimension.
+[[nodiscard]] Status zusatzGrenze(const std::vector<char32_t>& vorhanden, const Optionen& o,
+                                  const MODUL_ALLGEMEIN::Zeichensatz& satz)
+{
+    std::size_t neu = 0;
+    for (const Codeauswahl::Bereich& b : o.unicode) {
+        for (auto it = std::lower_bound(vorhanden.begin(), vorhanden.end(), b.von);
+             it != vorhanden.end() && *it <= b.bis; ++it) {
+            neu += Glyphen::zeichenCode(satz, *it) || satz.ZUSATZ.finden(*it) != nullptr ? 0 : 1;
+        }
+    }
+    const auto& d = satz.DIMENSION2;
+    const std::size_t jeGlyphe = (static_cast<std::size_t>(d.BREITE) * static_cast<std::size_t>(d.HOEHE) + 7) / 8;
+    const std::size_t hoechstens = MAX_ZUSATZ_BYTES / jeGlyphe;
+    if (neu <= hoechstens) {
+        return erledigt();
+    }
+    return Status::fehler("Die Schrift h\xC3\xA4tte " + tausender(neu) + " Zusatzglyphen zu " +
+                          dimensionsText(d.BREITE, d.HOEHE) +
+                          " Pixeln; ein Import nimmt h\xC3\xB6"
+                          "chstens " +
+                          std::to_string(MAX_ZUSATZ_BYTES / (1024 * 1024)) + " MiB an Pixeln der Zusatzglyphen, " +
+                          "in dieser Dimension " + tausender(hoechstens) +
+                          " Glyphen. --codes mit kleineren U+-Bereichen nimmt einen Teil.");
+}
+
 // Every listed character the font's Unicode map has, in rising order (so each extra glyph
 // is appended); a character whose code was taken as a code already is not taken twice.
-void zeichenUebernehmen(Schrift& schrift, const Optionen& o, Importiert& ergebnis)
+// More than the bound of extra glyphs is refused before any is taken.
+[[nodiscard]] Status zeichenUebernehmen(Schrift& schrift, const Optionen& o, Importiert& ergebnis)
 {
     auto& bericht = ergebnis.bericht;
     bericht.mitZeichen = true;
     const auto vorhanden = schrift.zeichenListe();
     bericht.ohneUnicodeZuordnung = !vorhanden;
+    if (vorhanden) {
+        if (auto grenze = zusatzGrenze(*vorhanden, o, ergebnis.satz); !grenze) {
+            return grenze;
+        }
+    }
     const bool mitMetrik = schrift.mitMetrik();
     for (const Codeauswahl::Bereich& b : o.unicode) {
         if (!vorhanden) {
@@ -293,6 +340,7 @@ void zeichenUebernehmen(Schrift& schrift, const Optionen& o, Importiert& ergebni
             fehlendMerken(bericht, naechstes, b.bis);
         }
     }
+    return erledigt();
 }
 
 } // namespace
@@ -351,7 +399,9 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
     }
     glyphenUebernehmen(schrift, o, ergebnis);
     if (!o.unicode.empty()) {
-        zeichenUebernehmen(schrift, o, ergebnis);
+        if (auto zeichen = zeichenUebernehmen(schrift, o, ergebnis); !zeichen) {
+            return E::fehler(zeichen.meldung());
+        }
     }
     ergebnis.bericht.ohneCode = schrift.ohneCode();
     ergebnis.bericht.ohneCodeUnicode = schrift.nachUnicode();

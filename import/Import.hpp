@@ -8,6 +8,7 @@
 #include "import/Schrift.hpp"
 
 #include <bitset>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,6 +53,11 @@ struct Importiert {
     int schnitt = -1;     // bitmap fonts: the strike's index
 };
 
+// The most one import takes of extra glyphs, as the pixels they hold: at 255 x 255 that is
+// still more than 65,536 glyphs, at 16 x 16 every Unicode character. A font whose listed
+// characters would give more is refused before any is read, naming the bound.
+inline constexpr std::size_t MAX_ZUSATZ_BYTES = std::size_t{512} * 1024 * 1024;
+
 // The target with the font's glyphs in place of its own for every code in the range the
 // font has a glyph for; every other code, the remarks and the project stay. The metrics
 // come from the font: the ascent (the font's, moved by the offset, since the ascent line
@@ -59,8 +65,9 @@ struct Importiert {
 // at column 0) and the family as the name; the table, which has none, leaves them. Each
 // listed Unicode character the font has is stored as Glyphen::zeichenSetzen stores it, its
 // remark kept. The grid is the target's dimension. A dimension no project takes (a side
-// over 255), a range outside 0..255, a table under a dimension other than 16 x 24, or a size option the font cannot
-// take is a message. The target is taken by value: a caller that no longer needs it moves it in.
+// over 255), a range outside 0..255, a table under a dimension other than 16 x 24, a size
+// option the font cannot take, or more extra glyphs than MAX_ZUSATZ_BYTES holds is a
+// message. The target is taken by value: a caller that no longer needs it moves it in.
 [[nodiscard]] Ergebnis<Importiert> importieren(Schrift& schrift, MODUL_ALLGEMEIN::Zeichensatz ziel,
                                                const Optionen& optionen);
 

@@ -376,6 +376,23 @@ namespace {
     return std::move(g->vorschuebe);
 }
 
+[[nodiscard]] Ergebnis<std::vector<Zusatzbild>> bdfZusatz(std::string_view inhalt, const Ausgabe& /*ausgabe*/,
+                                                          std::span<const char32_t> gefragt, int breite, int hoehe)
+{
+    Codes keine;
+    keine.letzter = keine.erster - 1;
+    auto g = bdfLesen(inhalt, breite, hoehe, keine, gefragt);
+    if (!g) {
+        return Ergebnis<std::vector<Zusatzbild>>::fehler(g.meldung());
+    }
+    std::vector<Zusatzbild> bilder;
+    bilder.reserve(gefragt.size());
+    for (std::size_t i = 0; i < gefragt.size(); ++i) {
+        bilder.push_back({gefragt[i], g->vorhanden[i], std::move(g->bilder[i]), g->vorschuebe[i]});
+    }
+    return bilder;
+}
+
 } // namespace
 
 extern const Formateintrag EINTRAG_Bdf = {
@@ -398,6 +415,7 @@ extern const Formateintrag EINTRAG_Bdf = {
     .flashAnmerkung = "Bitmaps f\xC3\xBCr ein Umsetzwerkzeug",
     .grosseZellen = true,
     .nimmtZusatzglyphen = true,
+    .zusatzLesen = bdfZusatz,
 };
 
 } // namespace Export

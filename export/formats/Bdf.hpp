@@ -7,6 +7,7 @@
 #include "glyphs/Zeichensatz.hpp"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,11 +55,14 @@ struct BdfOptionen {
                                                                    Codes codes);
 
 // The same with each glyph's advance (DWIDTH), which verify compares too; -1 where the
-// file has no such glyph or no DWIDTH.
+// file has no such glyph or no DWIDTH. The characters of `zusatz` (rising, none of them a
+// character of the file's code page) follow the codes, each found by its ENCODING.
 struct BdfGlyphen {
     std::vector<Glyphen::Bitmap> bilder;
     std::vector<int> vorschuebe;
+    std::vector<bool> vorhanden; // the file has the glyph
 };
-[[nodiscard]] Ergebnis<BdfGlyphen> bdfLesen(std::string_view inhalt, int breite, int hoehe, Codes codes);
+[[nodiscard]] Ergebnis<BdfGlyphen> bdfLesen(std::string_view inhalt, int breite, int hoehe, Codes codes,
+                                            std::span<const char32_t> zusatz = {});
 
 } // namespace Export

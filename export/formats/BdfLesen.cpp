@@ -3,6 +3,7 @@
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/ZahlLesen.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -48,10 +49,13 @@ namespace {
 // glyph being read. Each step's refusal is its reason.
 class BdfLeser {
 public:
-    BdfLeser(int breite, int hoehe, Codes codes) : breite_(breite), hoehe_(hoehe)
+    BdfLeser(int breite, int hoehe, Codes codes, std::span<const char32_t> zusatz)
+        : breite_(breite), hoehe_(hoehe), zusatz_(zusatz), codes_(codes.anzahl())
     {
-        ergebnis.bilder.assign(static_cast<std::size_t>(codes.anzahl()), Glyphen::Bitmap(breite, hoehe));
-        ergebnis.vorschuebe.assign(static_cast<std::size_t>(codes.anzahl()), -1);
+        const std::size_t n = static_cast<std::size_t>(codes.anzahl()) + zusatz.size();
+        ergebnis.bilder.assign(n, Glyphen::Bitmap(breite, hoehe));
+        ergebnis.vorschuebe.assign(n, -1);
+        ergebnis.vorhanden.assign(n, false);
         stelle_.fill(-1);
         int i = 0;
         for (const int c : codes.folge()) {
@@ -85,7 +89,7 @@ public:
             }
             seite_ = *s;
         } else if (w[0] == "STARTCHAR") {
-            code_ = -1;
+            glyphe_ = -1;
             vorschub_ = -1;
         } else if (w[0] == "DWIDTH" && w.size() >= 2) {
             vorschub_ = ganzzahl(w[1]).value_or(-1);
@@ -106,12 +110,11 @@ public:
             }
             bitmapZeile_ = 0;
         } else if (w[0] == "ENDCHAR") {
-            if (code_ >= 0 && vorschub_ >= 0 && vorschub_ <= std::numeric_limits<int>::max()) {
-                ergebnis.vorschuebe[static_cast<std::size_t>(stelle_[static_cast<std::size_t>(code_)])] =
-                    static_cast<int>(vorschub_);
+            if (glyphe_ >= 0 && vorschub_ >= 0 && vorschub_ <= std::numeric_limits<int>::max()) {
+                ergebnis.vorschuebe[static_cast<std::size_t>(glyphe_)] = static_cast<int>(vorschub_);
             }
             bitmapZeile_ = -1;
-            code_ = -1;
+            glyphe_ = -1;
         }
         return std::nullopt;
     }
@@ -130,12 +133,12 @@ private:
             if (ziffer < 0) {
                 return "Bitmap-Zeile zu kurz oder keine Hexziffern";
             }
-            if (code_ >= 0 && ((ziffer >> (3 - spalte % 4)) & 1) != 0) {
+            if (glyphe_ >= 0 && ((ziffer >> (3 - spalte % 4)) & 1) != 0) {
                 const long long r = *aufstieg_ - (by_ + bh_) + bitmapZeile_;
                 const long long c = bx_ + spalte;
                 if (r >= 0 && r < hoehe_ && c >= 0 && c < breite_) {
-                    ergebnis.bilder[static_cast<std::size_t>(stelle_[static_cast<std::size_t>(code_)])].setzen(
-                        static_cast<int>(r), static_cast<int>(c), true);
+                    ergebnis.bilder[static_cast<std::size_t>(glyphe_)].setzen(static_cast<int>(r), static_cast<int>(c),
+                                                                              true);
                 }
             }
         }
@@ -143,7 +146,8 @@ private:
         return std::nullopt;
     }
 
-    // The glyph's code: by its character on the file's code page, or an unencoded one's.
+    // The glyph's code: by its character on the file's code page, or an unencoded one's; a
+    // character the page gives no code may be one asked for beyond the codes.
     [[nodiscard]] std::optional<std::string_view> encoding(const std::vector<std::string_view>& w)
     {
         const auto e = ganzzahl(w[1]);
@@ -156,35 +160,44 @@ private:
         } else if (*e >= 0 && *e <= 0x10FFFF) {
             if (const auto b = Glyphen::codeVonGlyphZeichen(seite_, static_cast<char32_t>(*e))) {
                 c = *b;
+            } else if (const auto z = std::lower_bound(zusatz_.begin(), zusatz_.end(), static_cast<char32_t>(*e));
+                       z != zusatz_.end() && *z == static_cast<char32_t>(*e)) {
+                glyphe_ = codes_ + static_cast<int>(z - zusatz_.begin());
             }
         }
         if (c && *c >= 0 && *c < MODUL_ALLGEMEIN::ANZAHL_CODES && stelle_[static_cast<std::size_t>(*c)] >= 0) {
-            code_ = static_cast<int>(*c);
+            glyphe_ = stelle_[static_cast<std::size_t>(*c)];
+        }
+        if (glyphe_ >= 0) {
+            ergebnis.vorhanden[static_cast<std::size_t>(glyphe_)] = true;
         }
         return std::nullopt;
     }
 
     int breite_;
     int hoehe_;
-    long long vorschub_ = -1; // DWIDTH of the glyph being read; -1: none
+    std::span<const char32_t> zusatz_; // rising
+    int codes_;                        // how many of the results are the codes' glyphs
+    long long vorschub_ = -1;          // DWIDTH of the glyph being read; -1: none
     // Where each code's glyph stands in the result; -1: not asked for.
     std::array<int, MODUL_ALLGEMEIN::ANZAHL_CODES> stelle_{};
     Glyphen::Codeseite seite_ = Glyphen::STANDARD_CODESEITE;
     std::optional<long long> aufstieg_;
-    int code_ = -1; // of the glyph being read; -1: none of `codes`
+    int glyphe_ = -1; // the result the glyph being read goes to; -1: none asked for
     long long bw_ = 0, bh_ = 0, bx_ = 0, by_ = 0;
     int bitmapZeile_ = -1; // row of the bitmap being read; -1 outside BITMAP
 };
 
 } // namespace
 
-Ergebnis<BdfGlyphen> bdfLesen(std::string_view inhalt, int breite, int hoehe, Codes codes)
+Ergebnis<BdfGlyphen> bdfLesen(std::string_view inhalt, int breite, int hoehe, Codes codes,
+                              std::span<const char32_t> zusatz)
 {
     using E = Ergebnis<BdfGlyphen>;
     if (!inhalt.starts_with("STARTFONT")) {
         return E::fehler("keine BDF-Datei (STARTFONT fehlt)");
     }
-    BdfLeser leser(breite, hoehe, codes);
+    BdfLeser leser(breite, hoehe, codes, zusatz);
     std::size_t nummer = 0;
     std::size_t anfang = 0;
     while (anfang < inhalt.size()) {

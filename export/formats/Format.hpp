@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,15 @@ struct Zielbefund {
 
 using Satz = MODUL_ALLGEMEIN::Zeichensatz;
 
+// A glyph beyond the 256 codes as a file holds it, by its code point: what verify holds
+// against the set's extra glyph.
+struct Zusatzbild {
+    char32_t codepunkt = 0;
+    bool vorhanden = false; // the file has a glyph for it
+    Glyphen::Bitmap bild{}; // in the cell, as the codes' glyphs are decoded
+    int vorschub = -1;      // the pen's move the file gives it; -1: the format keeps none
+};
+
 // One output format: everything the command line, verify, lint, size and the export dialog
 // need to know of it. Filled in the format's own file, named in Liste.inc.
 struct Formateintrag {
@@ -154,6 +164,13 @@ struct Formateintrag {
     // The file holds the set's kerning pairs; lint says of any other font format that it
     // leaves them out.
     bool haeltKerning = false;
+    // The file read for the characters beyond the 256 codes (a format with a structure of
+    // its own, Art::Eigenform): one Zusatzbild for each code point of `gefragt` (rising), in
+    // its order. nullptr: the file holds none. A graphics library's font needs none: its
+    // `schriftLesen` gives every glyph by its character, the extra ones too.
+    Ergebnis<std::vector<Zusatzbild>> (*zusatzLesen)(std::string_view inhalt, const Ausgabe& ausgabe,
+                                                     std::span<const char32_t> gefragt, int breite,
+                                                     int hoehe) = nullptr;
 
     [[nodiscard]] bool folgtLayout() const { return art == Art::Layout; }
     [[nodiscard]] bool liest(Option o) const { return optionen.enthaelt(o); }

@@ -67,10 +67,19 @@ namespace {
                                    const Ausgabe& ausgabe)
 {
     if (!ausgabe.unicode.empty() && !eintrag.nimmtZusatzglyphen) {
+        // Nothing is written that silently lacks what was asked for; the user is told where
+        // those characters can go.
+        std::string andere;
+        for (const Formateintrag& e : formate()) {
+            if (e.nimmtZusatzglyphen) {
+                andere += (andere.empty() ? "" : ", ") + std::string(e.name);
+            }
+        }
         return Status::fehler(std::string(eintrag.name) +
                               " nimmt keine Zeichen au\xC3\x9F"
                               "erhalb der 256 Codes: " +
-                              Codeauswahl::unicodeText(ausgabe.unicode));
+                              Codeauswahl::unicodeText(ausgabe.unicode) + " (es h\xC3\xA4lt nur die 256 Codes; " +
+                              "diese Zeichen schreiben die Formate " + andere + ")");
     }
     const auto& d = satz.DIMENSION2;
     const long long pixel = static_cast<long long>(d.BREITE) * d.HOEHE;

@@ -3,6 +3,7 @@
 #include "export/formats/Grundtabellen.hpp"
 #include "export/formats/Sfnt.hpp"
 #include "glyphs/Glyphbox.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 
 #include <algorithm>
 
@@ -337,7 +338,7 @@ struct Fundstelle {
 } // namespace
 
 Ergebnis<PixelschriftGlyphen> otbLesen(std::string_view inhalt, int breite, int hoehe, Codes codes,
-                                       Glyphen::Codeseite seite)
+                                       Glyphen::Codeseite seite, std::span<const char32_t> zusatz)
 {
     using E = Ergebnis<PixelschriftGlyphen>;
     const auto v = Sfnt::verzeichnisLesen(inhalt);
@@ -370,18 +371,21 @@ Ergebnis<PixelschriftGlyphen> otbLesen(std::string_view inhalt, int breite, int 
     if (!a.ok()) {
         return E::fehler("Die Tabelle EBLC der Schrift ist abgeschnitten.");
     }
-    const auto indizes = SfntLesen::glyphIndizes(*v, codes, seite);
-    if (!indizes) {
-        return E::fehler(indizes.meldung());
+    auto indizes = SfntLesen::glyphIndizes(*v, codes, seite);
+    const auto zusatzIndizes = SfntLesen::glyphIndizes(*v, zusatz);
+    if (!indizes || !zusatzIndizes) {
+        return E::fehler(indizes ? zusatzIndizes.meldung() : indizes.meldung());
     }
+    indizes->insert(indizes->end(), zusatzIndizes->begin(), zusatzIndizes->end());
     PixelschriftGlyphen ergebnis;
     const auto folge = codes.folge();
-    for (std::size_t n = 0; n < folge.size(); ++n) {
+    for (std::size_t n = 0; n < indizes->size(); ++n) {
         const int g = (*indizes)[n];
         const auto f = g < 0 ? Ergebnis<Fundstelle>(Fundstelle{}) : finden(*eblc, s, g);
         if (!f) {
             return E::fehler(f.meldung());
         }
+        ergebnis.vorhanden.push_back(f->da);
         if (!f->da) {
             ergebnis.bilder.emplace_back(breite, hoehe);
             ergebnis.vorschuebe.push_back(-1);
@@ -389,7 +393,9 @@ Ergebnis<PixelschriftGlyphen> otbLesen(std::string_view inhalt, int breite, int 
         }
         auto bild = bildLesen(*ebdt, *f, s, breite, hoehe);
         if (!bild) {
-            return E::fehler("Code " + std::to_string(folge[n]) + ": " + bild.meldung());
+            const std::string name = n < folge.size() ? "Code " + std::to_string(folge[n])
+                                                      : Glyphen::codepunktText(zusatz[n - folge.size()]);
+            return E::fehler(name + ": " + bild.meldung());
         }
         ergebnis.bilder.push_back(bild->first);
         ergebnis.vorschuebe.push_back(bild->second);

@@ -7,6 +7,7 @@
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,9 +33,10 @@ struct Strichtabellen {
 
 // The strike read back: per code its glyph placed in the cell by its bearings (the
 // baseline at the strike's ascender) and its advance. Takes the strike of `hoehe` pixels
-// per em, else the first.
+// per em, else the first. The characters of `zusatz` follow the codes, each by itself in
+// `cmap`.
 [[nodiscard]] Ergebnis<PixelschriftGlyphen> otbLesen(std::string_view inhalt, int breite, int hoehe, Codes codes,
-                                                     Glyphen::Codeseite seite);
+                                                     Glyphen::Codeseite seite, std::span<const char32_t> zusatz = {});
 
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> otbDecodieren(std::string_view inhalt, int breite, int hoehe,
                                                                    Codes codes, Glyphen::Codeseite seite);

@@ -8,6 +8,7 @@
 #include "export/formats/Ttf.hpp"
 #include "export/formats/TtfLesen.hpp"
 #include "export/formats/Woff2.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 
 #include <charconv>
 
@@ -74,10 +75,10 @@ namespace {
 // The outlines laid back on the pixel grid; a TrueType font that carries a strike too has
 // it read and held against them, since Windows and FreeType draw it at the design size.
 [[nodiscard]] Ergebnis<PixelschriftGlyphen> ttfGlyphen(std::string_view inhalt, const Ausgabe& ausgabe, int breite,
-                                                       int hoehe)
+                                                       int hoehe, std::span<const char32_t> zusatz)
 {
     using E = Ergebnis<PixelschriftGlyphen>;
-    auto umrisse = ttfLesen(inhalt, breite, hoehe, ausgabe.codes, ausgabe.codeseite);
+    auto umrisse = ttfLesen(inhalt, breite, hoehe, ausgabe.codes, ausgabe.codeseite, zusatz);
     if (!umrisse || istWoff2(inhalt)) {
         return umrisse;
     }
@@ -85,30 +86,32 @@ namespace {
     if (!v || !v->tabelle(Sfnt::kennung("EBLC"))) {
         return umrisse;
     }
-    const auto strich = otbLesen(inhalt, breite, hoehe, ausgabe.codes, ausgabe.codeseite);
+    const auto strich = otbLesen(inhalt, breite, hoehe, ausgabe.codes, ausgabe.codeseite, zusatz);
     if (!strich) {
         return E::fehler("der Bitmapschnitt neben den Umrissen: " + strich.meldung());
     }
     const auto folge = ausgabe.codes.folge();
-    for (std::size_t i = 0; i < folge.size(); ++i) {
+    for (std::size_t i = 0; i < umrisse->bilder.size(); ++i) {
         if (strich->bilder[i] != umrisse->bilder[i] || strich->vorschuebe[i] != umrisse->vorschuebe[i]) {
-            return E::fehler("Code " + std::to_string(folge[i]) +
-                             ": der Bitmapschnitt zeichnet anderes als die Umrisse (Bild oder Vorschub)");
+            const std::string name = i < folge.size() ? "Code " + std::to_string(folge[i])
+                                                      : Glyphen::codepunktText(zusatz[i - folge.size()]);
+            return E::fehler(name + ": der Bitmapschnitt zeichnet anderes als die Umrisse (Bild oder Vorschub)");
         }
     }
     return umrisse;
 }
 
+// The glyphs of the output's codes, then those of the characters `zusatz`.
 [[nodiscard]] Ergebnis<PixelschriftGlyphen> pixelGlyphen(Format format, std::string_view inhalt, const Ausgabe& ausgabe,
-                                                         int breite, int hoehe)
+                                                         int breite, int hoehe, std::span<const char32_t> zusatz = {})
 {
     if (format == Format::Otb) {
-        return otbLesen(inhalt, breite, hoehe, ausgabe.codes, ausgabe.codeseite);
+        return otbLesen(inhalt, breite, hoehe, ausgabe.codes, ausgabe.codeseite, zusatz);
     }
     if (format == Format::Woff2 && !istWoff2(inhalt)) {
         return Ergebnis<PixelschriftGlyphen>::fehler("keine WOFF2-Datei (die Kennung wOF2 fehlt)");
     }
-    return ttfGlyphen(inhalt, ausgabe, breite, hoehe);
+    return ttfGlyphen(inhalt, ausgabe, breite, hoehe, zusatz);
 }
 
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>>
@@ -130,6 +133,26 @@ template <Format F>
         return Ergebnis<std::vector<int>>::fehler(g.meldung());
     }
     return std::move(g->vorschuebe);
+}
+
+// The glyphs of the characters beyond the codes, by their code points in `cmap`.
+[[nodiscard]] Ergebnis<std::vector<Zusatzbild>> zusatzLesen(std::string_view inhalt, const Ausgabe& ausgabe,
+                                                            std::span<const char32_t> gefragt, int breite, int hoehe)
+{
+    using E = Ergebnis<std::vector<Zusatzbild>>;
+    Ausgabe ohneCodes = ausgabe;
+    ohneCodes.codes.letzter = ohneCodes.codes.erster - 1;
+    ohneCodes.codes.liste.reset();
+    auto g = pixelGlyphen(ausgabe.format, inhalt, ohneCodes, breite, hoehe, gefragt);
+    if (!g) {
+        return E::fehler(g.meldung());
+    }
+    std::vector<Zusatzbild> bilder;
+    bilder.reserve(gefragt.size());
+    for (std::size_t i = 0; i < gefragt.size(); ++i) {
+        bilder.push_back({gefragt[i], g->vorhanden[i], std::move(g->bilder[i]), g->vorschuebe[i]});
+    }
+    return bilder;
 }
 
 // A desktop or a browser loads the file as it stands: its size is what it costs.
@@ -182,6 +205,7 @@ extern const Formateintrag EINTRAG_Ttf = {
     .grosseZellen = true,
     .nimmtZusatzglyphen = true,
     .haeltKerning = true,
+    .zusatzLesen = zusatzLesen,
 };
 
 extern const Formateintrag EINTRAG_Woff2 = {
@@ -203,6 +227,7 @@ extern const Formateintrag EINTRAG_Woff2 = {
     .grosseZellen = true,
     .nimmtZusatzglyphen = true,
     .haeltKerning = true,
+    .zusatzLesen = zusatzLesen,
 };
 
 extern const Formateintrag EINTRAG_Otb = {
@@ -222,6 +247,7 @@ extern const Formateintrag EINTRAG_Otb = {
     .vorschuebeLesen = vorschuebe<Format::Otb>,
     .nimmtZusatzglyphen = true,
     .haeltKerning = true,
+    .zusatzLesen = zusatzLesen,
 };
 
 } // namespace Export

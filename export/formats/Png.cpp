@@ -283,6 +283,43 @@ namespace {
     return pngSchreiben(satz, bogenOptionen(ausgabe));
 }
 
+// The grid of a sheet the options wrote: the listed characters' cells follow the codes', so
+// the sheet has rows for them too.
+[[nodiscard]] Ergebnis<Bogenraster> bogenLesen(const Graubild& bild, const Ausgabe& ausgabe, int breite, int hoehe)
+{
+    const long long zellen = std::max(1LL, ausgabe.codes.anzahl() + bogenZeichenzellen(ausgabe.unicode));
+    const int spalten = static_cast<int>(std::clamp<long long>(ausgabe.spalten, 1, zellen));
+    std::optional<Zellgroesse> zelle;
+    if (ausgabe.zelleBreite > 0 && ausgabe.zelleHoehe > 0) {
+        zelle = Zellgroesse{ausgabe.zelleBreite, ausgabe.zelleHoehe};
+    }
+    const long long zeilen = (zellen + spalten - 1) / spalten;
+    if (zeilen > BOGEN_MAX_PIXEL) {
+        return Ergebnis<Bogenraster>::fehler("der Bogen h\xC3\xA4tte " + std::to_string(zellen) +
+                                             " Zellen; das ist zu gro\xC3\x9F");
+    }
+    return bogenRaster(bild, spalten, static_cast<int>(zeilen), zelle, breite, hoehe);
+}
+
+// One cell as a glyph; a cell of another size is the glyph at its top left, as the import
+// places it.
+[[nodiscard]] Glyphen::Bitmap zelleLesen(const Graubild& bild, const Bogenraster& raster, int z, int breite, int hoehe)
+{
+    if (auto g = zelleAlsGlyph(bild, raster, z, breite, hoehe)) {
+        return std::move(*g);
+    }
+    const auto dunkel = zellDunkelheit(bild, raster, z);
+    Glyphen::Bitmap g(breite, hoehe);
+    for (int r = 0; r < std::min(hoehe, raster.zelleHoehe); ++r) {
+        for (int c = 0; c < std::min(breite, raster.zelleBreite); ++c) {
+            const auto i = static_cast<std::size_t>(r) * static_cast<std::size_t>(raster.zelleBreite) +
+                           static_cast<std::size_t>(c);
+            g.setzen(r, c, 2 * dunkel[i] > 255);
+        }
+    }
+    return g;
+}
+
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> pngBogenDecodieren(const Formateintrag& /*eintrag*/,
                                                                         std::string_view inhalt, const Ausgabe& ausgabe,
                                                                         int breite, int hoehe)
@@ -292,42 +329,54 @@ namespace {
     if (!bild) {
         return E::fehler(bild.meldung());
     }
-    // The listed characters' cells follow the codes': the sheet has rows for them too.
     const int n = ausgabe.codes.anzahl();
-    const long long zellen = std::max(1LL, n + bogenZeichenzellen(ausgabe.unicode));
-    const int spalten = static_cast<int>(std::clamp<long long>(ausgabe.spalten, 1, zellen));
-    std::optional<Zellgroesse> zelle;
-    if (ausgabe.zelleBreite > 0 && ausgabe.zelleHoehe > 0) {
-        zelle = Zellgroesse{ausgabe.zelleBreite, ausgabe.zelleHoehe};
-    }
-    const long long zeilen = (zellen + spalten - 1) / spalten;
-    if (zeilen > BOGEN_MAX_PIXEL) {
-        return E::fehler("der Bogen h\xC3\xA4tte " + std::to_string(zellen) + " Zellen; das ist zu gro\xC3\x9F");
-    }
-    const auto raster = bogenRaster(*bild, spalten, static_cast<int>(zeilen), zelle, breite, hoehe);
+    const auto raster = bogenLesen(*bild, ausgabe, breite, hoehe);
     if (!raster) {
         return E::fehler(raster.meldung());
     }
     std::vector<Glyphen::Bitmap> glyphen;
     glyphen.reserve(static_cast<std::size_t>(n));
     for (int z = 0; z < n; ++z) {
-        if (auto g = zelleAlsGlyph(*bild, *raster, z, breite, hoehe)) {
-            glyphen.push_back(std::move(*g));
-            continue;
-        }
-        // A cell of another size is the glyph at its top left, as the import places it.
-        const auto dunkel = zellDunkelheit(*bild, *raster, z);
-        Glyphen::Bitmap g(breite, hoehe);
-        for (int r = 0; r < std::min(hoehe, raster->zelleHoehe); ++r) {
-            for (int c = 0; c < std::min(breite, raster->zelleBreite); ++c) {
-                const auto i = static_cast<std::size_t>(r) * static_cast<std::size_t>(raster->zelleBreite) +
-                               static_cast<std::size_t>(c);
-                g.setzen(r, c, 2 * dunkel[i] > 255);
-            }
-        }
-        glyphen.push_back(std::move(g));
+        glyphen.push_back(zelleLesen(*bild, *raster, z, breite, hoehe));
     }
     return glyphen;
+}
+
+// The extra glyphs from the cells after the codes': one cell for each character listed, in
+// rising order, whichever of them the set has.
+[[nodiscard]] Ergebnis<std::vector<Zusatzbild>> pngZusatz(std::string_view inhalt, const Ausgabe& ausgabe,
+                                                          std::span<const char32_t> gefragt, int breite, int hoehe)
+{
+    using E = Ergebnis<std::vector<Zusatzbild>>;
+    const auto bild = pngLesen(inhalt);
+    if (!bild) {
+        return E::fehler(bild.meldung());
+    }
+    const auto raster = bogenLesen(*bild, ausgabe, breite, hoehe);
+    if (!raster) {
+        return E::fehler(raster.meldung());
+    }
+    std::vector<Zusatzbild> bilder;
+    bilder.reserve(gefragt.size());
+    for (const char32_t z : gefragt) {
+        Zusatzbild b;
+        b.codepunkt = z;
+        // The cell: the codes', then every listed character before this one.
+        long long zelle = ausgabe.codes.anzahl();
+        for (const Codeauswahl::Bereich& r : ausgabe.unicode) {
+            if (z >= r.von && z <= r.bis) {
+                b.vorhanden = true;
+            }
+            if (r.von < z) {
+                zelle += bogenZeichenzellen({{r.von, std::min<char32_t>(r.bis, z - 1)}});
+            }
+        }
+        if (b.vorhanden) {
+            b.bild = zelleLesen(*bild, *raster, static_cast<int>(zelle), breite, hoehe);
+        }
+        bilder.push_back(std::move(b));
+    }
+    return bilder;
 }
 
 // A picture of 8-bit grey as an image library holds it in memory.
@@ -362,6 +411,7 @@ extern const Formateintrag EINTRAG_Png = {
     .pruefen = pngPruefen,
     .grosseZellen = true,
     .nimmtZusatzglyphen = true,
+    .zusatzLesen = pngZusatz,
 };
 
 } // namespace Export

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace Export {
 namespace {
@@ -274,6 +275,41 @@ namespace {
     return psfDecodieren(inhalt, breite, hoehe, ausgabe.codes);
 }
 
+// The extra glyphs by the characters the file's table gives them; PSF keeps no advance.
+[[nodiscard]] Ergebnis<std::vector<Zusatzbild>> psfZusatz(std::string_view inhalt, const Ausgabe& /*ausgabe*/,
+                                                          std::span<const char32_t> gefragt, int breite, int hoehe)
+{
+    using E = Ergebnis<std::vector<Zusatzbild>>;
+    const auto datei = psfLesen(inhalt);
+    if (!datei) {
+        return E::fehler(datei.meldung());
+    }
+    if (datei->breite != breite || datei->hoehe != hoehe) {
+        return E::fehler("die PSF-Datei hat Zeichen von " + std::to_string(datei->breite) + "x" +
+                         std::to_string(datei->hoehe) + " Pixeln statt " + std::to_string(breite) + "x" +
+                         std::to_string(hoehe));
+    }
+    std::vector<Zusatzbild> bilder(gefragt.size());
+    for (std::size_t i = 0; i < gefragt.size(); ++i) {
+        bilder[i].codepunkt = gefragt[i];
+    }
+    const Status tabelle = psfTabelleLesen(*datei, [&](int glyph, char32_t zeichen) {
+        const auto it = std::lower_bound(gefragt.begin(), gefragt.end(), zeichen);
+        if (it == gefragt.end() || *it != zeichen || glyph >= datei->anzahl) {
+            return;
+        }
+        Zusatzbild& z = bilder[static_cast<std::size_t>(it - gefragt.begin())];
+        if (!z.vorhanden) {
+            z.vorhanden = true;
+            z.bild = glyphAusBytes(datei->glyph(glyph), breite, hoehe, datei->zeilenBytes);
+        }
+    });
+    if (!tabelle) {
+        return E::fehler(tabelle.meldung());
+    }
+    return bilder;
+}
+
 // What the kernel keeps of a console font: the header and its glyphs, the 256 codes' and the
 // extra ones.
 [[nodiscard]] std::size_t psf2GeraeteBytes(const Satz& satz, const Ausgabe& ausgabe)
@@ -321,6 +357,7 @@ extern const Formateintrag EINTRAG_Psf = {
     .zielBefunde = psf2Befunde,
     .grosseZellen = true,
     .nimmtZusatzglyphen = true,
+    .zusatzLesen = psfZusatz,
 };
 
 extern const Formateintrag EINTRAG_Psf1 = {

@@ -244,6 +244,25 @@ Ergebnis<std::vector<int>> glyphIndizes(const Sfnt::Verzeichnis& v, Codes codes,
     return indizes;
 }
 
+Ergebnis<std::vector<int>> glyphIndizes(const Sfnt::Verzeichnis& v, std::span<const char32_t> zeichen)
+{
+    using E = Ergebnis<std::vector<int>>;
+    const auto z = zuordnungLesen(v);
+    if (!z) {
+        return E::fehler(z.meldung());
+    }
+    std::vector<int> indizes;
+    indizes.reserve(zeichen.size());
+    for (const char32_t c : zeichen) {
+        const int gefunden = z->glyph(c);
+        if (gefunden < 0) {
+            return E::fehler("Die Tabelle cmap der Schrift ist abgeschnitten.");
+        }
+        indizes.push_back(gefunden == 0 ? -1 : gefunden);
+    }
+    return indizes;
+}
+
 int vorschub(const Sfnt::Verzeichnis& v, const Kopfwerte& k, int glyph)
 {
     const auto t = v.tabelle(kennung("hmtx"));

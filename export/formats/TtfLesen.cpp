@@ -1,6 +1,7 @@
 #include "export/formats/TtfLesen.hpp"
 
 #include "export/formats/Woff2.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -189,9 +190,10 @@ struct Schriftraster {
     int breite, hoehe, aufstieg, e;
 };
 
-// Glyph `g`, drawn for `code`: its pixels and its advance in pixels (-1: none). A glyph that
+// Glyph `g`, drawn for the code or character `name`: its pixels and its advance in pixels (-1: none). A glyph that
 // leaves the cell or an advance between two pixels is refused: it would not come out as drawn.
-[[nodiscard]] Ergebnis<std::pair<Glyphen::Bitmap, int>> glyphRastern(const Schriftraster& r, int g, int code)
+[[nodiscard]] Ergebnis<std::pair<Glyphen::Bitmap, int>> glyphRastern(const Schriftraster& r, int g,
+                                                                     const std::string& name)
 {
     using E = Ergebnis<std::pair<Glyphen::Bitmap, int>>;
     const int e = r.e;
@@ -203,16 +205,16 @@ struct Schriftraster {
     }
     const auto umriss = glyphLesen(r.glyf, ab, bis);
     if (!umriss) {
-        return E::fehler("Code " + std::to_string(code) + ": " + umriss.meldung());
+        return E::fehler(name + ": " + umriss.meldung());
     }
     if (!umriss->kanten.empty() && (umriss->xMin < 0 || umriss->xMax > r.breite * e || umriss->yMax > r.aufstieg * e ||
                                     umriss->yMin < (r.aufstieg - r.hoehe) * e)) {
-        return E::fehler("Code " + std::to_string(code) + ": die Glyphe ragt aus der Zelle " +
-                         std::to_string(r.breite) + "x" + std::to_string(r.hoehe) + ".");
+        return E::fehler(name + ": die Glyphe ragt aus der Zelle " + std::to_string(r.breite) + "x" +
+                         std::to_string(r.hoehe) + ".");
     }
     const int vorschub = SfntLesen::vorschub(r.v, r.k, g);
     if (vorschub % e != 0) {
-        return E::fehler("Code " + std::to_string(code) + ": der Vorschub endet zwischen zwei Pixeln.");
+        return E::fehler(name + ": der Vorschub endet zwischen zwei Pixeln.");
     }
     return std::pair{rastern(*umriss, r.breite, r.hoehe, r.aufstieg, e), vorschub < 0 ? -1 : vorschub / e};
 }
@@ -220,7 +222,7 @@ struct Schriftraster {
 } // namespace
 
 Ergebnis<PixelschriftGlyphen> ttfLesen(std::string_view inhalt, int breite, int hoehe, Codes codes,
-                                       Glyphen::Codeseite seite)
+                                       Glyphen::Codeseite seite, std::span<const char32_t> zusatz)
 {
     using E = Ergebnis<PixelschriftGlyphen>;
     std::string entpackt;
@@ -254,18 +256,24 @@ Ergebnis<PixelschriftGlyphen> ttfLesen(std::string_view inhalt, int breite, int 
     if (!glyf || !loca) {
         return E::fehler("Die Schrift hat keine Umrisse (Tabellen glyf und loca).");
     }
-    const auto indizes = SfntLesen::glyphIndizes(*v, codes, seite);
-    if (!indizes) {
-        return E::fehler(indizes.meldung());
+    auto indizes = SfntLesen::glyphIndizes(*v, codes, seite);
+    const auto zusatzIndizes = SfntLesen::glyphIndizes(*v, zusatz);
+    if (!indizes || !zusatzIndizes) {
+        return E::fehler(indizes ? zusatzIndizes.meldung() : indizes.meldung());
     }
+    indizes->insert(indizes->end(), zusatzIndizes->begin(), zusatzIndizes->end());
     const Schriftraster raster{*v, *k, *glyf, *loca, breite, hoehe, k->aufstieg / e, e};
     PixelschriftGlyphen ergebnis;
     const auto folge = codes.folge();
+    const auto name = [&](std::size_t n) {
+        return n < folge.size() ? "Code " + std::to_string(folge[n]) : Glyphen::codepunktText(zusatz[n - folge.size()]);
+    };
     // A glyph drawn for several codes is rasterised once.
     std::unordered_map<int, std::size_t> gelesen;
-    for (std::size_t n = 0; n < folge.size(); ++n) {
+    for (std::size_t n = 0; n < indizes->size(); ++n) {
         const int g = (*indizes)[n];
-        if (g < 0 || g >= k->glyphen) {
+        ergebnis.vorhanden.push_back(g >= 0 && g < k->glyphen);
+        if (!ergebnis.vorhanden.back()) {
             ergebnis.bilder.emplace_back(breite, hoehe);
             ergebnis.vorschuebe.push_back(-1);
             continue;
@@ -276,7 +284,7 @@ Ergebnis<PixelschriftGlyphen> ttfLesen(std::string_view inhalt, int breite, int 
             continue;
         }
         gelesen.emplace(g, n);
-        auto glyphe = glyphRastern(raster, g, folge[n]);
+        auto glyphe = glyphRastern(raster, g, name(n));
         if (!glyphe) {
             return E::fehler(glyphe.meldung());
         }

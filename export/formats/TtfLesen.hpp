@@ -5,6 +5,7 @@
 #include "glyphs/Codeseite.hpp"
 #include "glyphs/Ergebnis.hpp"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,9 +16,10 @@
 namespace Export {
 
 // Refuses a font whose em is no whole multiple of `hoehe` or whose ascender or advances
-// fall between pixels, composite glyphs, and a glyph reaching outside the cell.
+// fall between pixels, composite glyphs, and a glyph reaching outside the cell. The
+// characters of `zusatz` are looked up by themselves in `cmap`, after the codes.
 [[nodiscard]] Ergebnis<PixelschriftGlyphen> ttfLesen(std::string_view inhalt, int breite, int hoehe, Codes codes,
-                                                     Glyphen::Codeseite seite);
+                                                     Glyphen::Codeseite seite, std::span<const char32_t> zusatz = {});
 
 // The pictures alone, as verify compares them.
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> ttfDecodieren(std::string_view inhalt, int breite, int hoehe,

@@ -410,4 +410,60 @@ TEST_F(BdfLeser, GanzUnifontKommtGleichZurueck)
     FT_Done_FreeType(ft);
 }
 
+// A fresh project of a cell wider than the preset's 48-character rows exports all its codes:
+// the presets are left out as the font formats do, and with --keep-empty FreeType draws
+// each as the stripes across the full width, the drawn code as drawn.
+TEST_F(BdfLeser, FrischesProjektMitBreiterZelleExportiertAlleCodes)
+{
+    for (const auto& [breite, hoehe] : {std::pair{64, 64}, std::pair{200, 100}}) {
+        MODUL_ALLGEMEIN::Zeichensatz satz;
+        satz.DIMENSION2 = {static_cast<std::int16_t>(breite), static_cast<std::int16_t>(hoehe)};
+        MODUL_ALLGEMEIN::SYMBOLE_VORBELEGEN(satz);
+        Glyphen::Bitmap a(breite, hoehe);
+        for (int z = 0; z < hoehe; ++z) {
+            a.setzen(z, z * (breite - 1) / (hoehe - 1), true);
+        }
+        satz.SYMBOLE[65] = a.alsBittext();
+        const std::string name = std::to_string(breite) + "x" + std::to_string(hoehe);
+        const std::string projekt = ordner.datei(name + ".sft");
+        testhilfen::dateiSchreiben(projekt, Projektdatei::text(satz));
+        Glyphen::Bitmap streifen(breite, hoehe);
+        for (int z = 0; z < hoehe; ++z) {
+            for (int s = breite - 1; s >= 0; s -= 2) {
+                streifen.setzen(z, s, true);
+            }
+        }
+        for (const bool alle : {false, true}) {
+            SCOPED_TRACE(name + (alle ? " --keep-empty" : ""));
+            const std::string bdf = ordner.datei(name + (alle ? "-alle" : "") + ".bdf");
+            std::vector<std::string> args{"export", "--format", "bdf", "-o", bdf, projekt};
+            if (alle) {
+                args.insert(args.begin() + 3, "--keep-empty");
+            }
+            const auto lauf = sftLaufen(args);
+            ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+            args[0] = "verify";
+            args.erase(std::find(args.begin(), args.end(), "-o"));
+            std::swap(args[args.size() - 1], args[args.size() - 2]);
+            const auto geprueft = sftLaufen(args);
+            EXPECT_EQ(geprueft.status, 0) << geprueft.aus << geprueft.fehler;
+            FT_Library ft = nullptr;
+            ASSERT_EQ(FT_Init_FreeType(&ft), 0);
+            FT_Face face = nullptr;
+            ASSERT_EQ(FT_New_Face(ft, bdf.c_str(), 0, &face), 0) << bdf;
+            ASSERT_EQ(FT_Select_Size(face, 0), 0);
+            // FreeType counts a default glyph of its own beside the file's.
+            EXPECT_EQ(face->num_glyphs, alle ? 257 : 2);
+            const int aufstieg = Glyphen::aufstieg(satz);
+            EXPECT_EQ(freetypeGlyphe(face, 'A', breite, hoehe, aufstieg).bild, a);
+            if (alle) {
+                EXPECT_EQ(freetypeGlyphe(face, 'B', breite, hoehe, aufstieg).bild, streifen);
+                EXPECT_EQ(freetypeGlyphe(face, 0x20AC, breite, hoehe, aufstieg).bild, streifen);
+            }
+            FT_Done_Face(face);
+            FT_Done_FreeType(ft);
+        }
+    }
+}
+
 } // namespace

@@ -1,8 +1,13 @@
 #include "check/LayoutVerify.hpp"
 
+#include "check/GeraetVerify.hpp"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 using Export::Anordnung;
 using Export::Bitfolge;
@@ -122,6 +127,73 @@ TEST(LayoutVerify, ProjektDasDerExportAblehnt)
     ASSERT_FALSE(e);
     EXPECT_EQ(e.meldung(),
               "das Projekt l\xC3\xA4sst sich nicht exportieren: Zeichen 40 hat 383 Pixel statt 384 (16x24)");
+}
+
+} // namespace
+
+namespace {
+
+// A graphics library's font holds its extra glyphs by character beside the codes'; verify
+// holds each against the project's own picture and advance, whatever the writer's plan
+// holds. The file: an LVGL font of 'A' and U+00C0 written from a Windows-1252 project; the
+// project checked: a CP437 one, whose page lacks U+00C0, so that it is an extra glyph there.
+TEST(GeraetVerifyZusatz, ZusatzglyphenNachIhremZeichen)
+{
+    MODUL_ALLGEMEIN::Zeichensatz geschrieben = zufallsSatz(8, 12);
+    Export::Ausgabe ausgabe;
+    ausgabe.format = Format::Lvgl;
+    ausgabe.codes.liste.set(65);
+    ausgabe.codes.liste.set(0xC0);
+    const auto datei = Export::ausgabeText(geschrieben, ausgabe);
+    ASSERT_TRUE(datei) << datei.meldung();
+
+    const auto bild = [&](int code) {
+        return Glyphen::Bitmap::ausBittext(geschrieben.SYMBOLE[static_cast<std::size_t>(code)], 8, 12,
+                                           Glyphen::Regel::Export);
+    };
+    struct Fall {
+        const char* name;
+        std::function<void(MODUL_ALLGEMEIN::Zeichensatz&)> aendern;
+        std::string text; // of the difference; empty: none
+    };
+    const std::vector<Fall> faelle = {
+        {"gleich", [](MODUL_ALLGEMEIN::Zeichensatz&) {}, ""},
+        {"Pixel",
+         [](MODUL_ALLGEMEIN::Zeichensatz& s) {
+             auto& b = s.ZUSATZ.finden(0xC0)->bild;
+             b.setzen(3, 4, !b.pixel(3, 4));
+         },
+         "U+00C0: Pixel in Zeile 3, Spalte 4 "},
+        {"Vorschub", [](MODUL_ALLGEMEIN::Zeichensatz& s) { s.ZUSATZ.finden(0xC0)->vorschub = 5; },
+         "U+00C0: Vorschub 8 statt 5"},
+        {"fehlt",
+         [&](MODUL_ALLGEMEIN::Zeichensatz& s) {
+             ASSERT_TRUE(s.ZUSATZ.einsetzen({0xC1, bild(65), {}, {}}, s.METRIK.codeseite));
+         },
+         "U+00C1: fehlt in der Datei"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        MODUL_ALLGEMEIN::Zeichensatz satz;
+        satz.DIMENSION2 = geschrieben.DIMENSION2;
+        satz.METRIK.codeseite = Glyphen::Codeseite::Cp437;
+        satz.SYMBOLE.fill(std::string(96, '0'));
+        satz.SYMBOLE[65] = geschrieben.SYMBOLE[65];
+        ASSERT_TRUE(satz.ZUSATZ.einsetzen({0xC0, bild(0xC0), {}, {}}, satz.METRIK.codeseite));
+        f.aendern(satz);
+        Export::Ausgabe gefragt;
+        gefragt.format = Format::Lvgl;
+        gefragt.codes = {65, 65};
+        gefragt.unicode = {{0xC0, 0xC1}};
+        const auto unterschied = Verify::geraetVergleichen(satz, *datei, gefragt);
+        ASSERT_TRUE(unterschied) << unterschied.meldung();
+        if (f.text.empty()) {
+            EXPECT_FALSE(unterschied->has_value()) << (*unterschied)->text;
+        } else {
+            ASSERT_TRUE(unterschied->has_value());
+            EXPECT_EQ((*unterschied)->text.rfind(f.text, 0), 0U) << (*unterschied)->text;
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace MODUL_ALLGEMEIN;
 using Pruefung::Art;
@@ -306,6 +310,49 @@ TEST(Pruefung, DasZielFolgtDerDimension)
     EXPECT_TRUE(Pruefung::pruefen(satz).empty());
     EXPECT_FALSE(Pruefung::exportHindernis(satz, Pruefung::zielFuer(satz.DIMENSION2)));
     EXPECT_TRUE(Pruefung::exportHindernis(satz));
+}
+
+// The extra glyphs listed are judged as the font formats write them, each named by its
+// character; those outside the ranges and a space left blank are no findings.
+TEST(Pruefung, ZusatzglyphenNachIhremZeichen)
+{
+    Zeichensatz satz = sauber8x12();
+    const auto glyphe = [&](char32_t c, std::function<void(Glyphen::Bitmap&)> malen, std::optional<int> vorschub) {
+        Glyphen::Bitmap b(8, 12);
+        malen(b);
+        ASSERT_TRUE(satz.ZUSATZ.einsetzen({c, b, vorschub, {}}, satz.METRIK.codeseite));
+    };
+    const auto strich = [](Glyphen::Bitmap& b) { b.setzen(5, 6, true); };
+    glyphe(0x410, strich, {});
+    glyphe(0x411, [](Glyphen::Bitmap&) {}, {});
+    glyphe(0x412,
+           [](Glyphen::Bitmap& b) {
+               b = Glyphen::Bitmap::ausBittext(vorbelegungsSymbol({8, 12}), 8, 12, Glyphen::Regel::Export);
+           },
+           {});
+    glyphe(0x413, strich, 4);
+    glyphe(0x414, strich, 300);
+    glyphe(0x2003, [](Glyphen::Bitmap&) {}, {}); // an em space is blank on purpose
+    glyphe(0x2190, [](Glyphen::Bitmap&) {}, {});
+    const auto befunde = Pruefung::zusatzPruefen(satz, {{0x400, 0x4FF}, {0x2000, 0x200F}});
+    std::vector<std::pair<Art, std::string>> erhalten;
+    for (const auto& b : befunde) {
+        EXPECT_TRUE(b.codes.empty());
+        EXPECT_EQ(b.code(), -1);
+        ASSERT_TRUE(b.zeichen.has_value());
+        EXPECT_EQ(b.text.rfind(Glyphen::codepunktText(*b.zeichen) + ": ", 0), 0U) << b.text;
+        erhalten.emplace_back(b.art, b.text);
+    }
+    const std::vector<std::pair<Art, std::string>> erwartet = {
+        {Art::Leer, "U+0411: leer, das Zeichen bleibt unsichtbar"},
+        {Art::Vorbelegt, "U+0412: noch die Vorbelegung"},
+        {Art::RechtsVomVorschub, "U+0413: Pixel bis Spalte 6 rechts der Breite 4, sie ragen in das nächste Zeichen"},
+        {Art::VorschubZuGross, "U+0414: Breite 300 größer als 255, das fassen die Schriftformate nicht"},
+    };
+    EXPECT_EQ(erhalten, erwartet);
+    EXPECT_EQ(Pruefung::zusatzUebersicht(satz.ZUSATZ), "7 Zusatzglyphen in U+0410-U+0414,U+2003,U+2190");
+    EXPECT_EQ(Pruefung::zusatzUebersicht(satz.ZUSATZ, 1), "7 Zusatzglyphen in U+0410-U+0414 und 2 weiteren Bereichen");
+    EXPECT_EQ(Pruefung::zusatzUebersicht(Glyphen::Zusatzglyphen{}), "");
 }
 
 TEST(Pruefung, ZaehltGlyphenDerFalschenLaenge)

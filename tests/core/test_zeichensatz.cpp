@@ -1,8 +1,13 @@
 #include "glyphs/Zeichensatz.hpp"
 
+#include "glyphs/Bitmap.hpp"
+
 #include "tests/support/Hilfen.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace MODUL_ALLGEMEIN;
 using testhilfen::wiederholt;
@@ -76,6 +81,50 @@ INSTANTIATE_TEST_SUITE_P(Breiten, Vorbelegung,
                                            VorbelegungsFall{200, 1, wiederholt("01", 24)}, VorbelegungsFall{0, 24, ""},
                                            VorbelegungsFall{-5, 24, ""}, VorbelegungsFall{16, 0, ""},
                                            VorbelegungsFall{16, -1, ""}));
+
+// The preset of a cell wider than its 48-character rows is the one short text read as a
+// picture: the stripes across the full width, the rightmost column set as in every preset.
+// Any other text of a wrong length is no picture of the dimension.
+TEST(Vorbelegung, KurzeZeilenGebenStreifenUeberDieVolleBreite)
+{
+    struct Fall {
+        std::int16_t breite;
+        std::int16_t hoehe;
+        std::string text;
+        bool passt;
+    };
+    const std::string lang = vorbelegungsSymbol({64, 64});
+    std::string anders = lang;
+    anders[5] = anders[5] == '1' ? '0' : '1';
+    const std::vector<Fall> faelle = {
+        {64, 64, lang, true},
+        {200, 100, vorbelegungsSymbol({200, 100}), true},
+        {49, 3, vorbelegungsSymbol({49, 3}), true},
+        {16, 24, vorbelegungsSymbol({16, 24}), true},
+        {64, 64, std::string(64 * 64, '0'), true},
+        {64, 64, anders, false},
+        {64, 64, std::string(48 * 64, '0'), false},
+        {64, 64, lang.substr(48), false},
+        {64, 63, lang, false},
+        {64, 64, std::string(64 * 64 + 1, '0'), false},
+    };
+    for (const Fall& f : faelle) {
+        const Dimension d{f.breite, f.hoehe};
+        SCOPED_TRACE(dimensionText(d) + " " + std::to_string(f.text.size()));
+        EXPECT_EQ(textPasst(f.text, d), f.passt);
+        const bool kurz = f.text.size() != static_cast<std::size_t>(f.breite) * static_cast<std::size_t>(f.hoehe);
+        EXPECT_EQ(istKurzeVorbelegung(f.text, d), f.passt && kurz);
+        if (!f.passt || !kurz) {
+            continue;
+        }
+        const auto bild = Glyphen::Bitmap::ausBittext(f.text, f.breite, f.hoehe, Glyphen::Regel::Export);
+        for (int z = 0; z < f.hoehe; ++z) {
+            for (int s = 0; s < f.breite; ++s) {
+                ASSERT_EQ(bild.pixel(z, s), (f.breite - 1 - s) % 2 == 0) << z << "," << s;
+            }
+        }
+    }
+}
 
 TEST(Bitkonvention, ZweiZeichenBreiteZweiHoeheEins)
 {
