@@ -278,7 +278,7 @@ private:
 // Each is a term of j plus a term of i, over a window of j that only moves on, so the
 // best j of each comes from a sliding minimum: linear, not quadratic, in the glyphs.
 // Of equal costs the smallest j wins, then the order above, as a search over every j
-// would decide.
+// would decide. Only a range may end right before the next code point (see below).
 std::vector<Cmap> cmapsPlanen(const std::vector<std::uint32_t>& zeichen)
 {
     struct Weg {
@@ -323,10 +323,16 @@ std::vector<Cmap> cmapsPlanen(const std::vector<std::uint32_t>& zeichen)
                 w = {k, von, art};
             }
         };
-        const auto [jL, wL] = luecken.minimum();
-        nehmen(wL + 17 + z(i), jL, Cmap::Art::BereichMitLuecken);
         const auto [jB, wB] = bereich.minimum();
         nehmen(wB + 16, jB, Cmap::Art::Bereich);
+        // LVGL 8 takes a map for one code point past its end as well (it tests the offset
+        // with > range_length) and stops at the first map so taken: a map with gaps or a list
+        // found nothing there, so none of them may end right before the next code point.
+        if (i + 1 < n && zeichen[i + 1] == zeichen[i] + 1) {
+            continue;
+        }
+        const auto [jL, wL] = luecken.minimum();
+        nehmen(wL + 17 + z(i), jL, Cmap::Art::BereichMitLuecken);
         const auto [jS, wS] = liste.minimum();
         nehmen(wS + 16 + 2 * static_cast<long long>(i + 1), jS, Cmap::Art::Liste);
     }
