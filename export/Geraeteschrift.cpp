@@ -92,6 +92,9 @@ Unterschied kernUnterschied(const GeraeteSchrift& e, const GeraeteSchrift& g)
 
 std::string glyphName(const GeraeteGlyphe& g, bool unicode)
 {
+    if (g.code < 0) { // an extra glyph beside the codes: only its character names it
+        return Zahltext::unicodeText(g.zeichen);
+    }
     std::string name = "Code " + std::to_string(g.code);
     if (g.code >= 0x21 && g.code <= 0x7E && g.zeichen == static_cast<std::uint32_t>(g.code)) {
         name += std::string(" ('") + static_cast<char>(g.code) + "')";

@@ -231,6 +231,7 @@ Ergebnis<Bericht> ausfuehren(const Auftrag& a, std::string* standardAusgabe)
         // The cell of the glyphs the code page the import takes reaches.
         schrift->codeseiteWaehlen(
             a.optionen.codeseite.value_or(schrift->eigeneCodeseite().value_or(ziel.METRIK.codeseite)));
+        schrift->zeichenWaehlen(a.optionen.unicode);
         const auto eigene = eigeneDimension(*schrift);
         if (!eigene) {
             return Ergebnis<Bericht>::fehler(eigene.meldung());

@@ -331,6 +331,7 @@ Ergebnis<Importiert> importieren(Schrift& schrift, Zeichensatz ziel, const Optio
 
     const Glyphen::Codeseite seite = o.codeseite.value_or(schrift.eigeneCodeseite().value_or(ziel.METRIK.codeseite));
     schrift.codeseiteWaehlen(seite);
+    schrift.zeichenWaehlen(o.unicode);
     ziel.METRIK.codeseite = seite;
     Importiert ergebnis;
     ergebnis.bericht.schrift = schrift.beschreibung();

@@ -126,9 +126,14 @@ public:
 
     void codeseiteWaehlen(Glyphen::Codeseite seite) { seite_ = seite; }
     [[nodiscard]] Glyphen::Codeseite codeseite() const { return seite_; }
+    // The Unicode characters listed beside the codes, taken as extra glyphs: a font of its
+    // own cell makes the cell hold their glyphs too.
+    void zeichenWaehlen(std::vector<Codeauswahl::Bereich> zeichen) { zeichen_ = std::move(zeichen); }
+    [[nodiscard]] const std::vector<Codeauswahl::Bereich>& gewaehlteZeichen() const { return zeichen_; }
 
 private:
     Glyphen::Codeseite seite_ = Glyphen::STANDARD_CODESEITE;
+    std::vector<Codeauswahl::Bereich> zeichen_{};
 };
 
 // One kind of source: whether some bytes are its, and how it opens them. A source that keeps

@@ -85,6 +85,8 @@ public:
 
     // The code page the following glyphs are looked up by (Windows-1252 until chosen).
     void codeseiteWaehlen(Glyphen::Codeseite seite) { quelle_->codeseiteWaehlen(seite); }
+    // The Unicode characters listed beside the codes (--codes U+0410-U+044F).
+    void zeichenWaehlen(std::vector<Codeauswahl::Bereich> zeichen) { quelle_->zeichenWaehlen(std::move(zeichen)); }
     // The code page the font says its characters came from (our BDF's CODEPAGE property).
     [[nodiscard]] std::optional<Glyphen::Codeseite> eigeneCodeseite() const { return quelle_->eigeneCodeseite(); }
 

@@ -28,7 +28,9 @@ std::vector<GeraeteKernpaar> kernpaare(const Satz& satz, const GeraeteSchrift& s
 {
     std::array<std::optional<std::uint32_t>, MODUL_ALLGEMEIN::ANZAHL_CODES> zeichen{};
     for (const auto& g : schrift.glyphen) {
-        zeichen[static_cast<std::size_t>(g.code)] = g.zeichen;
+        if (g.code >= 0) { // the pairs name codes; an extra glyph has none
+            zeichen[static_cast<std::size_t>(g.code)] = g.zeichen;
+        }
     }
     std::vector<GeraeteKernpaar> paare;
     for (const auto& p : satz.METRIK.kerning) {
@@ -64,6 +66,29 @@ std::string leerGrund(const Satz& satz, const Schriftauszug& a)
     return s;
 }
 
+// The extra glyphs of the characters listed beyond the codes, each keyed by its code point
+// with its own advance and box; no project code stands for them.
+void zusatzglyphenAnhaengen(const Satz& satz, const std::vector<Codeauswahl::Bereich>& unicode, GeraeteSchrift& schrift)
+{
+    for (const Codeauswahl::Bereich& b : unicode) {
+        for (const Glyphen::Zusatzglyphe& z : satz.ZUSATZ.bereich(b.von, b.bis)) {
+            const auto box = Glyphen::box(satz, z);
+            GeraeteGlyphe g;
+            g.code = -1;
+            g.zeichen = static_cast<std::uint32_t>(z.codepunkt);
+            g.breite = box.w;
+            g.hoehe = box.h;
+            g.x = box.links;
+            g.y = -box.oberkante;
+            g.vorschub = box.vorschub;
+            g.bildX = box.x;
+            g.bildY = box.y;
+            g.bild = z.bild;
+            schrift.glyphen.push_back(std::move(g));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> kopfHinweise(const Satz& satz, const Ausgabe& ausgabe, const Schriftauszug& a)
@@ -79,6 +104,13 @@ std::vector<std::string> kopfHinweise(const Satz& satz, const Ausgabe& ausgabe, 
     }
     if (!a.ohneZeichen.empty()) {
         h.push_back("Ohne Zeichen in der Codeseite, weggelassen: Codes " + codeListe(a.ohneZeichen));
+    }
+    if (!ausgabe.unicode.empty()) {
+        const auto zusatz = std::count_if(a.schrift.glyphen.begin(), a.schrift.glyphen.end(),
+                                          [](const GeraeteGlyphe& g) { return g.code < 0; });
+        h.push_back("Zeichen au\xC3\x9F"
+                    "erhalb der Codes: " +
+                    std::to_string(zusatz) + " aus " + Codeauswahl::unicodeText(ausgabe.unicode));
     }
     if (!a.vorbelegt.empty()) {
         h.push_back("Nie gestaltet (vorbelegt), weggelassen: " + std::to_string(a.vorbelegt.size()) +
@@ -113,6 +145,7 @@ Ergebnis<Schriftauszug> auszug(const Satz& satz, const Ausgabe& ausgabe)
         return a;
     }
     a->vorbelegt = std::move(vorbelegt);
+    zusatzglyphenAnhaengen(satz, ausgabe.unicode, a->schrift);
     if (a->schrift.glyphen.empty()) {
         return Ergebnis<Schriftauszug>::fehler(leerGrund(satz, *a));
     }

@@ -31,7 +31,8 @@ struct Schriftauszug {
 
 // The device font of the output's codes, keyed as its format's entry says. Codes still
 // holding the preset are no characters anyone drew: left out and listed, unless
-// `ausgabe.leereBehalten`.
+// `ausgabe.leereBehalten`. The set's extra glyphs of `ausgabe.unicode` follow, keyed by
+// their code points (code -1), with their own advances and boxes.
 [[nodiscard]] Ergebnis<Schriftauszug> auszug(const Satz& satz, const Ausgabe& ausgabe);
 
 // Whether a code still holds the preset of the set's cell.

@@ -52,6 +52,22 @@ public:
     }
     [[nodiscard]] bool nachUnicode() const override { return angabe_.unicode; }
 
+    // A font keyed by Unicode character maps every glyph's character.
+    [[nodiscard]] std::optional<std::vector<char32_t>> zeichenListe() const override
+    {
+        if (!angabe_.unicode) {
+            return std::nullopt;
+        }
+        std::vector<char32_t> zeichen;
+        zeichen.reserve(schrift_.glyphen.size());
+        for (const auto& g : schrift_.glyphen) {
+            if (zeichen.empty() || zeichen.back() != g.zeichen) {
+                zeichen.push_back(static_cast<char32_t>(g.zeichen));
+            }
+        }
+        return zeichen;
+    }
+
     [[nodiscard]] std::vector<std::uint32_t> ohneCode() const override
     {
         const auto zeichen = seitenZeichen();
@@ -122,21 +138,27 @@ private:
         return zeichen;
     }
 
-    // Whether a code of the project can take the glyph.
+    // Whether a code of the project can take the glyph, or it is taken as an extra glyph of
+    // a listed character.
     [[nodiscard]] bool erreichbar(const GeraeteGlyphe& g, const std::vector<std::uint32_t>& seitenZeichen) const
     {
-        return angabe_.unicode ? std::binary_search(seitenZeichen.begin(), seitenZeichen.end(), g.zeichen)
-                               : g.zeichen <= 255;
+        if (!angabe_.unicode) {
+            return g.zeichen <= 255;
+        }
+        return std::binary_search(seitenZeichen.begin(), seitenZeichen.end(), g.zeichen) ||
+               std::any_of(gewaehlteZeichen().begin(), gewaehlteZeichen().end(),
+                           [&](const Codeauswahl::Bereich& b) { return g.zeichen >= b.von && g.zeichen <= b.bis; });
     }
 
-    // The cell of the glyphs the chosen code page reaches, at their baseline; again only when
-    // the page changes.
+    // The cell of the glyphs the chosen code page reaches and of the listed characters', at
+    // their baseline; again only when either changes.
     void messen() const
     {
-        if (gemessen_ && *gemessen_ == codeseite()) {
+        if (gemessen_ && *gemessen_ == codeseite() && gemesseneZeichen_ == gewaehlteZeichen()) {
             return;
         }
         gemessen_ = codeseite();
+        gemesseneZeichen_ = gewaehlteZeichen();
         const auto zeichen = seitenZeichen();
         aufstieg_ = 0;
         links_ = 0;
@@ -191,7 +213,8 @@ private:
 
     GeraeteSchrift schrift_;
     Geraeteangabe angabe_;
-    mutable std::optional<Glyphen::Codeseite> gemessen_{}; // the page the cell is measured for
+    mutable std::optional<Glyphen::Codeseite> gemessen_{};         // the page the cell is measured for
+    mutable std::vector<Codeauswahl::Bereich> gemesseneZeichen_{}; // and the characters listed
     mutable int aufstieg_ = 0;
     mutable int links_ = 0; // the leftmost box's column from the pen, at most 0
     mutable Export::Zellgroesse zelle_{};
