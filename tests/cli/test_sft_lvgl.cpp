@@ -13,6 +13,7 @@
 #include "tests/cli/SftLauf.hpp"
 #include "tests/support/Bildsatz.hpp"
 #include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,249 @@ TEST(SftLvgl, GrenzenDerFelderWerdenVorDemSchreibenAbgelehnt)
                 ASSERT_FALSE(text);
                 EXPECT_NE(text.meldung().find(f.meldung), std::string::npos) << text.meldung();
             }
+        }
+    }
+}
+
+// LVGL 8's types as its lv_font_fmt_txt.h and lv_font.h document them (1 bit per pixel,
+// LV_FONT_FMT_TXT_LARGE 0), for a program that reads the C source as LVGL does.
+const char* const LVGL_H = R"(#include <stdbool.h>
+#include <stddef.h>
+#include <stdint.h>
+#define LVGL_VERSION_MAJOR 8
+#define LVGL_VERSION_MINOR 3
+#define LVGL_VERSION_PATCH 0
+#define LV_VERSION_CHECK(x, y, z) \
+    (x == LVGL_VERSION_MAJOR && (y < LVGL_VERSION_MINOR || (y == LVGL_VERSION_MINOR && z <= LVGL_VERSION_PATCH)))
+#define LV_ATTRIBUTE_LARGE_CONST
+typedef int16_t lv_coord_t;
+enum { LV_FONT_SUBPX_NONE, LV_FONT_SUBPX_HOR, LV_FONT_SUBPX_VER, LV_FONT_SUBPX_BOTH };
+typedef struct {
+    uint32_t bitmap_index : 20;
+    uint32_t adv_w : 12;
+    uint8_t box_w;
+    uint8_t box_h;
+    int8_t ofs_x;
+    int8_t ofs_y;
+} lv_font_fmt_txt_glyph_dsc_t;
+typedef enum {
+    LV_FONT_FMT_TXT_CMAP_FORMAT0_FULL,
+    LV_FONT_FMT_TXT_CMAP_SPARSE_FULL,
+    LV_FONT_FMT_TXT_CMAP_FORMAT0_TINY,
+    LV_FONT_FMT_TXT_CMAP_SPARSE_TINY
+} lv_font_fmt_txt_cmap_type_t;
+typedef struct {
+    uint32_t range_start;
+    uint16_t range_length;
+    uint16_t glyph_id_start;
+    const uint16_t *unicode_list;
+    const void *glyph_id_ofs_list;
+    uint16_t list_length;
+    lv_font_fmt_txt_cmap_type_t type;
+} lv_font_fmt_txt_cmap_t;
+typedef struct {
+    const void *glyph_ids;
+    const int8_t *values;
+    uint32_t pair_cnt : 30;
+    uint32_t glyph_ids_size : 2;
+} lv_font_fmt_txt_kern_pair_t;
+typedef struct {
+    uint32_t last_letter;
+    uint32_t last_glyph_id;
+} lv_font_fmt_txt_glyph_cache_t;
+typedef struct {
+    const uint8_t *glyph_bitmap;
+    const lv_font_fmt_txt_glyph_dsc_t *glyph_dsc;
+    const lv_font_fmt_txt_cmap_t *cmaps;
+    const void *kern_dsc;
+    uint16_t kern_scale;
+    uint16_t cmap_num : 9;
+    uint16_t bpp : 4;
+    uint16_t kern_classes : 1;
+    uint16_t bitmap_format : 2;
+    lv_font_fmt_txt_glyph_cache_t *cache;
+} lv_font_fmt_txt_dsc_t;
+typedef struct {
+    uint16_t adv_w;
+    uint16_t box_w;
+    uint16_t box_h;
+    int16_t ofs_x;
+    int16_t ofs_y;
+    uint8_t bpp;
+} lv_font_glyph_dsc_t;
+typedef struct _lv_font_t {
+    bool (*get_glyph_dsc)(const struct _lv_font_t *, lv_font_glyph_dsc_t *, uint32_t, uint32_t);
+    const uint8_t *(*get_glyph_bitmap)(const struct _lv_font_t *, uint32_t);
+    lv_coord_t line_height;
+    lv_coord_t base_line;
+    uint8_t subpx : 2;
+    int8_t underline_position;
+    int8_t underline_thickness;
+    const void *dsc;
+    const struct _lv_font_t *fallback;
+    void *user_data;
+} lv_font_t;
+bool lv_font_get_glyph_dsc_fmt_txt(const lv_font_t *, lv_font_glyph_dsc_t *, uint32_t, uint32_t);
+const uint8_t *lv_font_get_bitmap_fmt_txt(const lv_font_t *, uint32_t);
+)";
+
+// Each code point of the arguments looked up as LVGL 8's get_glyph_dsc_id does: the maps in
+// order, the first whose range takes the offset (tested with >, so one past the end too, as
+// LVGL does) decides, of all four kinds; then the glyph drawn as LVGL places it in the line
+// (its top row line_height - base_line - box_h - ofs_y) and its advance rounded from 1/16.
+const char* const HAUPT_C = R"(#include "lvgl.h"
+#include <stdio.h>
+#include <stdlib.h>
+extern const lv_font_t schrift;
+bool lv_font_get_glyph_dsc_fmt_txt(const lv_font_t *f, lv_font_glyph_dsc_t *d, uint32_t a, uint32_t b)
+{
+    (void)f; (void)d; (void)a; (void)b;
+    return false;
+}
+const uint8_t *lv_font_get_bitmap_fmt_txt(const lv_font_t *f, uint32_t a)
+{
+    (void)f; (void)a;
+    return NULL;
+}
+static int suchen(const uint16_t *liste, uint16_t n, uint32_t wert)
+{
+    int von = 0, bis = (int)n - 1;
+    while (von <= bis) {
+        const int mitte = (von + bis) / 2;
+        if (liste[mitte] == wert) return mitte;
+        if (liste[mitte] < wert) von = mitte + 1; else bis = mitte - 1;
+    }
+    return -1;
+}
+static uint32_t glyph_id(const lv_font_fmt_txt_dsc_t *f, uint32_t zeichen)
+{
+    for (uint16_t i = 0; i < f->cmap_num; ++i) {
+        const lv_font_fmt_txt_cmap_t *c = &f->cmaps[i];
+        const uint32_t rcp = zeichen - c->range_start;
+        if (rcp > c->range_length) continue;
+        if (c->type == LV_FONT_FMT_TXT_CMAP_FORMAT0_TINY) return c->glyph_id_start + rcp;
+        if (c->type == LV_FONT_FMT_TXT_CMAP_FORMAT0_FULL)
+            return c->glyph_id_start + ((const uint8_t *)c->glyph_id_ofs_list)[rcp];
+        const int k = suchen(c->unicode_list, c->list_length, rcp);
+        if (k < 0) return 0;
+        if (c->type == LV_FONT_FMT_TXT_CMAP_SPARSE_TINY) return c->glyph_id_start + (uint32_t)k;
+        return c->glyph_id_start + ((const uint16_t *)c->glyph_id_ofs_list)[k];
+    }
+    return 0;
+}
+int main(int argc, char **argv)
+{
+    const lv_font_fmt_txt_dsc_t *f = (const lv_font_fmt_txt_dsc_t *)schrift.dsc;
+    static char zelle[ZELLE_H][ZELLE_B + 1];
+    if (f->bpp != 1 || f->bitmap_format != 0) return 2;
+    for (int a = 1; a < argc; ++a) {
+        const uint32_t zeichen = (uint32_t)strtoul(argv[a], NULL, 10);
+        const uint32_t id = glyph_id(f, zeichen);
+        if (id == 0) { printf("U+%04X fehlt\n", (unsigned)zeichen); continue; }
+        const lv_font_fmt_txt_glyph_dsc_t *g = &f->glyph_dsc[id];
+        for (int z = 0; z < ZELLE_H; ++z) {
+            for (int s = 0; s < ZELLE_B; ++s) zelle[z][s] = '.';
+            zelle[z][ZELLE_B] = 0;
+        }
+        const int oben = schrift.line_height - schrift.base_line - g->box_h - g->ofs_y;
+        uint32_t bit = (uint32_t)g->bitmap_index * 8;
+        for (int y = 0; y < g->box_h; ++y) {
+            for (int x = 0; x < g->box_w; ++x, ++bit) {
+                if (f->glyph_bitmap[bit / 8] & (0x80 >> (bit % 8))) {
+                    const int z = oben + y, s = g->ofs_x + x;
+                    if (z < 0 || z >= ZELLE_H || s < 0 || s >= ZELLE_B) return 3;
+                    zelle[z][s] = '#';
+                }
+            }
+        }
+        printf("U+%04X %u\n", (unsigned)zeichen, (unsigned)((g->adv_w + 8) >> 4));
+        for (int z = 0; z < ZELLE_H; ++z) printf("%s\n", zelle[z]);
+    }
+    return 0;
+}
+)";
+
+// The C source compiled by the build's C compiler with LVGL's documented types, every
+// character looked up by LVGL's search of the maps (ranges, a range with gaps, lists, one
+// beyond the BMP) and drawn: each is the project's picture with its advance, in the
+// project's cell and at a 255 x 255 one.
+TEST(SftLvgl, VonCNachLvglsSucheGezeichnetGleichDemProjekt)
+{
+    struct Fall {
+        int breite, hoehe;
+        std::string codes;
+    };
+    for (const Fall& f : {Fall{12, 16, ZUSATZ_CODES}, Fall{255, 255, "65-72,U+0416,U+2605"}}) {
+        SCOPED_TRACE(f.breite);
+        const auto satz = projekt(f.breite, f.hoehe, zusatzzeichen());
+        const auto a = ausgabe(Format::Lvgl, f.codes);
+        const auto text = Export::ausgabeText(satz, a);
+        ASSERT_TRUE(text) << text.meldung();
+        testhilfen::TempOrdner ordner;
+        testhilfen::dateiSchreiben(ordner.datei("schrift.c"), *text);
+        testhilfen::dateiSchreiben(ordner.datei("lvgl.h"), LVGL_H);
+        testhilfen::dateiSchreiben(ordner.datei("haupt.c"), HAUPT_C);
+        const auto bauen = testhilfen::prozessStarten(
+            C_UEBERSETZER,
+            {"-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-DLV_LVGL_H_INCLUDE_SIMPLE",
+             "-DZELLE_B=" + std::to_string(f.breite), "-DZELLE_H=" + std::to_string(f.hoehe), "-I.", "-o", "prog",
+             "haupt.c", "schrift.c"},
+            {ordner.pfad()});
+        ASSERT_EQ(bauen.status, 0) << bauen.fehler;
+        std::vector<std::string> argumente;
+        std::string erwartet;
+        for (const char32_t z : zeichenDer(satz, a)) {
+            argumente.push_back(std::to_string(static_cast<unsigned>(z)));
+            erwartet += Glyphen::codepunktText(z) + " " + std::to_string(vorschubVon(satz, z)) + "\n" +
+                        Textbild::zeilen(*Glyphen::zeichenBild(satz, z));
+        }
+        const auto lauf = testhilfen::prozessStarten(ordner.datei("prog"), argumente);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(lauf.aus, erwartet);
+    }
+}
+
+// Exported as C source and as binary font and imported again with the same list: every
+// code's and every extra glyph's picture and advance come back, into a project of the
+// font's own cell, which is the project's: the frame round the cell is an extra glyph's
+// (Ж), so the cell is measured with the listed characters too.
+TEST(SftLvgl, ImportMitDerselbenListeGibtDieZusatzglyphenZurueck)
+{
+    testhilfen::TempOrdner ordner;
+    auto satz = projekt(12, 16, zusatzzeichen());
+    satz.ZUSATZ.finden(0x416)->bild = Glyphen::exportBild(satz, 'H');
+    for (int code = 32; code <= 126; ++code) { // no code reaches the cell's top, bottom or right
+        auto b = Glyphen::exportBild(satz, code == 'H' ? 'I' : code);
+        for (int s = 0; s < 12; ++s) {
+            b.setzen(0, s, false);
+            b.setzen(15, s, false);
+        }
+        for (int z = 0; z < 16; ++z) {
+            b.setzen(z, 11, false);
+        }
+        satz.SYMBOLE[static_cast<std::size_t>(code)] = b.alsBittext();
+    }
+    const std::string projektDatei = ordner.datei("p.sft");
+    ASSERT_TRUE(Projektdatei::schreiben(satz, projektDatei));
+    for (const std::string format : {"lvgl", "lvgl-bin"}) {
+        SCOPED_TRACE(format);
+        const std::string datei = ordner.datei("schrift." + format);
+        const auto aus = sftLaufen({"export", "--format", format, "--codes", ZUSATZ_CODES, "-o", datei, projektDatei});
+        ASSERT_EQ(aus.status, 0) << aus.fehler;
+        const std::string zurueck = ordner.datei("zurueck_" + format + ".sft");
+        const auto ein = sftLaufen({"import", "--codes", ZUSATZ_CODES, "-o", zurueck, datei});
+        ASSERT_EQ(ein.status, 0) << ein.fehler;
+        const auto wieder = Projektdatei::mitEigenerDimension(testhilfen::dateiLesen(zurueck));
+        ASSERT_TRUE(wieder) << wieder.meldung();
+        ASSERT_EQ(wieder->DIMENSION2.BREITE, 12);
+        ASSERT_EQ(wieder->DIMENSION2.HOEHE, 16);
+        EXPECT_EQ(wieder->ZUSATZ.anzahl(), satz.ZUSATZ.anzahl());
+        const auto a = ausgabe(Format::Lvgl, ZUSATZ_CODES);
+        for (const char32_t z : zeichenDer(satz, a)) {
+            const auto bild = Glyphen::zeichenBild(*wieder, z);
+            ASSERT_TRUE(bild) << Glyphen::codepunktText(z);
+            EXPECT_EQ(*bild, *Glyphen::zeichenBild(satz, z)) << Glyphen::codepunktText(z);
+            EXPECT_EQ(vorschubVon(*wieder, z), vorschubVon(satz, z)) << Glyphen::codepunktText(z);
         }
     }
 }
