@@ -58,6 +58,49 @@ BENCHMARK(BM_Export)
                    {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
+// The largest cell, 255 x 255, with 256 glyphs: each a box of 160 x 190 pixels, a third of
+// them set, as far into the cell as LVGL's offsets of a byte reach and within its 1 MiB of
+// bitmaps (973 KB). The whole export from the bit texts, boxes and maps included.
+MODUL_ALLGEMEIN::Zeichensatz grosseZelle()
+{
+    MODUL_ALLGEMEIN::Zeichensatz s;
+    s.DIMENSION2 = {255, 255};
+    s.METRIK.aufstieg = 204;
+    std::mt19937 zufall(7);
+    for (auto& g : s.SYMBOLE) {
+        g.assign(255 * 255, '0');
+        for (int z = 20; z < 210; ++z) {
+            for (int x = 40; x < 200; ++x) {
+                g[static_cast<std::size_t>(z * 255 + x)] = (zufall() % 3) == 0 || z == 20 || x == 40 ? '1' : '0';
+            }
+        }
+    }
+    return s;
+}
+
+void BM_ExportGrosseZelle(benchmark::State& state)
+{
+    const auto format = static_cast<Export::Format>(state.range(0));
+    const auto s = grosseZelle();
+    Export::Ausgabe a;
+    a.format = format;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto text = Export::ausgabeText(s, a);
+        if (!text) {
+            state.SkipWithError(text.meldung().c_str());
+            break;
+        }
+        bytes = text->size();
+        benchmark::DoNotOptimize(text->data());
+    }
+    state.SetLabel(std::string(Export::name(format)) + " 255x255, " + std::to_string(bytes) + " Bytes");
+}
+BENCHMARK(BM_ExportGrosseZelle)
+    ->Arg(static_cast<int>(Export::Format::Lvgl))
+    ->Arg(static_cast<int>(Export::Format::LvglBin))
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
