@@ -378,7 +378,9 @@ Status pruefen(const GeraeteSchrift& schrift)
                                   ", LVGL hält höchstens 255 Pixel je Seite");
         }
         if (g.x < -128 || g.x > 127 || ofsY(g) < -128 || ofsY(g) > 127) {
-            return Status::fehler(name + ": der Versatz der Box liegt außerhalb von -128 bis 127");
+            return Status::fehler(name + ": der Versatz der Box (ofs_x " + std::to_string(g.x) + ", ofs_y " +
+                                  std::to_string(ofsY(g)) +
+                                  ") liegt außerhalb von -128 bis 127, LVGL hält ihn in einem Byte");
         }
         if (g.vorschub < 0 || g.vorschub * 16 > 4095) {
             return Status::fehler(name + ": Vorschub " + std::to_string(g.vorschub) +

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <random>
 
 namespace {
@@ -195,8 +196,8 @@ TEST(SftLvgl, GrenzenDerFelderWerdenVorDemSchreibenAbgelehnt)
     const Fall faelle[] = {
         {"Versatz 127", 127, 10, false, ""},
         {"Versatz 128", 128, 10, false,
-         "U+0416: der Versatz der Box liegt au\xC3\x9F"
-         "erhalb von -128 bis 127"},
+         "U+0416: der Versatz der Box (ofs_x 128, ofs_y 49) liegt au\xC3\x9F"
+         "erhalb von -128 bis 127, LVGL h\xC3\xA4lt ihn in einem Byte"},
         {"Vorschub 255", 0, 255, false, ""},
         {"Vorschub 256", 0, 256, false,
          "U+0416: Vorschub 256, LVGL h\xC3\xA4lt h\xC3\xB6"
@@ -228,6 +229,16 @@ TEST(SftLvgl, GrenzenDerFelderWerdenVorDemSchreibenAbgelehnt)
                 ASSERT_FALSE(text);
                 EXPECT_NE(text.meldung().find(f.meldung), std::string::npos) << text.meldung();
             }
+        }
+        // The command refuses as the export does, and no file is left behind.
+        testhilfen::TempOrdner ordner;
+        ASSERT_TRUE(Projektdatei::schreiben(satz, ordner.datei("p.sft")));
+        const auto lauf = sftLaufen({"export", "--format", "lvgl-bin", "--codes", "0-255,U+0416", "-o",
+                                     ordner.datei("aus.bin"), ordner.datei("p.sft")});
+        EXPECT_EQ(lauf.status != 0, !f.meldung.empty()) << lauf.fehler;
+        EXPECT_EQ(std::filesystem::exists(ordner.datei("aus.bin")), f.meldung.empty());
+        if (!f.meldung.empty()) {
+            EXPECT_NE(lauf.fehler.find(f.meldung), std::string::npos) << lauf.fehler;
         }
     }
 }
