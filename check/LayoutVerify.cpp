@@ -61,14 +61,15 @@ Ergebnis<std::vector<LayoutAbweichung>> bilderVergleichen(const MODUL_ALLGEMEIN:
                                                           std::string_view datei, const Export::Ausgabe& ausgabe)
 {
     using E = Ergebnis<std::vector<LayoutAbweichung>>;
-    auto erwartet = Export::glyphenLesen(satz, ausgabe.codes);
+    const Export::Formateintrag& eintrag = Export::formatEintrag(ausgabe.format);
+    // A format made for big cells reads them past the byte layouts' 512 pixels.
+    auto erwartet = Export::glyphenLesen(satz, ausgabe.codes, eintrag.grosseZellen);
     if (!erwartet) {
         return E::fehler("das Projekt l\xC3\xA4sst sich nicht exportieren: " + erwartet.meldung());
     }
     const int breite = satz.DIMENSION2.BREITE;
     const int hoehe = satz.DIMENSION2.HOEHE;
     const auto folge = ausgabe.codes.folge();
-    const Export::Formateintrag& eintrag = Export::formatEintrag(ausgabe.format);
     // What the writer leaves out on purpose is expected empty.
     std::vector<bool> weggelassen(folge.size(), false);
     if (eintrag.laesstAus != nullptr) {

@@ -229,7 +229,9 @@ std::vector<Befund> pruefen(const Zeichensatz& satz, const Exportziel& ziel)
     const Massstab massstab{ziel, soll, std::to_string(soll),
                             ziel.tabelle ? std::string("0..127") : Export::codesText(ziel.codes),
                             MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2)};
-    if (!ziel.tabelle) {
+    const bool grossGenommen = ziel.grosseZellen && d.BREITE >= 1 && d.HOEHE >= 1 && d.BREITE <= Glyphen::MAX_SEITE &&
+                               d.HOEHE <= Glyphen::MAX_SEITE;
+    if (!ziel.tabelle && !grossGenommen) {
         if (auto ok = Export::dimensionPruefen(d.BREITE, d.HOEHE); !ok) {
             melden(befunde, Schwere::Fehler, Art::KeinLayout, {ziel.codes.erster},
                    ok.meldung() + ", der Export lehnt den Zeichensatz ab");

@@ -50,6 +50,8 @@ struct Befund {
 struct Exportziel {
     bool tabelle = true;   // the seed's table; otherwise a layout export of `codes`
     Export::Codes codes{}; // the layout export's range (unused for the table)
+    // A format made for cells beyond the byte layouts' 512 pixels (up to 255 x 255).
+    bool grosseZellen = false;
     friend bool operator==(const Exportziel&, const Exportziel&) = default;
 };
 

@@ -30,7 +30,7 @@ struct Ziel {
         if (!a) {
             return Ergebnis<Ziel>::fehler(a.meldung());
         }
-        z.ziel = Pruefung::Exportziel{false, a->codes};
+        z.ziel = Pruefung::Exportziel{false, a->codes, Export::formatEintrag(a->format).grosseZellen};
         z.ausgabe = *a;
     } else if (layout.format) {
         z.ziel = Pruefung::Exportziel{}; // "--format asm" alone: the table

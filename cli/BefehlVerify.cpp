@@ -87,7 +87,10 @@ ausgabeLesen(const CLI::App* befehl, const LayoutOptionen& layout, const std::st
     if (!ausgabe) {
         return Pruefung::exportHindernis(satz);
     }
-    if (const auto glyphen = Export::glyphenLesen(satz, ausgabe->codes); !glyphen) {
+    // A format made for big cells reads them past the byte layouts' 512 pixels.
+    if (const auto glyphen =
+            Export::glyphenLesen(satz, ausgabe->codes, Export::formatEintrag(ausgabe->format).grosseZellen);
+        !glyphen) {
         return glyphen.meldung();
     }
     if (!ausgabe->unicode.empty()) {

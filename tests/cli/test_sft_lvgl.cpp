@@ -486,4 +486,38 @@ TEST(SftLvgl, ImportMitDerselbenListeGibtDieZusatzglyphenZurueck)
     }
 }
 
+// verify and lint of the command take what the export writes: a 255 x 255 cell and the
+// extra glyphs (BDF's as well); verify names an extra glyph changed after the export by its
+// character.
+TEST(SftLvgl, VerifyUndLintNehmenGrosseZellenUndZusatzglyphen)
+{
+    struct Fall {
+        int breite, hoehe;
+        std::string codes;
+    };
+    for (const Fall& f : {Fall{12, 16, ZUSATZ_CODES}, Fall{255, 255, "65-72,U+0416,U+2605"}}) {
+        testhilfen::TempOrdner ordner;
+        auto satz = projekt(f.breite, f.hoehe, zusatzzeichen());
+        const std::string p = ordner.datei("p.sft");
+        ASSERT_TRUE(Projektdatei::schreiben(satz, p));
+        for (const std::string format : {"lvgl", "lvgl-bin", "bdf"}) {
+            SCOPED_TRACE(format + " " + std::to_string(f.breite));
+            const std::string datei = ordner.datei("s." + format);
+            const auto aus = sftLaufen({"export", "--format", format, "--codes", f.codes, "-o", datei, p});
+            ASSERT_EQ(aus.status, 0) << aus.fehler;
+            const auto verify = sftLaufen({"verify", "--format", format, "--codes", f.codes, p, datei});
+            EXPECT_EQ(verify.status, 0) << verify.aus << verify.fehler;
+            const auto lint = sftLaufen({"lint", "--format", format, "--codes", f.codes, p});
+            EXPECT_EQ(lint.status, 0) << lint.aus << lint.fehler;
+            EXPECT_EQ(lint.aus.find("Fehler"), std::string::npos) << lint.aus;
+        }
+        auto* zhe = satz.ZUSATZ.finden(0x416);
+        zhe->bild.setzen(f.hoehe - 1, 0, !zhe->bild.pixel(f.hoehe - 1, 0));
+        ASSERT_TRUE(Projektdatei::schreiben(satz, p));
+        const auto anders = sftLaufen({"verify", "--format", "lvgl", "--codes", f.codes, p, ordner.datei("s.lvgl")});
+        EXPECT_NE(anders.status, 0);
+        EXPECT_TRUE(anders.aus.starts_with("U+0416: ")) << anders.aus;
+    }
+}
+
 } // namespace
