@@ -391,6 +391,12 @@ Status pruefen(const GeraeteSchrift& schrift)
             return Status::fehler(name + ": die Bitmaps überschreiten 1 MiB, LVGL zählt nur 20 Bit");
         }
     }
+    // lv_font_fmt_txt_dsc_t counts the maps in 9 bits (cmap_num), the binary file's loader too.
+    if (const auto karten = cmapsPlanen(zeichenListe(nachZeichen(schrift))).size(); karten > MAX_CMAPS) {
+        return Status::fehler("die Zeichen brauchen " + std::to_string(karten) +
+                              " Zuordnungen (cmaps), LVGL zählt höchstens " + std::to_string(MAX_CMAPS) +
+                              " (cmap_num, 9 Bit)");
+    }
     return kernPruefen(schrift);
 }
 

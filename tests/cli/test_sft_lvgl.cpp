@@ -520,4 +520,31 @@ TEST(SftLvgl, VerifyUndLintNehmenGrosseZellenUndZusatzglyphen)
     }
 }
 
+// LVGL counts its maps in 9 bits: runs of ten characters too far apart to share a map give
+// one map each, 511 are written, 512 refused before anything is written, naming the field.
+TEST(SftLvgl, MehrAls511ZuordnungenWerdenAbgelehnt)
+{
+    for (const int laeufe : {511, 512}) {
+        auto satz = testhilfen::bildsatz(4, 4, {});
+        Glyphen::Bitmap b(4, 4);
+        b.setzen(1, 1, true);
+        for (int l = 0; l < laeufe; ++l) {
+            for (int i = 0; i < 10; ++i) {
+                const auto c = static_cast<char32_t>(0x3000 + 40 * l + i);
+                ASSERT_TRUE(satz.ZUSATZ.einsetzen({c, b, {}, {}}, satz.METRIK.codeseite));
+            }
+        }
+        for (const Format format : {Format::Lvgl, Format::LvglBin}) {
+            const auto text = Export::ausgabeText(satz, ausgabe(format, "U+3000-U+8000"));
+            if (laeufe == 511) {
+                ASSERT_TRUE(text) << text.meldung();
+                EXPECT_EQ(Export::formatEintrag(format).schriftLesen(*text)->glyphen.size(), 5110U);
+            } else {
+                EXPECT_EQ(text.meldung(), "die Zeichen brauchen 512 Zuordnungen (cmaps), LVGL z\xC3\xA4hlt h\xC3\xB6"
+                                          "chstens 511 (cmap_num, 9 Bit)");
+            }
+        }
+    }
+}
+
 } // namespace
