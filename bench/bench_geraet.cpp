@@ -87,6 +87,26 @@ MODUL_ALLGEMEIN::Zeichensatz strichSatz(int breite, int hoehe, char32_t zusatz)
     return s;
 }
 
+// The largest cell, 255 x 255, with 256 glyphs: each a box of 160 x 190 pixels, a third of
+// them set, as far into the cell as LVGL's offsets of a byte reach and within its 1 MiB of
+// bitmaps (973 KB). The whole export from the bit texts, boxes and maps included.
+MODUL_ALLGEMEIN::Zeichensatz grosseZelle()
+{
+    MODUL_ALLGEMEIN::Zeichensatz s;
+    s.DIMENSION2 = {255, 255};
+    s.METRIK.aufstieg = 204;
+    std::mt19937 zufall(7);
+    for (auto& g : s.SYMBOLE) {
+        g.assign(255 * 255, '0');
+        for (int z = 20; z < 210; ++z) {
+            for (int x = 40; x < 200; ++x) {
+                g[static_cast<std::size_t>(z * 255 + x)] = (zufall() % 3) == 0 || z == 20 || x == 40 ? '1' : '0';
+            }
+        }
+    }
+    return s;
+}
+
 // Big cells and extra glyphs as GFX and u8g2 take them, each export whole:
 //   0: 255 x 255, all 256 codes of random pixels (a quarter set): GFX refuses the bitmap
 //      beyond its 16-bit offset, u8g2 the boxes beyond 127, both before writing anything;
@@ -124,6 +144,29 @@ void BM_GrosseZellen(benchmark::State& state)
 }
 BENCHMARK(BM_GrosseZellen)
     ->ArgsProduct({{static_cast<int>(Export::Format::Gfx), static_cast<int>(Export::Format::U8g2)}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ExportGrosseZelle(benchmark::State& state)
+{
+    const auto format = static_cast<Export::Format>(state.range(0));
+    const auto s = grosseZelle();
+    Export::Ausgabe a;
+    a.format = format;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto text = Export::ausgabeText(s, a);
+        if (!text) {
+            state.SkipWithError(text.meldung().c_str());
+            break;
+        }
+        bytes = text->size();
+        benchmark::DoNotOptimize(text->data());
+    }
+    state.SetLabel(std::string(Export::name(format)) + " 255x255, " + std::to_string(bytes) + " Bytes");
+}
+BENCHMARK(BM_ExportGrosseZelle)
+    ->Arg(static_cast<int>(Export::Format::Lvgl))
+    ->Arg(static_cast<int>(Export::Format::LvglBin))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -82,6 +82,13 @@ std::vector<std::string> kopfHinweise(const Satz& satz, const Ausgabe& ausgabe, 
     if (!a.ohneZeichen.empty()) {
         h.push_back("Ohne Zeichen in der Codeseite, weggelassen: Codes " + codeListe(a.ohneZeichen));
     }
+    if (!ausgabe.unicode.empty()) {
+        const auto zusatz = std::count_if(a.schrift.glyphen.begin(), a.schrift.glyphen.end(),
+                                          [](const GeraeteGlyphe& g) { return g.code < 0; });
+        h.push_back("Zeichen au\xC3\x9F"
+                    "erhalb der Codes: " +
+                    std::to_string(zusatz) + " aus " + Codeauswahl::unicodeText(ausgabe.unicode));
+    }
     if (!a.vorbelegt.empty()) {
         h.push_back("Nie gestaltet (vorbelegt), weggelassen: " + std::to_string(a.vorbelegt.size()) +
                     (a.vorbelegt.size() == 1 ? " Code, " : " Codes, ") + codeBereichText(a.vorbelegt));

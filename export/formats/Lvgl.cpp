@@ -416,6 +416,8 @@ extern const Formateintrag EINTRAG_Lvgl = {
     .zielBefunde = lvglBefunde,
     .laesstAus = auszugLaesstAus,
     .auslassGrund = auszugGrund,
+    .grosseZellen = true,
+    .nimmtZusatzglyphen = true,
     .haeltKerning = true,
 };
 

@@ -478,6 +478,8 @@ extern const Formateintrag EINTRAG_LvglBin = {
     .zielBefunde = lvglBinBefunde,
     .laesstAus = auszugLaesstAus,
     .auslassGrund = auszugGrund,
+    .grosseZellen = true,
+    .nimmtZusatzglyphen = true,
     .haeltKerning = true,
 };
 

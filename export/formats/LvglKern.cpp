@@ -278,7 +278,7 @@ private:
 // Each is a term of j plus a term of i, over a window of j that only moves on, so the
 // best j of each comes from a sliding minimum: linear, not quadratic, in the glyphs.
 // Of equal costs the smallest j wins, then the order above, as a search over every j
-// would decide.
+// would decide. Only a range may end right before the next code point (see below).
 std::vector<Cmap> cmapsPlanen(const std::vector<std::uint32_t>& zeichen)
 {
     struct Weg {
@@ -323,10 +323,16 @@ std::vector<Cmap> cmapsPlanen(const std::vector<std::uint32_t>& zeichen)
                 w = {k, von, art};
             }
         };
-        const auto [jL, wL] = luecken.minimum();
-        nehmen(wL + 17 + z(i), jL, Cmap::Art::BereichMitLuecken);
         const auto [jB, wB] = bereich.minimum();
         nehmen(wB + 16, jB, Cmap::Art::Bereich);
+        // LVGL 8 takes a map for one code point past its end as well (it tests the offset
+        // with > range_length) and stops at the first map so taken: a map with gaps or a list
+        // found nothing there, so none of them may end right before the next code point.
+        if (i + 1 < n && zeichen[i + 1] == zeichen[i] + 1) {
+            continue;
+        }
+        const auto [jL, wL] = luecken.minimum();
+        nehmen(wL + 17 + z(i), jL, Cmap::Art::BereichMitLuecken);
         const auto [jS, wS] = liste.minimum();
         nehmen(wS + 16 + 2 * static_cast<long long>(i + 1), jS, Cmap::Art::Liste);
     }
@@ -372,7 +378,9 @@ Status pruefen(const GeraeteSchrift& schrift)
                                   ", LVGL hält höchstens 255 Pixel je Seite");
         }
         if (g.x < -128 || g.x > 127 || ofsY(g) < -128 || ofsY(g) > 127) {
-            return Status::fehler(name + ": der Versatz der Box liegt außerhalb von -128 bis 127");
+            return Status::fehler(name + ": der Versatz der Box (ofs_x " + std::to_string(g.x) + ", ofs_y " +
+                                  std::to_string(ofsY(g)) +
+                                  ") liegt außerhalb von -128 bis 127, LVGL hält ihn in einem Byte");
         }
         if (g.vorschub < 0 || g.vorschub * 16 > 4095) {
             return Status::fehler(name + ": Vorschub " + std::to_string(g.vorschub) +
@@ -382,6 +390,12 @@ Status pruefen(const GeraeteSchrift& schrift)
         if (bitmap > (1U << 20)) {
             return Status::fehler(name + ": die Bitmaps überschreiten 1 MiB, LVGL zählt nur 20 Bit");
         }
+    }
+    // lv_font_fmt_txt_dsc_t counts the maps in 9 bits (cmap_num), the binary file's loader too.
+    if (const auto karten = cmapsPlanen(zeichenListe(nachZeichen(schrift))).size(); karten > MAX_CMAPS) {
+        return Status::fehler("die Zeichen brauchen " + std::to_string(karten) +
+                              " Zuordnungen (cmaps), LVGL zählt höchstens " + std::to_string(MAX_CMAPS) +
+                              " (cmap_num, 9 Bit)");
     }
     return kernPruefen(schrift);
 }

@@ -30,8 +30,11 @@ struct Cmap {
 // 1..N in that order): runs as ranges, scattered code points as lists.
 [[nodiscard]] std::vector<Cmap> cmapsPlanen(const std::vector<std::uint32_t>& zeichen);
 
+// The most maps LVGL's font counts (cmap_num, 9 bits).
+inline constexpr std::size_t MAX_CMAPS = 511;
+
 // LVGL's limits for the glyphs, checked by both writers and by lint: a message naming the
-// first code beyond them, or a code point given twice.
+// first code beyond them, or a code point given twice, or the maps beyond MAX_CMAPS.
 [[nodiscard]] Status pruefen(const Export::GeraeteSchrift& schrift);
 
 } // namespace Lvgl

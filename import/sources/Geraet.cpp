@@ -153,8 +153,8 @@ private:
                                       [&](const auto& b) { return g.zeichen >= b.von && g.zeichen <= b.bis; });
     }
 
-    // The cell of the glyphs the chosen code page reaches, at their baseline; again only when
-    // the page changes.
+    // The cell of the glyphs the chosen code page reaches and of the listed characters', at
+    // their baseline; again only when either changes.
     void messen() const
     {
         if (gemessen_ && *gemessen_ == codeseite() && gemesseneZeichen_ == gewaehlteZeichen()) {

@@ -22,9 +22,9 @@ struct Geraeteangabe {
 };
 
 // The source of a font a reader gave: the cell is the smallest holding every glyph a code
-// of the chosen code page reaches at the font's baseline (ascent line on row 0; where a box reaches left of the pen,
-// every glyph moves right by as much, so text keeps its spacing and the advances stay); fillers (a GFX range's gaps)
-// count as no glyph.
+// of the chosen code page or a listed character reaches at the font's baseline (ascent line on row 0; where a box
+// reaches left of the pen, every glyph moves right by as much, so text keeps its spacing and the advances stay);
+// fillers (a GFX range's gaps) count as no glyph.
 [[nodiscard]] std::unique_ptr<Quelle> geraeteQuelle(Export::GeraeteSchrift schrift, Geraeteangabe angabe);
 
 // The message of a reader's refusal, naming the file.

@@ -143,6 +143,8 @@ TEST(SftExport, GrosseZelleLehntJedesFormatAbOhneZuSchreiben)
             const auto ganz = testhilfen::sftLaufen(args);
             EXPECT_EQ(ganz.status, 0) << eintrag.name << ": " << ganz.fehler;
             EXPECT_TRUE(std::filesystem::exists(ziel)) << eintrag.name;
+            // Formats share extensions (.c): the next one must not find this file.
+            std::filesystem::remove(ziel);
             continue;
         }
         EXPECT_NE(lauf.status, 0) << eintrag.name;

@@ -75,7 +75,9 @@ TEST(SftZusatzPruefen, VerifyVergleichtDieZusatzglyphen)
              z->bild.setzen(0, 0, !z->bild.pixel(0, 0));
          },
          "U+0417: Zeile 0 erwartet #",
-         {{"u8g2", "U+0417: Pixel in Zeile 0, Spalte 0 fehlt"}}},
+         {{"u8g2", "U+0417: Pixel in Zeile 0, Spalte 0 fehlt"},
+          {"lvgl", "U+0417: Pixel in Zeile 0, Spalte 0 fehlt"},
+          {"lvgl-bin", "U+0417: Pixel in Zeile 0, Spalte 0 fehlt"}}},
         {"Vorschub",
          [](MODUL_ALLGEMEIN::Zeichensatz& s) { s.ZUSATZ.finden(0x2190)->vorschub = 3; },
          "U+2190: Vorschub ",
@@ -93,8 +95,8 @@ TEST(SftZusatzPruefen, VerifyVergleichtDieZusatzglyphen)
         int hoehe;
         std::vector<std::string> formate;
     };
-    for (const Zelle& zelle : {Zelle{8, 16, {"bdf", "ttf", "woff2", "otb", "psf", "png", "u8g2"}},
-                               Zelle{64, 64, {"bdf", "ttf", "woff2", "psf", "png", "u8g2"}}}) {
+    for (const Zelle& zelle : {Zelle{8, 16, {"bdf", "ttf", "woff2", "otb", "psf", "png", "lvgl", "lvgl-bin", "u8g2"}},
+                               Zelle{64, 64, {"bdf", "ttf", "woff2", "psf", "png", "lvgl", "lvgl-bin", "u8g2"}}}) {
         for (const std::string& format : zelle.formate) {
             for (const Aenderung& a : aenderungen) {
                 SCOPED_TRACE(format + " " + std::to_string(zelle.breite) + "x" + std::to_string(zelle.hoehe) + " " +

@@ -100,6 +100,9 @@ TEST(Geraeteschrift, LvglPlantBereicheUndListen)
     std::vector<std::uint32_t> zweiBereiche = bereich(32, 126);
     const auto oben = bereich(0x400, 0x45F);
     zweiBereiche.insert(zweiBereiche.end(), oben.begin(), oben.end());
+    std::vector<std::uint32_t> vorLauf = {0x100, 0x200, 0x3FF};
+    const auto lauf = bereich(0x400, 0x4FF); // as long as a range may be
+    vorLauf.insert(vorLauf.end(), lauf.begin(), lauf.end());
     const Fall faelle[] = {
         {bereich(32, 126), {{Art::Bereich, 32}}},
         {mitLuecke, {{Art::Bereich, 32}, {Art::Bereich, 43}}},
@@ -107,6 +110,9 @@ TEST(Geraeteschrift, LvglPlantBereicheUndListen)
         {zweiBereiche, {{Art::Bereich, 32}, {Art::Bereich, 0x400}}},
         {{10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48},
          {{Art::BereichMitLuecken, 10}}},
+        // Scattered code points right before a run as long as a range takes: the last of them
+        // is a range of its own, as LVGL 8 would look it up in the list.
+        {vorLauf, {{Art::Liste, 0x100}, {Art::Bereich, 0x3FF}, {Art::Bereich, 0x400}}},
     };
     for (const auto& f : faelle) {
         const auto plan = Lvgl::cmapsPlanen(f.zeichen);
@@ -136,13 +142,18 @@ std::vector<std::pair<Lvgl::Cmap::Art, std::size_t>> jedeTeilungVersucht(const s
                     weg[i] = {art, j};
                 }
             };
+            // LVGL 8 also looks one code point past a map's end up in it: only a range may
+            // end right before the next code point.
+            const bool anschluss = i + 1 < n && z[i + 1] == z[i] + 1;
             if (spanne < 256) {
-                versuchen(17 + spanne, Art::BereichMitLuecken);
+                if (!anschluss) {
+                    versuchen(17 + spanne, Art::BereichMitLuecken);
+                }
                 if (spanne == i - j) {
                     versuchen(16, Art::Bereich);
                 }
             }
-            if (spanne < 65536) {
+            if (spanne < 65536 && !anschluss) {
                 versuchen(18 + 2 * (i - j), Art::Liste);
             }
         }

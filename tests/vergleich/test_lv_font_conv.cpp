@@ -1,3 +1,4 @@
+#include "export/formats/Formate.hpp"
 #include "export/formats/Lvgl.hpp"
 #include "export/formats/Ttf.hpp"
 
@@ -227,6 +228,140 @@ TEST(LvFontConv, KerningDerTrueTypeSchriftKommtImKonverterAn)
         ASSERT_TRUE(schrift) << schrift.meldung();
         EXPECT_EQ(schrift->kerning, erwartet);
     }
+}
+
+} // namespace
+
+namespace {
+
+// One character map of a binary font file as it stands: the header fields and the lists
+// after it, read straight from the bytes (not by our reader).
+struct Karte {
+    std::uint32_t start = 0;
+    std::uint32_t laenge = 0;
+    std::uint32_t ersteId = 0;
+    std::uint32_t eintraege = 0;
+    int typ = -1;
+    std::vector<std::uint32_t> daten; // ids of FORMAT0_FULL, code offsets (and ids) of the lists
+
+    friend bool operator==(const Karte&, const Karte&) = default;
+    friend std::ostream& operator<<(std::ostream& o, const Karte& k)
+    {
+        o << "{" << k.start << ", " << k.laenge << ", id " << k.ersteId << ", " << k.eintraege << ", Typ " << k.typ
+          << ",";
+        for (const auto d : k.daten) {
+            o << " " << d;
+        }
+        return o << "}";
+    }
+};
+
+std::uint32_t zahl(const std::string& b, std::size_t stelle, int bytes)
+{
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        v = (v << 8) | static_cast<unsigned char>(b.at(stelle + static_cast<std::size_t>(i)));
+    }
+    return v;
+}
+
+// The maps of the table cmap, as the format lays them out: a 16-byte header each (where its
+// data start from the table's start, first code point, length, first glyph id, entries,
+// type), the data after all headers.
+std::vector<Karte> kartenLesen(const std::string& b)
+{
+    std::vector<Karte> karten;
+    for (std::size_t t = 0; t + 8 <= b.size(); t += zahl(b, t, 4)) {
+        if (b.compare(t + 4, 4, "cmap") != 0) {
+            continue;
+        }
+        const std::uint32_t anzahl = zahl(b, t + 8, 4);
+        for (std::uint32_t k = 0; k < anzahl; ++k) {
+            const std::size_t h = t + 12 + 16 * static_cast<std::size_t>(k);
+            Karte c{zahl(b, h + 4, 4),
+                    zahl(b, h + 8, 2),
+                    zahl(b, h + 10, 2),
+                    zahl(b, h + 12, 2),
+                    static_cast<int>(zahl(b, h + 14, 1)),
+                    {}};
+            const std::size_t daten = t + zahl(b, h, 4);
+            const std::uint32_t werte = c.typ == 0   ? c.laenge
+                                        : c.typ == 1 ? 2 * c.eintraege
+                                        : c.typ == 3 ? c.eintraege
+                                                     : 0;
+            for (std::uint32_t i = 0; i < werte; ++i) {
+                c.daten.push_back(c.typ == 0 ? zahl(b, daten + i, 1) : zahl(b, daten + 2 * i, 2));
+            }
+            karten.push_back(std::move(c));
+        }
+    }
+    return karten;
+}
+
+// Codes and extra glyphs scattered over the code points (a run, lone letters, a cluster of
+// arrows, a character beyond the BMP), the project exported as TrueType and that font
+// converted by LVGL's converter into its binary font: its character maps are ours, map for
+// map and entry for entry, and so are the glyphs.
+TEST(LvFontConv, VerstreuteZeichenGebenDieKartenDesKonverters)
+{
+    LV_FONT_CONV_ODER_UEBERSPRINGEN();
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    satz.DIMENSION2 = {8, 8};
+    const auto bild = [](unsigned saat) {
+        Glyphen::Bitmap b(8, 8);
+        for (int s = 1; s < 7; ++s) {
+            b.setzen(1, s, true);
+            b.setzen(6, s, true);
+        }
+        for (int z = 2; z < 6; ++z) {
+            b.setzen(z, 1 + static_cast<int>(saat % 6), true);
+        }
+        return b;
+    };
+    for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
+        satz.SYMBOLE[static_cast<std::size_t>(code)] = bild(static_cast<unsigned>(code)).alsBittext();
+    }
+    std::vector<char32_t> zusatz = {0x394, 0x3A9, 0x2190, 0x2192, 0x2193, 0x2196, 0x2605, 0x1F600};
+    for (char32_t c = 0x410; c <= 0x42F; ++c) {
+        zusatz.push_back(c);
+    }
+    for (const char32_t c : zusatz) {
+        ASSERT_TRUE(satz.ZUSATZ.einsetzen({c, bild(static_cast<unsigned>(c)), 7, {}}, satz.METRIK.codeseite));
+    }
+    const std::string codes = "33,35,48-57,65-90,U+0394,U+03A9,U+0410-U+042F,U+2190-U+2196,U+2605,U+1F600";
+    const auto auswahl = Export::codesMitUnicodeLesen(codes);
+    ASSERT_TRUE(auswahl) << auswahl.meldung();
+    Export::PixelschriftOptionen o;
+    o.codes = auswahl->codes;
+    o.unicode = auswahl->unicode;
+    const auto ttf = Export::ttfSchreiben(satz, o);
+    ASSERT_TRUE(ttf) << ttf.meldung();
+    TempOrdner ordner;
+    testhilfen::dateiSchreiben(ordner.datei("z.ttf"), *ttf);
+    const auto lauf = testhilfen::prozessStarten(
+        LV_FONT_CONV, {"--font", ordner.datei("z.ttf"), "--size", "8", "--bpp", "1", "--no-compress", "--autohint-off",
+                       "--range", "0x21,0x23,0x30-0x39,0x41-0x5A,0x394,0x3A9,0x410-0x42F,0x2190-0x2196,0x2605,0x1F600",
+                       "--format", "bin", "-o", ordner.datei("seine.bin")});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::string seine = testhilfen::dateiLesen(ordner.datei("seine.bin"));
+
+    Export::Ausgabe a;
+    a.format = Export::Format::LvglBin;
+    a.codes = auswahl->codes;
+    a.unicode = auswahl->unicode;
+    const auto unsere = Export::ausgabeText(satz, a);
+    ASSERT_TRUE(unsere) << unsere.meldung();
+    const auto ihre = kartenLesen(seine);
+    EXPECT_GE(ihre.size(), 3U);
+    EXPECT_EQ(kartenLesen(*unsere), ihre);
+
+    const auto von = Lvgl::binLesen(seine);
+    const auto wir = Lvgl::binLesen(*unsere);
+    ASSERT_TRUE(von) << von.meldung();
+    ASSERT_TRUE(wir) << wir.meldung();
+    EXPECT_EQ(wir->glyphen.size(), 2U + 10U + 26U + zusatz.size());
+    const auto u = Export::vergleichen(knapp(*von), knapp(*wir));
+    EXPECT_FALSE(u) << u->text;
 }
 
 } // namespace
