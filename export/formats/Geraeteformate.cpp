@@ -14,6 +14,20 @@
 namespace Export {
 namespace {
 
+// A glyph's box as the device fonts place it, and its picture: the writers pack the box's rows
+// straight from the picture.
+void boxSetzen(GeraeteGlyphe& g, const Glyphen::Glyphbox& box, const Glyphen::Bitmap& bild)
+{
+    g.breite = box.w;
+    g.hoehe = box.h;
+    g.x = box.links;
+    g.y = -box.oberkante;
+    g.vorschub = box.vorschub;
+    g.bildX = box.x;
+    g.bildY = box.y;
+    g.bild = bild;
+}
+
 std::string codeListe(const std::vector<int>& codes)
 {
     std::string s;
@@ -139,18 +153,10 @@ void zusatzglyphenAnhaengen(const Satz& satz, const std::vector<Codeauswahl::Ber
 {
     for (const Codeauswahl::Bereich& b : bereiche) {
         for (const Glyphen::Zusatzglyphe& z : satz.ZUSATZ.bereich(b.von, b.bis)) {
-            const auto box = Glyphen::box(satz, z);
             GeraeteGlyphe g;
             g.code = -1;
             g.zeichen = static_cast<std::uint32_t>(z.codepunkt);
-            g.breite = box.w;
-            g.hoehe = box.h;
-            g.x = box.links;
-            g.y = -box.oberkante;
-            g.vorschub = box.vorschub;
-            g.bildX = box.x;
-            g.bildY = box.y;
-            g.bild = z.bild;
+            boxSetzen(g, Glyphen::box(satz, z), z.bild);
             schrift.glyphen.push_back(std::move(g));
         }
     }
@@ -218,16 +224,7 @@ Ergebnis<Schriftauszug> geraeteSchrift(const Satz& satz, const std::vector<int>&
             g.zeichen = static_cast<std::uint32_t>(*z);
         }
         const auto bild = Glyphen::exportBild(satz, code);
-        const auto box = Glyphen::box(bild, aufstieg, Glyphen::vorschub(satz, code));
-        g.breite = box.w;
-        g.hoehe = box.h;
-        g.x = box.links;
-        g.y = -box.oberkante;
-        g.vorschub = box.vorschub;
-        // The writers pack the box's rows straight from the picture.
-        g.bildX = box.x;
-        g.bildY = box.y;
-        g.bild = bild;
+        boxSetzen(g, Glyphen::box(bild, aufstieg, Glyphen::vorschub(satz, code)), bild);
         a.schrift.glyphen.push_back(std::move(g));
     }
     a.schrift.kerning = kernpaare(satz, a.schrift);
