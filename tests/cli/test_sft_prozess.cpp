@@ -101,15 +101,15 @@ TEST(SftProzess, StartetOhneFreeTypeUndBrotli)
     }
 }
 
-// Both programs start without the shared C++ runtime: loading and relocating it took a
-// third of a run of sft2asm.
-TEST(SftProzess, StartenOhneGeteilteCxxLaufzeit)
+// Both programs start without the shared C++ runtime and the maths library: loading and
+// relocating them took a third of a run of sft2asm.
+TEST(SftProzess, StartenOhneGeteilteCxxLaufzeitUndLibm)
 {
     for (const char* programm : {SFT_PROGRAMM, SFT2ASM_PROGRAMM}) {
         const auto elf = testhilfen::prozessStarten("/usr/bin/readelf", {"-d", "-W", programm});
         ASSERT_EQ(elf.status, 0) << elf.fehler;
         ASSERT_NE(elf.aus.find("(NEEDED)"), std::string::npos) << elf.aus;
-        for (const char* bibliothek : {"libstdc++", "libgcc_s"}) {
+        for (const char* bibliothek : {"libstdc++", "libgcc_s", "libm.so"}) {
             EXPECT_EQ(elf.aus.find(bibliothek), std::string::npos) << programm << ": " << bibliothek << "\n" << elf.aus;
         }
     }
