@@ -294,7 +294,11 @@ struct Inhalt {
 
 std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz)
 {
-    std::size_t groesse = 16;
+    // The lines after the records first, so the whole text gets its room at once: growing
+    // it at the end would copy the records into fresh memory twice their size.
+    const std::string metrik = Metrikzeilen::text(satz.METRIK, satz.DIMENSION2);
+    const std::string zusatz = Zusatzzeilen::text(satz.ZUSATZ, satz.DIMENSION2);
+    std::size_t groesse = 16 + metrik.size() + zusatz.size();
     for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
         groesse += satz.SYMBOLE[code].size() + satz.BEMERKUNGEN[code].size() + 3;
     }
@@ -308,8 +312,8 @@ std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz)
         aus += satz.BEMERKUNGEN[code];
         aus += ZEILENENDE;
     }
-    aus += Metrikzeilen::text(satz.METRIK, satz.DIMENSION2);
-    aus += Zusatzzeilen::text(satz.ZUSATZ, satz.DIMENSION2);
+    aus += metrik;
+    aus += zusatz;
     return aus;
 }
 
