@@ -484,14 +484,29 @@ std::string_view ersteZeile(std::string_view inhalt)
     return zeilen.naechste(zeile) ? zeile : std::string_view{};
 }
 
-Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt, int* datensaetze,
-                                                           std::vector<std::string>* hinweise)
+Ergebnis<MODUL_ALLGEMEIN::Dimension> eigeneDimension(std::string_view inhalt)
 {
     if (inhalt.empty()) {
         // Would read as dimension 0x0 and fail on the glyph lengths; say what it is.
-        return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler("die Projektdatei ist leer");
+        return Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler("die Projektdatei ist leer");
     }
-    const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(ersteZeile(inhalt));
+    return MODUL_ALLGEMEIN::dimensionLesen(ersteZeile(inhalt));
+}
+
+std::vector<std::string_view> bitTexte(std::string_view inhalt)
+{
+    std::vector<std::string_view> texte;
+    texte.reserve(MODUL_ALLGEMEIN::ANZAHL_CODES);
+    for (const Datensatz& satz : zerlegen(inhalt).saetze) {
+        texte.push_back(satz.symbol);
+    }
+    return texte;
+}
+
+Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt, int* datensaetze,
+                                                           std::vector<std::string>* hinweise)
+{
+    const auto antwort = eigeneDimension(inhalt);
     if (!antwort) {
         return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(antwort.meldung());
     }

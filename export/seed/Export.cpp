@@ -4,6 +4,7 @@
 #include "export/seed/Tabellenform.hpp"
 #include "project/Datei.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -48,7 +49,7 @@ namespace {
 // their right ones, the rows taken from the glyph text's end. Each value is what
 // HEX8_SWAP(BINAER8_HEX8(piece)) gives, taken straight from the glyph's text: the export
 // must take well under a millisecond.
-void tabelleSchreiben(std::string& aus, const MODUL_ALLGEMEIN::Zeichensatz& satz)
+void tabelleSchreiben(std::string& aus, const Bittexte& symbole)
 {
     constexpr std::size_t ZEILEN_LAENGE = DB_PRAEFIX + WERTE_JE_ZEILE * WERT_BREITE - 1 + 2;
     constexpr std::size_t ZEILEN_JE_HAELFTE = TABELLEN_CODES / WERTE_JE_ZEILE; // 4
@@ -63,8 +64,7 @@ void tabelleSchreiben(std::string& aus, const MODUL_ALLGEMEIN::Zeichensatz& satz
                 std::memcpy(z, ".db ", 4);
                 z += 4;
                 for (int w = 0; w < WERTE_JE_ZEILE; ++w, ++code) {
-                    const unsigned wert =
-                        Modul_ZAHLEN::binaer8Wert(std::string_view(satz.SYMBOLE[code].data() + stueck, 8));
+                    const unsigned wert = Modul_ZAHLEN::binaer8Wert(symbole[code].substr(stueck, 8));
                     z[0] = '0';
                     z[1] = 'x';
                     z[2] = Modul_ZAHLEN::HEX_ZIFFERN[wert & 15U];
@@ -87,8 +87,15 @@ void tabelleSchreiben(std::string& aus, const MODUL_ALLGEMEIN::Zeichensatz& satz
 
 Ergebnis<std::string> text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum)
 {
+    Bittexte symbole;
+    std::copy(std::begin(satz.SYMBOLE), std::end(satz.SYMBOLE), symbole.begin());
+    return text(symbole, satz.DIMENSION2, datum);
+}
+
+Ergebnis<std::string> text(const Bittexte& symbole, const MODUL_ALLGEMEIN::Dimension& dimension, std::string_view datum)
+{
     // Every glyph of every code is checked before anything is converted.
-    for (const auto& s : satz.SYMBOLE) {
+    for (const auto s : symbole) {
         if (s.size() != GLYPH_LAENGE) {
             return Ergebnis<std::string>::fehler(std::string(MELDUNG_ZEILENLAENGE));
         }
@@ -98,12 +105,12 @@ Ergebnis<std::string> text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string
     aus.reserve(TABELLEN_BYTES * 5 + 2048);
     aus += "FONT:    ;";
     zurNaechstenZone(aus);
-    aus += MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2);
+    aus += MODUL_ALLGEMEIN::dimensionText(dimension);
     zurNaechstenZone(aus);
     aus += datum;
     aus += ZEILENENDE;
 
-    tabelleSchreiben(aus, satz);
+    tabelleSchreiben(aus, symbole);
     aus += ZEILENENDE;
     for (const auto zeile : ANMERKUNGEN) {
         aus += zeile;

@@ -115,19 +115,26 @@ namespace {
 [[nodiscard]] Lauf umwandelnOhneSpeicherFehler(std::string_view inhalt, const std::string& projekt,
                                                const std::string& datum, bool streng)
 {
-    int datensaetze = 0;
-    auto gelesen = Projektdatei::mitEigenerDimension(inhalt, &datensaetze);
-    if (!gelesen) {
-        return abgelehnt(projekt, gelesen.meldung());
+    const auto dimension = Projektdatei::eigeneDimension(inhalt);
+    if (!dimension) {
+        return abgelehnt(projekt, dimension.meldung());
     }
-    const MODUL_ALLGEMEIN::Zeichensatz& satz = *gelesen;
+    // Straight from the file's text to the table, the glyphs as the project reader would
+    // take them (those the file lacks preset), but without building a glyph set.
+    const auto gelesen = Projektdatei::bitTexte(inhalt);
+    const int datensaetze = static_cast<int>(gelesen.size());
+    const std::string vorbelegt =
+        gelesen.size() < Export::Bittexte().size() ? MODUL_ALLGEMEIN::vorbelegungsSymbol(*dimension) : std::string();
+    Export::Bittexte symbole;
+    symbole.fill(vorbelegt);
+    std::copy(gelesen.begin(), gelesen.end(), symbole.begin());
 
-    auto t = Export::text(satz, datum);
+    auto t = Export::text(symbole, *dimension, datum);
     if (!t) {
         Lauf lauf = abgelehnt(projekt, "Export abgelehnt: " + t.meldung());
-        if (static_cast<long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE !=
+        if (static_cast<long>(dimension->BREITE) * dimension->HOEHE !=
             static_cast<long>(Export::TABELLEN_BREITE) * Export::TABELLEN_HOEHE) {
-            lauf.andereDimension = MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2);
+            lauf.andereDimension = MODUL_ALLGEMEIN::dimensionText(*dimension);
         }
         return lauf;
     }
@@ -135,7 +142,7 @@ namespace {
     if (!warnung) {
         return {FEHLER, {}, warnung.meldung()};
     }
-    return {ERFOLG, std::move(*t), {}, Export::dateiName(satz.DIMENSION2), std::move(*warnung)};
+    return {ERFOLG, std::move(*t), {}, Export::dateiName(*dimension), std::move(*warnung)};
 }
 
 } // namespace
