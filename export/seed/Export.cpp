@@ -64,7 +64,7 @@ void tabelleSchreiben(std::string& aus, const Bittexte& symbole)
                 std::memcpy(z, ".db ", 4);
                 z += 4;
                 for (int w = 0; w < WERTE_JE_ZEILE; ++w, ++code) {
-                    const unsigned wert = Modul_ZAHLEN::binaer8Wert(symbole[code].substr(stueck, 8));
+                    const unsigned wert = Modul_ZAHLEN::binaer8Wert(std::string_view(symbole[code].data() + stueck, 8));
                     z[0] = '0';
                     z[1] = 'x';
                     z[2] = Modul_ZAHLEN::HEX_ZIFFERN[wert & 15U];
