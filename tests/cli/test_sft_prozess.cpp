@@ -129,4 +129,17 @@ TEST(SftProzess, StartenOhneGeteilteCxxLaufzeitUndLibm)
     }
 }
 
+// sft2asm writes to its descriptors and builds no stream: setting up iostreams and the C++
+// locale was a tenth of its start. A stream somewhere on its way (an include of <iostream>,
+// a string stream) links that set-up in again, which this shows.
+TEST(SftProzess, Sft2AsmOhneIostreams)
+{
+    const auto symbole = testhilfen::prozessStarten("/usr/bin/readelf", {"-s", "-W", SFT2ASM_PROGRAMM});
+    ASSERT_EQ(symbole.status, 0) << symbole.fehler;
+    ASSERT_NE(symbole.aus.find("main"), std::string::npos) << "keine Symbole";
+    for (const char* symbol : {"_ZNSt8ios_base4InitC", "_ZNSt6locale13_S_initialize"}) {
+        EXPECT_EQ(symbole.aus.find(symbol), std::string::npos) << symbol;
+    }
+}
+
 } // namespace
