@@ -1,6 +1,5 @@
 #include "glyphs/ZahlLesen.hpp"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -77,15 +76,19 @@ private:
     if (wert < -9223372036854775808.0) {
         return KLEINSTE;
     }
-    // Round half to even regardless of the rounding mode someone else left behind.
-    const int alterModus = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double gerundet = std::nearbyint(wert);
-    std::fesetround(alterModus);
-    if (gerundet >= 9223372036854775808.0) {
-        return GROESSTE;
+    // Round half to even regardless of the rounding mode someone else left behind, and
+    // without the floating-point environment (so the programs need not load the maths
+    // library): the conversion truncates, and the part after the point is exact.
+    const auto ganz = static_cast<std::int64_t>(wert);
+    const double rest = wert - static_cast<double>(ganz);
+    const bool ungerade = ganz % 2 != 0;
+    if (rest > 0.5 || (rest == 0.5 && ungerade)) {
+        return ganz + 1;
     }
-    return static_cast<std::int64_t>(gerundet);
+    if (rest < -0.5 || (rest == -0.5 && ungerade)) {
+        return ganz - 1;
+    }
+    return ganz;
 }
 
 // "&H" and "&O" numbers, after the "&": hexadecimal and octal; any other letter reads as 0.

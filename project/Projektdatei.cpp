@@ -294,7 +294,11 @@ struct Inhalt {
 
 std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz)
 {
-    std::size_t groesse = 16;
+    // The lines after the records first, so the whole text gets its room at once: growing
+    // it at the end would copy the records into fresh memory twice their size.
+    const std::string metrik = Metrikzeilen::text(satz.METRIK, satz.DIMENSION2);
+    const std::string zusatz = Zusatzzeilen::text(satz.ZUSATZ, satz.DIMENSION2);
+    std::size_t groesse = 16 + metrik.size() + zusatz.size();
     for (int code = 0; code < MODUL_ALLGEMEIN::ANZAHL_CODES; ++code) {
         groesse += satz.SYMBOLE[code].size() + satz.BEMERKUNGEN[code].size() + 3;
     }
@@ -308,8 +312,8 @@ std::string text(const MODUL_ALLGEMEIN::Zeichensatz& satz)
         aus += satz.BEMERKUNGEN[code];
         aus += ZEILENENDE;
     }
-    aus += Metrikzeilen::text(satz.METRIK, satz.DIMENSION2);
-    aus += Zusatzzeilen::text(satz.ZUSATZ, satz.DIMENSION2);
+    aus += metrik;
+    aus += zusatz;
     return aus;
 }
 
@@ -480,14 +484,29 @@ std::string_view ersteZeile(std::string_view inhalt)
     return zeilen.naechste(zeile) ? zeile : std::string_view{};
 }
 
-Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt, int* datensaetze,
-                                                           std::vector<std::string>* hinweise)
+Ergebnis<MODUL_ALLGEMEIN::Dimension> eigeneDimension(std::string_view inhalt)
 {
     if (inhalt.empty()) {
         // Would read as dimension 0x0 and fail on the glyph lengths; say what it is.
-        return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler("die Projektdatei ist leer");
+        return Ergebnis<MODUL_ALLGEMEIN::Dimension>::fehler("die Projektdatei ist leer");
     }
-    const auto antwort = MODUL_ALLGEMEIN::dimensionLesen(ersteZeile(inhalt));
+    return MODUL_ALLGEMEIN::dimensionLesen(ersteZeile(inhalt));
+}
+
+std::vector<std::string_view> bitTexte(std::string_view inhalt)
+{
+    std::vector<std::string_view> texte;
+    texte.reserve(MODUL_ALLGEMEIN::ANZAHL_CODES);
+    for (const Datensatz& satz : zerlegen(inhalt).saetze) {
+        texte.push_back(satz.symbol);
+    }
+    return texte;
+}
+
+Ergebnis<MODUL_ALLGEMEIN::Zeichensatz> mitEigenerDimension(std::string_view inhalt, int* datensaetze,
+                                                           std::vector<std::string>* hinweise)
+{
+    const auto antwort = eigeneDimension(inhalt);
     if (!antwort) {
         return Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>::fehler(antwort.meldung());
     }

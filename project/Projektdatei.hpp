@@ -88,6 +88,13 @@ inline constexpr std::size_t ZEILEN_MIT_METRIK = ZEILEN + Metrikzeilen::MAX_ZEIL
 [[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Zeichensatz>
 mitEigenerDimension(std::string_view inhalt, int* datensaetze = nullptr, std::vector<std::string>* hinweise = nullptr);
 
+// The dimension `mitEigenerDimension` gives its glyphs, or its message.
+[[nodiscard]] Ergebnis<MODUL_ALLGEMEIN::Dimension> eigeneDimension(std::string_view inhalt);
+
+// The records' bit texts as `einlesen` takes them into `SYMBOLE`, as views into `inhalt`
+// (at most 256): for a command that only converts them and needs no glyph set.
+[[nodiscard]] std::vector<std::string_view> bitTexte(std::string_view inhalt);
+
 inline constexpr std::string_view MELDUNG_KEINE_DIMENSION = "die erste Zeile nennt keine Dimension (wie 16x24)";
 
 // Whether a first line names a dimension at all: it holds a digit.

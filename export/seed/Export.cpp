@@ -4,16 +4,14 @@
 #include "export/seed/Tabellenform.hpp"
 #include "project/Datei.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
-#include <vector>
 
 namespace Export {
 namespace {
 
-constexpr std::size_t GLYPH_LAENGE = TABELLEN_BREITE * TABELLEN_HOEHE;                // 384
-constexpr std::size_t FELD_GROESSE = MODUL_ALLGEMEIN::ANZAHL_CODES * BYTES_JE_GLYPHE; // 12288
-constexpr std::size_t TABELLEN_WERTE = TABELLEN_BYTES;
+constexpr std::size_t GLYPH_LAENGE = TABELLEN_BREITE * TABELLEN_HOEHE; // 384
 constexpr int DRUCKZONE = 14;
 
 constexpr std::string_view ZEILENENDE = "\r\n";
@@ -45,35 +43,39 @@ std::string dateiName(const MODUL_ALLGEMEIN::Dimension& d)
 
 namespace {
 
-// One table value's two hex digits.
-using Eintrag = std::array<char, 2>;
-
 // The table part has a fixed shape, so it is written into place rather than appended piece
 // by piece: ".db " + 32 x "0xHH" joined by "," + CR LF, and after every eighth line an
-// empty one.
-void tabelleSchreiben(std::string& aus, const std::vector<Eintrag>& tabelle)
+// empty one. Each block is one pixel row of the 128 codes: first their left halves, then
+// their right ones, the rows taken from the glyph text's end. Each value is what
+// HEX8_SWAP(BINAER8_HEX8(piece)) gives, taken straight from the glyph's text: the export
+// must take well under a millisecond.
+void tabelleSchreiben(std::string& aus, const Bittexte& symbole)
 {
     constexpr std::size_t ZEILEN_LAENGE = DB_PRAEFIX + WERTE_JE_ZEILE * WERT_BREITE - 1 + 2;
-    constexpr std::size_t ZEILEN_JE_BLOCK = DB_ZEILEN_JE_BLOCK;
+    constexpr std::size_t ZEILEN_JE_HAELFTE = TABELLEN_CODES / WERTE_JE_ZEILE; // 4
     const std::size_t anfang = aus.size();
-    aus.resize(anfang + static_cast<std::size_t>(BLOECKE) * (ZEILEN_JE_BLOCK * ZEILEN_LAENGE + 2));
+    aus.resize(anfang + static_cast<std::size_t>(BLOECKE) * (DB_ZEILEN_JE_BLOCK * ZEILEN_LAENGE + 2));
     char* z = aus.data() + anfang;
-    std::size_t i = 0;
     for (int block = 0; block < BLOECKE; ++block) {
-        for (std::size_t zeile = 0; zeile < ZEILEN_JE_BLOCK; ++zeile) {
-            std::memcpy(z, ".db ", 4);
-            z += 4;
-            for (int w = 0; w < WERTE_JE_ZEILE; ++w, ++i) {
-                z[0] = '0';
-                z[1] = 'x';
-                z[2] = tabelle[i][0];
-                z[3] = tabelle[i][1];
-                z[4] = ',';
-                z += 5;
+        for (std::size_t haelfte = 0; haelfte < 2; ++haelfte) {
+            const std::size_t stueck = GLYPH_LAENGE - 16 - 16 * static_cast<std::size_t>(block) + 8 * haelfte;
+            std::size_t code = 0;
+            for (std::size_t zeile = 0; zeile < ZEILEN_JE_HAELFTE; ++zeile) {
+                std::memcpy(z, ".db ", 4);
+                z += 4;
+                for (int w = 0; w < WERTE_JE_ZEILE; ++w, ++code) {
+                    const unsigned wert = Modul_ZAHLEN::binaer8Wert(std::string_view(symbole[code].data() + stueck, 8));
+                    z[0] = '0';
+                    z[1] = 'x';
+                    z[2] = Modul_ZAHLEN::HEX_ZIFFERN[wert & 15U];
+                    z[3] = Modul_ZAHLEN::HEX_ZIFFERN[wert >> 4U];
+                    z[4] = ',';
+                    z += 5;
+                }
+                z[-1] = '\r';
+                z[0] = '\n';
+                z += 1;
             }
-            z[-1] = '\r';
-            z[0] = '\n';
-            z += 1;
         }
         z[0] = '\r';
         z[1] = '\n';
@@ -85,56 +87,30 @@ void tabelleSchreiben(std::string& aus, const std::vector<Eintrag>& tabelle)
 
 Ergebnis<std::string> text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum)
 {
+    Bittexte symbole;
+    std::copy(std::begin(satz.SYMBOLE), std::end(satz.SYMBOLE), symbole.begin());
+    return text(symbole, satz.DIMENSION2, datum);
+}
+
+Ergebnis<std::string> text(const Bittexte& symbole, const MODUL_ALLGEMEIN::Dimension& dimension, std::string_view datum)
+{
     // Every glyph of every code is checked before anything is converted.
-    for (const auto& s : satz.SYMBOLE) {
+    for (const auto s : symbole) {
         if (s.size() != GLYPH_LAENGE) {
             return Ergebnis<std::string>::fehler(std::string(MELDUNG_ZEILENLAENGE));
         }
     }
 
-    // FELD: 48 nibble-swapped bytes per glyph, rows from the top, right half first.
-    // Each entry is what HEX8_SWAP(BINAER8_HEX8(piece)) gives, built without the two
-    // temporary texts per piece: the export must take well under a millisecond.
-    std::vector<Eintrag> feld(FELD_GROESSE, Eintrag{'\0', '\0'});
-    std::size_t k = 0;
-    for (const auto& s : satz.SYMBOLE) {
-        const std::string_view text(s);
-        for (std::size_t anfang = GLYPH_LAENGE - 8;; anfang -= 8) {
-            const unsigned wert = Modul_ZAHLEN::binaer8Wert(text.substr(anfang, 8));
-            feld[k++] = {Modul_ZAHLEN::HEX_ZIFFERN[wert & 15U], Modul_ZAHLEN::HEX_ZIFFERN[wert >> 4U]};
-            if (anfang == 0) {
-                break;
-            }
-        }
-    }
-    // Cannot happen after the length check (every glyph fills its 48 entries); a guard.
-    for (const auto& eintrag : feld) {
-        if (eintrag[0] == '\0') {
-            return Ergebnis<std::string>::fehler(std::string(MELDUNG_FELD));
-        }
-    }
-
-    // TABELLE: block r holds row r; first the left halves of codes 0..127, then the right.
-    std::vector<Eintrag> tabelle(TABELLEN_WERTE);
-    k = 0;
-    for (int c = 0; c < TABELLEN_CODES; ++c) {
-        for (int r = 0; r < TABELLEN_HOEHE; ++r) {
-            tabelle[static_cast<std::size_t>((2 * r + 1) * TABELLEN_CODES + c)] = feld[k];
-            tabelle[static_cast<std::size_t>(2 * r * TABELLEN_CODES + c)] = feld[k + 1];
-            k += 2;
-        }
-    }
-
     std::string aus;
-    aus.reserve(TABELLEN_WERTE * 5 + 2048);
+    aus.reserve(TABELLEN_BYTES * 5 + 2048);
     aus += "FONT:    ;";
     zurNaechstenZone(aus);
-    aus += MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2);
+    aus += MODUL_ALLGEMEIN::dimensionText(dimension);
     zurNaechstenZone(aus);
     aus += datum;
     aus += ZEILENENDE;
 
-    tabelleSchreiben(aus, tabelle);
+    tabelleSchreiben(aus, symbole);
     aus += ZEILENENDE;
     for (const auto zeile : ANMERKUNGEN) {
         aus += zeile;

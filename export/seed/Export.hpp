@@ -3,6 +3,7 @@
 #include "glyphs/Ergebnis.hpp"
 #include "glyphs/Zeichensatz.hpp"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,12 @@ inline constexpr std::string_view MELDUNG_FELD = "Fehler im FELD";
 // have 384 characters; the table always has 12288 entries, whatever the dimension.
 // After MELDUNG_FELD the program ends.
 [[nodiscard]] Ergebnis<std::string> text(const MODUL_ALLGEMEIN::Zeichensatz& satz, std::string_view datum);
+
+// The same from the bit texts of the 256 codes and the dimension, where no glyph set is
+// built (sft2asm converts straight from the project file's text).
+using Bittexte = std::array<std::string_view, MODUL_ALLGEMEIN::ANZAHL_CODES>;
+[[nodiscard]] Ergebnis<std::string> text(const Bittexte& symbole, const MODUL_ALLGEMEIN::Dimension& dimension,
+                                         std::string_view datum);
 
 // Builds the content and writes it atomically to `pfad`; gives the written file's path.
 [[nodiscard]] Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const std::string& pfad,

@@ -115,19 +115,26 @@ namespace {
 [[nodiscard]] Lauf umwandelnOhneSpeicherFehler(std::string_view inhalt, const std::string& projekt,
                                                const std::string& datum, bool streng)
 {
-    int datensaetze = 0;
-    auto gelesen = Projektdatei::mitEigenerDimension(inhalt, &datensaetze);
-    if (!gelesen) {
-        return abgelehnt(projekt, gelesen.meldung());
+    const auto dimension = Projektdatei::eigeneDimension(inhalt);
+    if (!dimension) {
+        return abgelehnt(projekt, dimension.meldung());
     }
-    const MODUL_ALLGEMEIN::Zeichensatz& satz = *gelesen;
+    // Straight from the file's text to the table, the glyphs as the project reader would
+    // take them (those the file lacks preset), but without building a glyph set.
+    const auto gelesen = Projektdatei::bitTexte(inhalt);
+    const int datensaetze = static_cast<int>(gelesen.size());
+    const std::string vorbelegt =
+        gelesen.size() < Export::Bittexte().size() ? MODUL_ALLGEMEIN::vorbelegungsSymbol(*dimension) : std::string();
+    Export::Bittexte symbole;
+    symbole.fill(vorbelegt);
+    std::copy(gelesen.begin(), gelesen.end(), symbole.begin());
 
-    auto t = Export::text(satz, datum);
+    auto t = Export::text(symbole, *dimension, datum);
     if (!t) {
         Lauf lauf = abgelehnt(projekt, "Export abgelehnt: " + t.meldung());
-        if (static_cast<long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE !=
+        if (static_cast<long>(dimension->BREITE) * dimension->HOEHE !=
             static_cast<long>(Export::TABELLEN_BREITE) * Export::TABELLEN_HOEHE) {
-            lauf.andereDimension = MODUL_ALLGEMEIN::dimensionText(satz.DIMENSION2);
+            lauf.andereDimension = MODUL_ALLGEMEIN::dimensionText(*dimension);
         }
         return lauf;
     }
@@ -135,7 +142,7 @@ namespace {
     if (!warnung) {
         return {FEHLER, {}, warnung.meldung()};
     }
-    return {ERFOLG, std::move(*t), {}, Export::dateiName(satz.DIMENSION2), std::move(*warnung)};
+    return {ERFOLG, std::move(*t), {}, Export::dateiName(*dimension), std::move(*warnung)};
 }
 
 } // namespace
@@ -224,25 +231,25 @@ std::string hilfeText(const std::string& name)
 
 namespace {
 
-[[nodiscard]] int programmOhneSpeicherFehler(const std::vector<std::string>& argumente, std::ostream& aus,
-                                             std::ostream& fehler, const std::string& name, const std::string& version)
+[[nodiscard]] int programmOhneSpeicherFehler(const std::vector<std::string>& argumente, Ausgaben& ausgaben,
+                                             const std::string& name, const std::string& version)
 {
     const auto melden = [&](int status, const std::string& text) {
-        fehler << name << ": " << text << '\n' << std::flush;
+        ausgaben.fehler(name + ": " + text + '\n');
         return status;
     };
     const auto aufruf = argumenteLesen(argumente);
     if (!aufruf) {
         melden(AUFRUF_FEHLER, aufruf.meldung());
-        fehler << "Hilfe: " << name << " --help\n" << std::flush;
+        ausgaben.fehler("Hilfe: " + name + " --help\n");
         return AUFRUF_FEHLER;
     }
     if (aufruf->hilfe) {
-        aus << hilfeText(name) << std::flush;
+        (void)ausgaben.aus(hilfeText(name));
         return ERFOLG;
     }
     if (aufruf->version) {
-        aus << name << ' ' << version << '\n' << std::flush;
+        (void)ausgaben.aus(name + ' ' + version + '\n');
         return ERFOLG;
     }
 
@@ -250,15 +257,38 @@ namespace {
     if (!datum) {
         return melden(AUFRUF_FEHLER, datum.meldung());
     }
-    return laufBeenden(ausfuehren(*aufruf, *datum), aus, fehler, name);
+    return laufBeenden(ausfuehren(*aufruf, *datum), ausgaben, name);
 }
+
+// The two streams of a caller that has them.
+class Stroeme final : public Ausgaben {
+public:
+    Stroeme(std::ostream& aus, std::ostream& fehler) : aus_(aus), fehler_(fehler) {}
+
+    bool aus(std::string_view text) override
+    {
+        aus_.write(text.data(), static_cast<std::streamsize>(text.size()));
+        aus_.flush();
+        return static_cast<bool>(aus_);
+    }
+
+    void fehler(std::string_view text) override
+    {
+        fehler_.write(text.data(), static_cast<std::streamsize>(text.size()));
+        fehler_.flush();
+    }
+
+private:
+    std::ostream& aus_;
+    std::ostream& fehler_;
+};
 
 } // namespace
 
-int laufBeenden(const Lauf& lauf, std::ostream& aus, std::ostream& fehler, const std::string& name)
+int laufBeenden(const Lauf& lauf, Ausgaben& ausgaben, const std::string& name)
 {
     const auto melden = [&](int status, const std::string& text) {
-        fehler << name << ": " << text << '\n' << std::flush;
+        ausgaben.fehler(name + ": " + text + '\n');
         return status;
     };
     if (lauf.status != ERFOLG) {
@@ -270,26 +300,35 @@ int laufBeenden(const Lauf& lauf, std::ostream& aus, std::ostream& fehler, const
     if (!lauf.hinweis.empty()) {
         melden(ERFOLG, lauf.hinweis);
     }
-    if (!lauf.ausgabe.empty()) {
-        aus.write(lauf.ausgabe.data(), static_cast<std::streamsize>(lauf.ausgabe.size()));
-        aus.flush();
-        if (!aus) {
-            return melden(FEHLER, "die Standardausgabe kann nicht geschrieben werden");
-        }
+    if (!lauf.ausgabe.empty() && !ausgaben.aus(lauf.ausgabe)) {
+        return melden(FEHLER, "die Standardausgabe kann nicht geschrieben werden");
     }
     return ERFOLG;
+}
+
+int laufBeenden(const Lauf& lauf, std::ostream& aus, std::ostream& fehler, const std::string& name)
+{
+    Stroeme stroeme(aus, fehler);
+    return laufBeenden(lauf, stroeme, name);
+}
+
+int programm(const std::vector<std::string>& argumente, Ausgaben& ausgaben, const std::string& name,
+             const std::string& version)
+{
+    // Where memory still runs out, say so and end with an error rather than abort.
+    try {
+        return programmOhneSpeicherFehler(argumente, ausgaben, name, version);
+    } catch (const std::bad_alloc&) {
+        ausgaben.fehler(name + ": zu wenig Arbeitsspeicher\n");
+        return FEHLER;
+    }
 }
 
 int programm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
              const std::string& name, const std::string& version)
 {
-    // Where memory still runs out, say so and end with an error rather than abort.
-    try {
-        return programmOhneSpeicherFehler(argumente, aus, fehler, name, version);
-    } catch (const std::bad_alloc&) {
-        fehler << name << ": zu wenig Arbeitsspeicher\n" << std::flush;
-        return FEHLER;
-    }
+    Stroeme stroeme(aus, fehler);
+    return programm(argumente, stroeme, name, version);
 }
 
 } // namespace Sft2Asm

@@ -73,8 +73,23 @@ struct Lauf {
 // Does the export; writes the file unless the output is "-".
 [[nodiscard]] Lauf ausfuehren(const Aufruf& aufruf, const std::string& datum);
 
+// Where a run's two streams go: `aus` takes the table or the help and tells whether it
+// arrived, `fehler` the messages. The program writes them straight to its descriptors, so
+// it starts without setting up iostreams (a tenth of its start); callers with streams
+// have them wrapped.
+class Ausgaben {
+public:
+    Ausgaben() = default;
+    Ausgaben(const Ausgaben&) = delete;
+    Ausgaben& operator=(const Ausgaben&) = delete;
+    virtual ~Ausgaben() = default;
+    [[nodiscard]] virtual bool aus(std::string_view text) = 0;
+    virtual void fehler(std::string_view text) = 0;
+};
+
 // The end of a run as the program reports it: the message or the warning on `fehler` as
 // "<name>: ...", the text (with "-o -") on `aus`; gives the exit status.
+[[nodiscard]] int laufBeenden(const Lauf& lauf, Ausgaben& ausgaben, const std::string& name);
 [[nodiscard]] int laufBeenden(const Lauf& lauf, std::ostream& aus, std::ostream& fehler, const std::string& name);
 
 // The help for a program called `name` ("sft2asm", "sft export").
@@ -84,6 +99,8 @@ struct Lauf {
 // "-o -") on `aus`, each message as one line "<name>: ..." on `fehler`. `name` is what the
 // user typed to run it, so help and messages name the same command; sft2asm and
 // "sft export" both run this.
+[[nodiscard]] int programm(const std::vector<std::string>& argumente, Ausgaben& ausgaben, const std::string& name,
+                           const std::string& version);
 [[nodiscard]] int programm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
                            const std::string& name, const std::string& version);
 

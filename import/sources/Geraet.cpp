@@ -403,4 +403,9 @@ bool nenntName(std::string_view text, std::string_view wort)
     return false;
 }
 
+bool kannQuelltextSein(std::string_view daten)
+{
+    return daten.substr(0, 8).find('\0') == std::string_view::npos;
+}
+
 } // namespace Import

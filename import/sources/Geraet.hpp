@@ -46,4 +46,9 @@ struct Geraeteangabe {
 // Whether the text holds `wort` as a whole C name (not inside a longer one).
 [[nodiscard]] bool nenntName(std::string_view text, std::string_view wort);
 
+// Whether the bytes may be C text at all: a binary font (TrueType, OpenType, WOFF, PCF, ...)
+// has a NUL among its first eight bytes, which no source file has, and is then not searched
+// through for the names of the C sources.
+[[nodiscard]] bool kannQuelltextSein(std::string_view daten);
+
 } // namespace Import

@@ -8,7 +8,7 @@ namespace {
 
 [[nodiscard]] bool erkennt(std::string_view d, const Anfrage& /*anfrage*/)
 {
-    return nenntName(d, "GFXfont") && nenntName(d, "GFXglyph");
+    return kannQuelltextSein(d) && nenntName(d, "GFXfont") && nenntName(d, "GFXglyph");
 }
 
 [[nodiscard]] Ergebnis<std::unique_ptr<Quelle>> oeffnen(Schriftdaten& daten, const Anfrage& anfrage)

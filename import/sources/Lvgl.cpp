@@ -9,7 +9,7 @@ namespace {
 
 [[nodiscard]] bool erkenntC(std::string_view d, const Anfrage& /*anfrage*/)
 {
-    return nenntName(d, "lv_font_fmt_txt_dsc_t") || nenntName(d, "lv_font_t");
+    return kannQuelltextSein(d) && (nenntName(d, "lv_font_fmt_txt_dsc_t") || nenntName(d, "lv_font_t"));
 }
 
 [[nodiscard]] Ergebnis<std::unique_ptr<Quelle>> oeffnenC(Schriftdaten& daten, const Anfrage& anfrage)

@@ -9,7 +9,8 @@ namespace {
 
 [[nodiscard]] bool erkennt(std::string_view d, const Anfrage& /*anfrage*/)
 {
-    return nenntName(d, "U8G2_FONT_SECTION") || d.find("u8g2_font_") != std::string_view::npos;
+    return kannQuelltextSein(d) &&
+           (nenntName(d, "U8G2_FONT_SECTION") || d.find("u8g2_font_") != std::string_view::npos);
 }
 
 // The reader takes the text through the tokenizer's declarations of byte arrays, which

@@ -204,9 +204,11 @@ deb_pruefen() {
     }
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
-    local noetig=(libc6 libstdc++6 fonts-liberation fonts-symbola)
+    # sft opens FreeType, Brotli, libpng and zlib on first use, which dpkg-shlibdeps cannot see.
+    local noetig=(libc6 fonts-liberation fonts-symbola libfreetype6 libbrotli1 libpng16-16 zlib1g)
+    # sft and sft2asm carry their C++ runtime; only the editor loads the shared one.
     if [ "$mit_ui" = 1 ]; then
-        noetig+=(libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins)
+        noetig+=(libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins)
     fi
     # One entry per line, the name before any version or alternative. (Not piped into
     # grep -q: under pipefail its early exit can fail the writer with SIGPIPE.)

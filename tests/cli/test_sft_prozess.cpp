@@ -46,9 +46,9 @@ TEST(SftProzess, ExportInDenAktuellenOrdnerUndAufruffehler)
     EXPECT_EQ(ohne.fehler, "sft: kein Befehl angegeben\nHilfe: sft --help\n");
 }
 
-// The program opens FreeType only when a command reads a font through it: as a process, a
-// TrueType import writes the very project the command writes in this test (which links the
-// library), and a sheet is read back by verify and by the import.
+// The program opens FreeType, libpng and zlib only when a command needs them: as a process, a
+// TrueType and a packed PSF import write the very projects the command writes in this test
+// (which links the libraries), and a sheet is written and read back by verify and the import.
 TEST(SftProzess, SchriftUndPngLesenMitDenErstBeiBedarfGeoeffnetenBibliotheken)
 {
     testhilfen::TempOrdner ordner;
@@ -81,6 +81,18 @@ TEST(SftProzess, SchriftUndPngLesenMitDenErstBeiBedarfGeoeffnetenBibliotheken)
             << "Code " << c;
     }
 
+    // A packed console font goes through zlib, opened on first use too.
+    const auto gepackt =
+        testhilfen::prozessStarten(SFT_PROGRAMM, {"import", "-o", ordner.datei("psf.sft"), importhilfen::TERMINUS_PSF});
+    ASSERT_EQ(gepackt.status, 0) << gepackt.fehler;
+    std::ostringstream psfAus;
+    std::ostringstream psfFehler;
+    ASSERT_EQ(
+        Sft::ausfuehren({"import", "-o", ordner.datei("psf-hier.sft"), importhilfen::TERMINUS_PSF}, psfAus, psfFehler),
+        0)
+        << psfFehler.str();
+    EXPECT_EQ(testhilfen::dateiLesen(ordner.datei("psf.sft")), testhilfen::dateiLesen(ordner.datei("psf-hier.sft")));
+
     const std::string kaputt = ordner.datei("kaputt.png");
     testhilfen::dateiSchreiben(kaputt, "\x89PNG");
     const auto falsch = testhilfen::prozessStarten(SFT_PROGRAMM, {"verify", "--format", "png", projekt, kaputt});
@@ -88,16 +100,45 @@ TEST(SftProzess, SchriftUndPngLesenMitDenErstBeiBedarfGeoeffnetenBibliotheken)
     EXPECT_NE(falsch.fehler.find("kein lesbares PNG"), std::string::npos) << falsch.fehler;
 }
 
-// FreeType and Brotli are opened on first use only while no call of the program goes to them
-// directly: a function added to the import or the WOFF2 code without its stand-in in app/
-// would bind the library at every start again, which only this shows.
-TEST(SftProzess, StartetOhneFreeTypeUndBrotli)
+// FreeType, Brotli, libpng and zlib are opened on first use only while no call of the
+// program goes to them directly: a function added to the import, the PNG or the WOFF2 code
+// without its stand-in in app/ would bind the library at every start again, which only this
+// shows.
+TEST(SftProzess, StartetOhneFreeTypeBrotliPngUndZlib)
 {
     const auto elf = testhilfen::prozessStarten("/usr/bin/readelf", {"-d", "-W", SFT_PROGRAMM});
     ASSERT_EQ(elf.status, 0) << elf.fehler;
     ASSERT_NE(elf.aus.find("(NEEDED)"), std::string::npos) << elf.aus;
-    for (const char* bibliothek : {"libfreetype", "libbrotlienc", "libbrotlidec", "libfontconfig"}) {
+    for (const char* bibliothek :
+         {"libfreetype", "libbrotlienc", "libbrotlidec", "libfontconfig", "libpng", "libz.so"}) {
         EXPECT_EQ(elf.aus.find(bibliothek), std::string::npos) << bibliothek << "\n" << elf.aus;
+    }
+}
+
+// Both programs start without the shared C++ runtime and the maths library: loading and
+// relocating them took a third of a run of sft2asm.
+TEST(SftProzess, StartenOhneGeteilteCxxLaufzeitUndLibm)
+{
+    for (const char* programm : {SFT_PROGRAMM, SFT2ASM_PROGRAMM}) {
+        const auto elf = testhilfen::prozessStarten("/usr/bin/readelf", {"-d", "-W", programm});
+        ASSERT_EQ(elf.status, 0) << elf.fehler;
+        ASSERT_NE(elf.aus.find("(NEEDED)"), std::string::npos) << elf.aus;
+        for (const char* bibliothek : {"libstdc++", "libgcc_s", "libm.so"}) {
+            EXPECT_EQ(elf.aus.find(bibliothek), std::string::npos) << programm << ": " << bibliothek << "\n" << elf.aus;
+        }
+    }
+}
+
+// sft2asm writes to its descriptors and builds no stream: setting up iostreams and the C++
+// locale was a tenth of its start. A stream somewhere on its way (an include of <iostream>,
+// a string stream) links that set-up in again, which this shows.
+TEST(SftProzess, Sft2AsmOhneIostreams)
+{
+    const auto symbole = testhilfen::prozessStarten("/usr/bin/readelf", {"-s", "-W", SFT2ASM_PROGRAMM});
+    ASSERT_EQ(symbole.status, 0) << symbole.fehler;
+    ASSERT_NE(symbole.aus.find("main"), std::string::npos) << "keine Symbole";
+    for (const char* symbol : {"_ZNSt8ios_base4InitC", "_ZNSt6locale13_S_initialize"}) {
+        EXPECT_EQ(symbole.aus.find(symbol), std::string::npos) << symbol;
     }
 }
 

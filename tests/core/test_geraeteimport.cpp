@@ -412,6 +412,12 @@ TEST(GeraeteImport, FeindlicheDateienMitGrund)
         {"glcdfont_leer", "static const unsigned char font[] = {};\n", "kein Zeichen"},
         {"tabelle_rest", "static const uint8_t t[] = {1, 2, 3};\n#define T_WIDTH 8\n#define T_HEIGHT 2\n",
          "keine ganze Zahl von Zeichen", Export::Layout{Export::Anordnung::Zeilen}},
+        // A binary font that happens to hold the C sources' names is no C text: FreeType says
+        // what it is.
+        {"binaer_mit_c_namen",
+         std::string("\0\1\0\0\0\x0C\0\x80", 8) + "const GFXfont F; const GFXglyph G[]; lv_font_t f; u8g2_font_x;\n",
+         "besch\xC3\xA4"
+         "digte Schriftdatei"},
     };
     testhilfen::TempOrdner ordner;
     for (const auto& f : faelle) {

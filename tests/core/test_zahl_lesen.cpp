@@ -7,6 +7,7 @@
 
 #include <cfenv>
 #include <limits>
+#include <vector>
 
 using Modul_ZAHLEN::ZAHL_LESEN;
 
@@ -63,6 +64,13 @@ TEST(ZahlLesenRundung, GiltAuchUnterFremdemRundungsmodus)
     const auto wert = ZAHL_LESEN("64.5");
     std::fesetround(alt);
     EXPECT_EQ(wert, 64);
+    for (const int modus : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(modus);
+        const auto werte = std::vector<std::int64_t>{ZAHL_LESEN("65.5"), ZAHL_LESEN("-2.5"), ZAHL_LESEN("-1.5"),
+                                                     ZAHL_LESEN("-0.75"), ZAHL_LESEN("0.25")};
+        std::fesetround(alt);
+        EXPECT_EQ(werte, (std::vector<std::int64_t>{66, -2, -2, -1, 0})) << "Modus " << modus;
+    }
 }
 
 struct DimensionFall {
