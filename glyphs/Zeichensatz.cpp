@@ -1,5 +1,7 @@
 #include "glyphs/Zeichensatz.hpp"
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdio>
 
@@ -58,6 +60,25 @@ std::string vorbelegungsSymbol(const Dimension& d)
         symbol += zeile;
     }
     return symbol;
+}
+
+bool istVorbelegung(std::string_view text, const Dimension& d)
+{
+    if (d.BREITE <= 0 || d.HOEHE <= 0) {
+        return text.empty();
+    }
+    const auto breite = static_cast<std::size_t>(std::min(d.BREITE, static_cast<std::int16_t>(VORBELEGUNG_BREITE)));
+    if (text.size() != breite * static_cast<std::size_t>(d.HOEHE)) {
+        return false;
+    }
+    // As vorbelegungsSymbol draws it: counted from the right of each row, even columns black.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t vonRechts = breite - 1 - i % breite;
+        if (text[i] != (vonRechts % 2 == 0 ? '1' : '0')) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool istKurzeVorbelegung(std::string_view text, const Dimension& d)

@@ -63,6 +63,9 @@ void STARTWERTE_SETZEN(Zeichensatz& satz, const Datum& heute, const std::string&
 // pixels, as stored files have it; its picture is read as the stripes across the full width.
 inline constexpr int VORBELEGUNG_BREITE = 48;
 [[nodiscard]] std::string vorbelegungsSymbol(const Dimension& d);
+// Whether `text` is exactly vorbelegungsSymbol(d), without building it: asked once a code by
+// every writer that leaves the presets out.
+[[nodiscard]] bool istVorbelegung(std::string_view text, const Dimension& d);
 
 // Whether `text` is the preset of a dimension wider than VORBELEGUNG_BREITE: the one text
 // shorter than BREITE x HOEHE that is still read as a picture.

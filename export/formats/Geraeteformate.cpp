@@ -113,7 +113,7 @@ std::vector<std::string> kopfHinweise(const Satz& satz, const Ausgabe& ausgabe, 
 bool istVorbelegt(const Satz& satz, int code)
 {
     return code >= 0 && code < MODUL_ALLGEMEIN::ANZAHL_CODES &&
-           satz.SYMBOLE[static_cast<std::size_t>(code)] == MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+           MODUL_ALLGEMEIN::istVorbelegung(satz.SYMBOLE[static_cast<std::size_t>(code)], satz.DIMENSION2);
 }
 
 Ergebnis<Schriftauszug> auszug(const Satz& satz, const Ausgabe& ausgabe)

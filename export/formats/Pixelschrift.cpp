@@ -177,7 +177,7 @@ template <Ergebnis<std::string> (*schreiben)(const Satz&, const Ausgabe&)>
 [[nodiscard]] bool laesstAus(const Satz& satz, const Ausgabe& ausgabe, int code)
 {
     return !ausgabe.leereBehalten &&
-           satz.SYMBOLE[static_cast<std::size_t>(code)] == MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+           MODUL_ALLGEMEIN::istVorbelegung(satz.SYMBOLE[static_cast<std::size_t>(code)], satz.DIMENSION2);
 }
 
 [[nodiscard]] std::string_view auslassGrund(const Ausgabe& ausgabe)

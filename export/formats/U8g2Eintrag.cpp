@@ -11,7 +11,7 @@ namespace {
 bool vorbelegt(const Satz& satz, int code)
 {
     return code >= 0 && code < MODUL_ALLGEMEIN::ANZAHL_CODES &&
-           satz.SYMBOLE[static_cast<std::size_t>(code)] == MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+           MODUL_ALLGEMEIN::istVorbelegung(satz.SYMBOLE[static_cast<std::size_t>(code)], satz.DIMENSION2);
 }
 
 bool u8g2LaesstAus(const Satz& satz, const Ausgabe& ausgabe, int code)

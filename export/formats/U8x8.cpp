@@ -144,7 +144,7 @@ Ergebnis<std::string> schreiben(const MODUL_ALLGEMEIN::Zeichensatz& satz, const 
     std::vector<int> leer;
     for (int c = erster; c <= letzter; ++c) {
         if (std::find(codes.begin(), codes.end(), c) == codes.end() ||
-            satz.SYMBOLE[static_cast<std::size_t>(c)] == MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2)) {
+            MODUL_ALLGEMEIN::istVorbelegung(satz.SYMBOLE[static_cast<std::size_t>(c)], satz.DIMENSION2)) {
             leer.push_back(c);
         }
     }

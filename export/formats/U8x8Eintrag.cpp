@@ -9,7 +9,7 @@ namespace {
 bool u8x8LaesstAus(const Satz& satz, const Ausgabe& /*ausgabe*/, int code)
 {
     return code >= 0 && code < MODUL_ALLGEMEIN::ANZAHL_CODES &&
-           satz.SYMBOLE[static_cast<std::size_t>(code)] == MODUL_ALLGEMEIN::vorbelegungsSymbol(satz.DIMENSION2);
+           MODUL_ALLGEMEIN::istVorbelegung(satz.SYMBOLE[static_cast<std::size_t>(code)], satz.DIMENSION2);
 }
 
 std::string_view u8x8AuslassGrund(const Ausgabe& /*ausgabe*/)

@@ -70,6 +70,16 @@ TEST_P(Vorbelegung, JedeZeileSindDieLetztenZeichenDesMusters)
     }
     EXPECT_EQ(satz.BEMERKUNGEN[7], "Bemerkung");
     EXPECT_EQ(satz.PROJEKT_NAME, "P");
+    // Told from any other text without building the preset: one character off, one short.
+    EXPECT_TRUE(istVorbelegung(erwartet, satz.DIMENSION2));
+    if (!erwartet.empty()) {
+        std::string anders = erwartet;
+        anders[anders.size() / 2] = anders[anders.size() / 2] == '1' ? '0' : '1';
+        EXPECT_FALSE(istVorbelegung(anders, satz.DIMENSION2));
+        EXPECT_FALSE(istVorbelegung(erwartet.substr(1), satz.DIMENSION2));
+    } else {
+        EXPECT_FALSE(istVorbelegung("0", satz.DIMENSION2));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Breiten, Vorbelegung,
