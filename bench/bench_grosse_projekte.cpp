@@ -200,17 +200,20 @@ void grosseZelleExportieren(benchmark::State& state, Export::Format format)
     Export::Ausgabe a;
     a.format = format;
     a.quelle = "bench.sft";
+    // A format whose fields cannot hold these strokes refuses them; that takes time too, and
+    // the label says so (its own benchmarks write what it takes).
     std::size_t bytes = 0;
+    std::string ablehnung;
     for (auto _ : state) {
         auto text = Export::ausgabeText(satz, a);
-        if (!text) {
-            state.SkipWithError(text.meldung().c_str());
-            break;
-        }
-        bytes = text->size();
-        benchmark::DoNotOptimize(text->data());
+        bytes = text ? text->size() : 0;
+        ablehnung = text ? std::string{} : text.meldung();
+        benchmark::DoNotOptimize(bytes);
     }
     state.counters["Bytes"] = static_cast<double>(bytes);
+    if (!ablehnung.empty()) {
+        state.SetLabel("abgelehnt: " + ablehnung.substr(0, 70));
+    }
 }
 
 } // namespace
