@@ -117,6 +117,13 @@ struct Ziel {
     for (const auto& w : warnungen) {
         kontext.aus << "Warnung: " << w << '\n';
     }
+    if (z.ausgabe) {
+        // A listed character of the project's code page is judged at its code.
+        Export::zeichenAufCodes(*satz, *z.ausgabe);
+        if (z.ziel && !z.ziel->tabelle) {
+            z.ziel->codes = z.ausgabe->codes;
+        }
+    }
     const bool eigeneCodes = eigeneCodesSetzen(z, layout, *satz);
     // The checks and the target's writer read the same pictures: once each.
     const Glyphen::Bildvorrat bilder(*satz);

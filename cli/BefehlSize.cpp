@@ -1,6 +1,7 @@
 #include "cli/Befehl.hpp"
 
 #include "export/Flashbedarf.hpp"
+#include "export/formats/Formate.hpp"
 #include "project/Projektdatei.hpp"
 
 #include <memory>
@@ -114,6 +115,7 @@ void befehlSize(CLI::App& sft, Kontext& kontext)
             kontext.status = melden(kontext, "size", AUFRUF_FEHLER, satz.meldung());
             return;
         }
+        Export::zeichenAufCodes(*satz, vorlage);
         kontext.aus << Export::flashText(Export::flashbedarf(*satz, vorlage, *layouts)) << std::flush;
         kontext.status = ERFOLG;
     });

@@ -103,11 +103,14 @@ ausgabeLesen(const CLI::App* befehl, const LayoutOptionen& layout, const std::st
 
 // Reads both files and compares them; the exit status.
 [[nodiscard]] int verifyAusfuehren(Kontext& kontext, const std::string& projekt, const std::string& tabelle,
-                                   const std::optional<Export::Ausgabe>& ausgabe)
+                                   std::optional<Export::Ausgabe> ausgabe)
 {
     const auto satz = Projektdatei::mitEigenerDimensionLesen(projekt);
     if (!satz) {
         return melden(kontext, "verify", AUFRUF_FEHLER, satz.meldung());
+    }
+    if (ausgabe) {
+        Export::zeichenAufCodes(*satz, *ausgabe);
     }
     // The export's check and the comparison read the same pictures: once each.
     const Glyphen::Bildvorrat bilder(*satz);

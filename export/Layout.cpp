@@ -374,18 +374,23 @@ Ergebnis<CodesMitUnicode> codesMitUnicodeLesen(std::string_view text)
     if (!gelesen) {
         return Ergebnis<CodesMitUnicode>::fehler("--codes: " + gelesen.meldung());
     }
-    const auto& liste = gelesen->codes;
     CodesMitUnicode aus;
     // Only characters beyond the codes: a range that holds nothing.
-    aus.codes = {liste.empty() ? 0 : liste.front(), liste.empty() ? -1 : liste.back()};
-    // A list without gaps is the range it covers.
-    if (aus.codes.letzter - aus.codes.erster + 1 != static_cast<int>(liste.size())) {
-        for (const int c : liste) {
-            aus.codes.liste.set(static_cast<std::size_t>(c));
-        }
-    }
+    aus.codes = codesAusListe(gelesen->codes);
     aus.unicode = std::move(gelesen->unicode);
     return aus;
+}
+
+Codes codesAusListe(const std::vector<int>& liste)
+{
+    Codes codes{liste.empty() ? 0 : liste.front(), liste.empty() ? -1 : liste.back()};
+    // A list without gaps is the range it covers.
+    if (codes.letzter - codes.erster + 1 != static_cast<int>(liste.size())) {
+        for (const int c : liste) {
+            codes.liste.set(static_cast<std::size_t>(c));
+        }
+    }
+    return codes;
 }
 
 Ergebnis<Codes> codesLesen(std::string_view text)

@@ -85,6 +85,9 @@ struct CodesMitUnicode {
     std::vector<Codeauswahl::Bereich> unicode{};
 };
 [[nodiscard]] Ergebnis<CodesMitUnicode> codesMitUnicodeLesen(std::string_view text);
+// The codes of a rising list without repeats: the range it covers, with the list where it has
+// gaps; an empty list holds nothing.
+[[nodiscard]] Codes codesAusListe(const std::vector<int>& liste);
 // The codes as a header names them: "32..127" for a range, "32-126,196,214" for a list.
 [[nodiscard]] std::string codesText(const Codes& codes);
 

@@ -2,6 +2,8 @@
 
 #include "export/Namenstabelle.hpp"
 #include "export/formats/Format.hpp"
+#include "glyphs/Codeseite.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 
 #include <algorithm>
 
@@ -102,6 +104,50 @@ Status nimmtAn(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz&
     }
     const auto text = eintrag.schreiben(satz, ausgabe);
     return text ? erledigt() : Status::fehler(text.meldung());
+}
+
+void zeichenAufCodes(const MODUL_ALLGEMEIN::Zeichensatz& satz, Ausgabe& ausgabe)
+{
+    if (ausgabe.unicode.empty()) {
+        return;
+    }
+    const auto gelistet = [&](char32_t z) {
+        return std::any_of(ausgabe.unicode.begin(), ausgabe.unicode.end(),
+                           [z](const Codeauswahl::Bereich& b) { return z >= b.von && z <= b.bis; });
+    };
+    // The page maps at most 256 characters: found from the codes, not from the ranges.
+    std::vector<char32_t> zuCodes;
+    std::vector<int> codes = ausgabe.codes.folge();
+    for (int c = 0; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
+        const auto z = Glyphen::zeichen(satz.METRIK.codeseite, static_cast<std::uint8_t>(c));
+        if (z && Glyphen::codeDerSeite(satz.METRIK.codeseite, *z) == c && gelistet(*z)) {
+            zuCodes.push_back(*z);
+            codes.push_back(c);
+        }
+    }
+    if (zuCodes.empty()) {
+        return;
+    }
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    ausgabe.codes = codesAusListe(codes);
+    // What is left of the ranges once those characters are taken out.
+    std::sort(zuCodes.begin(), zuCodes.end());
+    std::vector<Codeauswahl::Bereich> rest;
+    for (const Codeauswahl::Bereich& b : ausgabe.unicode) {
+        char32_t von = b.von;
+        for (auto it = std::lower_bound(zuCodes.begin(), zuCodes.end(), b.von); it != zuCodes.end() && *it <= b.bis;
+             ++it) {
+            if (*it > von) {
+                rest.push_back({von, *it - 1});
+            }
+            von = *it + 1;
+        }
+        if (von <= b.bis) {
+            rest.push_back({von, b.bis});
+        }
+    }
+    ausgabe.unicode = std::move(rest);
 }
 
 Ergebnis<std::string> ausgabeText(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe)

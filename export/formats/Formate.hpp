@@ -30,6 +30,11 @@ namespace Export {
 [[nodiscard]] std::vector<Zielbefund> zielBefunde(Format format, const MODUL_ALLGEMEIN::Zeichensatz& satz,
                                                   const Ausgabe& ausgabe);
 
+// A listed character the set's code page gives a code is that code's glyph, never an extra
+// one: moved from `ausgabe.unicode` to its codes, so that every format writes it at its code
+// and only the others are characters beyond the 256 codes. Asked once the set is read.
+void zeichenAufCodes(const MODUL_ALLGEMEIN::Zeichensatz& satz, Ausgabe& ausgabe);
+
 // NAME plus the format's file ending (NAME.h, NAME.bin, NAME.asm).
 [[nodiscard]] std::string dateiName(const Ausgabe& ausgabe);
 

@@ -1,5 +1,6 @@
 #include "export/seed/LayoutExport.hpp"
 
+#include "export/formats/Formate.hpp"
 #include "export/formats/Geraeteformate.hpp"
 #include "glyphs/Codeseite.hpp"
 #include "project/Datei.hpp"
@@ -58,6 +59,7 @@ namespace {
         return fehler(satz.meldung());
     }
     Export::Ausgabe ausgabe = aufruf.ausgabe;
+    Export::zeichenAufCodes(*satz, ausgabe);
     // The file name only: the header stays the same on every machine that builds it.
     ausgabe.quelle = std::filesystem::path(aufruf.projekt).filename().string();
     auto text = Export::ausgabeText(*satz, ausgabe);

@@ -126,6 +126,61 @@ TEST(SftZusatzPruefen, VerifyVergleichtDieZusatzglyphen)
     }
 }
 
+// A listed character the project's code page gives a code is that code's glyph: every format
+// writes the same file as for the code itself, and only the others count as extra glyphs.
+TEST(SftZusatzPruefen, ZeichenDerCodeseiteSindIhreCodes)
+{
+    struct Fall {
+        Glyphen::Codeseite seite;
+        std::string zeichen; // listed as characters
+        std::string codes;   // the same as codes of that page
+    };
+    const std::vector<Fall> faelle = {
+        {Glyphen::Codeseite::Windows1252, "U+20AC", "128"},
+        {Glyphen::Codeseite::Windows1251, "65,U+0410-U+0411", "65,192-193"},
+    };
+    for (const Fall& f : faelle) {
+        testhilfen::TempOrdner ordner;
+        auto satz = satzMitZusatz(8, 16);
+        satz.METRIK.codeseite = f.seite;
+        for (const int c : {128, 192, 193}) {
+            satz.SYMBOLE[static_cast<std::size_t>(c)] = muster(8, 16, c % 7 + 1).alsBittext();
+        }
+        const std::string projekt = ordner.datei("p.sft");
+        testhilfen::dateiSchreiben(projekt, Projektdatei::text(satz));
+        for (const std::string format : {"bdf", "c", "lvgl", "psf"}) {
+            SCOPED_TRACE(format + " " + f.zeichen);
+            const std::string alsZeichen = ordner.datei("z." + format);
+            const std::string alsCodes = ordner.datei("c." + format);
+            const Lauf z = sft({"export", "--format", format, "--codes", f.zeichen, "-o", alsZeichen, projekt});
+            const Lauf c = sft({"export", "--format", format, "--codes", f.codes, "-o", alsCodes, projekt});
+            ASSERT_EQ(z.status, 0) << z.fehler;
+            ASSERT_EQ(c.status, 0) << c.fehler;
+            EXPECT_EQ(testhilfen::dateiLesen(alsZeichen), testhilfen::dateiLesen(alsCodes));
+            const Lauf v = sft({"verify", "--format", format, "--codes", f.zeichen, projekt, alsZeichen});
+            EXPECT_EQ(v.status, 0) << v.aus << v.fehler;
+            const Lauf l = sft({"lint", "--format", format, "--codes", f.zeichen, projekt});
+            EXPECT_EQ(l.aus.find("au\xC3\x9F"
+                                 "erhalb der 256 Codes"),
+                      std::string::npos)
+                << l.aus;
+        }
+    }
+    // Beside an extra glyph: only that one is refused by a format of the 256 codes.
+    testhilfen::TempOrdner ordner;
+    const std::string projekt = ordner.datei("p.sft");
+    testhilfen::dateiSchreiben(projekt, Projektdatei::text(satzMitZusatz(8, 16)));
+    const Lauf c = sft({"export", "--format", "c", "--codes", "U+0416,U+20AC", "-o", ordner.datei("p.c"), projekt});
+    EXPECT_EQ(c.status, 1);
+    EXPECT_NE(c.fehler.find("Codes: U+0416 ("), std::string::npos) << c.fehler;
+    const std::string bdf = ordner.datei("p.bdf");
+    const Lauf b = sft({"export", "--format", "bdf", "--keep-empty", "--codes", "U+0416,U+20AC", "-o", bdf, projekt});
+    ASSERT_EQ(b.status, 0) << b.fehler;
+    const std::string text = testhilfen::dateiLesen(bdf);
+    EXPECT_NE(text.find("ENCODING 1046\n"), std::string::npos);
+    EXPECT_NE(text.find("ENCODING 8364\n"), std::string::npos);
+}
+
 // A format that takes only the 256 codes writes nothing when extra characters are listed,
 // and says so, naming them and the formats that take them; verify refuses the same.
 TEST(SftZusatzPruefen, NurDie256CodesWirdAbgelehnt)
