@@ -1,13 +1,16 @@
 // verify's readers of the fonts and sheets on arbitrary bytes: the first byte picks the
 // format (low four bits), the cell and the sheet's grid, the second the codes (a range, eight
 // codes, or a scattered list), the rest is the file. A reader either refuses with a reason or gives one picture of the
-// cell's size for each code asked; the device fonts' readers give glyphs whose pixels fill their boxes.
+// cell's size for each code asked; the device fonts' readers give glyphs whose pixels fill their boxes;
+// the readers of the characters beyond the codes one answer for each character asked, in order.
 #include "export/formats/Formate.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -60,6 +63,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                 falsch("ein Bild in anderer Größe als die Zelle");
             }
         }
+    }
+    if (eintrag.zusatzLesen != nullptr) {
+        ausgabe.unicode = {{0x400, 0x4FF}, {0x20AC, 0x20AC}, {0x1F600, 0x1F600}};
+        static constexpr char32_t GEFRAGT[] = {0x410, 0x416, 0x20AC, 0x1F600};
+        const auto zusatz = eintrag.zusatzLesen(datei, ausgabe, std::span<const char32_t>(GEFRAGT), zelle[0], zelle[1]);
+        if (!zusatz) {
+            if (zusatz.meldung().empty()) {
+                falsch("eine Ablehnung ohne Grund");
+            }
+        } else if (zusatz->size() != std::size(GEFRAGT)) {
+            falsch("nicht eine Antwort je Zeichen");
+        } else {
+            for (std::size_t i = 0; i < zusatz->size(); ++i) {
+                const auto& z = (*zusatz)[i];
+                if (z.codepunkt != GEFRAGT[i] ||
+                    (z.vorhanden && (z.bild.breite() != zelle[0] || z.bild.hoehe() != zelle[1]))) {
+                    falsch("eine Zusatzglyphe an falscher Stelle oder in anderer Größe als die Zelle");
+                }
+            }
+        }
+        ausgabe.unicode.clear();
     }
     if (eintrag.schriftLesen != nullptr) {
         const auto schrift = eintrag.schriftLesen(datei);
