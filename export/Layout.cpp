@@ -423,8 +423,8 @@ Status dimensionPruefen(int breite, int hoehe)
 {
     if (breite < 1 || hoehe < 1 || breite * hoehe > Glyphen::MAX_PIXEL) {
         return Status::fehler("Dimension " + std::to_string(breite) + "x" + std::to_string(hoehe) +
-                              " kann nicht ausgegeben werden (jede Seite mindestens 1, h\xC3\xB6"
-                              "chstens 512 Pixel)");
+                              " kann nicht ausgegeben werden (jede Seite mindestens 1 Pixel, h\xC3\xB6"
+                              "chstens 512 Pixel je Glyphe)");
     }
     return erledigt();
 }

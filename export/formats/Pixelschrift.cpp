@@ -245,6 +245,7 @@ extern const Formateintrag EINTRAG_Otb = {
     .laesstAus = laesstAus,
     .auslassGrund = auslassGrund,
     .vorschuebeLesen = vorschuebe<Format::Otb>,
+    .grosseZellen = true,
     .nimmtZusatzglyphen = true,
     .haeltKerning = true,
     .zusatzLesen = zusatzLesen,

@@ -281,8 +281,7 @@ struct FreetypeGlyphe {
 
 // The extra glyphs beside the 256 codes and cells beyond 512 pixels: every character asked
 // for is in the file with the project's picture and advance, as FreeType reads it at the
-// design size: the BDF, the TrueType's outlines and the OpenType bitmap font (which keeps
-// the grid's 512 pixels).
+// design size: the BDF, the TrueType's outlines and the OpenType bitmap font.
 TEST_F(BdfLeser, ZusatzglyphenUndGrosseZellenWieImProjekt)
 {
     struct Fall {
@@ -298,8 +297,8 @@ TEST_F(BdfLeser, ZusatzglyphenUndGrosseZellenWieImProjekt)
          {{32, 126}, {0x410, 0x44F}},
          64,
          {"bdf", "ttf", "otb"}},
-        {{"--dimension", "32x32", "--codes", "33-126", DEJAVU_MONO}, "33-126", {{33, 126}}, 0, {"bdf", "ttf"}},
-        {{"--dimension", "64x64", "--codes", "33-126", DEJAVU_MONO}, "33-126", {{33, 126}}, 0, {"bdf", "ttf"}},
+        {{"--dimension", "32x32", "--codes", "33-126", DEJAVU_MONO}, "33-126", {{33, 126}}, 0, {"bdf", "ttf", "otb"}},
+        {{"--dimension", "64x64", "--codes", "33-126", DEJAVU_MONO}, "33-126", {{33, 126}}, 0, {"bdf", "ttf", "otb"}},
     };
     for (const Fall& f : faelle) {
         const std::string name = f.zusatz > 0 ? "kyrillisch" : "gross";

@@ -95,8 +95,9 @@ TEST(SftZusatzPruefen, VerifyVergleichtDieZusatzglyphen)
         int hoehe;
         std::vector<std::string> formate;
     };
-    for (const Zelle& zelle : {Zelle{8, 16, {"bdf", "ttf", "woff2", "otb", "psf", "png", "lvgl", "lvgl-bin", "u8g2"}},
-                               Zelle{64, 64, {"bdf", "ttf", "woff2", "psf", "png", "lvgl", "lvgl-bin", "u8g2"}}}) {
+    for (const Zelle& zelle :
+         {Zelle{8, 16, {"bdf", "ttf", "woff2", "otb", "psf", "png", "lvgl", "lvgl-bin", "u8g2"}},
+          Zelle{64, 64, {"bdf", "ttf", "woff2", "otb", "psf", "png", "lvgl", "lvgl-bin", "u8g2"}}}) {
         for (const std::string& format : zelle.formate) {
             for (const Aenderung& a : aenderungen) {
                 SCOPED_TRACE(format + " " + std::to_string(zelle.breite) + "x" + std::to_string(zelle.hoehe) + " " +
