@@ -51,6 +51,7 @@ protected:
         sitzung.symbolSpeichern(65);
         dialog = std::make_unique<ExportierenAls>(sitzung, plattform);
         dialog->show();
+        fertig();
     }
     void TearDown() override
     {
@@ -58,6 +59,12 @@ protected:
         plattform.allesGefragt();
     }
 
+    // The flash table is computed off the GUI thread: its figures, the chosen format's
+    // refusal and "Schreiben" as it follows are there once every row is in.
+    void fertig()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->flashFertig(); }, 60000));
+    }
     template <class T> T* kind(const char* name)
     {
         T* w = dialog->findChild<T*>(QString::fromLatin1(name));
@@ -68,6 +75,7 @@ protected:
     {
         auto* b = kind<QComboBox>(box);
         b->setCurrentIndex(b->findData(wert));
+        fertig();
     }
     [[nodiscard]] QStringList bytes()
     {
@@ -100,6 +108,7 @@ protected:
     // next case starts from an empty folder.
     [[nodiscard]] std::string schreibenUndLesen()
     {
+        fertig();
         const QString pfad = dialog->zielPfad();
         plattform.erwarteteMeldungen.push_back(QStringLiteral("Erfolgreich gespeichert in: ") +
                                                QDir::toNativeSeparators(pfad));
@@ -113,6 +122,7 @@ protected:
     {
         kind<QSpinBox>("spnVon")->setValue(von);
         kind<QSpinBox>("spnBis")->setValue(bis);
+        fertig();
     }
 
     QTemporaryDir ordner;
@@ -156,6 +166,7 @@ TEST_F(ExportierenAlsTest, FlashTabelleFolgtCodesUndFormat)
     EXPECT_TRUE(t->item(c, 0)->font().bold());
     kind<QSpinBox>("spnVon")->setValue(65);
     kind<QSpinBox>("spnBis")->setValue(66);
+    fertig();
     EXPECT_EQ(t->item(c, 1)->text(), QStringLiteral("96"));
     EXPECT_EQ(t->item(zeile(QStringLiteral("tabelle")), 1)->text(), QStringLiteral("6144"));
     const int lcd = zeile(QStringLiteral("hd44780"));
@@ -277,6 +288,7 @@ TEST_F(ExportierenAlsTest, UngueltigerNameSperrtSchreiben)
         EXPECT_EQ(bytes().size(), 48) << name;
     }
     kind<QLineEdit>("txtName")->setText(QStringLiteral("font_16x24"));
+    fertig();
     EXPECT_TRUE(kind<QPushButton>("cmdSchreiben")->isEnabled());
     EXPECT_TRUE(kind<QLabel>("lblHinweis")->text().isEmpty());
 }
@@ -310,6 +322,7 @@ TEST_F(ExportierenAlsTest, BereichFelderBewegenSichNichtGegenseitig)
     QTest::keyClick(von, Qt::Key_Tab);
     bis->selectAll();
     QTest::keyClicks(bis, QStringLiteral("127"));
+    fertig();
     EXPECT_EQ(dialog->ausgabe().codes, (Export::Codes{32, 127}));
     EXPECT_TRUE(kind<QPushButton>("cmdSchreiben")->isEnabled());
     EXPECT_EQ(sitzung.layoutCodes(), (Export::Codes{32, 127})); // the checks follow it
@@ -364,6 +377,7 @@ TEST_F(ExportierenAlsTest, JedesFormatMitSeinenOptionenSeinerDateiUndSeinerFlash
         SCOPED_TRACE(std::string(e.name));
         EXPECT_EQ(box->itemText(i).toStdString(), e.titel);
         box->setCurrentIndex(i);
+        fertig();
         const std::string datei = kind<QLabel>("lblDatei")->text().toStdString();
         EXPECT_TRUE(datei.starts_with("zeichensatz") && datei.ends_with(e.endung)) << datei;
         EXPECT_TRUE(dateien.insert(datei).second) << datei << " gehört schon einem anderen Format";
@@ -460,6 +474,7 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
         // BDF, the pixel fonts, GFX and LVGL would leave the preset glyphs out: kept, every code comes back.
         kind<QCheckBox>("chkLeereBehalten")
             ->setChecked(Export::formatEintrag(f.format).liest(Export::Option::LeereBehalten));
+        fertig();
         ASSERT_TRUE(kind<QPushButton>("cmdSchreiben")->isEnabled()) << kind<QLabel>("lblHinweis")->text().toStdString();
         EXPECT_EQ(QFileInfo(dialog->zielPfad()).fileName().toStdString(), f.datei);
         const std::string inhalt = schreibenUndLesen();
@@ -522,6 +537,7 @@ TEST_F(ExportierenAlsTest, PngBogenMitSpaltenMassstabUndGitter)
     kind<QSpinBox>("spnSpalten")->setValue(10);
     kind<QSpinBox>("spnSkala")->setValue(3);
     kind<QCheckBox>("chkGitter")->setChecked(true);
+    fertig();
     // 95 glyphs in 10 columns are 10 rows; cells of 48 x 72 with a line between two.
     const std::uint32_t breite = 10 * 16 * 3 + 9;
     const std::uint32_t hoehe = 10 * 24 * 3 + 9;
@@ -576,6 +592,7 @@ TEST_F(ExportierenAlsTest, WasDasFormatNichtHaeltSperrtSchreiben)
         kind<QSpinBox>("spnSkala")->setValue(f.skala);
         // The tall glyph is the preset's stripes, which GFX writes only when kept.
         kind<QCheckBox>("chkLeereBehalten")->setChecked(f.format == F::Gfx);
+        fertig();
         const QString grund = QString::fromUtf8(f.grund);
         EXPECT_FALSE(kind<QPushButton>("cmdSchreiben")->isEnabled());
         EXPECT_TRUE(kind<QLabel>("lblHinweis")->text().contains(grund))
