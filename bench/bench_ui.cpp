@@ -521,7 +521,14 @@ void BM_ExportierenAlsFlash(benchmark::State& state)
     state.SetLabel(std::to_string(seite) + "x" + std::to_string(seite) + ", " + std::to_string(satz.ZUSATZ.anzahl()) +
                    " Zusatzglyphen");
 }
-BENCHMARK(BM_ExportierenAlsFlash)->Arg(0)->Arg(1)->ArgName("gross")->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each step waits for the whole table, which the manual time does not count: a fixed number.
+BENCHMARK(BM_ExportierenAlsFlash)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("gross")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -91,7 +91,7 @@ QString flashAnmerkung(const Export::Flashzeile& zeile, std::size_t zusatz)
     if (!zeile.bytes || zusatz == 0 || (format && Export::formatEintrag(*format).nimmtZusatzglyphen)) {
         return anmerkung;
     }
-    const QString ohne = QStringLiteral("ohne die %1 Zusatzglyphen (das Format hält nur die Codes)").arg(zusatz);
+    const QString ohne = QStringLiteral("ohne die %1 Zusatzglyphen (hält nur Codes)").arg(zusatz);
     return anmerkung.isEmpty() ? ohne : ohne + QStringLiteral("; ") + anmerkung;
 }
 

@@ -183,6 +183,8 @@ void Flashtabelle::zeileZeigen(int nummer, int zeile, const Export::Flashzeile& 
     anmerkung->setText(Exportoptionen::flashAnmerkung(z, zusatz_));
     anmerkung->setToolTip(anmerkung->text());
     --offen_;
+    // Each figure whole as it comes, not cut short until the last one.
+    resizeColumnToContents(1);
     if (zeile == gewaehltZeile_) {
         gewaehltDa_ = true;
         if (!z.bytes) {
@@ -191,7 +193,6 @@ void Flashtabelle::zeileZeigen(int nummer, int zeile, const Export::Flashzeile& 
         emit gewaehltBerechnet();
     }
     if (offen_ == 0) {
-        resizeColumnToContents(1);
         emit berechnet();
     }
 }
