@@ -128,18 +128,23 @@ std::vector<Codeauswahl::Bereich> zusatzBereiche(const Glyphen::Zusatzglyphen& z
 
 QString zusatzTitel(const std::vector<Codeauswahl::Bereich>& bereiche, std::size_t anzahl)
 {
-    // The first runs say which scripts these are; the rest is the tooltip's.
-    constexpr std::size_t GENANNT = 3;
-    QStringList teile;
-    for (std::size_t i = 0; i < std::min(bereiche.size(), GENANNT); ++i) {
-        teile << bereichText(bereiche[i]);
+    const auto titel = [anzahl](const QString& liste) {
+        return anzahl == 1 ? QStringLiteral("Zusatzglyphe mitnehmen (1 Zeichen: %1)").arg(liste)
+                           : QStringLiteral("Zusatzglyphen mitnehmen (%1 Zeichen in %2)").arg(anzahl).arg(liste);
+    };
+    // The first runs say which scripts these are, as many as keep the box narrow enough for
+    // a netbook's screen (a box does not wrap); the rest is the tooltip's.
+    constexpr qsizetype LAENGSTER = 72;
+    QString liste;
+    for (std::size_t i = 0; i < bereiche.size(); ++i) {
+        const bool letzter = i + 1 == bereiche.size();
+        const QString mit = (i == 0 ? QString() : liste + QStringLiteral(", ")) + bereichText(bereiche[i]);
+        if (i > 0 && titel(mit + (letzter ? QString() : QStringLiteral(", …"))).size() > LAENGSTER) {
+            return titel(liste + QStringLiteral(", …"));
+        }
+        liste = mit;
     }
-    if (bereiche.size() > GENANNT) {
-        teile << QStringLiteral("…");
-    }
-    const QString liste = teile.join(QStringLiteral(", "));
-    return anzahl == 1 ? QStringLiteral("Zusatzglyphe mitnehmen (1 Zeichen: %1)").arg(liste)
-                       : QStringLiteral("Zusatzglyphen mitnehmen (%1 Zeichen in %2)").arg(anzahl).arg(liste);
+    return titel(liste);
 }
 
 QString zusatzHinweis(Export::Format format, const std::vector<Codeauswahl::Bereich>& bereiche,

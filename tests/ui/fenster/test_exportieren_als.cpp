@@ -682,13 +682,19 @@ TEST_F(ExportierenAlsTest, PasstAufEinenBildschirmVon1024Mal600)
     EXPECT_LE(dialog->width(), frei.width());
     EXPECT_LE(dialog->height(), frei.height());
     auto* format = kind<QComboBox>("cboFormat");
-    for (int i = 0; i < format->count(); ++i) {
-        format->setCurrentIndex(i);
-        QApplication::processEvents();
-        const QSize kleinste = dialog->minimumSizeHint();
-        EXPECT_LE(kleinste.width(), 1000) << format->itemText(i).toStdString();
-        EXPECT_LE(kleinste.height(), 560) << format->itemText(i).toStdString();
-        EXPECT_LE(dialog->minimumSize().height(), 560);
+    // Also with the box for the extra glyphs, its title as long as it gets.
+    for (const bool zusatz : {false, true}) {
+        if (zusatz) {
+            zusatzSetzen({{0x10000, 0x1000E}, {0x10010, 0x1001E}, {0x10020, 0x1002E}, {0x10030, 0x10030}});
+        }
+        for (int i = 0; i < format->count(); ++i) {
+            format->setCurrentIndex(i);
+            QApplication::processEvents();
+            const QSize kleinste = dialog->minimumSizeHint();
+            EXPECT_LE(kleinste.width(), 1000) << format->itemText(i).toStdString();
+            EXPECT_LE(kleinste.height(), 560) << format->itemText(i).toStdString();
+            EXPECT_LE(dialog->minimumSize().height(), 560);
+        }
     }
 }
 

@@ -158,10 +158,16 @@ TEST(Exportoptionen, ZusatzglyphenAlsLaeufeImTitel)
         {{0x410, 0x411, 0x412, 0x2190},
          {{0x410, 0x412}, {0x2190, 0x2190}},
          "Zusatzglyphen mitnehmen (4 Zeichen in U+0410–U+0412, U+2190)"},
-        // Beyond three runs the rest is left to the tooltip.
+        // As many runs as keep the title short (a box does not wrap); the rest is the tooltip's.
         {{0x100, 0x102, 0x104, 0x106, 0x107, 0x1F600},
          {{0x100, 0x100}, {0x102, 0x102}, {0x104, 0x104}, {0x106, 0x107}, {0x1F600, 0x1F600}},
          "Zusatzglyphen mitnehmen (6 Zeichen in U+0100, U+0102, U+0104, …)"},
+        {{0x10000, 0x10001, 0x10003, 0x10004},
+         {{0x10000, 0x10001}, {0x10003, 0x10004}},
+         "Zusatzglyphen mitnehmen (4 Zeichen in U+10000–U+10001, U+10003–U+10004)"},
+        {{0x10000, 0x10001, 0x10003, 0x10004, 0x10006},
+         {{0x10000, 0x10001}, {0x10003, 0x10004}, {0x10006, 0x10006}},
+         "Zusatzglyphen mitnehmen (5 Zeichen in U+10000–U+10001, …)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.titel);
