@@ -5,10 +5,14 @@
 #include "ui/fenster/Exportoptionen.hpp"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMetaObject>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -31,17 +35,23 @@ struct Auftrag {
 
 } // namespace
 
-// What the table and its worker share: the worker holds it as long as it runs, so the
-// table may go at any time. Under its lock the worker hands a row over only while the
-// table is there; Qt drops a row posted to a table that then goes.
+// What the table and its workers share: a worker holds it as long as it runs, so the
+// table may go at any time. Under its lock a worker hands a row over only while the table
+// is there; Qt drops a row posted to a table that then goes.
 struct Flashtabelle::Lauf {
+    // A second worker takes the newest call while the first finishes a row of an older one
+    // (a compressed font of a large set takes seconds); never more, so that quick changes
+    // do not pile up such rows.
+    static constexpr int HOECHSTENS = 2;
+
     std::mutex sperre;
     Flashtabelle* tabelle = nullptr;
     std::optional<Auftrag> naechster;
-    bool arbeitet = false;
+    int neueste = 0; // the number of the newest call; a worker on an older one stops
+    int arbeiter = 0;
+    // What each format's row took the last time, so that the cheap rows come first.
+    std::map<Export::Format, std::int64_t> dauer;
 
-    // One worker at a time, on the newest call: a row begun for an older one is finished,
-    // and then it moves on to the newest.
     static void arbeiten(const std::shared_ptr<Lauf>& lauf)
     {
         for (;;) {
@@ -49,7 +59,7 @@ struct Flashtabelle::Lauf {
             {
                 const std::scoped_lock s(lauf->sperre);
                 if (!lauf->naechster || lauf->tabelle == nullptr) {
-                    lauf->arbeitet = false;
+                    --lauf->arbeiter;
                     return;
                 }
                 a = std::move(*lauf->naechster);
@@ -60,12 +70,15 @@ struct Flashtabelle::Lauf {
             for (const auto& [zeile, format] : a.zeilen) {
                 {
                     const std::scoped_lock s(lauf->sperre);
-                    if (lauf->naechster || lauf->tabelle == nullptr) {
+                    if (lauf->neueste != a.nummer || lauf->tabelle == nullptr) {
                         break;
                     }
                 }
+                QElapsedTimer uhr;
+                uhr.start();
                 Export::Flashzeile z = Exportoptionen::flashZeile(*a.satz, a.vorlage, Export::formatEintrag(format));
                 const std::scoped_lock s(lauf->sperre);
+                lauf->dauer[format] = uhr.nsecsElapsed();
                 if (lauf->tabelle == nullptr) {
                     break;
                 }
@@ -154,21 +167,26 @@ void Flashtabelle::berechnen(std::shared_ptr<const Satz> satz, const Export::Aus
     abgelehnt_.clear();
     zeilenAnlegen(*satz, vorlage.format);
     Auftrag a{nummer_, std::move(satz), vorlage, {}};
-    // The chosen format first: whether it takes the set decides whether "Schreiben" may.
-    const int vorne = gewaehltZeile_;
     for (int i = 0; i < rowCount(); ++i) {
-        const auto format = Export::formatLesen(item(i, 0)->data(Qt::UserRole).toString().toStdString());
-        if (format) {
-            a.zeilen.emplace(i == vorne ? a.zeilen.begin() : a.zeilen.end(), i, *format);
+        if (const auto format = Export::formatLesen(item(i, 0)->data(Qt::UserRole).toString().toStdString())) {
+            a.zeilen.emplace_back(i, *format);
         }
     }
     offen_ = static_cast<int>(a.zeilen.size());
     // The titles as they are; the figures take what they need as they come.
     resizeColumnToContents(0);
     const std::scoped_lock s(lauf_->sperre);
+    // The chosen format first: whether it takes the set decides whether "Schreiben" may;
+    // then the rows that were quick the last time.
+    const auto kosten = [this](const std::pair<int, Export::Format>& z) {
+        const auto d = lauf_->dauer.find(z.second);
+        return std::pair(z.first != gewaehltZeile_, d == lauf_->dauer.end() ? 0 : d->second);
+    };
+    std::ranges::stable_sort(a.zeilen, {}, kosten);
+    lauf_->neueste = nummer_;
     lauf_->naechster = std::move(a);
-    if (!lauf_->arbeitet) {
-        lauf_->arbeitet = true;
+    if (lauf_->arbeiter < Lauf::HOECHSTENS) {
+        ++lauf_->arbeiter;
         QThreadPool::globalInstance()->start([lauf = lauf_] { Lauf::arbeiten(lauf); });
     }
 }

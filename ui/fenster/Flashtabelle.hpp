@@ -13,8 +13,9 @@
 // every format, for the codes and characters chosen (`sft size` in the dialog). A format's
 // figure can cost seconds for a large set (a compressed font of thousands of glyphs, cells
 // of 255 x 255), so the rows are computed off the GUI thread, one after the other, the
-// chosen format's first; a row not yet in shows "…". A new choice drops what the last one
-// still computes, and the table going away never waits for a computation.
+// chosen format's first, then those that were quick the last time; a row not yet in shows
+// "…". A new choice drops what the last one still computes (a row begun is finished beside
+// the new choice's), and the table going away never waits for a computation.
 class Flashtabelle : public QTableWidget {
     Q_OBJECT
 
