@@ -4,6 +4,7 @@
 #include "ui/bild/VorschauZeile.hpp"
 #include "ui/bild/Zusatzansicht.hpp"
 #include "ui/bild/Zwischenablage.hpp"
+#include "ui/fenster/ExportierenAls.hpp"
 #include "ui/fenster/Form_UEBERSICHT.hpp"
 #include "ui/haupt/Form_HAUPT.hpp"
 #include "ui/haupt/Pixelzelle.hpp"
@@ -14,6 +15,7 @@
 #include "ui/zeichenflaeche/Vorlage.hpp"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
@@ -451,6 +453,82 @@ void BM_FlaecheAufBereichAnwenden(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FlaecheAufBereichAnwenden)->Unit(benchmark::kMicrosecond);
+
+// "Exportieren als..." on a large project: a change of the codes, as the user makes it (the
+// GUI thread's time, goal: at most 100 ms), and the flash table's rows until every format's
+// figure is in ("Tabelle_ms"). 0: 16 x 16 with 5,000 extra glyphs (the box that takes them
+// checked); 1: 255 x 255, every code drawn.
+void BM_ExportierenAlsFlash(benchmark::State& state)
+{
+    const bool gross = state.range(0) != 0;
+    const int seite = gross ? 255 : 16;
+    MODUL_ALLGEMEIN::Zeichensatz satz;
+    MODUL_ALLGEMEIN::STARTWERTE_SETZEN(satz, {2026, 12, 21}, "/tmp");
+    Sitzung sitzung(satz);
+    sitzung.vorbelegen();
+    MODUL_ALLGEMEIN::Zeichensatz neu = satz;
+    neu.DIMENSION2 = {static_cast<std::int16_t>(seite), static_cast<std::int16_t>(seite)};
+    // A pattern in every glyph, different for each: nothing is a preset or empty.
+    const auto muster = [seite](unsigned n) {
+        Glyphen::Bitmap b(seite, seite);
+        for (int z = 0; z < seite; ++z) {
+            for (int s = 0; s < seite; ++s) {
+                b.setzen(z, s, (static_cast<unsigned>(s) * (n + 1) + static_cast<unsigned>(z) * 3) % 7 == 0);
+            }
+        }
+        return b;
+    };
+    for (unsigned c = 0; c < 256; ++c) {
+        neu.SYMBOLE[c] = muster(c).alsBittext();
+    }
+    if (!gross) {
+        Glyphen::Zusatzglyphen::Liste liste;
+        for (char32_t c = 0x3400; c < 0x3400 + 5000; ++c) {
+            liste.push_back({c, muster(static_cast<unsigned>(c)), std::nullopt, {}});
+        }
+        if (!neu.ZUSATZ.alleSetzen(std::move(liste), neu.METRIK.codeseite)) {
+            state.SkipWithError("Zusatzglyphen");
+            return;
+        }
+    }
+    sitzung.importAnwenden(neu, QStringLiteral("Zeichen"));
+    QtPlattform plattform;
+    ExportierenAls dialog(sitzung, plattform);
+    dialog.show();
+    // BDF takes the extra glyphs: the box is checked, every format that does takes them.
+    auto* format = dialog.findChild<QComboBox*>(QStringLiteral("cboFormat"));
+    format->setCurrentIndex(format->findData(static_cast<int>(Export::Format::Bdf)));
+    auto* von = dialog.findChild<QSpinBox*>(QStringLiteral("spnVon"));
+    const auto warten = [&dialog] {
+        while (!dialog.flashFertig()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+    };
+    warten();
+    double tabelle = 0;
+    int wert = 0;
+    for (auto _ : state) {
+        wert = 1 - wert;
+        QElapsedTimer uhr;
+        uhr.start();
+        von->setValue(wert);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(static_cast<double>(uhr.nsecsElapsed()) * 1e-9);
+        warten();
+        tabelle += static_cast<double>(uhr.nsecsElapsed()) * 1e-6;
+    }
+    state.counters["Tabelle_ms"] = benchmark::Counter(tabelle, benchmark::Counter::kAvgIterations);
+    state.SetLabel(std::to_string(seite) + "x" + std::to_string(seite) + ", " + std::to_string(satz.ZUSATZ.anzahl()) +
+                   " Zusatzglyphen");
+}
+// Each step waits for the whole table, which the manual time does not count: a fixed number.
+BENCHMARK(BM_ExportierenAlsFlash)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("gross")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,12 +10,12 @@
 #include "ui/bild/Pixelbild.hpp"
 #include "ui/fenster/Exportdatei.hpp"
 #include "ui/fenster/Exportoptionen.hpp"
+#include "ui/fenster/Flashtabelle.hpp"
 #include "ui/grund/Pfadtext.hpp"
 #include "ui/grund/Plattform.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 #include "ui/sitzung/Sitzungsfenster.hpp"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,14 +24,13 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -66,6 +65,12 @@ ExportierenAls::ExportierenAls(Sitzung& sitzung, Plattform& plattform, QWidget* 
     setObjectName(QStringLiteral("ExportierenAls"));
     setWindowTitle(QStringLiteral("Exportieren als"));
     aufbauen();
+    // The flash table reads a copy of the set on another thread; a change of the set makes
+    // the next copy (these come before the updates below, which start the table).
+    for (const auto signal : {&Sitzung::satzGeaendert, &Sitzung::metrikGeaendert, &Sitzung::projektGeaendert}) {
+        connect(&sitzung, signal, this, [this] { stand_.reset(); });
+    }
+    connect(&sitzung, &Sitzung::glyphGeaendert, this, [this] { stand_.reset(); });
     // The view follows the grid and the glyph set as they change. Drawing on the grid or
     // showing another code leaves the file as it is: only the preview follows, so a click
     // on the grid never waits for every writer (a large PNG sheet takes a while).
@@ -97,6 +102,7 @@ void ExportierenAls::aufbauen()
         s->setRange(0, MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
     }
     bis_->setValue(MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
+    zusatz_ = benannt(new QCheckBox, "chkZusatzglyphen");
     name_ = benannt(new QLineEdit(QString::fromLatin1(Export::STANDARD_NAME.data(),
                                                       static_cast<qsizetype>(Export::STANDARD_NAME.size()))),
                     "txtName");
@@ -128,6 +134,7 @@ void ExportierenAls::aufbauen()
     formular->addRow(benannt(new QLabel(QStringLiteral("Layout:")), "lblLayout"), anordnung_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Bitfolge:")), "lblBitfolge"), bitfolge_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Codes:")), "lblCodes"), bereich);
+    formular->addRow(QString(), zusatz_);
     optionenAufbauen(*formular);
     formular->addRow(benannt(new QLabel(QStringLiteral("Name:")), "lblName"), name_);
     formular->addRow(benannt(new QLabel(QStringLiteral("Ordner:")), "lblOrdnerTitel"), ordnerZeile);
@@ -156,6 +163,10 @@ void ExportierenAls::aufbauen()
     connect(format_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
     connect(anordnung_, &QComboBox::currentIndexChanged, this, &ExportierenAls::anordnungGewechselt);
     connect(bitfolge_, &QComboBox::currentIndexChanged, this, &ExportierenAls::aktualisieren);
+    connect(zusatz_, &QCheckBox::toggled, this, [this](bool an) {
+        zusatzGewuenscht_ = an;
+        aktualisieren();
+    });
     // Each end is the user's: typing in one field never moves the other (32, Tab, 127 is
     // 32..127 whatever passed on the way); a range from above to below is shown as an error.
     connect(von_, &QSpinBox::valueChanged, this, &ExportierenAls::aktualisieren);
@@ -197,24 +208,9 @@ void ExportierenAls::auswahlAufbauen()
 QGroupBox* ExportierenAls::flashAufbauen()
 {
     // What each format costs on the device, for the codes chosen: `sft size` in the dialog.
-    flash_ = benannt(new QTableWidget(0, 3), "tblFlash");
-    flash_->setHorizontalHeaderLabels({QStringLiteral("Format"), QStringLiteral("Bytes"), QStringLiteral("Anmerkung")});
-    flash_->verticalHeader()->setVisible(false);
-    flash_->horizontalHeader()->setStretchLastSection(true);
-    flash_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flash_->setSelectionMode(QAbstractItemView::NoSelection);
-    flash_->setCornerButtonEnabled(false);
-    // One line a format, a long reason cut short (its tooltip holds it whole).
-    flash_->setWordWrap(false);
-    flash_->setTextElideMode(Qt::ElideRight);
-    // Its own parts carry names too, so a test finds every control by name.
-    flash_->horizontalHeader()->setObjectName(QStringLiteral("tblFlashKopf"));
-    flash_->verticalHeader()->setObjectName(QStringLiteral("tblFlashZeilen"));
-    for (QAbstractButton* ecke : flash_->findChildren<QAbstractButton*>()) {
-        ecke->setObjectName(QStringLiteral("tblFlashEcke"));
-    }
-    flash_->setToolTip(QStringLiteral("Bytes der Schriftdaten auf dem Gerät (nicht die Größe der Datei), "
-                                      "wie sft size sie nennt; GFX und LVGL auf einem 32-Bit-Ziel"));
+    flash_ = new Flashtabelle;
+    // Whether the chosen format takes the set is known once its row is in.
+    connect(flash_, &Flashtabelle::gewaehltBerechnet, this, &ExportierenAls::hinweisZeigen);
     auto* flashGruppe = benannt(new QGroupBox(QStringLiteral("Bytes im Flash des Geräts")), "grpFlash");
     auto* flashSpalte = new QVBoxLayout(flashGruppe);
     flashSpalte->addWidget(flash_);
@@ -299,6 +295,9 @@ Export::Ausgabe ExportierenAls::ausgabe() const
     a.layout = {static_cast<Export::Anordnung>(anordnung_->currentData().toInt()),
                 static_cast<Export::Bitfolge>(bitfolge_->currentData().toInt())};
     a.codes = {von_->value(), bis_->value()};
+    if (zusatz_->isEnabled() && zusatz_->isChecked()) {
+        a.unicode = zusatzBereiche_;
+    }
     a.name = name_->text().toStdString();
     const auto optionen = Export::optionen();
     for (std::size_t i = 0; i < optionen.size() && i < optionsFelder_.size(); ++i) {
@@ -350,28 +349,59 @@ void ExportierenAls::optionenZeigen()
     bytes_->setVisible(o.layout);
 }
 
+void ExportierenAls::zusatzZeigen()
+{
+    const Glyphen::Zusatzglyphen& zusatz = sitzung_->satz().ZUSATZ;
+    zusatzBereiche_ = Exportoptionen::zusatzBereiche(zusatz);
+    const auto format = static_cast<Export::Format>(format_->currentData().toInt());
+    const bool nimmt = Export::formatEintrag(format).nimmtZusatzglyphen;
+    formular_->setRowVisible(zusatz_, !zusatz.leer());
+    // Set here, not by the user: the wish stays as it was.
+    const QSignalBlocker still(zusatz_);
+    zusatz_->setEnabled(nimmt && !zusatz.leer());
+    zusatz_->setChecked(zusatz_->isEnabled() && zusatzGewuenscht_);
+    zusatz_->setText(Exportoptionen::zusatzTitel(zusatzBereiche_, zusatz.anzahl()));
+    zusatz_->setToolTip(Exportoptionen::zusatzHinweis(format, zusatzBereiche_, {von_->value(), bis_->value()}));
+}
+
 void ExportierenAls::aktualisieren()
 {
     if (!sitzung_) {
         return;
     }
     optionenZeigen();
+    zusatzZeigen();
     const Export::Ausgabe a = ausgabe();
-    abgelehnt_.clear();
     if (bereichOk()) {
         // The overview and the checks judge what this dialog writes.
         sitzung_->layoutCodesSetzen(a.codes);
-        flashZeigen(a);
+        if (!stand_) {
+            stand_ = std::make_shared<const MODUL_ALLGEMEIN::Zeichensatz>(sitzung_->satz());
+        }
+        flash_->berechnen(stand_, a, a.unicode.empty() ? 0 : sitzung_->satz().ZUSATZ.anzahl());
     }
-    const QString fehler = vorbedingung().isEmpty() ? abgelehnt_ : vorbedingung();
     ordnerText_->setText(QDir::toNativeSeparators(ordner_));
     dateiText_->setText(Export::istCName(a.name) ? QString::fromStdString(Exportdatei::name(a)) : QString());
-    hinweis_->setText(fehler);
-    schreibenKnopf_->setEnabled(fehler.isEmpty());
+    hinweisZeigen();
     for (QSpinBox* s : {von_, bis_}) {
         s->setStyleSheet(bereichOk() ? QString() : QStringLiteral("QSpinBox { color: #b00000; }"));
     }
     vorschauZeigen();
+}
+
+void ExportierenAls::hinweisZeigen()
+{
+    // Until the chosen format's row is in, only what is plain without a writer is said; a
+    // refusal that comes later closes "Schreiben" then, and "Schreiben" asks the writer anyway.
+    const QString vorher = vorbedingung();
+    const QString fehler = vorher.isEmpty() ? flash_->abgelehnt() : vorher;
+    hinweis_->setText(fehler);
+    schreibenKnopf_->setEnabled(fehler.isEmpty());
+}
+
+bool ExportierenAls::flashFertig() const
+{
+    return flash_->fertig();
 }
 
 void ExportierenAls::vorschauZeigen()
@@ -477,35 +507,4 @@ void ExportierenAls::schreiben()
     const QString bericht = QStringLiteral("Erfolgreich gespeichert in: ") + QDir::toNativeSeparators(pfad);
     ergebnis_->setText(bericht);
     plattform_.meldung(this, bericht);
-}
-
-void ExportierenAls::flashZeigen(const Export::Ausgabe& ausgabe)
-{
-    const auto zeilen = Export::flashbedarf(sitzung_->satz(), ausgabe);
-    const std::string gewaehlt(Export::name(ausgabe.format));
-    flash_->setRowCount(static_cast<int>(zeilen.size()));
-    for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
-        const auto& z = zeilen[static_cast<std::size_t>(i)];
-        auto* name = new QTableWidgetItem(text(z.titel));
-        auto* bytes = new QTableWidgetItem(z.bytes ? QString::number(*z.bytes) : QStringLiteral("–"));
-        bytes->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* anmerkung = new QTableWidgetItem(Exportoptionen::flashAnmerkung(z));
-        anmerkung->setToolTip(anmerkung->text());
-        // The format the dialog writes stands out; its refusal is the dialog's hint.
-        QFont schrift = name->font();
-        schrift.setBold(z.name == gewaehlt);
-        if (z.name == gewaehlt && !z.bytes) {
-            abgelehnt_ = name->text() + QStringLiteral(" nimmt die Auswahl nicht: ") + text(z.grund);
-        }
-        for (QTableWidgetItem* item : {name, bytes, anmerkung}) {
-            item->setFont(schrift);
-            item->setData(Qt::UserRole, QString::fromStdString(z.name));
-        }
-        flash_->setItem(i, 0, name);
-        flash_->setItem(i, 1, bytes);
-        flash_->setItem(i, 2, anmerkung);
-    }
-    // The remarks take what is left; a long one is cut short.
-    flash_->resizeColumnToContents(0);
-    flash_->resizeColumnToContents(1);
 }

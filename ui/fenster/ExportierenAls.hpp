@@ -1,13 +1,16 @@
 #pragma once
 
 #include "export/formats/Formate.hpp"
+#include "glyphs/Codeauswahl.hpp"
 
 #include <QDialog>
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
+class Flashtabelle;
 class Plattform;
 class Pixelbild;
 class Sitzung;
@@ -21,7 +24,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 
 // "Schrift" -> "Exportieren als...": the glyph set in any format of the table of formats (a
 // display layout as a C header, bare bytes or ".db" lines, BDF, console fonts, a PNG sheet,
@@ -31,7 +33,8 @@ class QTableWidget;
 // written, and what the format refuses of the set before "Schreiben" is pressed. It writes
 // atomically into the program folder or a folder the user picks, and never touches what
 // "Export..." writes. A table beside the options says what the font costs in the device's
-// flash in every format, for the codes chosen, the chosen format's row marked.
+// flash in every format, for the codes chosen, the chosen format's row marked. The glyphs a
+// project holds beyond the 256 codes go along where the format takes them.
 class ExportierenAls : public QDialog {
     Q_OBJECT
 
@@ -47,6 +50,8 @@ public:
     void schreiben();
     // "Ordner...": another folder for the file.
     void ordnerWaehlen();
+    // Every row of the flash table is in (it is computed off the GUI thread).
+    [[nodiscard]] bool flashFertig() const;
 
 private:
     void aufbauen();
@@ -65,7 +70,11 @@ private:
     // The glyph on the grid and what the file draws of it; the grid and the code shown
     // change nothing else.
     void vorschauZeigen();
-    void flashZeigen(const Export::Ausgabe& ausgabe);
+    // The box that takes the extra glyphs along: there when the project has some, usable
+    // where the format takes them.
+    void zusatzZeigen();
+    // The reason nothing can be written as chosen, and "Schreiben" as it follows.
+    void hinweisZeigen();
     [[nodiscard]] bool bereichOk() const;
     // Why nothing can be written as chosen, before the writer is asked (an empty range, a
     // name no C compiler takes); empty when it can.
@@ -80,6 +89,11 @@ private:
     QComboBox* bitfolge_ = nullptr;
     QSpinBox* von_ = nullptr;
     QSpinBox* bis_ = nullptr;
+    QCheckBox* zusatz_ = nullptr;
+    // The user's wish for the extra glyphs, kept while a format that holds only codes is
+    // chosen; the project's extra glyphs as runs of code points.
+    bool zusatzGewuenscht_ = true;
+    std::vector<Codeauswahl::Bereich> zusatzBereiche_;
     QLineEdit* name_ = nullptr;
     // One control per option of the table of options, in its order: a QSpinBox for a
     // number, a QCheckBox for a switch.
@@ -92,11 +106,11 @@ private:
     QLabel* vergleich_ = nullptr;
     QLabel* zeichen_ = nullptr;
     QListWidget* bytes_ = nullptr;
-    QTableWidget* flash_ = nullptr;
+    Flashtabelle* flash_ = nullptr;
     Pixelbild* raster_ = nullptr;
     Pixelbild* zurueck_ = nullptr;
     QPushButton* schreibenKnopf_ = nullptr;
-    // What the chosen format's writer refuses of the set as chosen (from the flash table,
-    // which asks every writer); empty when it takes it.
-    QString abgelehnt_;
+    // The set as the flash table reads it on another thread: a copy, made again when the
+    // session says the set changed.
+    std::shared_ptr<const MODUL_ALLGEMEIN::Zeichensatz> stand_;
 };

@@ -2,8 +2,13 @@
 
 #include "export/Flashbedarf.hpp"
 #include "export/formats/Formate.hpp"
+#include "glyphs/Codeauswahl.hpp"
+#include "glyphs/Zusatzglyphen.hpp"
 
 #include <QString>
+
+#include <cstddef>
+#include <vector>
 
 // The rules of "Exportieren als...": which options a format takes, and what the dialog says
 // of the picture a file draws back. Plain functions, so tests ask them through tables.
@@ -40,5 +45,29 @@ struct Vergleich {
 // The flash table's remark on a format: why it refuses the set, or that a font source
 // reaches the device only through a converter.
 [[nodiscard]] QString flashAnmerkung(const Export::Flashzeile& zeile);
+// The same for a set whose `zusatz` extra glyphs were chosen too: a format that holds only
+// codes says that its figure leaves them out.
+[[nodiscard]] QString flashAnmerkung(const Export::Flashzeile& zeile, std::size_t zusatz);
+
+// One row of the flash table: what `eintrag`'s format costs for the set with `vorlage`'s
+// options, or why it refuses the set. A format that holds only codes is asked without the
+// extra glyphs, so that its row still says what the codes cost.
+[[nodiscard]] Export::Flashzeile flashZeile(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Export::Ausgabe& vorlage,
+                                            const Export::Formateintrag& eintrag);
+
+// The extra glyphs' characters as runs of consecutive code points, rising: what the export
+// is given to write them all (as `sft export --codes ...,U+0410-U+044F` names them); a
+// GFX font, which holds one run, gets one where the characters follow each other.
+[[nodiscard]] std::vector<Codeauswahl::Bereich> zusatzBereiche(const Glyphen::Zusatzglyphen& zusatz);
+
+// The title of the box that takes the extra glyphs along, naming how many and the first
+// runs: "Zusatzglyphen mitnehmen (64 Zeichen in U+0410–U+044F)".
+[[nodiscard]] QString zusatzTitel(const std::vector<Codeauswahl::Bereich>& bereiche, std::size_t anzahl);
+
+// The box's tooltip for the format: the command line that writes the same file, or, for a
+// format that holds only codes, which formats take the extra glyphs (from the table of
+// formats).
+[[nodiscard]] QString zusatzHinweis(Export::Format format, const std::vector<Codeauswahl::Bereich>& bereiche,
+                                    const Export::Codes& codes);
 
 } // namespace Exportoptionen

@@ -1,4 +1,5 @@
 // "Exportieren als...": the dialog on a session of its own, with a test platform.
+#include "export/Flashbedarf.hpp"
 #include "export/formats/Bdf.hpp"
 #include "export/formats/Formate.hpp"
 #include "ui/bild/Pixelbild.hpp"
@@ -6,7 +7,9 @@
 #include "ui/fenster/Exportoptionen.hpp"
 #include "ui/sitzung/Sitzung.hpp"
 
+#include "project/Projektdatei.hpp"
 #include "tests/support/Hilfen.hpp"
+#include "tests/support/Prozess.hpp"
 #include "tests/ui/FensterTest.hpp"
 #include "tests/ui/TestPlattform.hpp"
 
@@ -51,6 +54,7 @@ protected:
         sitzung.symbolSpeichern(65);
         dialog = std::make_unique<ExportierenAls>(sitzung, plattform);
         dialog->show();
+        fertig();
     }
     void TearDown() override
     {
@@ -58,6 +62,12 @@ protected:
         plattform.allesGefragt();
     }
 
+    // The flash table is computed off the GUI thread: its figures, the chosen format's
+    // refusal and "Schreiben" as it follows are there once every row is in.
+    void fertig()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->flashFertig(); }, 60000));
+    }
     template <class T> T* kind(const char* name)
     {
         T* w = dialog->findChild<T*>(QString::fromLatin1(name));
@@ -68,6 +78,7 @@ protected:
     {
         auto* b = kind<QComboBox>(box);
         b->setCurrentIndex(b->findData(wert));
+        fertig();
     }
     [[nodiscard]] QStringList bytes()
     {
@@ -100,6 +111,7 @@ protected:
     // next case starts from an empty folder.
     [[nodiscard]] std::string schreibenUndLesen()
     {
+        fertig();
         const QString pfad = dialog->zielPfad();
         plattform.erwarteteMeldungen.push_back(QStringLiteral("Erfolgreich gespeichert in: ") +
                                                QDir::toNativeSeparators(pfad));
@@ -113,6 +125,27 @@ protected:
     {
         kind<QSpinBox>("spnVon")->setValue(von);
         kind<QSpinBox>("spnBis")->setValue(bis);
+        fertig();
+    }
+
+    // Extra glyphs beside the codes, as "Zeichen hinzufügen..." leaves them: one for each
+    // character of the runs, each with a picture of its own.
+    void zusatzSetzen(const std::vector<Codeauswahl::Bereich>& laeufe)
+    {
+        MODUL_ALLGEMEIN::Zeichensatz neu = satz;
+        const auto& d = neu.DIMENSION2;
+        Glyphen::Zusatzglyphen::Liste liste;
+        for (const auto& [von, bis] : laeufe) {
+            for (char32_t c = von; c <= bis; ++c) {
+                Glyphen::Bitmap b(d.BREITE, d.HOEHE);
+                b.setzen(static_cast<int>(c % static_cast<char32_t>(d.HOEHE)), 0, true);
+                b.setzen(0, static_cast<int>(c % static_cast<char32_t>(d.BREITE)), true);
+                liste.push_back({c, std::move(b), std::nullopt, {}});
+            }
+        }
+        ASSERT_TRUE(neu.ZUSATZ.alleSetzen(std::move(liste), neu.METRIK.codeseite));
+        sitzung.importAnwenden(neu, QStringLiteral("Zeichen hinzufügen"));
+        fertig();
     }
 
     QTemporaryDir ordner;
@@ -156,6 +189,7 @@ TEST_F(ExportierenAlsTest, FlashTabelleFolgtCodesUndFormat)
     EXPECT_TRUE(t->item(c, 0)->font().bold());
     kind<QSpinBox>("spnVon")->setValue(65);
     kind<QSpinBox>("spnBis")->setValue(66);
+    fertig();
     EXPECT_EQ(t->item(c, 1)->text(), QStringLiteral("96"));
     EXPECT_EQ(t->item(zeile(QStringLiteral("tabelle")), 1)->text(), QStringLiteral("6144"));
     const int lcd = zeile(QStringLiteral("hd44780"));
@@ -277,6 +311,7 @@ TEST_F(ExportierenAlsTest, UngueltigerNameSperrtSchreiben)
         EXPECT_EQ(bytes().size(), 48) << name;
     }
     kind<QLineEdit>("txtName")->setText(QStringLiteral("font_16x24"));
+    fertig();
     EXPECT_TRUE(kind<QPushButton>("cmdSchreiben")->isEnabled());
     EXPECT_TRUE(kind<QLabel>("lblHinweis")->text().isEmpty());
 }
@@ -310,6 +345,7 @@ TEST_F(ExportierenAlsTest, BereichFelderBewegenSichNichtGegenseitig)
     QTest::keyClick(von, Qt::Key_Tab);
     bis->selectAll();
     QTest::keyClicks(bis, QStringLiteral("127"));
+    fertig();
     EXPECT_EQ(dialog->ausgabe().codes, (Export::Codes{32, 127}));
     EXPECT_TRUE(kind<QPushButton>("cmdSchreiben")->isEnabled());
     EXPECT_EQ(sitzung.layoutCodes(), (Export::Codes{32, 127})); // the checks follow it
@@ -364,6 +400,7 @@ TEST_F(ExportierenAlsTest, JedesFormatMitSeinenOptionenSeinerDateiUndSeinerFlash
         SCOPED_TRACE(std::string(e.name));
         EXPECT_EQ(box->itemText(i).toStdString(), e.titel);
         box->setCurrentIndex(i);
+        fertig();
         const std::string datei = kind<QLabel>("lblDatei")->text().toStdString();
         EXPECT_TRUE(datei.starts_with("zeichensatz") && datei.ends_with(e.endung)) << datei;
         EXPECT_TRUE(dateien.insert(datei).second) << datei << " gehört schon einem anderen Format";
@@ -460,6 +497,7 @@ TEST_F(ExportierenAlsTest, JedesFormatSchreibtDieGespeichertenGlyphen)
         // BDF, the pixel fonts, GFX and LVGL would leave the preset glyphs out: kept, every code comes back.
         kind<QCheckBox>("chkLeereBehalten")
             ->setChecked(Export::formatEintrag(f.format).liest(Export::Option::LeereBehalten));
+        fertig();
         ASSERT_TRUE(kind<QPushButton>("cmdSchreiben")->isEnabled()) << kind<QLabel>("lblHinweis")->text().toStdString();
         EXPECT_EQ(QFileInfo(dialog->zielPfad()).fileName().toStdString(), f.datei);
         const std::string inhalt = schreibenUndLesen();
@@ -522,6 +560,7 @@ TEST_F(ExportierenAlsTest, PngBogenMitSpaltenMassstabUndGitter)
     kind<QSpinBox>("spnSpalten")->setValue(10);
     kind<QSpinBox>("spnSkala")->setValue(3);
     kind<QCheckBox>("chkGitter")->setChecked(true);
+    fertig();
     // 95 glyphs in 10 columns are 10 rows; cells of 48 x 72 with a line between two.
     const std::uint32_t breite = 10 * 16 * 3 + 9;
     const std::uint32_t hoehe = 10 * 24 * 3 + 9;
@@ -576,6 +615,7 @@ TEST_F(ExportierenAlsTest, WasDasFormatNichtHaeltSperrtSchreiben)
         kind<QSpinBox>("spnSkala")->setValue(f.skala);
         // The tall glyph is the preset's stripes, which GFX writes only when kept.
         kind<QCheckBox>("chkLeereBehalten")->setChecked(f.format == F::Gfx);
+        fertig();
         const QString grund = QString::fromUtf8(f.grund);
         EXPECT_FALSE(kind<QPushButton>("cmdSchreiben")->isEnabled());
         EXPECT_TRUE(kind<QLabel>("lblHinweis")->text().contains(grund))
@@ -642,13 +682,19 @@ TEST_F(ExportierenAlsTest, PasstAufEinenBildschirmVon1024Mal600)
     EXPECT_LE(dialog->width(), frei.width());
     EXPECT_LE(dialog->height(), frei.height());
     auto* format = kind<QComboBox>("cboFormat");
-    for (int i = 0; i < format->count(); ++i) {
-        format->setCurrentIndex(i);
-        QApplication::processEvents();
-        const QSize kleinste = dialog->minimumSizeHint();
-        EXPECT_LE(kleinste.width(), 1000) << format->itemText(i).toStdString();
-        EXPECT_LE(kleinste.height(), 560) << format->itemText(i).toStdString();
-        EXPECT_LE(dialog->minimumSize().height(), 560);
+    // Also with the box for the extra glyphs, its title as long as it gets.
+    for (const bool zusatz : {false, true}) {
+        if (zusatz) {
+            zusatzSetzen({{0x10000, 0x1000E}, {0x10010, 0x1001E}, {0x10020, 0x1002E}, {0x10030, 0x10030}});
+        }
+        for (int i = 0; i < format->count(); ++i) {
+            format->setCurrentIndex(i);
+            QApplication::processEvents();
+            const QSize kleinste = dialog->minimumSizeHint();
+            EXPECT_LE(kleinste.width(), 1000) << format->itemText(i).toStdString();
+            EXPECT_LE(kleinste.height(), 560) << format->itemText(i).toStdString();
+            EXPECT_LE(dialog->minimumSize().height(), 560);
+        }
     }
 }
 
@@ -673,6 +719,177 @@ TEST_F(ExportierenAlsTest, VorhandeneDateiNurNachFrage)
     EXPECT_EQ(plattform.fragen.size(), 2u);
     EXPECT_EQ(testhilfen::dateiLesen(QFile::encodeName(pfad).toStdString()),
               *Export::ausgabeText(satz, dialog->ausgabe()));
+}
+
+} // namespace
+
+namespace {
+
+const std::vector<Codeauswahl::Bereich> KYRILLISCH_UND_PFEILE{{0x410, 0x44F}, {0x2190, 0x2193}};
+
+// The box for the extra glyphs: hidden without them; with them usable and checked for each
+// format whose entry takes them, where the output gets their runs; for the others disabled,
+// naming the formats that take them. The user's choice outlasts a format that cannot.
+TEST_F(ExportierenAlsTest, KastenZusatzglyphenJeFormat)
+{
+    auto* kasten = kind<QCheckBox>("chkZusatzglyphen");
+    EXPECT_FALSE(kasten->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(dialog->ausgabe().unicode.empty());
+    zusatzSetzen(KYRILLISCH_UND_PFEILE);
+    EXPECT_TRUE(kasten->isVisibleTo(dialog.get()));
+    EXPECT_EQ(kasten->text(), QStringLiteral("Zusatzglyphen mitnehmen (68 Zeichen in U+0410–U+044F, U+2190–U+2193)"));
+    for (const Export::Formateintrag& e : Export::formate()) {
+        SCOPED_TRACE(std::string(e.name));
+        waehlen("cboFormat", static_cast<int>(e.format));
+        EXPECT_EQ(kasten->isEnabled(), e.nimmtZusatzglyphen);
+        EXPECT_EQ(kasten->isChecked(), e.nimmtZusatzglyphen);
+        EXPECT_EQ(dialog->ausgabe().unicode,
+                  e.nimmtZusatzglyphen ? KYRILLISCH_UND_PFEILE : std::vector<Codeauswahl::Bereich>{});
+        const QString tipp = kasten->toolTip();
+        if (e.nimmtZusatzglyphen) {
+            EXPECT_TRUE(
+                tipp.endsWith(QStringLiteral("sft export --format %1 --codes 0-255,U+0410-U+044F,U+2190-U+2193")
+                                  .arg(QString::fromLatin1(e.name.data(), static_cast<qsizetype>(e.name.size())))))
+                << tipp.toStdString();
+        } else {
+            EXPECT_TRUE(tipp.endsWith(
+                QStringLiteral("schreiben die Formate bdf, psf, png, gfx, lvgl, lvgl-bin, ttf, woff2, otb, u8g2")))
+                << tipp.toStdString();
+        }
+    }
+    waehlen("cboFormat", static_cast<int>(Export::Format::Bdf));
+    kasten->setChecked(false);
+    waehlen("cboFormat", static_cast<int>(Export::Format::Psf1));
+    waehlen("cboFormat", static_cast<int>(Export::Format::Bdf));
+    EXPECT_FALSE(kasten->isChecked());
+    EXPECT_TRUE(dialog->ausgabe().unicode.empty());
+}
+
+// The flash table with the extra glyphs taken along says what sft size says: the formats
+// that take them with them, the others without them, which their note says; unchecked,
+// every row is the codes' alone. Changes in a row without waiting end in the last one's
+// figures only.
+TEST_F(ExportierenAlsTest, FlashTabelleMitZusatzglyphenWieSftSize)
+{
+    zusatzSetzen(KYRILLISCH_UND_PFEILE);
+    auto* t = kind<QTableWidget>("tblFlash");
+    for (const bool mit : {true, false}) {
+        SCOPED_TRACE(mit ? "mit" : "ohne");
+        for (const int von : {10, 20, 65}) {
+            kind<QSpinBox>("spnVon")->setValue(von);
+        }
+        waehlen("cboFormat", static_cast<int>(Export::Format::Bdf));
+        kind<QCheckBox>("chkZusatzglyphen")->setChecked(mit);
+        fertig();
+        Export::Ausgabe a = dialog->ausgabe();
+        ASSERT_EQ(a.unicode.empty(), !mit);
+        const auto mitZusatz = Export::flashbedarf(satz, a);
+        a.unicode.clear();
+        const auto ohneZusatz = Export::flashbedarf(satz, a);
+        ASSERT_EQ(static_cast<int>(mitZusatz.size()), t->rowCount());
+        for (int i = 0; i < t->rowCount(); ++i) {
+            const auto& z = mitZusatz[static_cast<std::size_t>(i)];
+            SCOPED_TRACE(z.name);
+            const auto format = Export::formatLesen(z.name);
+            const bool nimmt = format && Export::formatEintrag(*format).nimmtZusatzglyphen;
+            const auto& erwartet = nimmt ? z : ohneZusatz[static_cast<std::size_t>(i)];
+            EXPECT_EQ(t->item(i, 1)->text(), erwartet.bytes ? QString::number(*erwartet.bytes) : QStringLiteral("–"));
+            EXPECT_EQ(t->item(i, 2)->text().contains(QStringLiteral("ohne die 68 Zusatzglyphen")),
+                      mit && !nimmt && erwartet.bytes.has_value())
+                << t->item(i, 2)->text().toStdString();
+        }
+    }
+}
+
+// What the dialog writes with the extra glyphs is byte for byte what sft export writes for
+// the same project with the codes and the runs of the extras on --codes.
+TEST_F(ExportierenAlsTest, ZusatzglyphenWieSftExportSieSchreibt)
+{
+    zusatzSetzen(KYRILLISCH_UND_PFEILE);
+    QTemporaryDir projektOrdner;
+    const std::string projekt =
+        QFile::encodeName(projektOrdner.filePath(QFileInfo(QString::fromStdString(satz.PROJEKT_DATEI)).fileName()))
+            .toStdString();
+    ASSERT_TRUE(Projektdatei::schreiben(satz, projekt));
+    struct Fall {
+        Export::Format format;
+        int von, bis;
+        const char* codes;
+    };
+    const Fall faelle[] = {
+        {Export::Format::Bdf, 0, 255, "0-255,U+0410-U+044F,U+2190-U+2193"},
+        {Export::Format::Lvgl, 32, 126, "32-126,U+0410-U+044F,U+2190-U+2193"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.codes);
+        waehlen("cboFormat", static_cast<int>(f.format));
+        codes(f.von, f.bis);
+        const std::string imDialog = schreibenUndLesen();
+        const std::string datei = projekt + ".aus";
+        const auto lauf = testhilfen::prozessStarten(
+            SFT_PROGRAMM, {"export", "--format", std::string(Export::name(f.format)), "--codes", f.codes, "--date",
+                           "21.12.2026", "-o", datei, projekt});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        EXPECT_EQ(imDialog, testhilfen::dateiLesen(datei));
+        // Without the box the file is another, smaller one: the extras were in it.
+        kind<QCheckBox>("chkZusatzglyphen")->setChecked(false);
+        EXPECT_LT(schreibenUndLesen().size(), imDialog.size());
+        kind<QCheckBox>("chkZusatzglyphen")->setChecked(true);
+    }
+}
+
+// GFX holds one run of code points: codes and extras that follow each other are written,
+// a gap is the writer's refusal in the dialog's hint, and "Schreiben" stays closed.
+TEST_F(ExportierenAlsTest, GfxNimmtEinenLaufUndLehntLueckenAb)
+{
+    zusatzSetzen({{0x100, 0x10F}});
+    waehlen("cboFormat", static_cast<int>(Export::Format::Gfx));
+    kind<QCheckBox>("chkLeereBehalten")->setChecked(true);
+    struct Fall {
+        int von, bis;
+        const char* luecke; // nullptr: written
+    };
+    const Fall faelle[] = {{240, 255, nullptr}, {32, 126, "U+007F fehlt zwischen U+007E und U+0100"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.von);
+        codes(f.von, f.bis);
+        const QString hinweis = kind<QLabel>("lblHinweis")->text();
+        EXPECT_EQ(kind<QPushButton>("cmdSchreiben")->isEnabled(), f.luecke == nullptr) << hinweis.toStdString();
+        if (f.luecke != nullptr) {
+            EXPECT_TRUE(hinweis.contains(QString::fromUtf8(f.luecke))) << hinweis.toStdString();
+            continue;
+        }
+        const std::string inhalt = schreibenUndLesen();
+        // first and last of the GFXfont: one run from code 0xF0 to U+010F.
+        EXPECT_NE(inhalt.find("Glyphs, 0xF0, 0x10F, "), std::string::npos) << inhalt.substr(inhalt.size() - 300);
+    }
+}
+
+// The dialog closed while a large project's table is still computed goes at once, and the
+// rows still on their way reach nothing; a new dialog computes its own.
+TEST_F(ExportierenAlsTest, SchliessenWaehrendDieTabelleRechnet)
+{
+    MODUL_ALLGEMEIN::Zeichensatz neu = satz;
+    neu.DIMENSION2 = {255, 255};
+    for (int code = 0; code < 256; ++code) {
+        Glyphen::Bitmap b(255, 255);
+        for (int z = 0; z < 255; z += 2) {
+            b.setzen(z, (z + code) % 255, true);
+        }
+        neu.SYMBOLE[static_cast<std::size_t>(code)] = b.alsBittext();
+    }
+    sitzung.importAnwenden(neu, QStringLiteral("groß"));
+    EXPECT_FALSE(dialog->flashFertig());
+    dialog.reset();
+    QTest::qWait(50);
+    dialog = std::make_unique<ExportierenAls>(sitzung, plattform);
+    fertig();
+    const int ttf = flashZeile(QStringLiteral("ttf"));
+    ASSERT_GE(ttf, 0);
+    Export::Ausgabe a = dialog->ausgabe();
+    a.format = Export::Format::Ttf;
+    EXPECT_EQ(kind<QTableWidget>("tblFlash")->item(ttf, 1)->text(),
+              QString::number(Export::formatEintrag(Export::Format::Ttf).geraeteBytes(satz, a)));
 }
 
 } // namespace

@@ -143,3 +143,41 @@ TEST(Exportoptionen, FlashAnmerkungNachDemFormat)
         EXPECT_EQ(Exportoptionen::flashAnmerkung(f.zeile).toStdString(), f.anmerkung) << f.zeile.name;
     }
 }
+
+// The extra glyphs as runs of code points, and the box's title naming the count and the
+// first runs.
+TEST(Exportoptionen, ZusatzglyphenAlsLaeufeImTitel)
+{
+    struct Fall {
+        std::vector<char32_t> zeichen;
+        std::vector<Codeauswahl::Bereich> laeufe;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {{0x2191}, {{0x2191, 0x2191}}, "Zusatzglyphe mitnehmen (1 Zeichen: U+2191)"},
+        {{0x410, 0x411, 0x412, 0x2190},
+         {{0x410, 0x412}, {0x2190, 0x2190}},
+         "Zusatzglyphen mitnehmen (4 Zeichen in U+0410–U+0412, U+2190)"},
+        // As many runs as keep the title short (a box does not wrap); the rest is the tooltip's.
+        {{0x100, 0x102, 0x104, 0x106, 0x107, 0x1F600},
+         {{0x100, 0x100}, {0x102, 0x102}, {0x104, 0x104}, {0x106, 0x107}, {0x1F600, 0x1F600}},
+         "Zusatzglyphen mitnehmen (6 Zeichen in U+0100, U+0102, U+0104, …)"},
+        {{0x10000, 0x10001, 0x10003, 0x10004},
+         {{0x10000, 0x10001}, {0x10003, 0x10004}},
+         "Zusatzglyphen mitnehmen (4 Zeichen in U+10000–U+10001, U+10003–U+10004)"},
+        {{0x10000, 0x10001, 0x10003, 0x10004, 0x10006},
+         {{0x10000, 0x10001}, {0x10003, 0x10004}, {0x10006, 0x10006}},
+         "Zusatzglyphen mitnehmen (5 Zeichen in U+10000–U+10001, …)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        Glyphen::Zusatzglyphen zusatz;
+        for (const char32_t c : f.zeichen) {
+            ASSERT_TRUE(zusatz.einsetzen({c, Glyphen::Bitmap(8, 8), std::nullopt, {}}, Glyphen::STANDARD_CODESEITE));
+        }
+        const auto laeufe = Exportoptionen::zusatzBereiche(zusatz);
+        EXPECT_EQ(laeufe, f.laeufe);
+        EXPECT_EQ(Exportoptionen::zusatzTitel(laeufe, zusatz.anzahl()).toStdString(), f.titel);
+    }
+    EXPECT_TRUE(Exportoptionen::zusatzBereiche(Glyphen::Zusatzglyphen{}).empty());
+}
