@@ -20,10 +20,8 @@ std::vector<Flashzeile> flashbedarf(const MODUL_ALLGEMEIN::Zeichensatz& satz, co
     // set, then its cost): each picture is read from its bit text once for all of them.
     const Glyphen::Bildvorrat bilder(satz);
     std::vector<Flashzeile> zeilen;
-    if (static_cast<long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE ==
-        static_cast<long>(TABELLEN_BREITE) * TABELLEN_HOEHE) {
-        zeilen.push_back(
-            {"tabelle", "Tabelle OUT_16x24.asm (Codes 0-127)", static_cast<std::size_t>(TABELLEN_BYTES), {}});
+    if (auto tabelle = tabellenZeile(satz)) {
+        zeilen.push_back(std::move(*tabelle));
     }
     for (const Formateintrag& e : formate()) {
         const std::size_t n = e.folgtLayout() ? layouts.size() : 1;
@@ -37,17 +35,32 @@ std::vector<Flashzeile> flashbedarf(const MODUL_ALLGEMEIN::Zeichensatz& satz, co
                     titel.append(", ").append(name(a.layout.anordnung)).append(" ").append(name(a.layout.bitfolge));
                 }
             }
-            Flashzeile z{std::string(e.name), std::move(titel), std::nullopt, {}};
-            // Only a set the writer takes has a cost; its refusal is the reason shown instead.
-            if (const auto ok = nimmtAn(e, satz, a); !ok) {
-                z.grund = ok.meldung();
-            } else {
-                z.bytes = e.geraeteBytes(satz, a);
-            }
-            zeilen.push_back(std::move(z));
+            zeilen.push_back(flashZeile(e, satz, a, std::move(titel)));
         }
     }
     return zeilen;
+}
+
+std::optional<Flashzeile> tabellenZeile(const MODUL_ALLGEMEIN::Zeichensatz& satz)
+{
+    if (static_cast<long>(satz.DIMENSION2.BREITE) * satz.DIMENSION2.HOEHE !=
+        static_cast<long>(TABELLEN_BREITE) * TABELLEN_HOEHE) {
+        return std::nullopt;
+    }
+    return Flashzeile{"tabelle", "Tabelle OUT_16x24.asm (Codes 0-127)", static_cast<std::size_t>(TABELLEN_BYTES), {}};
+}
+
+Flashzeile flashZeile(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& ausgabe,
+                      std::string titel)
+{
+    Flashzeile z{std::string(eintrag.name), std::move(titel), std::nullopt, {}};
+    // Only a set the writer takes has a cost; its refusal is the reason shown instead.
+    if (const auto ok = nimmtAn(eintrag, satz, ausgabe); !ok) {
+        z.grund = ok.meldung();
+    } else {
+        z.bytes = eintrag.geraeteBytes(satz, ausgabe);
+    }
+    return z;
 }
 
 std::string flashText(const std::vector<Flashzeile>& zeilen)

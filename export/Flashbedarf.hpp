@@ -28,6 +28,14 @@ struct Flashzeile {
 [[nodiscard]] std::vector<Flashzeile> flashbedarf(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ausgabe& vorlage,
                                                   const std::vector<Layout>& layouts);
 
+// The seed's table's line, where the set's dimension fits it.
+[[nodiscard]] std::optional<Flashzeile> tabellenZeile(const MODUL_ALLGEMEIN::Zeichensatz& satz);
+
+// One format's line for the set with `ausgabe`'s codes and options, titled `titel`: its cost,
+// or why its writer refuses the set.
+[[nodiscard]] Flashzeile flashZeile(const Formateintrag& eintrag, const MODUL_ALLGEMEIN::Zeichensatz& satz,
+                                    const Ausgabe& ausgabe, std::string titel);
+
 // The table as lines for a terminal: name, bytes right-aligned, title or reason.
 [[nodiscard]] std::string flashText(const std::vector<Flashzeile>& zeilen);
 

@@ -103,14 +103,7 @@ Export::Flashzeile flashZeile(const MODUL_ALLGEMEIN::Zeichensatz& satz, const Ex
     if (!eintrag.nimmtZusatzglyphen) {
         a.unicode.clear();
     }
-    Export::Flashzeile z{std::string(eintrag.name), std::string(eintrag.titel), std::nullopt, {}};
-    // Only a set the writer takes has a cost; its refusal is the reason shown instead.
-    if (const auto ok = Export::nimmtAn(eintrag, satz, a); !ok) {
-        z.grund = ok.meldung();
-    } else {
-        z.bytes = eintrag.geraeteBytes(satz, a);
-    }
-    return z;
+    return Export::flashZeile(eintrag, satz, a, std::string(eintrag.titel));
 }
 
 std::vector<Codeauswahl::Bereich> zusatzBereiche(const Glyphen::Zusatzglyphen& zusatz)

@@ -1,6 +1,5 @@
 #include "ui/fenster/Flashtabelle.hpp"
 
-#include "export/seed/Tabellenform.hpp"
 #include "glyphs/Bildvorrat.hpp"
 #include "ui/fenster/Exportoptionen.hpp"
 
@@ -125,10 +124,8 @@ Flashtabelle::~Flashtabelle()
 void Flashtabelle::zeilenAnlegen(const Satz& satz, Export::Format gewaehlt)
 {
     std::vector<Export::Flashzeile> zeilen;
-    const auto& d = satz.DIMENSION2;
-    if (static_cast<long>(d.BREITE) * d.HOEHE == static_cast<long>(Export::TABELLEN_BREITE) * Export::TABELLEN_HOEHE) {
-        zeilen.push_back(
-            {"tabelle", "Tabelle OUT_16x24.asm (Codes 0-127)", static_cast<std::size_t>(Export::TABELLEN_BYTES), {}});
+    if (auto tabelle = Export::tabellenZeile(satz)) {
+        zeilen.push_back(std::move(*tabelle));
     }
     for (const Export::Formateintrag& e : Export::formate()) {
         zeilen.push_back({std::string(e.name), std::string(e.titel), std::nullopt, {}});
