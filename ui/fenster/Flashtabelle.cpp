@@ -83,7 +83,7 @@ struct Flashtabelle::Lauf {
                 }
                 Flashtabelle* t = lauf->tabelle;
                 QMetaObject::invokeMethod(
-                    t, [t, nummer = a.nummer, zeile, z = std::move(z)] { t->zeileZeigen(nummer, zeile, z); },
+                    t, [t, nummer = a.nummer, zeile = zeile, z = std::move(z)] { t->zeileZeigen(nummer, zeile, z); },
                     Qt::QueuedConnection);
             }
         }
