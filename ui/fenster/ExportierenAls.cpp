@@ -96,13 +96,7 @@ ExportierenAls::ExportierenAls(Sitzung& sitzung, Plattform& plattform, QWidget* 
 void ExportierenAls::aufbauen()
 {
     auswahlAufbauen();
-    von_ = benannt(new QSpinBox, "spnVon");
-    bis_ = benannt(new QSpinBox, "spnBis");
-    for (QSpinBox* s : {von_, bis_}) {
-        s->setRange(0, MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
-    }
-    bis_->setValue(MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
-    zusatz_ = benannt(new QCheckBox, "chkZusatzglyphen");
+    auto* bereich = bereichAufbauen();
     name_ = benannt(new QLineEdit(QString::fromLatin1(Export::STANDARD_NAME.data(),
                                                       static_cast<qsizetype>(Export::STANDARD_NAME.size()))),
                     "txtName");
@@ -120,11 +114,6 @@ void ExportierenAls::aufbauen()
     schreibenKnopf_->setDefault(true);
     auto* schliessen = benannt(new QPushButton(QStringLiteral("Schlie\u00dfen")), "cmdSchliessen");
 
-    auto* bereich = new QHBoxLayout;
-    bereich->addWidget(von_);
-    bereich->addWidget(benannt(new QLabel(QStringLiteral("bis")), "lblBis"));
-    bereich->addWidget(bis_);
-    bereich->addStretch();
     auto* ordnerZeile = new QHBoxLayout;
     ordnerZeile->addWidget(ordnerText_, 1);
     ordnerZeile->addWidget(ordnerKnopf);
@@ -175,6 +164,24 @@ void ExportierenAls::aufbauen()
     connect(ordnerKnopf, &QPushButton::clicked, this, &ExportierenAls::ordnerWaehlen);
     connect(schreibenKnopf_, &QPushButton::clicked, this, &ExportierenAls::schreiben);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
+}
+
+// The codes' range, and the box that takes the extra glyphs along.
+QHBoxLayout* ExportierenAls::bereichAufbauen()
+{
+    von_ = benannt(new QSpinBox, "spnVon");
+    bis_ = benannt(new QSpinBox, "spnBis");
+    for (QSpinBox* s : {von_, bis_}) {
+        s->setRange(0, MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
+    }
+    bis_->setValue(MODUL_ALLGEMEIN::ANZAHL_CODES - 1);
+    zusatz_ = benannt(new QCheckBox, "chkZusatzglyphen");
+    auto* bereich = new QHBoxLayout;
+    bereich->addWidget(von_);
+    bereich->addWidget(benannt(new QLabel(QStringLiteral("bis")), "lblBis"));
+    bereich->addWidget(bis_);
+    bereich->addStretch();
+    return bereich;
 }
 
 void ExportierenAls::auswahlAufbauen()

@@ -57,6 +57,7 @@ private:
     void aufbauen();
     // The choices of format, layout and bit order.
     void auswahlAufbauen();
+    QHBoxLayout* bereichAufbauen();
     // The flash table's group, and the glyph's preview beside the options.
     QGroupBox* flashAufbauen();
     QGroupBox* vorschauAufbauen();
