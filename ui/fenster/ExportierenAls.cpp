@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -494,7 +495,16 @@ void ExportierenAls::schreiben()
         return;
     }
     const Export::Ausgabe a = ausgabe();
-    const auto inhalt = Export::ausgabeText(sitzung_->satz(), a);
+    const auto inhalt = [&] {
+        // A large font compressed for the web takes seconds: the pointer says the editor works.
+        struct Warten {
+            Warten() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+            ~Warten() { QGuiApplication::restoreOverrideCursor(); }
+            Warten(const Warten&) = delete;
+            Warten& operator=(const Warten&) = delete;
+        } warten;
+        return Export::ausgabeText(sitzung_->satz(), a);
+    }();
     if (!inhalt) {
         plattform_.meldung(this, text(inhalt.meldung()));
         return;
