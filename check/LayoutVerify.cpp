@@ -183,7 +183,8 @@ Ergebnis<std::vector<LayoutAbweichung>> layoutVergleichen(const MODUL_ALLGEMEIN:
                                                           std::string_view datei, const LayoutPruefling& pruefling)
 {
     using E = Ergebnis<std::vector<LayoutAbweichung>>;
-    const auto erwartet = Export::glyphenLesen(satz, pruefling.codes);
+    const bool gross = Export::formatEintrag(pruefling.format).grosseZellen;
+    const auto erwartet = Export::glyphenLesen(satz, pruefling.codes, gross);
     if (!erwartet) {
         return E::fehler("das Projekt l\xC3\xA4sst sich nicht exportieren: " + erwartet.meldung());
     }
@@ -193,7 +194,7 @@ Ergebnis<std::vector<LayoutAbweichung>> layoutVergleichen(const MODUL_ALLGEMEIN:
                          bytes.meldung());
     }
     const auto gefunden = Export::satzDecodieren(*bytes, pruefling.layout, satz.DIMENSION2.BREITE,
-                                                 satz.DIMENSION2.HOEHE, pruefling.codes);
+                                                 satz.DIMENSION2.HOEHE, pruefling.codes, gross);
     if (!gefunden) {
         return E::fehler(gefunden.meldung() + "; passen --layout und --codes zur Ausgabe?");
     }

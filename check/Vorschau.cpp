@@ -53,11 +53,11 @@ Ergebnis<Geraetesatz> wieDasGeraet(const MODUL_ALLGEMEIN::Zeichensatz& satz, con
     }
     const int breite = satz.DIMENSION2.BREITE;
     const int hoehe = satz.DIMENSION2.HOEHE;
-    const auto bytes = Export::satzCodieren(satz, layout, ziel.codes);
+    const auto bytes = Export::satzCodieren(satz, layout, ziel.codes, ziel.grosseZellen);
     if (!bytes) {
         return E::fehler(bytes.meldung());
     }
-    auto glyphen = Export::satzDecodieren(*bytes, layout, breite, hoehe, ziel.codes);
+    auto glyphen = Export::satzDecodieren(*bytes, layout, breite, hoehe, ziel.codes, ziel.grosseZellen);
     if (!glyphen) {
         return E::fehler(glyphen.meldung());
     }

@@ -18,20 +18,29 @@ namespace {
 // A glyph as rows of bytes from the left, the leftmost pixel of a byte in bit 7, unused
 // bits 0, and the rows filled up with clear ones to whole bands of eight. Every layout is
 // a copy, a bit reversal or an 8 x 8 transposition of this, so the work is per byte, not
-// per pixel. For any dimension of at most 512 pixels it needs at most 512 bytes.
+// per pixel. For any dimension of at most 512 pixels it needs at most 512 bytes, held in the
+// object; a bigger cell (up to 255 x 255: 8,192 bytes) takes them from the heap.
 struct Zeilen {
     int breite = 0;
     int hoehe = 0;
     int jeZeile = 0; // bytes per row
     int baender = 0; // bands of eight rows
-    std::array<std::uint8_t, Glyphen::MAX_PIXEL> bytes{};
+    std::array<std::uint8_t, Glyphen::MAX_PIXEL> innen{};
+    std::vector<std::uint8_t> aussen;
+    std::uint8_t* bytes = innen.data();
 
-    Zeilen(int b, int h) : breite(b), hoehe(h), jeZeile((b + 7) / 8), baender((h + 7) / 8) {}
-    [[nodiscard]] std::uint8_t* zeile(int z) { return bytes.data() + static_cast<std::ptrdiff_t>(z) * jeZeile; }
-    [[nodiscard]] const std::uint8_t* zeile(int z) const
+    Zeilen(int b, int h) : breite(b), hoehe(h), jeZeile((b + 7) / 8), baender((h + 7) / 8)
     {
-        return bytes.data() + static_cast<std::ptrdiff_t>(z) * jeZeile;
+        if (const auto n = static_cast<std::size_t>(jeZeile) * static_cast<std::size_t>(baender) * 8;
+            n > innen.size()) {
+            aussen.assign(n, 0);
+            bytes = aussen.data();
+        }
     }
+    Zeilen(const Zeilen&) = delete;
+    Zeilen& operator=(const Zeilen&) = delete;
+    [[nodiscard]] std::uint8_t* zeile(int z) { return bytes + static_cast<std::ptrdiff_t>(z) * jeZeile; }
+    [[nodiscard]] const std::uint8_t* zeile(int z) const { return bytes + static_cast<std::ptrdiff_t>(z) * jeZeile; }
     // The bits of the last byte of a row that stand for pixels.
     [[nodiscard]] std::uint8_t randMaske() const
     {
@@ -135,7 +144,7 @@ void lesen(std::span<const std::uint8_t> quelle, Layout layout, Zeilen& z)
     };
     if (layout.anordnung == Anordnung::Zeilen) {
         for (int i = 0; i < z.hoehe * z.jeZeile; ++i) {
-            z.bytes[static_cast<std::size_t>(i)] = wert(i);
+            z.bytes[i] = wert(i);
         }
         // Bits in front of the first pixel fall off the start, as those behind the last do
         // below.
@@ -330,98 +339,19 @@ Bitfolge ueblicheBitfolge(Anordnung a)
     return a == Anordnung::Seiten ? Bitfolge::Lsb : Bitfolge::Msb;
 }
 
-bool Codes::enthaelt(int c) const
+Status dimensionPruefen(int breite, int hoehe, bool grosseZellen)
 {
-    return liste.none() ? c >= erster && c <= letzter
-                        : c >= 0 && c < MODUL_ALLGEMEIN::ANZAHL_CODES && liste.test(static_cast<std::size_t>(c));
-}
-
-std::vector<int> Codes::folge() const
-{
-    std::vector<int> f;
-    f.reserve(static_cast<std::size_t>(anzahl()));
-    if (liste.none()) {
-        // Only codes that exist, whatever the range says.
-        for (int c = std::max(erster, 0); c <= std::min(letzter, MODUL_ALLGEMEIN::ANZAHL_CODES - 1); ++c) {
-            f.push_back(c);
+    // A big cell's sides up to 255 each, beside every cell of the seed's frame (as 1 x 512).
+    const bool rahmen = breite >= 1 && hoehe >= 1 && static_cast<long long>(breite) * hoehe <= Glyphen::MAX_PIXEL;
+    if (grosseZellen && !rahmen) {
+        if (breite < 1 || hoehe < 1 || breite > Glyphen::MAX_SEITE || hoehe > Glyphen::MAX_SEITE) {
+            return Status::fehler("Dimension " + std::to_string(breite) + "x" + std::to_string(hoehe) +
+                                  " kann nicht ausgegeben werden (jede Seite 1 bis " +
+                                  std::to_string(Glyphen::MAX_SEITE) + " Pixel)");
         }
-        return f;
+        return erledigt();
     }
-    for (int c = 0; c < MODUL_ALLGEMEIN::ANZAHL_CODES; ++c) {
-        if (liste.test(static_cast<std::size_t>(c))) {
-            f.push_back(c);
-        }
-    }
-    return f;
-}
-
-int Codes::code(int i) const
-{
-    if (liste.none()) {
-        return erster + i;
-    }
-    for (std::size_t c = 0; c < liste.size(); ++c) {
-        if (liste.test(c) && i-- == 0) {
-            return static_cast<int>(c);
-        }
-    }
-    return letzter;
-}
-
-Ergebnis<CodesMitUnicode> codesMitUnicodeLesen(std::string_view text)
-{
-    auto gelesen = Codeauswahl::listeMitUnicodeLesen(text);
-    if (!gelesen) {
-        return Ergebnis<CodesMitUnicode>::fehler("--codes: " + gelesen.meldung());
-    }
-    CodesMitUnicode aus;
-    // Only characters beyond the codes: a range that holds nothing.
-    aus.codes = codesAusListe(gelesen->codes);
-    aus.unicode = std::move(gelesen->unicode);
-    return aus;
-}
-
-Codes codesAusListe(const std::vector<int>& liste)
-{
-    Codes codes{liste.empty() ? 0 : liste.front(), liste.empty() ? -1 : liste.back()};
-    // A list without gaps is the range it covers.
-    if (codes.letzter - codes.erster + 1 != static_cast<int>(liste.size())) {
-        for (const int c : liste) {
-            codes.liste.set(static_cast<std::size_t>(c));
-        }
-    }
-    return codes;
-}
-
-Ergebnis<Codes> codesLesen(std::string_view text)
-{
-    auto gelesen = codesMitUnicodeLesen(text);
-    if (!gelesen) {
-        return Ergebnis<Codes>::fehler(gelesen.meldung());
-    }
-    if (!gelesen->unicode.empty()) {
-        return Ergebnis<Codes>::fehler("--codes: Zeichen au\xC3\x9F"
-                                       "erhalb der 256 Codes (" +
-                                       Codeauswahl::unicodeText(gelesen->unicode) + ") nimmt dieser Befehl noch nicht");
-    }
-    return gelesen->codes;
-}
-
-std::string codesText(const Codes& codes)
-{
-    if (codes.liste.none()) {
-        return std::to_string(codes.erster) + ".." + std::to_string(codes.letzter);
-    }
-    std::vector<int> liste;
-    for (int i = 0; i < codes.anzahl(); ++i) {
-        liste.push_back(codes.code(i));
-    }
-    return Codeauswahl::listeText(liste);
-}
-
-Status dimensionPruefen(int breite, int hoehe)
-{
-    if (breite < 1 || hoehe < 1 || breite * hoehe > Glyphen::MAX_PIXEL) {
+    if (!rahmen) {
         return Status::fehler("Dimension " + std::to_string(breite) + "x" + std::to_string(hoehe) +
                               " kann nicht ausgegeben werden (jede Seite mindestens 1 Pixel, h\xC3\xB6"
                               "chstens 512 Pixel je Glyphe)");
@@ -482,7 +412,7 @@ std::string byteOrt(Layout layout, int breite, int hoehe, int index)
 void codieren(const Glyphen::Bitmap& glyphe, Layout layout, std::span<std::uint8_t> ziel)
 {
     std::fill(ziel.begin(), ziel.end(), std::uint8_t{0});
-    if (!dimensionPruefen(glyphe.breite(), glyphe.hoehe())) {
+    if (!dimensionPruefen(glyphe.breite(), glyphe.hoehe(), true)) {
         return;
     }
     Zeilen z(glyphe.breite(), glyphe.hoehe());
@@ -499,7 +429,7 @@ std::vector<std::uint8_t> codieren(const Glyphen::Bitmap& glyphe, Layout layout)
 
 Glyphen::Bitmap decodieren(std::span<const std::uint8_t> bytes, Layout layout, int breite, int hoehe)
 {
-    if (!dimensionPruefen(breite, hoehe)) {
+    if (!dimensionPruefen(breite, hoehe, true)) {
         return Glyphen::Bitmap(breite, hoehe);
     }
     Zeilen z(breite, hoehe);
@@ -509,10 +439,7 @@ Glyphen::Bitmap decodieren(std::span<const std::uint8_t> bytes, Layout layout, i
 
 Status textePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes, bool grosseZellen)
 {
-    const auto& d = satz.DIMENSION2;
-    const bool gross = grosseZellen && d.BREITE >= 1 && d.HOEHE >= 1 && d.BREITE <= Glyphen::MAX_SEITE &&
-                       d.HOEHE <= Glyphen::MAX_SEITE;
-    if (auto ok = gross ? erledigt() : dimensionPruefen(d.BREITE, d.HOEHE); !ok) {
+    if (auto ok = dimensionPruefen(satz.DIMENSION2.BREITE, satz.DIMENSION2.HOEHE, grosseZellen); !ok) {
         return ok;
     }
     for (const int code : codes.folge()) {
@@ -538,12 +465,13 @@ Ergebnis<std::vector<Glyphen::Bitmap>> glyphenLesen(const MODUL_ALLGEMEIN::Zeich
     return glyphen;
 }
 
-Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichensatz& satz, Layout layout, Codes codes)
+Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichensatz& satz, Layout layout, Codes codes,
+                                                 bool grosseZellen)
 {
     using E = Ergebnis<std::vector<std::uint8_t>>;
     const int breite = satz.DIMENSION2.BREITE;
     const int hoehe = satz.DIMENSION2.HOEHE;
-    if (auto ok = dimensionPruefen(breite, hoehe); !ok) {
+    if (auto ok = dimensionPruefen(breite, hoehe, grosseZellen); !ok) {
         return E::fehler(ok.meldung());
     }
     const auto je = static_cast<std::size_t>(bytesJeZeichen(layout, breite, hoehe));
@@ -571,10 +499,10 @@ Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichens
 }
 
 Ergebnis<std::vector<Glyphen::Bitmap>> satzDecodieren(std::span<const std::uint8_t> bytes, Layout layout, int breite,
-                                                      int hoehe, Codes codes)
+                                                      int hoehe, Codes codes, bool grosseZellen)
 {
     using E = Ergebnis<std::vector<Glyphen::Bitmap>>;
-    if (auto ok = dimensionPruefen(breite, hoehe); !ok) {
+    if (auto ok = dimensionPruefen(breite, hoehe, grosseZellen); !ok) {
         return E::fehler(ok.meldung());
     }
     const auto je = static_cast<std::size_t>(bytesJeZeichen(layout, breite, hoehe));

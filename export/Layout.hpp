@@ -91,8 +91,9 @@ struct CodesMitUnicode {
 // The codes as a header names them: "32..127" for a range, "32-126,196,214" for a list.
 [[nodiscard]] std::string codesText(const Codes& codes);
 
-// A dimension a layout can hold: both sides at least 1, at most 512 pixels.
-[[nodiscard]] Status dimensionPruefen(int breite, int hoehe);
+// A dimension a layout can hold: both sides at least 1, at most 512 pixels; with
+// `grosseZellen` (for a writer or reader made for big cells) also any with each side at most 255.
+[[nodiscard]] Status dimensionPruefen(int breite, int hoehe, bool grosseZellen = false);
 
 // Bytes of one glyph: rows H * ceil(W / 8), columns and pages W * ceil(H / 8).
 [[nodiscard]] int bytesJeZeichen(Layout layout, int breite, int hoehe);
@@ -103,12 +104,12 @@ struct CodesMitUnicode {
 [[nodiscard]] std::string byteOrt(Layout layout, int breite, int hoehe, int index);
 
 // Writes bytesJeZeichen() bytes for the glyph to `ziel`; bits of pixels outside the
-// picture (the rest of a last byte) are 0.
+// picture (the rest of a last byte) are 0. Any cell up to 255 x 255; beyond it all 0.
 void codieren(const Glyphen::Bitmap& glyphe, Layout layout, std::span<std::uint8_t> ziel);
 [[nodiscard]] std::vector<std::uint8_t> codieren(const Glyphen::Bitmap& glyphe, Layout layout);
 
 // The picture the bytes draw; bits beyond the picture are ignored. Fewer bytes than
-// bytesJeZeichen() leave the missing pixels clear.
+// bytesJeZeichen() leave the missing pixels clear. Any cell up to 255 x 255; beyond it clear.
 [[nodiscard]] Glyphen::Bitmap decodieren(std::span<const std::uint8_t> bytes, Layout layout, int breite, int hoehe);
 
 // The glyphs of the codes as the export sees them (only "1" is set). A glyph whose text
@@ -123,12 +124,14 @@ void codieren(const Glyphen::Bitmap& glyphe, Layout layout, std::span<std::uint8
 // length is not BREITE x HOEHE.
 [[nodiscard]] Status textePruefen(const MODUL_ALLGEMEIN::Zeichensatz& satz, Codes codes, bool grosseZellen = false);
 
-// All codes of the range, glyph after glyph in rising code order.
+// All codes of the range, glyph after glyph in rising code order. `grosseZellen` as for
+// glyphenLesen: without it a cell beyond 512 pixels is refused, as the seed's frame is.
 [[nodiscard]] Ergebnis<std::vector<std::uint8_t>> satzCodieren(const MODUL_ALLGEMEIN::Zeichensatz& satz, Layout layout,
-                                                               Codes codes);
+                                                               Codes codes, bool grosseZellen = false);
 
 // The glyphs of `codes.anzahl()` glyphs of bytes; any other number of bytes is a message.
 [[nodiscard]] Ergebnis<std::vector<Glyphen::Bitmap>> satzDecodieren(std::span<const std::uint8_t> bytes, Layout layout,
-                                                                    int breite, int hoehe, Codes codes);
+                                                                    int breite, int hoehe, Codes codes,
+                                                                    bool grosseZellen = false);
 
 } // namespace Export

@@ -4,6 +4,7 @@
 set(QUELLEN
   Modul_ZAHLEN.cpp
   Layout.cpp
+  Codes.cpp
   Geraeteschrift.cpp
   CQuelltext.cpp
   Flashbedarf.cpp

@@ -135,6 +135,8 @@ extern const Formateintrag EINTRAG_Asm = {
     .decodieren = layoutDecodieren,
     .geraeteBytes = layoutGeraeteBytes,
     .nameImInhalt = true,
+    // With a layout; the seed's table (asm without one) is written and refused elsewhere.
+    .grosseZellen = true,
 };
 
 } // namespace Export

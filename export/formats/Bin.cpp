@@ -32,6 +32,7 @@ extern const Formateintrag EINTRAG_Bin = {
     .bytesLesen = binLesen,
     .decodieren = layoutDecodieren,
     .geraeteBytes = layoutGeraeteBytes,
+    .grosseZellen = true,
 };
 
 } // namespace Export

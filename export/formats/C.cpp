@@ -162,6 +162,7 @@ extern const Formateintrag EINTRAG_C = {
     .decodieren = layoutDecodieren,
     .geraeteBytes = layoutGeraeteBytes,
     .nameImInhalt = true,
+    .grosseZellen = true,
 };
 
 } // namespace Export

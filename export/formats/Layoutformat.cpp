@@ -1,6 +1,7 @@
 #include "export/formats/Layoutformat.hpp"
 
 #include "export/CQuelltext.hpp"
+#include "export/formats/Formate.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -109,7 +110,7 @@ Ergebnis<Kodiert> kodieren(const Satz& satz, const Ausgabe& ausgabe)
     if (!istCName(ausgabe.name)) {
         return E::fehler("\"" + ausgabe.name + "\" ist kein C-Bezeichner (Buchstaben, Ziffern, _; keine Ziffer vorn)");
     }
-    auto bytes = satzCodieren(satz, ausgabe.layout, ausgabe.codes);
+    auto bytes = satzCodieren(satz, ausgabe.layout, ausgabe.codes, formatEintrag(ausgabe.format).grosseZellen);
     if (!bytes) {
         return E::fehler(bytes.meldung());
     }
@@ -127,7 +128,7 @@ Ergebnis<std::vector<Glyphen::Bitmap>> layoutDecodieren(const Formateintrag& ein
     if (!bytes) {
         return Ergebnis<std::vector<Glyphen::Bitmap>>::fehler(bytes.meldung());
     }
-    return satzDecodieren(*bytes, ausgabe.layout, breite, hoehe, ausgabe.codes);
+    return satzDecodieren(*bytes, ausgabe.layout, breite, hoehe, ausgabe.codes, eintrag.grosseZellen);
 }
 
 // Every byte of the array lands in the device's flash; a file's comments and labels do not.

@@ -94,7 +94,7 @@ Ergebnis<std::unique_ptr<Quelle>> tabelleOeffnen(std::string_view text, const Ta
     }
     const int breite = angabe.breite > 0 ? angabe.breite : makro(text, "_WIDTH").value_or(0);
     const int hoehe = angabe.hoehe > 0 ? angabe.hoehe : makro(text, "_HEIGHT").value_or(0);
-    if (auto ok = Export::dimensionPruefen(breite, hoehe); !ok || breite <= 0 || hoehe <= 0) {
+    if (auto ok = Export::dimensionPruefen(breite, hoehe, true); !ok || breite <= 0 || hoehe <= 0) {
         return geraeteFehler(anfrage, was, "die Datei nennt keine Zelle; --dimension BREITExHOEHE nennt sie");
     }
     const auto je = static_cast<std::size_t>(Export::bytesJeZeichen(angabe.layout, breite, hoehe));

@@ -118,7 +118,7 @@ namespace {
 
 // A cell above the grid's 512 pixels: every format not made for such cells refuses it before
 // writing anything and names the limit; so do verify and size, which ask the same writers.
-// One made for them writes it.
+// One made for them writes it; asm without a layout is the seed's table, which does not.
 TEST(SftExport, GrosseZelleLehntJedesFormatAbOhneZuSchreiben)
 {
     testhilfen::TempOrdner ordner;
@@ -134,7 +134,7 @@ TEST(SftExport, GrosseZelleLehntJedesFormatAbOhneZuSchreiben)
         // A file of its own for each: several formats share an ending.
         const std::string ziel = ordner.datei("aus-" + std::string(eintrag.name) + std::string(eintrag.endung));
         const auto lauf = testhilfen::sftLaufen({"export", "--format", std::string(eintrag.name), "-o", ziel, projekt});
-        if (eintrag.grosseZellen) {
+        if (eintrag.grosseZellen && eintrag.format != Export::Format::Asm) {
             // The preset glyphs are written only when asked to keep them.
             std::vector<std::string> args{"export", "--format", std::string(eintrag.name), "-o", ziel, projekt};
             if (eintrag.optionen.enthaelt(Export::Option::LeereBehalten)) {
@@ -153,12 +153,12 @@ TEST(SftExport, GrosseZelleLehntJedesFormatAbOhneZuSchreiben)
         EXPECT_NE(lauf.fehler.find(grenze), std::string::npos) << eintrag.name << ": " << lauf.fehler;
         EXPECT_FALSE(std::filesystem::exists(ziel)) << eintrag.name;
     }
-    // A layout beside the default one takes the byte layouts' path.
-    const std::string spalten = ordner.datei("spalten.c");
-    const auto lauf = testhilfen::sftLaufen({"export", "--format", "c", "--layout", "columns", "-o", spalten, projekt});
-    EXPECT_NE(lauf.status, 0);
-    EXPECT_NE(lauf.fehler.find("512"), std::string::npos) << lauf.fehler;
-    EXPECT_FALSE(std::filesystem::exists(spalten));
+    // With a layout asm is a byte layout as c and bin are, and writes the cell too.
+    const std::string spalten = ordner.datei("spalten.asm");
+    const auto lauf =
+        testhilfen::sftLaufen({"export", "--format", "asm", "--layout", "columns", "-o", spalten, projekt});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_TRUE(std::filesystem::exists(spalten));
 }
 
 } // namespace

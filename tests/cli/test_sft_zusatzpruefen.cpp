@@ -240,7 +240,8 @@ TEST(SftZusatzPruefen, LintSiehtDieZusatzglyphen)
          0,
          "Warnung: U+2190: Pixel bis Spalte 62 rechts der Breite 62, sie ragen in das n\xC3\xA4"
          "chste Zeichen"},
-        {{"--format", "c", "--codes", "65", gross}, 1, "Fehler: Dimension 64x64 kann nicht ausgegeben werden"},
+        {{"--format", "hd44780", "--codes", "65", gross}, 1, "Fehler: Dimension 64x64 kann nicht ausgegeben werden"},
+        {{"--format", "c", "--codes", "65", gross}, 0, ""},
     };
     for (const Fall& f : faelle) {
         std::vector<std::string> argumente{"lint"};

@@ -1,6 +1,7 @@
 #include "export/CQuelltext.hpp"
 #include "export/formats/Formate.hpp"
 #include "export/formats/Layoutformat.hpp"
+#include "glyphs/Glyphbox.hpp"
 
 #include "tests/support/Hilfen.hpp"
 #include "tests/support/Prozess.hpp"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <random>
+#include <span>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -526,5 +528,121 @@ TEST(Formate, BogenGeprueftWieGeschrieben)
                 EXPECT_EQ(geprueft.meldung(), geschrieben.meldung());
             }
         }
+    }
+}
+
+namespace {
+
+// Pixel (x, y) of glyph `g` by the addressing the header's comment states, not through the
+// decoder: rows y * ceil(W/8) + x/8, columns x * ceil(H/8) + y/8, pages (y/8) * W + x; the
+// first pixel of a byte in bit 7 (msb) or bit 0 (lsb).
+bool pixelNachAdresse(std::span<const std::uint8_t> bytes, Layout l, int w, int h, int g, int x, int y)
+{
+    const int je = l.anordnung == Anordnung::Zeilen ? h * ((w + 7) / 8) : w * ((h + 7) / 8);
+    const int i = l.anordnung == Anordnung::Zeilen    ? y * ((w + 7) / 8) + x / 8
+                  : l.anordnung == Anordnung::Spalten ? x * ((h + 7) / 8) + y / 8
+                                                      : (y / 8) * w + x;
+    const int stelle = l.anordnung == Anordnung::Zeilen ? x % 8 : y % 8;
+    const int bit = l.bitfolge == Bitfolge::Msb ? 7 - stelle : stelle;
+    return ((bytes[static_cast<std::size_t>(g * je + i)] >> bit) & 1) != 0;
+}
+
+// The project's picture of a code, row after row from the top, each from the left.
+std::string bildText(const MODUL_ALLGEMEIN::Zeichensatz& satz, int code)
+{
+    const auto bild = Glyphen::exportBild(satz, code);
+    std::string s;
+    for (int y = 0; y < bild.hoehe(); ++y) {
+        for (int x = 0; x < bild.breite(); ++x) {
+            s += bild.pixel(y, x) ? '1' : '0';
+        }
+    }
+    return s;
+}
+
+struct GrosseZelle {
+    Layout layout;
+    int breite;
+    int hoehe;
+    std::vector<int> codes;
+};
+
+const GrosseZelle GROSSE_ZELLEN[] = {
+    {{Anordnung::Zeilen, Bitfolge::Msb}, 48, 64, {48, 49, 50, 51, 52, 53, 54, 55, 56, 57}},
+    {{Anordnung::Spalten, Bitfolge::Lsb}, 48, 64, {48, 49, 50, 51, 52, 53, 54, 55, 56, 57}},
+    {{Anordnung::Seiten, Bitfolge::Lsb}, 48, 64, {48, 57}},
+    {{Anordnung::Zeilen, Bitfolge::Lsb}, 255, 255, {65, 200}},
+    {{Anordnung::Seiten, Bitfolge::Msb}, 255, 255, {0, 255}},
+};
+
+} // namespace
+
+// Clock digits of 48 x 64 and a cell of 255 x 255 as a firmware reads them: a C program built
+// by the build's compiler includes each header and prints every glyph's pixels by the
+// addressing the header states, equal to the project's.
+TEST(Formate, GrosseZelleImCProgrammWieImProjekt)
+{
+    TempOrdner ordner;
+    std::string programm = "#include <stdio.h>\n";
+    std::string rumpf;
+    std::string erwartet;
+    for (std::size_t i = 0; i < std::size(GROSSE_ZELLEN); ++i) {
+        const GrosseZelle& f = GROSSE_ZELLEN[i];
+        const auto satz = zufallsSatz(f.breite, f.hoehe, static_cast<unsigned>(i + 1));
+        const std::string name = "gross" + std::to_string(i);
+        const std::string g = "GROSS" + std::to_string(i);
+        const auto text = Export::ausgabeText(satz, ausgabe(Format::C, f.layout, Export::codesAusListe(f.codes), name));
+        ASSERT_TRUE(text) << name << ": " << text.meldung();
+        testhilfen::dateiSchreiben(ordner.datei(name + ".h"), *text);
+        programm += "#include \"" + name + ".h\"\n";
+        const std::string w = g + "_WIDTH";
+        const std::string h = g + "_HEIGHT";
+        const std::string index = f.layout.anordnung == Anordnung::Zeilen    ? "y * ((" + w + " + 7) / 8) + x / 8"
+                                  : f.layout.anordnung == Anordnung::Spalten ? "x * ((" + h + " + 7) / 8) + y / 8"
+                                                                             : "(y / 8) * " + w + " + x";
+        const std::string stelle = f.layout.anordnung == Anordnung::Zeilen ? "x % 8" : "y % 8";
+        const std::string bit = f.layout.bitfolge == Bitfolge::Msb ? "7 - " + stelle : stelle;
+        rumpf += "    for (int g = 0; g < " + g + "_COUNT; ++g) {\n        const uint8_t *p = " + name + " + g * " + g +
+                 "_BYTES_PER_GLYPH;\n        for (int y = 0; y < " + h + "; ++y)\n            for (int x = 0; x < " +
+                 w + "; ++x)\n                putchar('0' + ((p[" + index + "] >> (" + bit +
+                 ")) & 1));\n        putchar('\\n');\n    }\n";
+        for (const int c : f.codes) {
+            erwartet += bildText(satz, c) + "\n";
+        }
+    }
+    programm += "int main(void)\n{\n" + rumpf + "    return 0;\n}\n";
+    testhilfen::dateiSchreiben(ordner.datei("haupt.c"), programm);
+    const auto bauen = testhilfen::prozessStarten(
+        C_UEBERSETZER, {"-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "prog", "haupt.c"},
+        {ordner.pfad()});
+    ASSERT_EQ(bauen.status, 0) << bauen.fehler;
+    const auto lauf = testhilfen::prozessStarten(ordner.datei("prog"), {});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus.size(), erwartet.size());
+    EXPECT_TRUE(lauf.aus == erwartet);
+}
+
+// asm with a layout at 48 x 64: avra assembles it to the bytes whose pixels, by the stated
+// addressing, are the project's.
+TEST(Formate, GrosseZelleAsmMitAvraWieImProjekt)
+{
+    TempOrdner ordner;
+    const GrosseZelle& f = GROSSE_ZELLEN[1];
+    const auto satz = zufallsSatz(f.breite, f.hoehe, 11);
+    const auto text = Export::ausgabeText(satz, ausgabe(Format::Asm, f.layout, Export::codesAusListe(f.codes)));
+    ASSERT_TRUE(text) << text.meldung();
+    testhilfen::dateiSchreiben(ordner.datei("t.asm"), *text);
+    const auto lauf = testhilfen::prozessStarten(AVRA_PROGRAMM, {"t.asm"}, {ordner.pfad()});
+    ASSERT_EQ(lauf.status, 0) << lauf.aus << lauf.fehler;
+    const auto bytes = intelHex(testhilfen::dateiLesen(ordner.datei("t.hex")));
+    ASSERT_EQ(bytes.size(), f.codes.size() * static_cast<std::size_t>(f.breite * ((f.hoehe + 7) / 8)));
+    for (std::size_t g = 0; g < f.codes.size(); ++g) {
+        std::string bild;
+        for (int y = 0; y < f.hoehe; ++y) {
+            for (int x = 0; x < f.breite; ++x) {
+                bild += pixelNachAdresse(bytes, f.layout, f.breite, f.hoehe, static_cast<int>(g), x, y) ? '1' : '0';
+            }
+        }
+        EXPECT_TRUE(bild == bildText(satz, f.codes[g])) << "Code " << f.codes[g];
     }
 }
