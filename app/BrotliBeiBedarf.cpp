@@ -4,31 +4,19 @@
 #include <brotli/decode.h>
 #include <brotli/encode.h>
 
-#include <dlfcn.h>
+#include "app/BibliothekBeiBedarf.hpp"
 
 namespace {
 
-// The library of that name, opened once; nullptr without it.
-void* bibliothek(const char* name)
-{
-    return ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
-}
-
-// The function of that name in the library, of the declared type; nullptr without either.
-template <typename Funktion> Funktion* holen(void* b, const char* name)
-{
-    return b != nullptr ? reinterpret_cast<Funktion*>(::dlsym(b, name)) : nullptr;
-}
-
 void* packer()
 {
-    static void* const offen = bibliothek("libbrotlienc.so.1");
+    static void* const offen = BeiBedarf::oeffnen("libbrotlienc.so.1");
     return offen;
 }
 
 void* entpacker()
 {
-    static void* const offen = bibliothek("libbrotlidec.so.1");
+    static void* const offen = BeiBedarf::oeffnen("libbrotlidec.so.1");
     return offen;
 }
 
@@ -38,21 +26,22 @@ extern "C" {
 
 size_t BrotliEncoderMaxCompressedSize(size_t laenge)
 {
-    static auto* const f = holen<decltype(BrotliEncoderMaxCompressedSize)>(packer(), "BrotliEncoderMaxCompressedSize");
+    static auto* const f =
+        BeiBedarf::holen<decltype(BrotliEncoderMaxCompressedSize)>(packer(), "BrotliEncoderMaxCompressedSize");
     return f != nullptr ? f(laenge) : 0;
 }
 
 BROTLI_BOOL BrotliEncoderCompress(int qualitaet, int fenster, BrotliEncoderMode art, size_t laenge,
                                   const uint8_t* eingabe, size_t* ausgabeLaenge, uint8_t* ausgabe)
 {
-    static auto* const f = holen<decltype(BrotliEncoderCompress)>(packer(), "BrotliEncoderCompress");
+    static auto* const f = BeiBedarf::holen<decltype(BrotliEncoderCompress)>(packer(), "BrotliEncoderCompress");
     return f != nullptr ? f(qualitaet, fenster, art, laenge, eingabe, ausgabeLaenge, ausgabe) : BROTLI_FALSE;
 }
 
 BrotliDecoderResult BrotliDecoderDecompress(size_t laenge, const uint8_t* eingabe, size_t* ausgabeLaenge,
                                             uint8_t* ausgabe)
 {
-    static auto* const f = holen<decltype(BrotliDecoderDecompress)>(entpacker(), "BrotliDecoderDecompress");
+    static auto* const f = BeiBedarf::holen<decltype(BrotliDecoderDecompress)>(entpacker(), "BrotliDecoderDecompress");
     return f != nullptr ? f(laenge, eingabe, ausgabeLaenge, ausgabe) : BROTLI_DECODER_RESULT_ERROR;
 }
 

@@ -5,7 +5,7 @@
 // read.
 #include <png.h>
 
-#include <dlfcn.h>
+#include "app/BibliothekBeiBedarf.hpp"
 
 #include <cstdlib>
 
@@ -13,15 +13,8 @@ namespace {
 
 void* bibliothek()
 {
-    static void* const offen = ::dlopen("libpng16.so.16", RTLD_NOW | RTLD_LOCAL);
+    static void* const offen = BeiBedarf::oeffnen("libpng16.so.16");
     return offen;
-}
-
-// The library's function of that name, of the declared type; nullptr without the library.
-template <typename Funktion> Funktion* holen(const char* name)
-{
-    void* const b = bibliothek();
-    return b != nullptr ? reinterpret_cast<Funktion*>(::dlsym(b, name)) : nullptr;
 }
 
 } // namespace
@@ -30,14 +23,14 @@ extern "C" {
 
 int png_sig_cmp(png_const_bytep signatur, size_t anfang, size_t anzahl)
 {
-    static auto* const f = holen<decltype(png_sig_cmp)>("png_sig_cmp");
+    static auto* const f = BeiBedarf::holen<decltype(png_sig_cmp)>(bibliothek(), "png_sig_cmp");
     return f != nullptr ? f(signatur, anfang, anzahl) : 1;
 }
 
 png_structp png_create_read_struct(png_const_charp version, png_voidp fehlerZeiger, png_error_ptr fehler,
                                    png_error_ptr warnung)
 {
-    static auto* const f = holen<decltype(png_create_read_struct)>("png_create_read_struct");
+    static auto* const f = BeiBedarf::holen<decltype(png_create_read_struct)>(bibliothek(), "png_create_read_struct");
     return f != nullptr ? f(version, fehlerZeiger, fehler, warnung) : nullptr;
 }
 
@@ -45,13 +38,13 @@ png_structp png_create_read_struct(png_const_charp version, png_voidp fehlerZeig
 
 png_infop png_create_info_struct(png_const_structrp png)
 {
-    static auto* const f = holen<decltype(png_create_info_struct)>("png_create_info_struct");
+    static auto* const f = BeiBedarf::holen<decltype(png_create_info_struct)>(bibliothek(), "png_create_info_struct");
     return f != nullptr ? f(png) : nullptr;
 }
 
 void png_destroy_read_struct(png_structpp png, png_infopp info, png_infopp endInfo)
 {
-    static auto* const f = holen<decltype(png_destroy_read_struct)>("png_destroy_read_struct");
+    static auto* const f = BeiBedarf::holen<decltype(png_destroy_read_struct)>(bibliothek(), "png_destroy_read_struct");
     if (f != nullptr) {
         f(png, info, endInfo);
     }
@@ -59,13 +52,13 @@ void png_destroy_read_struct(png_structpp png, png_infopp info, png_infopp endIn
 
 jmp_buf* png_set_longjmp_fn(png_structrp png, png_longjmp_ptr sprung, size_t groesse)
 {
-    static auto* const f = holen<decltype(png_set_longjmp_fn)>("png_set_longjmp_fn");
+    static auto* const f = BeiBedarf::holen<decltype(png_set_longjmp_fn)>(bibliothek(), "png_set_longjmp_fn");
     return f != nullptr ? f(png, sprung, groesse) : nullptr;
 }
 
 void png_error(png_const_structrp png, png_const_charp text)
 {
-    static auto* const f = holen<decltype(png_error)>("png_error");
+    static auto* const f = BeiBedarf::holen<decltype(png_error)>(bibliothek(), "png_error");
     if (f != nullptr) {
         f(png, text);
     }
@@ -74,7 +67,7 @@ void png_error(png_const_structrp png, png_const_charp text)
 
 void png_longjmp(png_const_structrp png, int wert)
 {
-    static auto* const f = holen<decltype(png_longjmp)>("png_longjmp");
+    static auto* const f = BeiBedarf::holen<decltype(png_longjmp)>(bibliothek(), "png_longjmp");
     if (f != nullptr) {
         f(png, wert);
     }
@@ -83,7 +76,7 @@ void png_longjmp(png_const_structrp png, int wert)
 
 void png_set_read_fn(png_structrp png, png_voidp ein, png_rw_ptr lesen)
 {
-    static auto* const f = holen<decltype(png_set_read_fn)>("png_set_read_fn");
+    static auto* const f = BeiBedarf::holen<decltype(png_set_read_fn)>(bibliothek(), "png_set_read_fn");
     if (f != nullptr) {
         f(png, ein, lesen);
     }
@@ -91,13 +84,13 @@ void png_set_read_fn(png_structrp png, png_voidp ein, png_rw_ptr lesen)
 
 png_voidp png_get_io_ptr(png_const_structrp png)
 {
-    static auto* const f = holen<decltype(png_get_io_ptr)>("png_get_io_ptr");
+    static auto* const f = BeiBedarf::holen<decltype(png_get_io_ptr)>(bibliothek(), "png_get_io_ptr");
     return f != nullptr ? f(png) : nullptr;
 }
 
 png_voidp png_get_error_ptr(png_const_structrp png)
 {
-    static auto* const f = holen<decltype(png_get_error_ptr)>("png_get_error_ptr");
+    static auto* const f = BeiBedarf::holen<decltype(png_get_error_ptr)>(bibliothek(), "png_get_error_ptr");
     return f != nullptr ? f(png) : nullptr;
 }
 
@@ -105,7 +98,7 @@ png_voidp png_get_error_ptr(png_const_structrp png)
 #define PNG_SCHRITT(NAME)                                                                                              \
     void NAME(png_structrp png, png_inforp info)                                                                       \
     {                                                                                                                  \
-        static auto* const f = holen<decltype(NAME)>(#NAME);                                                           \
+        static auto* const f = BeiBedarf::holen<decltype(NAME)>(bibliothek(), #NAME);                                  \
         if (f != nullptr) {                                                                                            \
             f(png, info);                                                                                              \
         }                                                                                                              \
@@ -118,7 +111,7 @@ PNG_SCHRITT(png_read_end)
 #define PNG_EINSTELLUNG(NAME)                                                                                          \
     void NAME(png_structrp png)                                                                                        \
     {                                                                                                                  \
-        static auto* const f = holen<decltype(NAME)>(#NAME);                                                           \
+        static auto* const f = BeiBedarf::holen<decltype(NAME)>(bibliothek(), #NAME);                                  \
         if (f != nullptr) {                                                                                            \
             f(png);                                                                                                    \
         }                                                                                                              \
@@ -129,13 +122,14 @@ PNG_EINSTELLUNG(png_set_strip_16)
 
 int png_set_interlace_handling(png_structrp png)
 {
-    static auto* const f = holen<decltype(png_set_interlace_handling)>("png_set_interlace_handling");
+    static auto* const f =
+        BeiBedarf::holen<decltype(png_set_interlace_handling)>(bibliothek(), "png_set_interlace_handling");
     return f != nullptr ? f(png) : 1;
 }
 
 void png_set_rgb_to_gray(png_structrp png, int fehlerAktion, double rot, double gruen)
 {
-    static auto* const f = holen<decltype(png_set_rgb_to_gray)>("png_set_rgb_to_gray");
+    static auto* const f = BeiBedarf::holen<decltype(png_set_rgb_to_gray)>(bibliothek(), "png_set_rgb_to_gray");
     if (f != nullptr) {
         f(png, fehlerAktion, rot, gruen);
     }
@@ -143,7 +137,7 @@ void png_set_rgb_to_gray(png_structrp png, int fehlerAktion, double rot, double 
 
 void png_read_image(png_structrp png, png_bytepp zeilen)
 {
-    static auto* const f = holen<decltype(png_read_image)>("png_read_image");
+    static auto* const f = BeiBedarf::holen<decltype(png_read_image)>(bibliothek(), "png_read_image");
     if (f != nullptr) {
         f(png, zeilen);
     }
@@ -153,7 +147,7 @@ void png_read_image(png_structrp png, png_bytepp zeilen)
 #define PNG_ANGABE(TYP, NAME)                                                                                          \
     TYP NAME(png_const_structrp png, png_const_inforp info)                                                            \
     {                                                                                                                  \
-        static auto* const f = holen<decltype(NAME)>(#NAME);                                                           \
+        static auto* const f = BeiBedarf::holen<decltype(NAME)>(bibliothek(), #NAME);                                  \
         return f != nullptr ? f(png, info) : 0;                                                                        \
     }
 PNG_ANGABE(png_uint_32, png_get_image_width)
@@ -165,7 +159,7 @@ PNG_ANGABE(size_t, png_get_rowbytes)
 
 png_uint_32 png_get_valid(png_const_structrp png, png_const_inforp info, png_uint_32 merkmal)
 {
-    static auto* const f = holen<decltype(png_get_valid)>("png_get_valid");
+    static auto* const f = BeiBedarf::holen<decltype(png_get_valid)>(bibliothek(), "png_get_valid");
     return f != nullptr ? f(png, info, merkmal) : 0;
 }
 
